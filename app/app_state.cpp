@@ -1,0 +1,75 @@
+// The application state and its initial values.
+#include "app/app_state.h"
+
+#include <string_view>
+
+#include "platform/cp1251.h"
+#include "render/fonts.h"
+
+AppState app{};
+
+namespace {
+
+struct TopicTitle {
+    int row;
+    int column;
+    Title text;
+};
+
+constexpr std::array<TopicTitle, 10> kTopicTitles{{
+    {0, 1, Cp1251<50>("Многогранники")},
+    {1, 1, Cp1251<50>("1. Тело и его поверхность")},
+    {2, 1, Cp1251<50>("2. Многогранные углы, многогранники")},
+    {3, 1, Cp1251<50>("3. Призма. Параллелепипед. Куб")},
+    {4, 1, Cp1251<50>("4. Пирамида")},
+    {5, 1, Cp1251<50>("5. Правильный многогранник")},
+    {0, 2, Cp1251<50>("Фигуры вращения")},
+    {1, 2, Cp1251<50>("1. Цилиндр")},
+    {2, 2, Cp1251<50>("2. Конус")},
+    {3, 2, Cp1251<50>("3. Шар")},
+}};
+
+struct FontRequest {
+    FontHandle AppState::*field;
+    int size;  // character height, pixels on a 1024 x 768 screen
+    std::string_view faceName;
+    int weight;  // 400 normal, 700 bold
+};
+
+constexpr std::array<FontRequest, 6> kFonts{{
+    {&AppState::fontCourier18, 18, "Courier New", 700},
+    {&AppState::fontSymbol12, 12, "Symbol", 400},
+    {&AppState::fontSymbol18, 18, "Symbol", 400},
+    {&AppState::fontArial50, 50, "Arial", 700},
+    {&AppState::fontArial30, 30, "Arial", 700},
+    {&AppState::fontTimes18, 18, "Times New Roman", 700},
+}};
+
+}  // namespace
+
+void InitState() {
+    app.menuRollingUp = false;
+    app.menuRollingDown = false;
+    app.menuItem = 1;
+    app.screen = ScreenIntro;
+    app.introFade = 0.0f;
+    app.helpVisible = false;
+
+    app.viewerOption = 1;
+    app.viewerToggle = {{true, false, false, false}};
+    app.viewerMouseX = 320.0f;
+    app.viewerMouseY = 240.0f;
+    app.viewerMouseCaptured = false;
+    app.viewerFigure = 1;
+
+    for (const TopicTitle& title : kTopicTitles)
+        app.topicTitles[title.row][title.column] = title.text;
+
+    for (const FontRequest& font : kFonts)
+        app.*font.field = CreateBitmapFont(font.size, font.faceName, font.weight);
+
+    app.questionNumber = 1;
+    app.correctCount = 0;
+    app.selectedOption = 1;
+    app.testFinished = false;
+}

@@ -1,0 +1,66 @@
+// AppState: the one record of application state, global for the whole run. Screens talk
+// to each other only through its fields.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "app/fixed_text.h"
+#include "app/one_based.h"
+
+// The value of AppState::screen.
+enum Screen : std::uint8_t {
+    ScreenIntro = 0,
+    ScreenMenu = 1,
+    ScreenLessons = 2,
+    ScreenViewer = 3,
+    ScreenTest = 4,
+};
+
+using Title = FixedText<50>;
+using FontHandle = std::uint32_t;  // display-list name of the glyph of code 32
+
+// Fields with an initialiser have that static value at process start; the others are zero
+// until InitState sets them.
+struct AppState {
+    Screen screen;                 // the screen drawn and given the keys
+    std::uint8_t menuItem;         // 1 polyhedra, 2 solids of revolution, 3 about, 4 exit
+    bool menuRollingUp;            // a roll towards menuItem - 1 is in progress or requested
+    bool menuRollingDown;          // a roll towards menuItem + 1 is in progress or requested
+    float menuRollStep = 0.0f;     // degrees turned in the current roll, -45..45
+    float menuRollAngle = 0.0f;    // degrees of the menu ring, within (-360, 360)
+    float introFade;               // alpha of the intro picture, 0.0 .. just above 1.0
+    bool helpVisible;              // help overlay shown (F1)
+    bool aboutVisible = false;     // about box shown
+    std::uint8_t section = 1;      // open section: 1 polyhedra, 2 solids of revolution
+    std::uint8_t lessonCount = 5;  // lessons in the section, 5 or 3
+    std::uint8_t lessonIndex = 1;  // selected lesson, 1..lessonCount
+    bool lessonOpen = false;       // a lesson's pages are shown rather than the list
+    bool caretVisible = false;     // blink phase of the answer caret, flips every 200 ms
+    std::uint8_t viewerOption;     // highlighted viewer option, 1..4
+    OneBased<bool, 4> viewerToggle;  // switches of the four viewer options
+    float viewerMouseX;            // pointer x while a solid is dragged, window pixels
+    float viewerMouseY;            // pointer y while a solid is dragged, window pixels
+    bool viewerMouseCaptured;      // a left-button drag is in progress
+    std::uint8_t viewerFigure;     // figure shown: (section - 1) * 5 + lessonIndex
+    std::uint8_t questionNumber;   // current test question, 1..10
+    std::int32_t correctCount;     // right answers in this test run
+    std::uint8_t selectedOption;   // highlighted answer option, 1..5
+    bool testFinished;             // the results window is shown
+    // [row][column]: column 1 polyhedra, 2 solids of revolution; row 0 the section title,
+    // rows 1..5 the lesson titles.
+    std::array<OneBased<Title, 2>, 6> topicTitles;
+    FontHandle fontCourier18;      // text of DrawTextBlock
+    FontHandle fontSymbol12;       // small mode of DrawTextBlock
+    FontHandle fontSymbol18;       // symbol mode of DrawTextBlock
+    FontHandle fontArial50;        // page number
+    FontHandle fontArial30;        // page count
+    FontHandle fontTimes18;        // DrawText
+    int windowId;                  // GLUT window of the program, destroyed by the exit path
+};
+
+extern AppState app;
+
+// Initial application state, topic titles and the six fonts; run once at start-up, after
+// the textures are loaded and before the light is set up.
+void InitState();

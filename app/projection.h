@@ -1,0 +1,10 @@
+// The two views every drawing uses, and the material colour.
+#pragma once
+
+// true: the 3D perspective (45 degrees, aspect 4/3, eye 10 units back), lighting and depth
+// test on. false: the 640 x 480 overlay, origin bottom left, lighting and depth test off.
+// Either way the matrix mode is GL_MODELVIEW on return.
+void SetProjection(bool perspective);
+
+// Ambient reflectance of the front material; values above 1 pass unclamped.
+void SetMaterialColor(float red, float green, float blue);

@@ -1,0 +1,5 @@
+// The test screen: ten questions, then the results window with the mark.
+#pragma once
+
+void DrawTest();
+void TestKey(int key);

@@ -1,0 +1,227 @@
+#include "e2e/harness.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::vector<char*> ArgvOf(const std::vector<std::string>& argv) {
+    std::vector<char*> out;
+    for (const std::string& a : argv) out.push_back(const_cast<char*>(a.c_str()));
+    out.push_back(nullptr);
+    return out;
+}
+
+// In a child: die with the test process, so that nothing outlives a crashed test.
+void TieToParent() {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
+void RedirectTo(int fd, const char* path, int flags) {
+    const int target = open(path, flags, 0600);
+    if (target >= 0 && target != fd) {
+        dup2(target, fd);
+        close(target);
+    }
+}
+
+void EndProcess(pid_t pid, int signal) {
+    if (pid <= 0) return;
+    kill(pid, signal);
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (waitpid(pid, nullptr, WNOHANG) == 0) {
+        if (Clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            return;
+        }
+        SleepMs(10);
+    }
+}
+
+}  // namespace
+
+void SleepMs(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+Rgb Screenshot::Pixel(int x, int y) const {
+    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
+    return {rgb[i], rgb[i + 1], rgb[i + 2]};
+}
+
+Rgb Screenshot::Overlay(double x, double y) const {
+    const int px = static_cast<int>(std::floor(x * width / 640.0));
+    const int py = static_cast<int>(std::floor(y * height / 480.0));
+    return Pixel(std::min(px, width - 1), std::min(py, height - 1));
+}
+
+int Screenshot::Count(Rgb colour) const {
+    int count = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (Pixel(x, y) == colour) ++count;
+    return count;
+}
+
+XServer::XServer(int width, int height) {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe");
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    const std::string fd = std::to_string(fds[1]);
+    const std::vector<std::string> argv = {"Xvfb", "-displayfd", fd, "-screen", "0", screen,
+                                           "-nolisten", "tcp", "-noreset"};
+    pid_ = fork();
+    if (pid_ == 0) {
+        TieToParent();
+        close(fds[0]);
+        RedirectTo(STDOUT_FILENO, "/dev/null", O_WRONLY);
+        RedirectTo(STDERR_FILENO, "/dev/null", O_WRONLY);
+        execvp("Xvfb", ArgvOf(argv).data());
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (number.empty()) throw std::runtime_error("Xvfb did not start");
+    display_ = ":" + number;
+}
+
+XServer::~XServer() {
+    EndProcess(pid_, SIGTERM);
+}
+
+XServer::Result XServer::Run(const std::vector<std::string>& argv) const {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe");
+    const pid_t pid = fork();
+    if (pid == 0) {
+        TieToParent();
+        setenv("DISPLAY", display_.c_str(), 1);
+        dup2(fds[1], STDOUT_FILENO);
+        close(fds[0]);
+        close(fds[1]);
+        RedirectTo(STDERR_FILENO, "/dev/null", O_WRONLY);
+        execvp(argv[0].c_str(), ArgvOf(argv).data());
+        _exit(127);
+    }
+    close(fds[1]);
+    Result result;
+    char buffer[65536];
+    ssize_t n;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) result.output.append(buffer, n);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+Program::Program(const XServer& server, std::string workingDirectory,
+                 std::vector<std::string> arguments)
+    : server_(server) {
+    char path[] = "/tmp/vellomir-stderr-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) throw std::runtime_error("mkstemp");
+    close(fd);
+    stderrPath_ = path;
+    std::vector<std::string> argv = {VELLOMIR_BINARY};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    pid_ = fork();
+    if (pid_ == 0) {
+        TieToParent();
+        setenv("DISPLAY", server.Display().c_str(), 1);
+        if (chdir(workingDirectory.c_str()) != 0) _exit(126);
+        RedirectTo(STDIN_FILENO, "/dev/null", O_RDONLY);
+        RedirectTo(STDOUT_FILENO, "/dev/null", O_WRONLY);
+        RedirectTo(STDERR_FILENO, stderrPath_.c_str(), O_WRONLY | O_TRUNC);
+        execv(argv[0].c_str(), ArgvOf(argv).data());
+        _exit(127);
+    }
+}
+
+Program::~Program() {
+    if (!status_) EndProcess(pid_, SIGKILL);
+    unlink(stderrPath_.c_str());
+}
+
+bool Program::WaitForFirstFrame(int timeoutMs) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (Clock::now() < deadline && Running()) {
+        // The window is full screen once it has the size of the root window, and its first
+        // frame at that size is drawn once its corners show the clear colour.
+        const XServer::Result window = server_.Run({"xdotool", "search", "--name", "^Vellomir$",
+                                                    "getwindowgeometry", "--shell"});
+        const Screenshot shot = Shot();
+        const std::string size = "WIDTH=" + std::to_string(shot.width) + "\nHEIGHT=" +
+                                 std::to_string(shot.height) + "\n";
+        if (window.status == 0 && window.output.find(size) != std::string::npos &&
+            shot.Pixel(0, 0) == Rgb{10, 0, 190} &&
+            shot.Pixel(shot.width - 1, shot.height - 1) == Rgb{10, 0, 190}) {
+            server_.Run({"xdotool", "mousemove", std::to_string(shot.width / 2),
+                         std::to_string(shot.height / 2)});
+            return true;
+        }
+        SleepMs(50);
+    }
+    return false;
+}
+
+void Program::Keys(const std::vector<std::string>& keys) {
+    std::vector<std::string> argv = {"xdotool", "key", "--delay", "60"};
+    argv.insert(argv.end(), keys.begin(), keys.end());
+    server_.Run(argv);
+}
+
+Screenshot Program::Shot() const {
+    const XServer::Result result = server_.Run({"import", "-window", "root", "-depth", "8", "ppm:-"});
+    Screenshot shot;
+    std::istringstream in(result.output);
+    std::string magic;
+    int maxValue = 0;
+    in >> magic >> shot.width >> shot.height >> maxValue;
+    in.get();
+    if (magic != "P6" || maxValue != 255) return {};
+    shot.rgb.resize(static_cast<std::size_t>(shot.width) * shot.height * 3);
+    in.read(reinterpret_cast<char*>(shot.rgb.data()), static_cast<std::streamsize>(shot.rgb.size()));
+    return shot;
+}
+
+bool Program::Running() {
+    if (status_) return false;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return false;
+    }
+    return true;
+}
+
+std::optional<int> Program::WaitForExit(int timeoutMs) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (Running() && Clock::now() < deadline) SleepMs(20);
+    return status_;
+}
+
+std::string Program::StandardError() const {
+    std::ifstream in(stderrPath_);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}

@@ -1,0 +1,75 @@
+// End-to-end tests: the real program under an X server of its own, driven by xdotool and
+// watched through screenshots, its exit status and its standard error. Every process a test
+// starts ends with the object that started it, or with the test process itself.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+struct Screenshot {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgb;
+
+    Rgb Pixel(int x, int y) const;           // screen pixels, y down from the top
+    Rgb Overlay(double x, double y) const;   // overlay units, 640 x 480 over the screen
+    int Count(Rgb colour) const;             // pixels of that colour on the whole screen
+};
+
+// An Xvfb server on a free display number.
+class XServer {
+public:
+    explicit XServer(int width = 1024, int height = 768);
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    const std::string& Display() const { return display_; }
+
+    // Runs an X client (xdotool, import) on this display; its exit status and standard output.
+    struct Result {
+        int status = -1;
+        std::string output;
+    };
+    Result Run(const std::vector<std::string>& argv) const;
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+// The program, started from its data folder (or another working directory) on a server.
+class Program {
+public:
+    explicit Program(const XServer& server, std::string workingDirectory = VELLOMIR_DATA_DIR,
+                     std::vector<std::string> arguments = {});
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Waits until the window "Vellomir" exists and its first frame shows; false on time-out.
+    bool WaitForFirstFrame(int timeoutMs = 20000);
+    // xdotool key names, sent one after another to the focused window.
+    void Keys(const std::vector<std::string>& keys);
+    Screenshot Shot() const;
+    bool Running();
+    // The exit status, or nothing when the program still runs after the time-out.
+    std::optional<int> WaitForExit(int timeoutMs = 10000);
+    std::string StandardError() const;
+
+private:
+    const XServer& server_;
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+    std::string stderrPath_;
+};
+
+void SleepMs(int milliseconds);

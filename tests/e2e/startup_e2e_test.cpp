@@ -1,0 +1,62 @@
+// The real program: its first frame, the way out through the menu, and keys that must not
+// count as a key press.
+#include <gtest/gtest.h>
+
+#include "e2e/harness.h"
+
+namespace {
+
+constexpr Rgb kClearColour{10, 0, 190};
+
+TEST(StartupE2E, FirstFrameIsTheClearColourOverTheWholeScreen) {
+    XServer server;
+    Program program(server);
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    const Screenshot shot = program.Shot();
+    ASSERT_EQ(shot.width, 1024);
+    ASSERT_EQ(shot.height, 768);
+    EXPECT_EQ(shot.Count(kClearColour), 1024 * 768);
+    EXPECT_TRUE(program.Running());
+    EXPECT_EQ(program.StandardError(), "");
+}
+
+// The first key only leaves the intro; Escape on the menu ends the program with status 1.
+// Shift, as freeglut reports it, is no key press at all.
+struct KeyRun {
+    const char* name;
+    std::vector<std::string> keys;
+    bool ends;
+};
+
+void PrintTo(const KeyRun& run, std::ostream* out) {
+    *out << run.name;
+}
+
+class ExitPathE2E : public testing::TestWithParam<KeyRun> {};
+
+TEST_P(ExitPathE2E, EndsWithStatus1OnlyOnEscapeInTheMenu) {
+    XServer server;
+    Program program(server);
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    program.Keys(GetParam().keys);
+    if (GetParam().ends) {
+        EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
+    } else {
+        SleepMs(700);
+        EXPECT_TRUE(program.Running());
+        program.Keys({"Escape"});
+        EXPECT_EQ(program.WaitForExit(), std::optional<int>(1)) << "the menu's Escape";
+    }
+    EXPECT_EQ(program.StandardError(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ExitPathE2E,
+    testing::Values(KeyRun{"EscapeOnTheIntro", {"Escape"}, false},
+                    KeyRun{"EscapeTwice", {"Escape", "Escape"}, true},
+                    KeyRun{"ShiftThenEscape", {"Shift_L", "Escape"}, false},
+                    KeyRun{"F1ThenEscape", {"F1", "Escape"}, true},
+                    KeyRun{"LetterThenEscape", {"a", "Escape"}, true}),
+    [](const testing::TestParamInfo<KeyRun>& info) { return info.param.name; });
+
+}  // namespace

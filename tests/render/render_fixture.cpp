@@ -1,0 +1,104 @@
+#include "render/render_fixture.h"
+
+#include <GL/freeglut.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/app_state.h"
+#include "app/dispatch.h"
+#include "app/startup.h"
+
+namespace {
+bool started = false;
+}  // namespace
+
+Rgb Frame::Pixel(int x, int y) const {
+    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
+    return {rgb[i], rgb[i + 1], rgb[i + 2]};
+}
+
+Rgb Frame::Overlay(double x, double y) const {
+    const int px = std::clamp(static_cast<int>(std::floor(x * width / 640.0)), 0, width - 1);
+    const int py = std::clamp(static_cast<int>(std::floor(y * height / 480.0)), 0, height - 1);
+    return Pixel(px, py);
+}
+
+int Frame::CountInOverlay(double x, double y, double w, double h, Rgb colour) const {
+    const int x0 = static_cast<int>(std::ceil(x * width / 640.0));
+    const int y0 = static_cast<int>(std::ceil(y * height / 480.0));
+    const int x1 = static_cast<int>(std::floor((x + w) * width / 640.0));
+    const int y1 = static_cast<int>(std::floor((y + h) * height / 480.0));
+    int count = 0;
+    for (int py = y0; py < y1; ++py)
+        for (int px = x0; px < x1; ++px)
+            if (Pixel(px, py) == colour) ++count;
+    return count;
+}
+
+void RenderTest::SetUp() {
+    if (!started) StartProgram();
+    if (HasFatalFailure()) return;
+    const int windowId = app.windowId;
+    app = AppState{};
+    app.windowId = windowId;
+    InitState();
+}
+
+void RenderTest::StartProgram() {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr)
+        << "render tests need an X server in DISPLAY; ./test.sh starts one";
+    static char name[] = "vellomir";
+    static char* argv[] = {name, nullptr};
+    Startup(1, argv);
+    started = true;
+    // Wait until the window is mapped and full screen.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (glutGet(GLUT_WINDOW_WIDTH) != glutGet(GLUT_SCREEN_WIDTH) ||
+           glutGet(GLUT_WINDOW_HEIGHT) != glutGet(GLUT_SCREEN_HEIGHT)) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the window never went full screen";
+        glutMainLoopEvent();
+    }
+    PumpEvents(100);
+}
+
+void PumpEvents(int milliseconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < deadline) glutMainLoopEvent();
+}
+
+// Every swap of the program goes through here in the render tests (the link wraps
+// glutSwapBuffers): the back buffer is read just before it is shown, so a frame is the image
+// OnDisplay composed, whatever the X server does with the front buffer.
+Frame lastFrame;
+
+Frame ReadBuffer(GLenum buffer) {
+    Frame frame;
+    frame.width = glutGet(GLUT_WINDOW_WIDTH);
+    frame.height = glutGet(GLUT_WINDOW_HEIGHT);
+    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(frame.width) * frame.height * 3);
+    glReadBuffer(buffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, frame.width, frame.height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    frame.rgb.resize(bottomUp.size());
+    const std::size_t row = static_cast<std::size_t>(frame.width) * 3;
+    for (int y = 0; y < frame.height; ++y)
+        std::copy_n(&bottomUp[(frame.height - 1 - y) * row], row, &frame.rgb[y * row]);
+    return frame;
+}
+
+extern "C" void __real_glutSwapBuffers();
+extern "C" void __wrap_glutSwapBuffers() {
+    lastFrame = ReadBuffer(GL_BACK);
+    __real_glutSwapBuffers();
+}
+
+const Frame& LastFrame() {
+    return lastFrame;
+}
+
+Frame DrawFrame() {
+    OnDisplay();
+    return lastFrame;
+}

@@ -1,0 +1,143 @@
+// Key dispatch: which key procedure gets which code, what the intro does with a key, when F1
+// toggles the help, and the freeglut codes that never reach a screen.
+#include <gtest/gtest.h>
+
+#include <GL/freeglut.h>
+
+#include "app/app_state.h"
+#include "app/dispatch.h"
+#include "unit/screen_spies.h"
+
+namespace {
+
+enum class Via { Character, Special };
+
+void Press(Via via, int code) {
+    if (via == Via::Character)
+        OnKeyboard(static_cast<unsigned char>(code), 0, 0);
+    else
+        OnSpecialKey(code, 0, 0);
+}
+
+class DispatchTest : public testing::Test {
+protected:
+    void SetUp() override {
+        app = AppState{};
+        InitState();
+        spyCalls.clear();
+    }
+};
+
+struct KeyRow {
+    Screen screen;
+    Via via;
+    int code;
+    const char* procedure;
+};
+
+// Both callbacks hand the code on unchanged, so "e" and the up arrow, or Backspace and F8,
+// arrive as the same code.
+TEST_F(DispatchTest, EveryScreenButTheIntroGetsTheCodeUnchanged) {
+    const KeyRow rows[] = {
+        {ScreenMenu, Via::Character, 'e', "MenuKey"},
+        {ScreenMenu, Via::Special, GLUT_KEY_UP, "MenuKey"},
+        {ScreenMenu, Via::Character, 'g', "MenuKey"},
+        {ScreenMenu, Via::Special, GLUT_KEY_DOWN, "MenuKey"},
+        {ScreenLessons, Via::Character, 'd', "LessonKey"},
+        {ScreenLessons, Via::Special, GLUT_KEY_LEFT, "LessonKey"},
+        {ScreenLessons, Via::Character, 8, "LessonKey"},
+        {ScreenLessons, Via::Special, GLUT_KEY_F8, "LessonKey"},
+        {ScreenLessons, Via::Character, 0xE9, "LessonKey"},  // й in Windows-1251
+        {ScreenViewer, Via::Character, 'f', "ViewerKey"},
+        {ScreenViewer, Via::Special, GLUT_KEY_RIGHT, "ViewerKey"},
+        {ScreenTest, Via::Character, 13, "TestKey"},
+        {ScreenTest, Via::Special, GLUT_KEY_DOWN, "TestKey"},
+        {ScreenTest, Via::Special, GLUT_KEY_INSERT, "TestKey"},
+    };
+    for (const KeyRow& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.procedure << " code " << row.code);
+        app.screen = row.screen;
+        spyCalls.clear();
+        Press(row.via, row.code);
+        ASSERT_EQ(spyCalls.size(), 1u);
+        EXPECT_EQ(spyCalls[0].procedure, row.procedure);
+        EXPECT_EQ(spyCalls[0].key, row.code);
+        EXPECT_EQ(app.screen, row.screen);
+    }
+}
+
+// Any key leaves the intro for the menu and is not passed on; only the special key F1
+// toggles the help, so F1 on the intro shows the help on the first menu frame.
+TEST_F(DispatchTest, AKeyOnTheIntroOnlyLeavesIt) {
+    struct Row {
+        Via via;
+        int code;
+        bool helpAfter;
+    } rows[] = {
+        {Via::Character, 'a', false},
+        {Via::Character, 27, false},
+        {Via::Character, 1, false},  // Ctrl+A has the code of F1 but is a character
+        {Via::Special, GLUT_KEY_UP, false},
+        {Via::Special, GLUT_KEY_F1, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "code " << row.code);
+        app.screen = ScreenIntro;
+        app.helpVisible = false;
+        spyCalls.clear();
+        Press(row.via, row.code);
+        EXPECT_EQ(app.screen, ScreenMenu);
+        EXPECT_EQ(app.helpVisible, row.helpAfter);
+        EXPECT_TRUE(spyCalls.empty());
+    }
+}
+
+// F1 is toggled after the screen's own key procedure has run, on every screen.
+TEST_F(DispatchTest, F1TogglesTheHelpAfterTheScreenSawTheKey) {
+    for (Screen screen : {ScreenMenu, ScreenLessons, ScreenViewer, ScreenTest}) {
+        SCOPED_TRACE(static_cast<int>(screen));
+        app.screen = screen;
+        app.helpVisible = false;
+        spyCalls.clear();
+        OnSpecialKey(GLUT_KEY_F1, 0, 0);
+        ASSERT_EQ(spyCalls.size(), 1u);
+        EXPECT_EQ(spyCalls[0].key, GLUT_KEY_F1);
+        EXPECT_FALSE(spyCalls[0].helpVisibleAtCall);
+        EXPECT_TRUE(app.helpVisible);
+        OnSpecialKey(GLUT_KEY_F1, 0, 0);
+        EXPECT_FALSE(app.helpVisible);
+    }
+}
+
+// Shift, Ctrl, Alt, Super, Num Lock, Begin and Delete as freeglut reports them: no screen
+// sees them, not even the intro, and they toggle nothing.
+TEST_F(DispatchTest, FreeglutExtraKeysReachNoScreen) {
+    const int codes[] = {GLUT_KEY_NUM_LOCK, GLUT_KEY_BEGIN, GLUT_KEY_DELETE,
+                         GLUT_KEY_SHIFT_L, GLUT_KEY_SHIFT_R, GLUT_KEY_CTRL_L,
+                         GLUT_KEY_CTRL_R, GLUT_KEY_ALT_L, GLUT_KEY_ALT_R,
+                         GLUT_KEY_SUPER_L, GLUT_KEY_SUPER_R};
+    for (Screen screen : {ScreenIntro, ScreenMenu, ScreenLessons, ScreenViewer, ScreenTest}) {
+        for (int code : codes) {
+            SCOPED_TRACE(testing::Message() << "screen " << int(screen) << " code " << code);
+            app.screen = screen;
+            spyCalls.clear();
+            OnSpecialKey(code, 0, 0);
+            EXPECT_EQ(app.screen, screen);
+            EXPECT_FALSE(app.helpVisible);
+            EXPECT_TRUE(spyCalls.empty());
+        }
+    }
+}
+
+// The classic special codes next to freeglut's extra ones still pass.
+TEST_F(DispatchTest, ClassicSpecialKeysAroundTheExtraCodesPass) {
+    app.screen = ScreenMenu;
+    for (int code : {GLUT_KEY_F12, GLUT_KEY_PAGE_UP, GLUT_KEY_INSERT}) {
+        spyCalls.clear();
+        OnSpecialKey(code, 0, 0);
+        ASSERT_EQ(spyCalls.size(), 1u) << code;
+        EXPECT_EQ(spyCalls[0].key, code);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#include "unit/screen_spies.h"
+
+#include "app/app_state.h"
+#include "lessons/lesson_screen.h"
+#include "menu/menu.h"
+#include "menu/overlays.h"
+#include "quiz/test_screen.h"
+#include "render/fonts.h"
+#include "viewer/viewer.h"
+
+std::vector<SpyCall> spyCalls;
+
+namespace {
+void Record(const char* procedure, int key = 0) {
+    spyCalls.push_back({procedure, key, app.helpVisible, {}, 0});
+}
+}  // namespace
+
+void DrawIntro() { Record("DrawIntro"); }
+void DrawMenu() { Record("DrawMenu"); }
+void DrawLessons() { Record("DrawLessons"); }
+void DrawViewer() { Record("DrawViewer"); }
+void DrawTest() { Record("DrawTest"); }
+void DrawHelp() { Record("DrawHelp"); }
+void DrawAboutBox() { Record("DrawAboutBox"); }
+void DrawCornerBadge() { Record("DrawCornerBadge"); }
+
+void MenuKey(int key) { Record("MenuKey", key); }
+void LessonKey(int key) { Record("LessonKey", key); }
+void ViewerKey(int key) { Record("ViewerKey", key); }
+void TestKey(int key) { Record("TestKey", key); }
+
+FontHandle CreateBitmapFont(int size, std::string_view faceName, int weight) {
+    spyCalls.push_back({"CreateBitmapFont", size, false, std::string(faceName), weight});
+    return static_cast<FontHandle>(1000 * spyCalls.size());
+}

@@ -1,0 +1,16 @@
+// Spies in place of the screens and the font builder: each call is recorded with the key it
+// received and the state of the help flag at that moment.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct SpyCall {
+    std::string procedure;  // "MenuKey", "DrawHelp", "CreateBitmapFont", ...
+    int key = 0;            // the key code, or the font size
+    bool helpVisibleAtCall = false;
+    std::string faceName;   // fonts only
+    int weight = 0;         // fonts only
+};
+
+extern std::vector<SpyCall> spyCalls;
