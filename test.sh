@@ -14,7 +14,9 @@ jobs=$(nproc)
 # The render tests draw into a window of their own process: give them an X server when
 # there is none. The end-to-end tests start servers of their own.
 xvfb_pid=
-cleanup() { [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true; }
+cleanup() {
+  [ -z "$xvfb_pid" ] || { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; } || true
+}
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
   displayfile=$(mktemp)

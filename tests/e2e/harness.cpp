@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -57,25 +56,6 @@ void EndProcess(pid_t pid, int signal) {
 
 void SleepMs(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
-Rgb Screenshot::Pixel(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
-    return {rgb[i], rgb[i + 1], rgb[i + 2]};
-}
-
-Rgb Screenshot::Overlay(double x, double y) const {
-    const int px = static_cast<int>(std::floor(x * width / 640.0));
-    const int py = static_cast<int>(std::floor(y * height / 480.0));
-    return Pixel(std::min(px, width - 1), std::min(py, height - 1));
-}
-
-int Screenshot::Count(Rgb colour) const {
-    int count = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (Pixel(x, y) == colour) ++count;
-    return count;
 }
 
 XServer::XServer(int width, int height) {
@@ -172,8 +152,8 @@ bool Program::WaitForFirstFrame(int timeoutMs) {
         const std::string size = "WIDTH=" + std::to_string(shot.width) + "\nHEIGHT=" +
                                  std::to_string(shot.height) + "\n";
         if (window.status == 0 && window.output.find(size) != std::string::npos &&
-            shot.Pixel(0, 0) == Rgb{10, 0, 190} &&
-            shot.Pixel(shot.width - 1, shot.height - 1) == Rgb{10, 0, 190}) {
+            shot.Pixel(0, 0) == kClearColour &&
+            shot.Pixel(shot.width - 1, shot.height - 1) == kClearColour) {
             server_.Run({"xdotool", "mousemove", std::to_string(shot.width / 2),
                          std::to_string(shot.height / 2)});
             return true;

@@ -5,24 +5,13 @@
 
 #include <sys/types.h>
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
+#include "common/image.h"
 
-struct Screenshot {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgb;
-
-    Rgb Pixel(int x, int y) const;           // screen pixels, y down from the top
-    Rgb Overlay(double x, double y) const;   // overlay units, 640 x 480 over the screen
-    int Count(Rgb colour) const;             // pixels of that colour on the whole screen
-};
+using Screenshot = Image;
 
 // An Xvfb server on a free display number.
 class XServer {

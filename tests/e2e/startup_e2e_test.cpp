@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr Rgb kClearColour{10, 0, 190};
-
 TEST(StartupE2E, FirstFrameIsTheClearColourOverTheWholeScreen) {
     XServer server;
     Program program(server);

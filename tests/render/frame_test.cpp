@@ -64,11 +64,7 @@ TEST_F(StartupTest, LightAndMaterialAreFixedForTheRun) {
 
 TEST_F(FrameTest, FirstFrameIsTheClearColourEverywhere) {
     const Frame frame = DrawFrame();
-    int other = 0;
-    for (int y = 0; y < frame.height; ++y)
-        for (int x = 0; x < frame.width; ++x)
-            if (frame.Pixel(x, y) != kClearColour) ++other;
-    EXPECT_EQ(other, 0);
+    EXPECT_EQ(frame.Count(kClearColour), frame.width * frame.height);
 }
 
 std::array<float, 16> Matrix(GLenum which) {

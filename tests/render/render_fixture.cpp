@@ -3,7 +3,6 @@
 #include <GL/freeglut.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 
 #include "app/app_state.h"
@@ -13,29 +12,6 @@
 namespace {
 bool started = false;
 }  // namespace
-
-Rgb Frame::Pixel(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
-    return {rgb[i], rgb[i + 1], rgb[i + 2]};
-}
-
-Rgb Frame::Overlay(double x, double y) const {
-    const int px = std::clamp(static_cast<int>(std::floor(x * width / 640.0)), 0, width - 1);
-    const int py = std::clamp(static_cast<int>(std::floor(y * height / 480.0)), 0, height - 1);
-    return Pixel(px, py);
-}
-
-int Frame::CountInOverlay(double x, double y, double w, double h, Rgb colour) const {
-    const int x0 = static_cast<int>(std::ceil(x * width / 640.0));
-    const int y0 = static_cast<int>(std::ceil(y * height / 480.0));
-    const int x1 = static_cast<int>(std::floor((x + w) * width / 640.0));
-    const int y1 = static_cast<int>(std::floor((y + h) * height / 480.0));
-    int count = 0;
-    for (int py = y0; py < y1; ++py)
-        for (int px = x0; px < x1; ++px)
-            if (Pixel(px, py) == colour) ++count;
-    return count;
-}
 
 void RenderTest::SetUp() {
     if (!started) StartProgram();

@@ -4,32 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <ostream>
-#include <vector>
+#include "common/image.h"
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const Rgb& c) {
-        return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
-    }
-};
-
-inline constexpr Rgb kClearColour{10, 0, 190};
-
-// The whole window as drawn by the last frame, rows from the top.
-struct Frame {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgb;
-
-    // x, y in window pixels, y down from the top edge.
-    Rgb Pixel(int x, int y) const;
-    // x, y in overlay units (640 x 480 over the whole window), y down from the top edge.
-    Rgb Overlay(double x, double y) const;
-    // How many pixels of the rectangle (overlay units) have the colour.
-    int CountInOverlay(double x, double y, double w, double h, Rgb colour) const;
-};
+// The whole window as drawn by a frame.
+using Frame = Image;
 
 class RenderTest : public testing::Test {
 protected:

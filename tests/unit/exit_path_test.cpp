@@ -1,0 +1,35 @@
+// The way out of the program: Escape on the main menu takes the exit path with status 1;
+// on the intro the same key only shows the menu.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/dispatch.h"
+#include "menu/menu.h"
+
+namespace {
+
+std::vector<int> exits;
+
+class ExitPathTest : public testing::Test {
+protected:
+    void SetUp() override {
+        app = AppState{};
+        app.screen = ScreenIntro;
+        app.menuItem = 1;
+        exits.clear();
+        endProgramInterceptor = [](int status) { exits.push_back(status); };
+    }
+    void TearDown() override { endProgramInterceptor = nullptr; }
+};
+
+TEST_F(ExitPathTest, EscapeOnTheIntroShowsTheMenuAndTheNextEndsTheProgram) {
+    OnKeyboard(27, 0, 0);
+    EXPECT_EQ(app.screen, ScreenMenu);
+    EXPECT_TRUE(exits.empty());
+    OnKeyboard(27, 0, 0);
+    EXPECT_EQ(exits, std::vector<int>{1});
+}
+
+}  // namespace
