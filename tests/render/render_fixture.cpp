@@ -10,8 +10,36 @@
 #include "app/startup.h"
 
 namespace {
+
 bool started = false;
+
+// Every swap of the program goes through here in the render tests (the link wraps
+// glutSwapBuffers): the back buffer is read just before it is shown, so a frame is the image
+// OnDisplay composed, whatever the X server does with the front buffer.
+Frame lastFrame;
+
+Frame ReadBuffer(GLenum buffer) {
+    Frame frame;
+    frame.width = glutGet(GLUT_WINDOW_WIDTH);
+    frame.height = glutGet(GLUT_WINDOW_HEIGHT);
+    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(frame.width) * frame.height * 3);
+    glReadBuffer(buffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, frame.width, frame.height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    frame.rgb.resize(bottomUp.size());
+    const std::size_t row = static_cast<std::size_t>(frame.width) * 3;
+    for (int y = 0; y < frame.height; ++y)
+        std::copy_n(&bottomUp[(frame.height - 1 - y) * row], row, &frame.rgb[y * row]);
+    return frame;
+}
+
 }  // namespace
+
+extern "C" void __real_glutSwapBuffers();
+extern "C" void __wrap_glutSwapBuffers() {
+    lastFrame = ReadBuffer(GL_BACK);
+    __real_glutSwapBuffers();
+}
 
 void RenderTest::SetUp() {
     if (!started) StartProgram();
@@ -42,32 +70,6 @@ void RenderTest::StartProgram() {
 void PumpEvents(int milliseconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     while (std::chrono::steady_clock::now() < deadline) glutMainLoopEvent();
-}
-
-// Every swap of the program goes through here in the render tests (the link wraps
-// glutSwapBuffers): the back buffer is read just before it is shown, so a frame is the image
-// OnDisplay composed, whatever the X server does with the front buffer.
-Frame lastFrame;
-
-Frame ReadBuffer(GLenum buffer) {
-    Frame frame;
-    frame.width = glutGet(GLUT_WINDOW_WIDTH);
-    frame.height = glutGet(GLUT_WINDOW_HEIGHT);
-    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(frame.width) * frame.height * 3);
-    glReadBuffer(buffer);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, frame.width, frame.height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
-    frame.rgb.resize(bottomUp.size());
-    const std::size_t row = static_cast<std::size_t>(frame.width) * 3;
-    for (int y = 0; y < frame.height; ++y)
-        std::copy_n(&bottomUp[(frame.height - 1 - y) * row], row, &frame.rgb[y * row]);
-    return frame;
-}
-
-extern "C" void __real_glutSwapBuffers();
-extern "C" void __wrap_glutSwapBuffers() {
-    lastFrame = ReadBuffer(GL_BACK);
-    __real_glutSwapBuffers();
 }
 
 const Frame& LastFrame() {
