@@ -144,16 +144,16 @@ Program::~Program() {
 bool Program::WaitForFirstFrame(int timeoutMs) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (Clock::now() < deadline && Running()) {
-        // The window is full screen once it has the size of the root window, and its first
-        // frame at that size is drawn once its corners show the clear colour.
+        // The window is full screen once it has the size of the root window, and it has been
+        // drawn at that size once the top edge shows the clear colour (the intro draws nothing
+        // there).
         const XServer::Result window = server_.Run({"xdotool", "search", "--name", "^Vellomir$",
                                                     "getwindowgeometry", "--shell"});
         const Screenshot shot = Shot();
         const std::string size = "WIDTH=" + std::to_string(shot.width) + "\nHEIGHT=" +
                                  std::to_string(shot.height) + "\n";
         if (window.status == 0 && window.output.find(size) != std::string::npos &&
-            shot.Pixel(0, 0) == kClearColour &&
-            shot.Pixel(shot.width - 1, shot.height - 1) == kClearColour) {
+            shot.Pixel(shot.width / 2, 2) == kClearColour) {
             server_.Run({"xdotool", "mousemove", std::to_string(shot.width / 2),
                          std::to_string(shot.height / 2)});
             return true;
