@@ -18,12 +18,12 @@ bool started = false;
 // OnDisplay composed, whatever the X server does with the front buffer.
 Frame lastFrame;
 
-Frame ReadBuffer(GLenum buffer) {
+Frame ReadBackBuffer() {
     Frame frame;
     frame.width = glutGet(GLUT_WINDOW_WIDTH);
     frame.height = glutGet(GLUT_WINDOW_HEIGHT);
     std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(frame.width) * frame.height * 3);
-    glReadBuffer(buffer);
+    glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, frame.width, frame.height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
     frame.rgb.resize(bottomUp.size());
@@ -37,7 +37,7 @@ Frame ReadBuffer(GLenum buffer) {
 
 extern "C" void __real_glutSwapBuffers();
 extern "C" void __wrap_glutSwapBuffers() {
-    lastFrame = ReadBuffer(GL_BACK);
+    lastFrame = ReadBackBuffer();
     __real_glutSwapBuffers();
 }
 
