@@ -1,9 +1,59 @@
-// Bitmap fonts. The glyph rasteriser comes with the rendering toolkit; until then a font is
-// its reserved range of empty lists, which draws nothing and moves nothing.
+// Bitmap fonts: the glyphs of codes 32..255 compiled into 224 consecutive display lists,
+// each drawing its one-bit bitmap at the raster position and advancing by the glyph's width.
 #include "render/fonts.h"
 
-#include <GL/gl.h>
+#include <GL/freeglut.h>
 
-FontHandle CreateBitmapFont(int, std::string_view, int) {
-    return glGenLists(255);
+#include <algorithm>
+#include <cmath>
+
+#include "platform/glyphs.h"
+#include "render/textures.h"
+
+namespace {
+constexpr GLsizei kFontListCount = 255;  // names a font reserves; the last 31 stay empty
+constexpr double kDesignScreenWidth = 1024.0;  // pixels; the sizes are exact on this screen
+constexpr GLubyte kClearPixel[1] = {0};
+
+}  // namespace
+
+int ScaledFontSize(int size, int screenWidth) {
+    if (screenWidth <= 0) return size;
+    return std::max(1, static_cast<int>(std::lround(size * screenWidth / kDesignScreenWidth)));
+}
+
+FontHandle CreateBitmapFont(int size, std::string_view faceName, int weight) {
+    // List 1 is the quad list's fixed name: define it (empty until BuildQuadList) so that
+    // no font range can begin there.
+    if (!glIsList(kQuadList)) {
+        glNewList(kQuadList, GL_COMPILE);
+        glEndList();
+    }
+    const FontHandle handle = glGenLists(kFontListCount);
+    if (handle == 0) return 0;
+
+    const GlyphSet set = RasteriseFont(ScaledFontSize(size, glutGet(GLUT_SCREEN_WIDTH)), faceName, weight);
+    // The bitmaps are unpacked when the list is compiled, with the pixel store of that moment.
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    for (int i = 0; i < kGlyphCount; ++i) {
+        const GlyphBitmap& glyph = set.glyphs[i];
+        glNewList(handle + i, GL_COMPILE);
+        if (glyph.rows.empty()) {
+            // Mesa reports a bitmap of no pixels in a list as out of memory; one clear pixel
+            // draws nothing as well and still moves the pen.
+            glBitmap(1, 1, 0.0f, 0.0f, static_cast<GLfloat>(glyph.advance), 0.0f, kClearPixel);
+        } else {
+            glBitmap(glyph.width, glyph.height, static_cast<GLfloat>(-glyph.left),
+                     static_cast<GLfloat>(glyph.height - glyph.top), static_cast<GLfloat>(glyph.advance), 0.0f,
+                     glyph.rows.data());
+        }
+        glEndList();
+    }
+    glPopClientAttrib();
+    return handle;
 }

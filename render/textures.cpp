@@ -1,7 +1,150 @@
-// The texture catalogue. The pictures arrive with the rendering toolkit; until then the
-// catalogue is empty and every picture name is 0.
+// The texture catalogue: every picture of the program, loaded once at start-up, and the
+// textured square of the intro and the menu.
 #include "render/textures.h"
 
-void LoadTextures() {}
+#include <GL/gl.h>
 
-void BuildQuadList() {}
+#include <array>
+#include <optional>
+
+#include "platform/data_path.h"
+#include "platform/picture.h"
+
+OneBased<TextureName, 8> texMenuPanel;
+TextureName texTexBlend;
+TextureName texVlm;
+OneBased<TextureName, 4> texHelp;
+TextureName texGui01;
+TextureName texBackline;
+OneBased<TextureName, 16> texControl;
+TextureName texButtonNext;
+TextureName texButtonPrev;
+OneBased<TextureName, 5> texView;
+OneBased<TextureName, 2> texHead;
+TextureName texTestQ;
+TextureName texTavro;
+TextureName texSlogan;
+TextureName texInput;
+TextureName texTestBorder;
+TextureName texTestQuestion;
+TextureName texTestAnswer;
+TextureName texTavroSite;
+TextureName texResWindow;
+TextureName texAbout;
+
+namespace {
+
+struct CatalogueLoad {
+    TextureName* texture;
+    std::string_view file;
+};
+
+// The loads in their order. The order matters once: the wrap mode set after the strip's
+// load falls on the texture then bound.
+constexpr std::array<CatalogueLoad, 51> kCatalogue{{
+    {&texMenuPanel.items[0], R"(images\tex01.bmp)"},
+    {&texMenuPanel.items[1], R"(images\tex02.bmp)"},
+    {&texMenuPanel.items[2], R"(images\tex03.bmp)"},
+    {&texMenuPanel.items[3], R"(images\tex04.bmp)"},
+    {&texMenuPanel.items[4], R"(images\tex05.bmp)"},
+    {&texMenuPanel.items[5], R"(images\tex05.bmp)"},
+    {&texMenuPanel.items[6], R"(images\tex05.bmp)"},
+    {&texMenuPanel.items[7], R"(images\tex05.bmp)"},
+    {&texTexBlend, R"(images\tex_blend.bmp)"},
+    {&texVlm, R"(images\vlm.bmp)"},
+    {&texHelp.items[0], R"(images\help01.bmp)"},
+    {&texHelp.items[1], R"(images\help02.bmp)"},
+    {&texHelp.items[2], R"(images\help03.bmp)"},
+    {&texHelp.items[3], R"(images\help04.bmp)"},
+    {&texGui01, R"(images\gui01.bmp)"},
+    {&texBackline, R"(images\backline.bmp)"},
+    {&texControl.items[0], R"(images\control01.bmp)"},
+    {&texControl.items[1], R"(images\control02.bmp)"},
+    {&texControl.items[2], R"(images\control03.bmp)"},
+    {&texControl.items[3], R"(images\control04.bmp)"},
+    {&texControl.items[4], R"(images\control05.bmp)"},
+    {&texControl.items[5], R"(images\control06.bmp)"},
+    {&texControl.items[6], R"(images\control07.bmp)"},
+    {&texControl.items[7], R"(images\control08.bmp)"},
+    {&texControl.items[8], R"(images\control09.bmp)"},
+    {&texControl.items[9], R"(images\control10.bmp)"},
+    {&texControl.items[10], R"(images\control11.bmp)"},
+    {&texControl.items[11], R"(images\control12.bmp)"},
+    {&texControl.items[12], R"(images\control13.bmp)"},
+    {&texControl.items[13], R"(images\control14.bmp)"},
+    {&texControl.items[14], R"(images\control15.bmp)"},
+    {&texControl.items[15], R"(images\control16.bmp)"},
+    {&texButtonNext, R"(images\buttonNext.png)"},
+    {&texButtonPrev, R"(images\buttonPREV.png)"},
+    {&texView.items[0], R"(images\viewcube.png)"},
+    {&texView.items[1], R"(images\viewpyramide.png)"},
+    {&texView.items[2], R"(images\viewcylinder.png)"},
+    {&texView.items[3], R"(images\viewcone.png)"},
+    {&texView.items[4], R"(images\viewsphere.png)"},
+    {&texHead.items[0], R"(images\head01.png)"},
+    {&texHead.items[1], R"(images\head02.png)"},
+    {&texTestQ, R"(images\testQ.png)"},
+    {&texTavro, R"(images\tavro.png)"},
+    {&texSlogan, R"(images\slogan.png)"},
+    {&texInput, R"(images\input.png)"},
+    {&texTestBorder, R"(images\test_border.png)"},
+    {&texTestQuestion, R"(images\test_question.png)"},
+    {&texTestAnswer, R"(images\test_answer.png)"},
+    {&texTavroSite, R"(images\tavro_site.png)"},
+    {&texResWindow, R"(images\res_window.png)"},
+    {&texAbout, R"(images\about.png)"},
+}};
+
+// The image library's one operation: a new texture of the picture, left bound; 0 and
+// nothing bound when the file cannot be read or decoded.
+TextureName TextureFromFile(std::string_view fileName) {
+    const std::optional<Picture> picture = ReadPicture(DataFilePath(fileName));
+    if (!picture) return 0;
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const GLenum format = picture->channels == 4 ? GL_RGBA : GL_RGB;
+    // Rows of an RGB picture of odd width are not a multiple of four bytes long.
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), picture->width, picture->height, 0, format,
+                 GL_UNSIGNED_BYTE, picture->pixels.data());
+    glPopClientAttrib();
+    return texture;
+}
+
+}  // namespace
+
+void LoadTexture(TextureName& texture, std::string_view fileName) {
+    texture = TextureFromFile(fileName);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+}
+
+void LoadTextures() {
+    for (const CatalogueLoad& load : kCatalogue) {
+        LoadTexture(*load.texture, load.file);
+        // The strip's horizontal wrap is set explicitly, whatever the loader gave it; it falls
+        // on the texture bound after the strip's load.
+        if (load.texture == &texBackline) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    }
+}
+
+void BuildQuadList() {
+    glNewList(kQuadList, GL_COMPILE);
+    glBegin(GL_QUADS);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex3f(0.4f, 0.4f, 0.4f);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex3f(-0.4f, 0.4f, 0.4f);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex3f(-0.4f, -0.4f, 0.4f);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex3f(0.4f, -0.4f, 0.4f);
+    glEnd();
+    glEndList();
+}

@@ -1,8 +1,47 @@
-// The texture catalogue and the textured-square display list.
+// The texture catalogue, the picture loader and the textured-square display list.
 #pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "app/one_based.h"
+
+using TextureName = std::uint32_t;  // OpenGL texture name; 0: no picture, a plain rectangle
+
+// Display list of the textured square of the intro and the menu; a fixed name, kept out of
+// every font's range.
+inline constexpr unsigned kQuadList = 1;
+
+// The catalogue: 0 until LoadTextures has run, and 0 for a picture that did not load.
+extern OneBased<TextureName, 8> texMenuPanel;  // 1..4 the menu items, 5..8 the filler
+extern TextureName texTexBlend;                // highlight of the selected menu panel
+extern TextureName texVlm;                     // intro picture
+extern OneBased<TextureName, 4> texHelp;       // help overlay, top to bottom
+extern TextureName texGui01;                   // corner picture
+extern TextureName texBackline;                // strip behind the viewer's buttons
+extern OneBased<TextureName, 16> texControl;   // viewer option buttons
+extern TextureName texButtonNext;
+extern TextureName texButtonPrev;
+extern OneBased<TextureName, 5> texView;       // cube, pyramid, cylinder, cone, sphere
+extern OneBased<TextureName, 2> texHead;       // lesson list heading of each section
+extern TextureName texTestQ;
+extern TextureName texTavro;
+extern TextureName texSlogan;
+extern TextureName texInput;                   // answer field
+extern TextureName texTestBorder;
+extern TextureName texTestQuestion;
+extern TextureName texTestAnswer;
+extern TextureName texTavroSite;
+extern TextureName texResWindow;               // results window
+extern TextureName texAbout;                   // about box
+
+// Makes a new texture of the picture in the data file (0 when it cannot be read or decoded)
+// with linear filters, and sets the texture environment to replace.
+void LoadTexture(TextureName& texture, std::string_view fileName);
 
 // Loads every picture of the catalogue from the folder "images"; run once at start-up.
 void LoadTextures();
 
-// Compiles display list 1, the textured square of the intro and the menu.
+// Compiles display list 1: a square of edge 0.8 in the plane z = 0.4, facing +z, with the
+// picture upright.
 void BuildQuadList();

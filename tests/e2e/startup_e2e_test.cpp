@@ -2,6 +2,7 @@
 // count as a key press.
 #include <gtest/gtest.h>
 
+#include "common/temp_folder.h"
 #include "e2e/harness.h"
 
 namespace {
@@ -15,6 +16,17 @@ TEST(StartupE2E, FirstFrameIsTheClearColourOverTheWholeScreen) {
     ASSERT_EQ(shot.height, 768);
     EXPECT_EQ(shot.Count(kClearColour), 1024 * 768);
     EXPECT_TRUE(program.Running());
+    EXPECT_EQ(program.StandardError(), "");
+}
+
+// A teacher's copy without its pictures still starts, draws and leaves through the menu.
+TEST(StartupE2E, StartsWithoutTheImagesFolder) {
+    TempFolder empty;
+    XServer server;
+    Program program(server, empty.Path().string());
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    program.Keys({"Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
     EXPECT_EQ(program.StandardError(), "");
 }
 

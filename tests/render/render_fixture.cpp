@@ -4,9 +4,12 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "app/app_state.h"
 #include "app/dispatch.h"
+#include "app/projection.h"
 #include "app/startup.h"
 
 namespace {
@@ -79,4 +82,21 @@ const Frame& LastFrame() {
 Frame DrawFrame() {
     OnDisplay();
     return lastFrame;
+}
+
+Frame DrawOverlay(const std::function<void()>& draw) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SetProjection(false);
+    draw();
+    SetProjection(true);
+    glutSwapBuffers();
+    return lastFrame;
+}
+
+void SaveScreenshot(const Frame& frame, const std::string& name) {
+    const char* folder = std::getenv("VELLOMIR_SCREENSHOTS");
+    if (!folder) return;
+    std::ofstream out(std::filesystem::path(folder) / (name + ".ppm"), std::ios::binary);
+    out << "P6\n" << frame.width << " " << frame.height << "\n255\n";
+    out.write(reinterpret_cast<const char*>(frame.rgb.data()), static_cast<std::streamsize>(frame.rgb.size()));
 }

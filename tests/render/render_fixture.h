@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "common/image.h"
 
 // The whole window as drawn by a frame.
@@ -27,3 +30,11 @@ Frame DrawFrame();
 
 // The frame of the last buffer swap, whoever made it.
 const Frame& LastFrame();
+
+// Clears the window to the background, runs draw in the 640 x 480 overlay, goes back to the
+// 3D view and swaps; returns the frame as drawn.
+Frame DrawOverlay(const std::function<void()>& draw);
+
+// Writes the frame as a PPM file into the folder named by VELLOMIR_SCREENSHOTS, when that is
+// set, so that a person can look at what a test drew.
+void SaveScreenshot(const Frame& frame, const std::string& name);

@@ -1,0 +1,33 @@
+// Picture decoding with Debian's stb_image.
+#include "platform/picture.h"
+
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+std::optional<Picture> ReadPicture(const std::string& path) {
+    // A folder opens as a stream on Linux and throws on the first read.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (bytes.empty()) return std::nullopt;
+    const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), INT32_MAX));
+
+    int width = 0, height = 0, fileChannels = 0;
+    if (!stbi_info_from_memory(bytes.data(), size, &width, &height, &fileChannels)) return std::nullopt;
+    // Grey pictures become RGB and grey with alpha RGBA, so that a texture is one of the two.
+    const int channels = (fileChannels == 2 || fileChannels == 4) ? 4 : 3;
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), size, &width, &height, &fileChannels, channels);
+    if (!data) return std::nullopt;
+
+    Picture picture{width, height, channels, {}};
+    picture.pixels.assign(data, data + static_cast<std::size_t>(width) * height * channels);
+    stbi_image_free(data);
+    return picture;
+}

@@ -1,0 +1,46 @@
+// Rectangles and pictures on the overlay.
+#include "render/primitives.h"
+
+#include <GL/gl.h>
+
+namespace {
+constexpr double kOverlayHeight = 480.0;  // overlay units; y is turned upwards against it
+
+struct Corners {
+    double left, right, top, bottom;  // upward overlay coordinates
+};
+
+Corners RectCorners(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h) {
+    const double left = x, top = kOverlayHeight - y;
+    return {left, left + w, top, top - h};
+}
+}  // namespace
+
+void DrawRect(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h, std::uint8_t r,
+              std::uint8_t g, std::uint8_t b) {
+    const Corners c = RectCorners(x, y, w, h);
+    glColor3ub(r, g, b);
+    glBegin(GL_QUADS);
+    glVertex2d(c.left, c.bottom);
+    glVertex2d(c.right, c.bottom);
+    glVertex2d(c.right, c.top);
+    glVertex2d(c.left, c.top);
+    glEnd();
+}
+
+void DrawImage(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h, TextureName texture) {
+    const Corners c = RectCorners(x, y, w, h);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex2d(c.left, c.bottom);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex2d(c.right, c.bottom);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex2d(c.right, c.top);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex2d(c.left, c.top);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+}

@@ -1,0 +1,112 @@
+// Layout of the formula markup of a text line.
+#include "render/text_layout.h"
+
+#include <array>
+#include <optional>
+
+namespace {
+
+constexpr int kPitch = 7;        // overlay units a drawn byte moves the pen
+constexpr int kSmallPitch = 5;   // the same in small mode
+constexpr int kRaise = 4;        // overlay units of one "^"
+constexpr int kLower = 3;        // overlay units of one "~"
+constexpr int kBarHeight = 10;   // overlay units of the root bar above the line's baseline
+constexpr int kRootBarOffset = 6;  // overlay units from the pen at √ to the bar's start
+
+struct ColourLetter {
+    char letter;
+    TextColour colour;
+};
+
+constexpr std::array<ColourLetter, 5> kColourLetters{{
+    {'B', {0, 0, 255}},
+    {'C', {192, 192, 192}},
+    {'G', {0, 255, 0}},
+    {'R', {255, 0, 0}},
+    {'Y', {255, 255, 0}},
+}};
+
+std::optional<TextColour> ColourOfLetter(char letter) {
+    for (const ColourLetter& entry : kColourLetters)
+        if (entry.letter == letter) return entry.colour;
+    return std::nullopt;
+}
+
+// The Symbol-encoding byte drawn for a byte of symbol mode: π, ⊥, ∠ and √ in place of Π,
+// %, < and Σ.
+constexpr unsigned char SymbolSubstitute(unsigned char c) {
+    switch (c) {
+    case 'P': return 0x70;
+    case '%': return 0x5E;
+    case '<': return 0xD0;
+    case 'S': return 0xD6;
+    default: return c;
+    }
+}
+
+}  // namespace
+
+std::vector<TextStep> LayoutTextBlock(int x, int y, std::string_view text) {
+    std::vector<TextStep> steps;
+    const int lineY = y;
+    int penX = x;
+    int baselineY = y;
+    TextFont font = TextCourier18;
+    bool small = false;
+    bool symbol = false;
+    bool tagPending = false;
+    std::optional<int> rootBarStart;
+
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        switch (c) {
+        case '?':
+            font = TextSymbol12;
+            small = true;
+            continue;
+        case '|':
+            baselineY = lineY;
+            font = TextCourier18;
+            small = false;
+            continue;
+        case '^':
+            baselineY -= kRaise;
+            continue;
+        case '~':
+            baselineY += kLower;
+            continue;
+        case '#':
+            symbol = !symbol;
+            font = symbol ? TextSymbol18 : TextCourier18;
+            continue;
+        default:
+            break;
+        }
+        if (symbol) {
+            if (c == 'S') rootBarStart = penX + kRootBarOffset;
+            c = SymbolSubstitute(c);
+        }
+        if (c == '$') {
+            // Before any √, the bar starts where the text began.
+            steps.push_back(BarStep(rootBarStart.value_or(x), penX, lineY - kBarHeight));
+            continue;
+        }
+        if (c == '<') {
+            tagPending = true;
+            if (i + 1 < text.size())
+                if (auto colour = ColourOfLetter(text[i + 1])) steps.push_back(ColourStep(*colour));
+            continue;
+        }
+        if (c == '>') {
+            steps.push_back(ColourStep(kTextWhite));
+            continue;
+        }
+        if (tagPending) {
+            tagPending = false;
+            continue;
+        }
+        steps.push_back(GlyphStep(font, c, penX, baselineY));
+        penX += small ? kSmallPitch : kPitch;
+    }
+    return steps;
+}

@@ -1,0 +1,212 @@
+// Pictures and rectangles on a real window, the picture loader and the texture catalogue.
+#include <GL/freeglut.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+
+#include "common/temp_folder.h"
+#include "platform/picture.h"
+#include "render/primitives.h"
+#include "render/render_fixture.h"
+#include "render/textures.h"
+
+namespace {
+
+using TextureRenderTest = RenderTest;
+
+// 2 x 2, rows from the top: red, green / blue, white.
+const std::vector<std::uint8_t> kQuadrants{255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
+
+GLint BoundTexture() {
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    return bound;
+}
+
+// Loads a picture written into a folder of the test's own.
+TextureName LoadFixture(const TempFolder& folder, const std::string& name, int width, int height, int channels,
+                        const std::vector<std::uint8_t>& pixels) {
+    folder.WritePicture("images/" + name, width, height, channels, pixels);
+    const WorkingDirectory inside(folder.Path());
+    TextureName texture = 0;
+    LoadTexture(texture, "images\\" + name);
+    return texture;
+}
+
+TEST_F(TextureRenderTest, PictureStandsUprightStretchedOverItsRectangle) {
+    TempFolder folder;
+    const TextureName texture = LoadFixture(folder, "quadrants.bmp", 2, 2, 3, kQuadrants);
+    ASSERT_NE(texture, 0u);
+    const Frame frame = DrawOverlay([&] { DrawImage(0, 0, 640, 480, texture); });
+    // The centre of each quarter samples its texel alone; the picture is stretched, not tiled.
+    EXPECT_EQ(frame.Overlay(160, 120), (Rgb{255, 0, 0})) << "first texel at the top left";
+    EXPECT_EQ(frame.Overlay(480, 120), (Rgb{0, 255, 0}));
+    EXPECT_EQ(frame.Overlay(160, 360), (Rgb{0, 0, 255}));
+    EXPECT_EQ(frame.Overlay(480, 360), (Rgb{255, 255, 255}));
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << "texturing off after the picture";
+    EXPECT_EQ(BoundTexture(), static_cast<GLint>(texture));
+}
+
+TEST_F(TextureRenderTest, LoaderSetsLinearFiltersAndReplace) {
+    TempFolder folder;
+    const TextureName texture = LoadFixture(folder, "quadrants.png", 2, 2, 3, kQuadrants);
+    ASSERT_NE(texture, 0u);
+    EXPECT_EQ(BoundTexture(), static_cast<GLint>(texture)) << "the new texture is left bound";
+    GLint minFilter = 0, magFilter = 0, mode = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &magFilter);
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
+    EXPECT_EQ(minFilter, GL_LINEAR);
+    EXPECT_EQ(magFilter, GL_LINEAR);
+    EXPECT_EQ(mode, GL_REPLACE);
+}
+
+// A BMP has no alpha: under replace its fragments take the colour's alpha, so a blend with
+// alpha 0.5 mixes it half and half. A PNG's own alpha decides instead.
+TEST_F(TextureRenderTest, BlendingTakesAlphaFromTheColourOrFromThePicture) {
+    TempFolder folder;
+    const TextureName white = LoadFixture(folder, "white.bmp", 1, 1, 3, {255, 255, 255});
+    const TextureName clear = LoadFixture(folder, "clear.png", 1, 1, 4, {255, 255, 255, 0});
+    const Frame frame = DrawOverlay([&] {
+        DrawRect(0, 0, 640, 480, 0, 0, 0);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glColor4f(1, 1, 1, 0.5f);
+        DrawImage(0, 0, 320, 480, white);
+        glColor4f(1, 1, 1, 1);
+        DrawImage(320, 0, 320, 480, clear);
+        glDisable(GL_BLEND);
+    });
+    const Rgb half = frame.Overlay(160, 240);
+    EXPECT_NEAR(half.r, 128, 2);
+    EXPECT_EQ(half.r, half.g);
+    EXPECT_EQ(frame.Overlay(480, 240), (Rgb{0, 0, 0})) << "alpha 0 of the picture leaves the frame";
+}
+
+TEST_F(TextureRenderTest, WhatIsNotAPictureLoadsAsNameZeroAndDrawsAPlainRectangle) {
+    TempFolder folder;
+    folder.Write("images/text.bmp", "not a picture");
+    folder.Write("images/truncated.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    const WorkingDirectory inside(folder.Path());
+    for (const char* name : {R"(images\missing.bmp)", R"(images\text.bmp)", R"(images\truncated.png)", "images"}) {
+        SCOPED_TRACE(name);
+        TextureName texture = 12345;
+        LoadTexture(texture, name);
+        EXPECT_EQ(texture, 0u);
+        const Frame frame = DrawOverlay([&] {
+            glColor3ub(200, 100, 50);
+            DrawImage(100, 100, 200, 100, texture);
+        });
+        EXPECT_EQ(frame.CountInOverlay(100, 100, 200, 100, {200, 100, 50}),
+                  frame.CountInOverlay(100, 100, 200, 100, frame.Overlay(200, 150)));
+        EXPECT_EQ(frame.Overlay(200, 150), (Rgb{200, 100, 50}));
+    }
+}
+
+TEST_F(TextureRenderTest, RectanglesCoverExactlyTheirArea) {
+    const Frame full = DrawOverlay([] { DrawRect(0, 0, 640, 480, 1, 2, 3); });
+    EXPECT_EQ(full.Count({1, 2, 3}), full.width * full.height);
+    std::array<float, 4> colour{};
+    glGetFloatv(GL_CURRENT_COLOR, colour.data());
+    EXPECT_NEAR(colour[2], 3 / 255.0, 1e-6) << "the rectangle's colour stays current";
+
+    const Frame frame = DrawOverlay([] {
+        DrawRect(100, 100, 0, 50, 255, 0, 0);
+        DrawRect(100, 100, 50, 0, 255, 0, 0);
+        DrawRect(0, 0, 100, 50, 0, 255, 0);
+    });
+    EXPECT_EQ(frame.Count({255, 0, 0}), 0) << "an empty rectangle covers no pixel";
+    const int area = (100 * frame.width / 640) * (50 * frame.height / 480);
+    EXPECT_EQ(frame.Count({0, 255, 0}), area);
+    EXPECT_EQ(frame.CountInOverlay(0, 0, 100, 50, {0, 255, 0}), area);
+    EXPECT_EQ(frame.Overlay(50, 25), (Rgb{0, 255, 0})) << "y counts down from the top edge";
+    EXPECT_EQ(frame.Overlay(50, 455), kClearColour);
+}
+
+struct CatalogueEntry {
+    TextureName* texture;
+    std::string file;
+};
+
+// Every texture of the catalogue with the file it must show.
+std::vector<CatalogueEntry> Catalogue() {
+    std::vector<CatalogueEntry> entries;
+    for (int k = 1; k <= 4; ++k) entries.push_back({&texMenuPanel[k], "tex0" + std::to_string(k) + ".bmp"});
+    for (int k = 5; k <= 8; ++k) entries.push_back({&texMenuPanel[k], "tex05.bmp"});
+    entries.push_back({&texTexBlend, "tex_blend.bmp"});
+    entries.push_back({&texVlm, "vlm.bmp"});
+    for (int k = 1; k <= 4; ++k) entries.push_back({&texHelp[k], "help0" + std::to_string(k) + ".bmp"});
+    entries.push_back({&texGui01, "gui01.bmp"});
+    entries.push_back({&texBackline, "backline.bmp"});
+    for (int k = 1; k <= 16; ++k)
+        entries.push_back({&texControl[k], std::string("control") + (k < 10 ? "0" : "") + std::to_string(k) + ".bmp"});
+    entries.push_back({&texButtonNext, "buttonNext.png"});
+    entries.push_back({&texButtonPrev, "buttonPREV.png"});
+    const char* views[] = {"viewcube.png", "viewpyramide.png", "viewcylinder.png", "viewcone.png", "viewsphere.png"};
+    for (int k = 1; k <= 5; ++k) entries.push_back({&texView[k], views[k - 1]});
+    entries.push_back({&texHead[1], "head01.png"});
+    entries.push_back({&texHead[2], "head02.png"});
+    for (auto [texture, file] : std::initializer_list<std::pair<TextureName*, const char*>>{
+             {&texTestQ, "testQ.png"}, {&texTavro, "tavro.png"}, {&texSlogan, "slogan.png"},
+             {&texInput, "input.png"}, {&texTestBorder, "test_border.png"},
+             {&texTestQuestion, "test_question.png"}, {&texTestAnswer, "test_answer.png"},
+             {&texTavroSite, "tavro_site.png"}, {&texResWindow, "res_window.png"}, {&texAbout, "about.png"}})
+        entries.push_back({texture, file});
+    return entries;
+}
+
+GLint TextureWidth(TextureName texture) {
+    GLint width = 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    return width;
+}
+
+// Each file of a folder of the test's own is a picture of a width no other has, so a texture's
+// width tells which file it was made from.
+TEST_F(TextureRenderTest, CatalogueLoadsEachTextureFromItsFile) {
+    const std::vector<CatalogueEntry> catalogue = Catalogue();
+    ASSERT_EQ(catalogue.size(), 51u);
+    TempFolder folder;
+    std::map<std::string, int> widths;
+    for (const CatalogueEntry& entry : catalogue) {
+        if (widths.count(entry.file)) continue;
+        const int width = static_cast<int>(widths.size()) + 1;
+        widths[entry.file] = width;
+        folder.WritePicture("images/" + entry.file, width, 1, entry.file.ends_with(".png") ? 4 : 3,
+                            std::vector<std::uint8_t>(static_cast<std::size_t>(width) * 4, 128));
+    }
+    ASSERT_EQ(widths.size(), 48u);
+    {
+        const WorkingDirectory inside(folder.Path());
+        LoadTextures();
+    }
+    std::set<TextureName> names;
+    for (const CatalogueEntry& entry : catalogue) {
+        SCOPED_TRACE(entry.file);
+        ASSERT_NE(*entry.texture, 0u);
+        names.insert(*entry.texture);
+        EXPECT_EQ(TextureWidth(*entry.texture), widths[entry.file]);
+    }
+    EXPECT_EQ(names.size(), 51u) << "51 loads make 51 textures, the four filler panels among them";
+
+    // With no pictures at all, start-up goes on and every name is 0.
+    TempFolder empty;
+    {
+        const WorkingDirectory inside(empty.Path());
+        LoadTextures();
+    }
+    for (const CatalogueEntry& entry : catalogue) EXPECT_EQ(*entry.texture, 0u) << entry.file;
+
+    LoadTextures();  // the program's own pictures again, for the tests that follow
+}
+
+// The program's own pictures: every load of the catalogue succeeds.
+TEST_F(TextureRenderTest, ShippedCatalogueLoadsCompletely) {
+    for (const CatalogueEntry& entry : Catalogue()) EXPECT_NE(*entry.texture, 0u) << entry.file;
+}
+
+}  // namespace

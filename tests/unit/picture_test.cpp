@@ -1,0 +1,63 @@
+// Picture files decoded for textures: channels, row order, and files that are not pictures.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "common/temp_folder.h"
+#include "platform/picture.h"
+
+namespace {
+
+// 2 x 2: red, green / blue, white (rows from the top).
+const std::vector<std::uint8_t> kRgb2x2{255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
+
+TEST(Picture, BmpHasNoAlphaAndItsFirstRowComesFirst) {
+    TempFolder folder;
+    const auto file = folder.WritePicture("p.bmp", 2, 2, 3, kRgb2x2);
+    const auto picture = ReadPicture(file.string());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 2);
+    EXPECT_EQ(picture->height, 2);
+    EXPECT_EQ(picture->channels, 3);
+    EXPECT_EQ(picture->pixels, kRgb2x2);
+}
+
+TEST(Picture, AlphaIsKeptWhereThePictureHasIt) {
+    TempFolder folder;
+    struct Case {
+        const char* name;
+        int fileChannels;
+        std::vector<std::uint8_t> pixels;
+        int channels;
+        std::vector<std::uint8_t> decoded;
+    } cases[] = {
+        {"rgba.png", 4, {1, 2, 3, 0, 4, 5, 6, 255}, 4, {1, 2, 3, 0, 4, 5, 6, 255}},
+        {"rgb.png", 3, {1, 2, 3, 4, 5, 6}, 3, {1, 2, 3, 4, 5, 6}},
+        {"grey.png", 1, {7, 9}, 3, {7, 7, 7, 9, 9, 9}},
+        {"grey_alpha.png", 2, {7, 0, 9, 128}, 4, {7, 7, 7, 0, 9, 9, 9, 128}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto picture = ReadPicture(folder.WritePicture(c.name, 2, 1, c.fileChannels, c.pixels).string());
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->channels, c.channels);
+        EXPECT_EQ(picture->pixels, c.decoded);
+    }
+}
+
+TEST(Picture, WhatIsNotAPictureGivesNothing) {
+    TempFolder folder;
+    std::vector<std::uint8_t> big(64 * 64 * 3, 90);
+    const auto png = folder.WritePicture("whole.png", 64, 64, 3, big);
+    std::ifstream in(png, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto truncated = folder.Write("truncated.png", std::string_view(bytes).substr(0, bytes.size() / 2));
+    const auto text = folder.Write("text.bmp", "This is a lesson, not a picture.\r\n");
+    const auto empty = folder.Write("empty.png", "");
+    for (const auto& file : {truncated, text, empty, folder.Path() / "missing.png", folder.Path()}) {
+        EXPECT_FALSE(ReadPicture(file.string())) << file;
+    }
+}
+
+}  // namespace
