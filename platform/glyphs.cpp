@@ -32,6 +32,7 @@ struct FaceCache {
         for (auto& [key, face] : faces)
             if (face) FT_Done_Face(face);
         if (library) FT_Done_FreeType(library);
+        FcFini();
     }
 
     // The face, or nullptr when the file cannot be opened.

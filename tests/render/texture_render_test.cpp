@@ -2,6 +2,7 @@
 #include <GL/freeglut.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <map>
 #include <set>
@@ -48,6 +49,34 @@ TEST_F(TextureRenderTest, PictureStandsUprightStretchedOverItsRectangle) {
     EXPECT_EQ(frame.Overlay(480, 360), (Rgb{255, 255, 255}));
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << "texturing off after the picture";
     EXPECT_EQ(BoundTexture(), static_cast<GLint>(texture));
+}
+
+// List 1 in the 3D view: a square of edge 0.8 at z = 0.4 facing the eye, picture upright.
+TEST_F(TextureRenderTest, QuadListShowsThePictureUprightFacingTheEye) {
+    TempFolder folder;
+    const TextureName texture = LoadFixture(folder, "quadrants.bmp", 2, 2, 3, kQuadrants);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glCallList(kQuadList);
+    glDisable(GL_TEXTURE_2D);
+    glutSwapBuffers();
+    const Frame& frame = LastFrame();
+    // The eye is 10 units back with a 45-degree view: at distance 9.6 half the screen's
+    // height is 9.6 tan 22.5 = 3.98 units, so a quarter's centre (0.2 off the axis) lies
+    // 0.2 / 3.98 of half the height from the middle.
+    const int offset = static_cast<int>(0.2 / 3.976 * frame.height / 2);
+    const int cx = frame.width / 2, cy = frame.height / 2;
+    // Filtered in perspective, a quarter's centre is its texel within a few levels.
+    auto near = [](Rgb actual, Rgb expected) {
+        return std::abs(actual.r - expected.r) < 16 && std::abs(actual.g - expected.g) < 16 &&
+               std::abs(actual.b - expected.b) < 16;
+    };
+    EXPECT_PRED2(near, frame.Pixel(cx - offset, cy - offset), (Rgb{255, 0, 0})) << "top left";
+    EXPECT_PRED2(near, frame.Pixel(cx + offset, cy - offset), (Rgb{0, 255, 0})) << "top right";
+    EXPECT_PRED2(near, frame.Pixel(cx - offset, cy + offset), (Rgb{0, 0, 255})) << "bottom left";
+    EXPECT_PRED2(near, frame.Pixel(cx + offset, cy + offset), (Rgb{255, 255, 255})) << "bottom right";
+    EXPECT_EQ(frame.Pixel(cx + 3 * offset, cy), kClearColour) << "edge 0.8, no wider";
 }
 
 TEST_F(TextureRenderTest, LoaderSetsLinearFiltersAndReplace) {
