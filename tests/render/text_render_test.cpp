@@ -40,7 +40,8 @@ std::array<float, 4> CurrentColour() {
     return colour;
 }
 
-double PixelsPerUnit(const Frame& frame) { return frame.width / 640.0; }
+double PixelsPerUnitX(const Frame& frame) { return frame.width / 640.0; }
+double PixelsPerUnitY(const Frame& frame) { return frame.height / 480.0; }
 
 // Three capitals in red from (100, 100): the ink starts at the pen, stands on the baseline and
 // spans two 7-unit steps plus one glyph; nothing red falls anywhere else.
@@ -50,13 +51,14 @@ TEST_F(TextRenderTest, TextBlockDrawsOnTheBaselineInItsColour) {
     SaveScreenshot(frame, "text_block_red");
     const Box box = BoxOf(frame, {255, 0, 0});
     ASSERT_FALSE(box.Empty()) << "no red glyph drawn";
-    const double unit = PixelsPerUnit(frame);
-    EXPECT_NEAR(box.left, 100 * unit, 3);
-    EXPECT_NEAR(box.bottom, 100 * unit - 1, 1.5) << "glyphs stand on the baseline";
-    EXPECT_NEAR(box.bottom - box.top + 1, 0.6 * 18 * unit / 1.6, 3) << "a capital about 0.6 em high";
+    const double unitX = PixelsPerUnitX(frame);
+    EXPECT_NEAR(box.left, 100 * unitX, 3);
+    EXPECT_NEAR(box.bottom, 100 * PixelsPerUnitY(frame) - 1, 1.5) << "glyphs stand on the baseline";
+    // Font sizes grow with the screen's width from those of a 1024-pixel screen.
+    EXPECT_NEAR(box.bottom - box.top + 1, 0.6 * 18 * frame.width / 1024.0, 3) << "a capital about 0.6 em high";
     const double penSteps = box.right - box.left + 1;
-    EXPECT_GT(penSteps, 14 * unit);
-    EXPECT_LT(penSteps, 21 * unit);
+    EXPECT_GT(penSteps, 14 * unitX);
+    EXPECT_LT(penSteps, 21 * unitX);
     EXPECT_EQ(frame.Count({255, 255, 255}), 0) << "the tag's letter is not drawn";
     EXPECT_EQ(CurrentColour(), (std::array<float, 4>{1, 0, 0, 1})) << "the markup's last colour stays";
 }
@@ -73,11 +75,11 @@ TEST_F(TextRenderTest, RootBarTenUnitsAboveTheBaseline) {
         glColor3ub(255, 255, 255);
         const Frame frame = DrawOverlay([&] { DrawTextBlock(100, 200, c.text); });
         // Overlay y 190, overlay x 109..117 (the bar spans 106..121).
-        const int row = static_cast<int>(190 * PixelsPerUnit(frame));
+        const int row = static_cast<int>(190 * PixelsPerUnitY(frame));
         int white = 0, inspected = 0;
         for (double x = 109; x <= 117; x += 0.5, ++inspected)
             for (int dy = -1; dy <= 1; ++dy)
-                if (frame.Pixel(static_cast<int>(x * PixelsPerUnit(frame)), row + dy) == Rgb{255, 255, 255}) {
+                if (frame.Pixel(static_cast<int>(x * PixelsPerUnitX(frame)), row + dy) == Rgb{255, 255, 255}) {
                     ++white;
                     break;
                 }
