@@ -68,10 +68,8 @@ void DrawTestTile(cairo_t* cr) {
 void DrawResultsWindow(cairo_t* cr) {
     // The program writes four lines from x = 140 of this window, baselines 70 to 115, in
     // green, red and yellow: they sit on a dark panel at the right.
-    FillRect(cr, 0, 0, 400, 200, kTestGrey);
-    RoundedRectPath(cr, 1, 1, 398, 198, 5);
-    SetColour(cr, Bytes(255, 200, 70));
-    cairo_fill(cr);
+    // Square and framed to its edge: it is drawn opaque over whatever the test shows.
+    FillRect(cr, 0, 0, 400, 200, Bytes(255, 200, 70));
     RoundedRectPath(cr, 4, 4, 392, 192, 3);
     FillVertical(cr, 5, 195, Bytes(26, 38, 120), Bytes(10, 14, 66));
     RoundedRectPath(cr, 4, 4, 392, 37, 3);
