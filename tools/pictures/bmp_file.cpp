@@ -51,14 +51,17 @@ bool WriteBmp24(cairo_surface_t* surface, const char* path) {
     Put32(out, 0);
     Put32(out, 0);
     for (int y = height - 1; y >= 0; --y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(pixels + static_cast<size_t>(y) * stride);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(pixels + static_cast<size_t>(y) * stride);
         for (int x = 0; x < width; ++x) {
             const uint32_t argb = row[x];  // native-endian 0xAARRGGBB
             out.push_back(argb & 0xFF);
             out.push_back((argb >> 8) & 0xFF);
             out.push_back((argb >> 16) & 0xFF);
         }
-        for (uint32_t pad = static_cast<uint32_t>(width) * 3; pad < rowBytes; ++pad) out.push_back(0);
+        for (uint32_t pad = static_cast<uint32_t>(width) * 3; pad < rowBytes; ++pad) {
+            out.push_back(0);
+        }
     }
 
     FILE* file = std::fopen(path, "wb");

@@ -44,7 +44,6 @@ void SetFont(cairo_t* cr, Face face, double size) {
     case Face::SansBold: info = {"DejaVu Sans", CAIRO_FONT_WEIGHT_BOLD}; break;
     case Face::Serif: info = {"DejaVu Serif", CAIRO_FONT_WEIGHT_NORMAL}; break;
     case Face::SerifBold: info = {"DejaVu Serif", CAIRO_FONT_WEIGHT_BOLD}; break;
-    case Face::SansCondensedBold: info = {"DejaVu Sans Condensed", CAIRO_FONT_WEIGHT_BOLD}; break;
     }
     cairo_select_font_face(cr, info.family, CAIRO_FONT_SLANT_NORMAL, info.weight);
     cairo_set_font_size(cr, size);

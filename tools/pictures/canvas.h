@@ -5,8 +5,6 @@
 
 #include <cairo.h>
 
-#include <cstdint>
-
 struct Rgb {
     double r, g, b;  // 0..1
 };
@@ -24,7 +22,7 @@ inline constexpr Rgb kGold = Bytes(255, 204, 64);
 inline constexpr Rgb kSky = Bytes(120, 200, 255);
 inline constexpr Rgb kInk = Bytes(16, 32, 120);  // dark text on light plates
 
-enum class Face { Sans, SansBold, Serif, SerifBold, SansCondensedBold };
+enum class Face { Sans, SansBold, Serif, SerifBold };
 enum class Align { Left, Centre, Right };
 
 void SetColour(cairo_t* cr, Rgb colour, double alpha = 1.0);

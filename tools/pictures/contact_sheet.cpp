@@ -96,13 +96,14 @@ void Corner(cairo_t* cr, const Pictures& p) {
     Place(cr, Find(p, "gui01.bmp"), 5, 450, 90, 25, CAIRO_OPERATOR_ADD);
 }
 
-void DrawIntroSheet(cairo_surface_t* sheet, const Pictures& p) {
-    cairo_t* cr = cairo_create(sheet);
+void DrawIntroSheet(cairo_t* cr, const Pictures& p) {
     Rect(cr, 0, 0, 640, 480, kScreenBlue);
-    cairo_destroy(cr);
-    BlendIntro(sheet, Find(p, "vlm.bmp"), 20, 151, 178, 178, 0.0);
-    BlendIntro(sheet, Find(p, "vlm.bmp"), 231, 151, 178, 178, 0.5);
-    BlendIntro(sheet, Find(p, "vlm.bmp"), 442, 151, 178, 178, 1.0);
+    // Placed on whole pixels: the blend is computed per pixel, and a part-covered edge pixel
+    // would show as a seam that the program's unsmoothed quad does not have.
+    cairo_surface_t* sheet = cairo_get_target(cr);
+    BlendIntro(sheet, Find(p, "vlm.bmp"), 20, 150, 178, 178, 0.0);
+    BlendIntro(sheet, Find(p, "vlm.bmp"), 230, 150, 178, 178, 0.5);
+    BlendIntro(sheet, Find(p, "vlm.bmp"), 440, 150, 178, 178, 1.0);
 }
 
 void DrawMenuSheet(cairo_t* cr, const Pictures& p) {
@@ -198,6 +199,11 @@ void DrawViewerSheet(cairo_t* cr, const Pictures& p, int base) {
     Corner(cr, p);
 }
 
+void DrawList1Sheet(cairo_t* cr, const Pictures& p) { DrawListSheet(cr, p, 0); }
+void DrawList2Sheet(cairo_t* cr, const Pictures& p) { DrawListSheet(cr, p, 1); }
+void DrawViewer1Sheet(cairo_t* cr, const Pictures& p) { DrawViewerSheet(cr, p, 0); }
+void DrawViewer2Sheet(cairo_t* cr, const Pictures& p) { DrawViewerSheet(cr, p, 8); }
+
 void DrawTestSheet(cairo_t* cr, const Pictures& p) {
     Rect(cr, 0, 0, 640, 480, Bytes(50, 50, 50));
     for (double y : {0.0, 416.0, 195.0}) {
@@ -231,32 +237,21 @@ void DrawTestSheet(cairo_t* cr, const Pictures& p) {
 bool WriteContactSheets(const Pictures& pictures, const char* folder) {
     struct Sheet {
         const char* name;
-        int kind;
+        void (*draw)(cairo_t* cr, const Pictures& pictures);
     };
-    constexpr Sheet kSheets[] = {{"intro", 0},   {"menu", 1},    {"help", 2},
-                                 {"about", 3},   {"list1", 4},   {"list2", 9},
-                                 {"page", 5},    {"viewer1", 6}, {"viewer2", 7},
-                                 {"test", 8}};
+    constexpr Sheet kSheets[] = {
+        {"intro", DrawIntroSheet},     {"menu", DrawMenuSheet},       {"help", DrawHelpSheet},
+        {"about", DrawAboutSheet},     {"list1", DrawList1Sheet},     {"list2", DrawList2Sheet},
+        {"page", DrawPageSheet},       {"viewer1", DrawViewer1Sheet}, {"viewer2", DrawViewer2Sheet},
+        {"test", DrawTestSheet},
+    };
     bool ok = true;
     for (const Sheet& sheet : kSheets) {
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenW, kScreenH);
-        if (sheet.kind == 0) {
-            DrawIntroSheet(surface, pictures);
-        } else {
-            cairo_t* cr = cairo_create(surface);
-            switch (sheet.kind) {
-            case 1: DrawMenuSheet(cr, pictures); break;
-            case 2: DrawHelpSheet(cr, pictures); break;
-            case 3: DrawAboutSheet(cr, pictures); break;
-            case 4: DrawListSheet(cr, pictures, 0); break;
-            case 9: DrawListSheet(cr, pictures, 1); break;
-            case 5: DrawPageSheet(cr, pictures); break;
-            case 6: DrawViewerSheet(cr, pictures, 0); break;
-            case 7: DrawViewerSheet(cr, pictures, 8); break;
-            case 8: DrawTestSheet(cr, pictures); break;
-            }
-            cairo_destroy(cr);
-        }
+        cairo_surface_t* surface =
+            cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenW, kScreenH);
+        cairo_t* cr = cairo_create(surface);
+        sheet.draw(cr, pictures);
+        cairo_destroy(cr);
         const std::string path = std::string(folder) + "/" + sheet.name + ".png";
         ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS && ok;
         cairo_surface_destroy(surface);

@@ -141,10 +141,10 @@ void DrawAnswerField(cairo_t* cr) {
     RoundedRectPath(cr, 2.6, 2.6, 394.8, 44.8, 6.5);
     FillVertical(cr, 2.6, 47.4, Bytes(4, 6, 30), Bytes(14, 20, 60));
     FillRect(cr, 10, 25, 380, 0.6, Bytes(40, 55, 110));
-    SetColour(cr, Bytes(120, 140, 200));
     const double keyW = KeyCapWidth(cr, "Enter", 7, 14);
     const KeyCapStyle dim{Bytes(90, 105, 160), Bytes(60, 72, 125), Bytes(30, 36, 80),
                           Bytes(230, 235, 255), 0};
     DrawKeyCap(cr, 300, 31, keyW, 12, "Enter", 7, dim);
+    SetColour(cr, Bytes(200, 210, 240));
     DrawTextFit(cr, Face::Sans, 8, 300 + keyW + 3, 40.5, 390 - 300 - keyW - 3, "— проверить");
 }

@@ -49,7 +49,8 @@ void DrawPanelTitle(cairo_t* cr, const char* title) {
     const double size = std::min(30.0, 30 * kRoom / TextWidth(cr, "Фигуры вращения"));
     SetFont(cr, Face::SansBold, size);
     SetColour(cr, kInk);
-    DrawText(cr, (kBadgeX + kBadgeR + kPanelW) / 2, kPanelH / 2 + size * 0.36, title, Align::Centre);
+    DrawText(cr, (kBadgeX + kBadgeR + kPanelW) / 2, kPanelH / 2 + size * 0.36, title,
+             Align::Centre);
 }
 
 }  // namespace

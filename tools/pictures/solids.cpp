@@ -117,7 +117,8 @@ void DrawPyramid(cairo_t* cr, double cx, double cy, double size, const SolidStyl
 void DrawTetrahedron(cairo_t* cr, double cx, double cy, double size, const SolidStyle& style) {
     const double w = size * 0.96;
     const double left = cx - w / 2, bottom = cy + size * 0.40;
-    const Point a{left, bottom}, b{left + w, bottom - size * 0.06}, c{left + w * 0.62, bottom - size * 0.30};
+    const Point a{left, bottom}, b{left + w, bottom - size * 0.06};
+    const Point c{left + w * 0.62, bottom - size * 0.30};  // the hidden vertex behind
     const Point apex{left + w * 0.44, cy - size / 2};
     Polygon(cr, {a, b, apex});
     Tint(cr, style);
@@ -207,7 +208,8 @@ void DrawSphere(cairo_t* cr, double cx, double cy, double size, const SolidStyle
 
 }  // namespace
 
-void DrawSolid(cairo_t* cr, Solid solid, double cx, double cy, double size, const SolidStyle& style) {
+void DrawSolid(cairo_t* cr, Solid solid, double cx, double cy, double size,
+               const SolidStyle& style) {
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

@@ -15,7 +15,8 @@ struct SolidStyle {
 };
 
 // Draws the solid centred on (cx, cy), fitting a square of side `size`.
-void DrawSolid(cairo_t* cr, Solid solid, double cx, double cy, double size, const SolidStyle& style);
+void DrawSolid(cairo_t* cr, Solid solid, double cx, double cy, double size,
+               const SolidStyle& style);
 
 // The program's mark: a cube drawn in white lines on a golden disc.
 void DrawEmblem(cairo_t* cr, double cx, double cy, double size);
