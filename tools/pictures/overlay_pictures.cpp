@@ -17,10 +17,12 @@ constexpr double kKeyLabel = 8.4;   // their labels
 constexpr double kHelpText = 9.6;   // what the key does: 15 px on a 1024 x 768 screen
 constexpr double kTextX = 62;       // where the explanations start, aligned over all strips
 
-void DrawHelpBackground(cairo_t* cr, bool last) {
+// Strip `index` (0..3) paints its quarter of one gradient, so the stack reads as one card.
+void DrawHelpBackground(cairo_t* cr, int index) {
     cairo_rectangle(cr, 0, 0, kStripW, kStripH);
-    FillVertical(cr, 0, kStripH, Bytes(22, 34, 120), Bytes(14, 22, 92));
-    if (!last) FillRect(cr, 6, kStripH - 0.8, kStripW - 12, 0.8, Bytes(70, 95, 180));
+    FillVertical(cr, -index * kStripH, (4 - index) * kStripH, Bytes(26, 40, 132),
+                 Bytes(10, 16, 80));
+    if (index < 3) FillRect(cr, 6, kStripH - 0.8, kStripW - 12, 0.8, Bytes(70, 95, 180));
 }
 
 // One row: key caps from x = 6, then the explanation at kTextX.
@@ -40,7 +42,7 @@ void DrawHelpRow(cairo_t* cr, int row, std::initializer_list<const char*> keys, 
 }  // namespace
 
 void DrawHelpStrip1(cairo_t* cr) {
-    DrawHelpBackground(cr, false);
+    DrawHelpBackground(cr, 0);
     SetColour(cr, kGold);
     SetFont(cr, Face::SansBold, 12);
     DrawText(cr, 6, kRowH / 2 + 4.4, "Клавиши");
@@ -51,19 +53,19 @@ void DrawHelpStrip1(cairo_t* cr) {
 }
 
 void DrawHelpStrip2(cairo_t* cr) {
-    DrawHelpBackground(cr, false);
+    DrawHelpBackground(cr, 1);
     DrawHelpRow(cr, 0, {"↑", "↓"}, "выбор в меню и списке");
     DrawHelpRow(cr, 1, {"←", "→"}, "листать урок, кнопки");
 }
 
 void DrawHelpStrip3(cairo_t* cr) {
-    DrawHelpBackground(cr, false);
+    DrawHelpBackground(cr, 2);
     DrawHelpRow(cr, 0, {"Enter"}, "открыть, ответить");
     DrawHelpRow(cr, 1, {"Пробел"}, "3D-модель фигуры");
 }
 
 void DrawHelpStrip4(cairo_t* cr) {
-    DrawHelpBackground(cr, true);
+    DrawHelpBackground(cr, 3);
     DrawHelpRow(cr, 0, {"Esc"}, "назад; в меню — выход");
     DrawHelpRow(cr, 1, {"Q"}, "тест по разделу");
 }
