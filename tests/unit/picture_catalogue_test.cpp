@@ -1,0 +1,195 @@
+// The committed picture catalogue as the program will meet it: every file the texture loader
+// asks for exists under its exact name, decodes, has the channels its blending needs, and has
+// the shape of the rectangle it is drawn into.
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path kImages = VELLOMIR_IMAGES_DIR;
+
+struct CataloguePicture {
+    const char* fileName;
+    double shownW, shownH;  // overlay units of the rectangle it is drawn into
+};
+
+// The menu panels and the intro picture are shown through the 3D view: 5:1 and square.
+constexpr std::array<CataloguePicture, 48> kCatalogue{{
+    {"tex01.bmp", 5, 1},           {"tex02.bmp", 5, 1},
+    {"tex03.bmp", 5, 1},           {"tex04.bmp", 5, 1},
+    {"tex05.bmp", 5, 1},           {"tex_blend.bmp", 5, 1},
+    {"vlm.bmp", 1, 1},             {"help01.bmp", 190, 45},
+    {"help02.bmp", 190, 45},       {"help03.bmp", 190, 45},
+    {"help04.bmp", 190, 45},       {"gui01.bmp", 90, 25},
+    {"backline.bmp", 640, 35},     {"control01.bmp", 110, 27},
+    {"control02.bmp", 110, 27},    {"control03.bmp", 110, 27},
+    {"control04.bmp", 110, 27},    {"control05.bmp", 110, 27},
+    {"control06.bmp", 110, 27},    {"control07.bmp", 110, 27},
+    {"control08.bmp", 110, 27},    {"control09.bmp", 110, 27},
+    {"control10.bmp", 110, 27},    {"control11.bmp", 110, 27},
+    {"control12.bmp", 110, 27},    {"control13.bmp", 110, 27},
+    {"control14.bmp", 110, 27},    {"control15.bmp", 110, 27},
+    {"control16.bmp", 110, 27},    {"buttonNext.png", 50, 50},
+    {"buttonPREV.png", 50, 50},    {"viewcube.png", 215, 50},
+    {"viewpyramide.png", 215, 50}, {"viewcylinder.png", 215, 50},
+    {"viewcone.png", 215, 50},     {"viewsphere.png", 215, 50},
+    {"head01.png", 440, 110},      {"head02.png", 440, 110},
+    {"testQ.png", 180, 90},        {"tavro.png", 440, 110},
+    {"slogan.png", 180, 90},       {"input.png", 400, 50},
+    {"test_border.png", 640, 80},  {"test_question.png", 640, 30},
+    {"test_answer.png", 640, 30},  {"tavro_site.png", 128, 64},
+    {"res_window.png", 400, 200},  {"about.png", 480, 480},
+}};
+
+bool IsBmp(const std::string& name) { return name.ends_with(".bmp"); }
+
+std::vector<unsigned char> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+uint32_t Le(const std::vector<unsigned char>& bytes, size_t at, int count) {
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes.at(at + i);
+    return value;
+}
+
+// gtest prints a parameter by its bytes unless told otherwise.
+void PrintTo(const CataloguePicture& picture, std::ostream* out) { *out << picture.fileName; }
+
+std::vector<CataloguePicture> Bmps() {
+    std::vector<CataloguePicture> bmps;
+    for (const CataloguePicture& picture : kCatalogue) {
+        if (IsBmp(picture.fileName)) bmps.push_back(picture);
+    }
+    return bmps;
+}
+
+std::string TestName(const testing::TestParamInfo<CataloguePicture>& info) {
+    std::string name = info.param.fileName;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return name;
+}
+
+class PictureCatalogueTest : public testing::TestWithParam<CataloguePicture> {};
+class BmpFileTest : public testing::TestWithParam<CataloguePicture> {};
+
+// The exact name matters: the loader's case-insensitive fallback is for files written on
+// Windows, not a licence to ship misspelt names, and buttonPREV / buttonNext differ in case.
+TEST_P(PictureCatalogueTest, ExistsUnderItsExactNameAndDecodes) {
+    const CataloguePicture& picture = GetParam();
+    std::set<std::string> present;
+    for (const auto& entry : std::filesystem::directory_iterator(kImages)) {
+        present.insert(entry.path().filename().string());
+    }
+    ASSERT_TRUE(present.contains(picture.fileName));
+
+    const std::string path = (kImages / picture.fileName).string();
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 0);
+    ASSERT_NE(pixels, nullptr) << stbi_failure_reason();
+    stbi_image_free(pixels);
+
+    // Without alpha a BMP takes the blend colour's alpha; PNGs are drawn opaque, RGB or RGBA.
+    if (IsBmp(picture.fileName)) EXPECT_EQ(channels, 3);
+    else EXPECT_TRUE(channels == 3 || channels == 4) << channels;
+
+    // RGB rows of a width not a multiple of 4 pixels need an unpack alignment the texture
+    // loader might not set; keep every picture clear of that.
+    EXPECT_EQ(width % 4, 0) << width;
+
+    // The program stretches each picture over its rectangle: a wrong shape distorts it.
+    const double shape = (width / static_cast<double>(height)) / (picture.shownW / picture.shownH);
+    EXPECT_NEAR(shape, 1.0, 0.02) << width << " x " << height;
+}
+
+// The header fields another BMP reader would trip over: 24 bits, uncompressed, and a size
+// that matches the padded rows.
+TEST_P(BmpFileTest, IsPlain24BitWithoutAlpha) {
+    const CataloguePicture& picture = GetParam();
+    const std::vector<unsigned char> bytes = ReadFile(kImages / picture.fileName);
+    ASSERT_GE(bytes.size(), 54u);
+    EXPECT_EQ(bytes[0], 'B');
+    EXPECT_EQ(bytes[1], 'M');
+    EXPECT_EQ(Le(bytes, 2, 4), bytes.size());
+    EXPECT_EQ(Le(bytes, 14, 4), 40u) << "BITMAPINFOHEADER";
+    EXPECT_EQ(Le(bytes, 28, 2), 24u) << "bits a pixel";
+    EXPECT_EQ(Le(bytes, 30, 4), 0u) << "BI_RGB";
+    const uint32_t width = Le(bytes, 18, 4), height = Le(bytes, 22, 4);
+    const uint32_t rowBytes = (width * 3 + 3) & ~3u;
+    EXPECT_EQ(Le(bytes, 10, 4) + rowBytes * height, bytes.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, PictureCatalogueTest, testing::ValuesIn(kCatalogue), TestName);
+INSTANTIATE_TEST_SUITE_P(Images, BmpFileTest, testing::ValuesIn(Bmps()), TestName);
+
+// Nothing beside the catalogue: a stray or renamed file would be copied into every build
+// and hide a missing one from a reader who looks at the folder.
+TEST(PictureFolderTest, HoldsTheCatalogueAndNothingElse) {
+    std::set<std::string> expected;
+    for (const CataloguePicture& picture : kCatalogue) expected.insert(picture.fileName);
+    ASSERT_EQ(expected.size(), kCatalogue.size()) << "a name is listed twice";
+    std::set<std::string> present;
+    for (const auto& entry : std::filesystem::directory_iterator(kImages)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(".")) present.insert(name);
+    }
+    EXPECT_EQ(present, expected);
+}
+
+// The menu highlight multiplies the selected panel: if it were white the selection would not
+// show, if it were dark the panel would vanish. Its mean over the panel's face must tint.
+TEST(PictureBlendTest, MenuHighlightTintsWithoutBlackingOut) {
+    const std::string path = (kImages / "tex_blend.bmp").string();
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr);
+    double sum[3] = {};
+    for (int i = 0; i < width * height; ++i) {
+        for (int c = 0; c < 3; ++c) sum[c] += pixels[i * 3 + c] / 255.0;
+    }
+    stbi_image_free(pixels);
+    const double r = sum[0] / (width * height), b = sum[2] / (width * height);
+    EXPECT_GT(r, 0.8) << "the light lettering would turn dark";
+    EXPECT_LT(b, 0.75) << "no visible tint";
+}
+
+// gui01 is added to the frame: its border must be black, or it would show as a lit box.
+TEST(PictureBlendTest, CornerMarkHasABlackBorder) {
+    const std::string path = (kImages / "gui01.bmp").string();
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr);
+    int lit = 0;
+    for (int x = 0; x < width; ++x) {
+        for (int y : {0, height - 1}) {
+            const stbi_uc* p = pixels + (y * width + x) * 3;
+            if (p[0] + p[1] + p[2] > 0) ++lit;
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        for (int x : {0, width - 1}) {
+            const stbi_uc* p = pixels + (y * width + x) * 3;
+            if (p[0] + p[1] + p[2] > 0) ++lit;
+        }
+    }
+    stbi_image_free(pixels);
+    EXPECT_EQ(lit, 0);
+}
+
+}  // namespace

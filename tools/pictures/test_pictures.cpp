@@ -1,0 +1,109 @@
+// The test screen: the tile of its background, the light frame behind the blue question,
+// the option bands under white text, and the results window.
+#include "canvas.h"
+#include "pictures.h"
+#include "solids.h"
+
+namespace {
+
+constexpr Rgb kTestGrey = Bytes(50, 50, 50);  // the screen's own background
+
+}  // namespace
+
+void DrawQuestionBorder(cairo_t* cr) {
+    // The question is written on it in blue (5, 2, 255) from x = 20, baselines 25, 45, 65.
+    FillRect(cr, 0, 0, 640, 80, kTestGrey);
+    RoundedRectPath(cr, 4, 3, 632, 74, 10);
+    SetColour(cr, Bytes(120, 150, 230));
+    cairo_fill(cr);
+    RoundedRectPath(cr, 6, 5, 628, 70, 8.5);
+    FillVertical(cr, 5, 75, Bytes(252, 253, 255), Bytes(222, 232, 252));
+    RoundedRectPath(cr, 9, 10, 4, 60, 2);
+    SetColour(cr, Bytes(255, 180, 40));
+    cairo_fill(cr);
+    SetColour(cr, Bytes(200, 214, 248));
+    SetFont(cr, Face::SerifBold, 62);
+    DrawText(cr, 600, 64, "?", Align::Centre);
+}
+
+void DrawOptionBand(cairo_t* cr) {
+    // Options are written in white from x = 25, baseline 18.
+    cairo_rectangle(cr, 0, 0, 640, 30);
+    FillVertical(cr, 0, 30, Bytes(46, 56, 104), Bytes(28, 34, 72));
+    FillRect(cr, 0, 0, 640, 0.8, Bytes(78, 92, 150));
+    FillRect(cr, 0, 29.2, 640, 0.8, Bytes(14, 16, 36));
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 12, 15, 4.2, 0, 6.283185307179586);
+    SetColour(cr, Bytes(140, 150, 190));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+}
+
+void DrawChosenOptionBand(cairo_t* cr) {
+    cairo_rectangle(cr, 0, 0, 640, 30);
+    FillVertical(cr, 0, 30, Bytes(50, 120, 240), Bytes(20, 66, 186));
+    FillRect(cr, 0, 0, 640, 1.2, Bytes(170, 210, 255));
+    FillRect(cr, 0, 28.8, 640, 1.2, Bytes(10, 30, 110));
+    SetColour(cr, kGold);
+    cairo_move_to(cr, 7, 8.5);
+    cairo_line_to(cr, 19, 15);
+    cairo_line_to(cr, 7, 21.5);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    FillRect(cr, 0, 1.2, 3, 27.6, kGold);
+}
+
+void DrawTestTile(cairo_t* cr) {
+    // Five tiles make a row: quiet line art on the grey, kept off the tile's edges so the
+    // row joins without seams.
+    FillRect(cr, 0, 0, 128, 64, kTestGrey);
+    const SolidStyle line{Bytes(82, 86, 100), 1.3, Bytes(82, 86, 100), 0.0, true};
+    DrawSolid(cr, Solid::Cube, 22, 32, 26, line);
+    DrawSolid(cr, Solid::Cone, 64, 30, 24, line);
+    DrawSolid(cr, Solid::Sphere, 106, 32, 22, line);
+    SetColour(cr, Bytes(72, 74, 84));
+    DrawTextFit(cr, Face::Sans, 6.5, 64, 58, 100, "Vellomir · тест", Align::Centre);
+}
+
+void DrawResultsWindow(cairo_t* cr) {
+    // The program writes four lines from x = 140 of this window, baselines 70 to 115, in
+    // green, red and yellow: they sit on a dark panel at the right.
+    // Square and framed to its edge: it is drawn opaque over whatever the test shows.
+    FillRect(cr, 0, 0, 400, 200, Bytes(255, 200, 70));
+    RoundedRectPath(cr, 4, 4, 392, 192, 3);
+    FillVertical(cr, 5, 195, Bytes(26, 38, 120), Bytes(10, 14, 66));
+    RoundedRectPath(cr, 4, 4, 392, 37, 3);
+    FillVertical(cr, 4, 41, Bytes(60, 110, 230), Bytes(34, 70, 190));
+    SetColour(cr, kWhite);
+    DrawTextFit(cr, Face::SansBold, 17, 200, 29, 360, "Результаты теста", Align::Centre);
+
+    // The rosette: a medal on two ribbons, with a tick.
+    SetColour(cr, Bytes(220, 60, 60));
+    cairo_move_to(cr, 52, 118);
+    cairo_line_to(cr, 40, 168);
+    cairo_line_to(cr, 54, 160);
+    cairo_line_to(cr, 62, 172);
+    cairo_line_to(cr, 70, 122);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    SetColour(cr, Bytes(60, 120, 230));
+    cairo_move_to(cr, 88, 118);
+    cairo_line_to(cr, 100, 168);
+    cairo_line_to(cr, 86, 160);
+    cairo_line_to(cr, 78, 172);
+    cairo_line_to(cr, 70, 122);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    DrawEmblem(cr, 70, 100, 64);
+
+    RoundedRectPath(cr, 128, 54, 260, 72, 8);
+    SetColour(cr, Bytes(4, 6, 26));
+    cairo_fill(cr);
+    SetColour(cr, Bytes(190, 205, 245));
+    DrawTextFit(cr, Face::Sans, 10.5, 258, 150, 250, "5 — отлично, 4 — хорошо,", Align::Centre);
+    DrawTextFit(cr, Face::Sans, 10.5, 258, 164, 250, "3 и 2 — повторите уроки", Align::Centre);
+    const double keyW = KeyCapWidth(cr, "Esc", 8, 16);
+    DrawKeyCap(cr, 168, 172, keyW, 15, "Esc", 8);
+    SetColour(cr, kWhite);
+    DrawTextFit(cr, Face::Sans, 10.5, 168 + keyW + 5, 183.5, 190, "— к списку уроков");
+}
