@@ -3,8 +3,7 @@
 // the shape of the rectangle it is drawn into.
 #include <gtest/gtest.h>
 
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
+#include <stb_image.h>
 
 #include <array>
 #include <cctype>
