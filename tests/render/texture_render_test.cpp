@@ -233,9 +233,27 @@ TEST_F(TextureRenderTest, CatalogueLoadsEachTextureFromItsFile) {
     LoadTextures();  // the program's own pictures again, for the tests that follow
 }
 
-// The program's own pictures: every load of the catalogue succeeds.
+// The program's own pictures: every load of the catalogue succeeds, and each draws a picture
+// rather than a rectangle in the current colour. The frame is a contact sheet to look at.
 TEST_F(TextureRenderTest, ShippedCatalogueLoadsCompletely) {
-    for (const CatalogueEntry& entry : Catalogue()) EXPECT_NE(*entry.texture, 0u) << entry.file;
+    const std::vector<CatalogueEntry> catalogue = Catalogue();
+    for (const CatalogueEntry& entry : catalogue) EXPECT_NE(*entry.texture, 0u) << entry.file;
+    constexpr Rgb kPlain{255, 0, 255};
+    constexpr int kColumns = 8, kCellWidth = 80, kCellHeight = 60;  // overlay units
+    const Frame frame = DrawOverlay([&] {
+        for (std::size_t i = 0; i < catalogue.size(); ++i) {
+            glColor3ub(static_cast<GLubyte>(kPlain.r), static_cast<GLubyte>(kPlain.g), static_cast<GLubyte>(kPlain.b));
+            DrawImage(static_cast<std::uint32_t>(i % kColumns * kCellWidth + 2),
+                      static_cast<std::uint32_t>(i / kColumns * kCellHeight + 2), kCellWidth - 4, kCellHeight - 4,
+                      *catalogue[i].texture);
+        }
+    });
+    SaveScreenshot(frame, "catalogue");
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        const double x = static_cast<double>(i % kColumns * kCellWidth + 2);
+        const double y = static_cast<double>(i / kColumns * kCellHeight + 2);
+        EXPECT_LT(frame.CountInOverlay(x, y, kCellWidth - 4, kCellHeight - 4, kPlain), 100) << catalogue[i].file;
+    }
 }
 
 }  // namespace
