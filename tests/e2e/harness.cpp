@@ -114,7 +114,7 @@ XServer::Result XServer::Run(const std::vector<std::string>& argv) const {
 }
 
 Program::Program(const XServer& server, std::string workingDirectory,
-                 std::vector<std::string> arguments)
+                 std::vector<std::string> arguments, Environment environment)
     : server_(server) {
     char path[] = "/tmp/vellomir-stderr-XXXXXX";
     const int fd = mkstemp(path);
@@ -127,6 +127,7 @@ Program::Program(const XServer& server, std::string workingDirectory,
     if (pid_ == 0) {
         TieToParent();
         setenv("DISPLAY", server.Display().c_str(), 1);
+        for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
         if (chdir(workingDirectory.c_str()) != 0) _exit(126);
         RedirectTo(STDIN_FILENO, "/dev/null", O_RDONLY);
         RedirectTo(STDOUT_FILENO, "/dev/null", O_WRONLY);

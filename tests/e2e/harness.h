@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/image.h"
@@ -35,11 +36,14 @@ private:
     std::string display_;
 };
 
+// Variables set in the program's environment on top of the test's own.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
 // The program, started from its data folder (or another working directory) on a server.
 class Program {
 public:
     explicit Program(const XServer& server, std::string workingDirectory = VELLOMIR_DATA_DIR,
-                     std::vector<std::string> arguments = {});
+                     std::vector<std::string> arguments = {}, Environment environment = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

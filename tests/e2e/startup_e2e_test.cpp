@@ -30,6 +30,21 @@ TEST(StartupE2E, StartsWithoutTheImagesFolder) {
     EXPECT_EQ(program.StandardError(), "");
 }
 
+// A machine without a single font: fontconfig offers nothing, the glyph lists stay empty,
+// and the program runs as ever.
+TEST(StartupE2E, StartsWithoutAnyFont) {
+    TempFolder fontless;
+    const auto config = fontless.Write(
+        "fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig><dir>" + (fontless.Path() / "none").string() +
+                          "</dir><cachedir>" + (fontless.Path() / "cache").string() + "</cachedir></fontconfig>\n");
+    XServer server;
+    Program program(server, VELLOMIR_DATA_DIR, {}, {{"FONTCONFIG_FILE", config.string()}});
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    program.Keys({"Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
+    EXPECT_EQ(program.StandardError(), "");
+}
+
 // The first key only leaves the intro; Escape on the menu ends the program with status 1.
 // Shift, as freeglut reports it, is no key press at all.
 struct KeyRun {
