@@ -10,8 +10,6 @@ constexpr double kAspect = 4.0 / 3.0;  // whatever the window's real shape
 constexpr double kNear = 0.1;
 constexpr double kFar = 100.0;
 constexpr float kEyeDistance = 10.0f;
-constexpr double kOverlayWidth = 640.0;   // overlay units
-constexpr double kOverlayHeight = 480.0;  // overlay units
 }  // namespace
 
 void SetProjection(bool perspective) {

@@ -1,6 +1,11 @@
 // The two views every drawing uses, and the material colour.
 #pragma once
 
+// The overlay: 640 x 480 units stretched over the whole window. Drawing procedures take y
+// downwards from the top edge and turn it upwards as kOverlayHeight - y.
+inline constexpr double kOverlayWidth = 640.0;   // overlay units
+inline constexpr double kOverlayHeight = 480.0;  // overlay units
+
 // true: the 3D perspective (45 degrees, aspect 4/3, eye 10 units back), lighting and depth
 // test on. false: the 640 x 480 overlay, origin bottom left, lighting and depth test off.
 // Either way the matrix mode is GL_MODELVIEW on return.

@@ -3,8 +3,9 @@
 
 #include <GL/gl.h>
 
+#include "app/projection.h"
+
 namespace {
-constexpr double kOverlayHeight = 480.0;  // overlay units; y is turned upwards against it
 
 struct Corners {
     double left, right, top, bottom;  // upward overlay coordinates

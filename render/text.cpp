@@ -4,12 +4,12 @@
 #include <GL/gl.h>
 
 #include "app/app_state.h"
+#include "app/projection.h"
 #include "render/text_layout.h"
 
 namespace {
 
-constexpr double kOverlayHeight = 480.0;  // overlay units; y is turned upwards against it
-constexpr GLuint kFirstCode = 32;         // a font handle is the list of this code
+constexpr GLuint kFirstCode = 32;  // a font handle is the list of this code
 
 FontHandle HandleOf(TextFont font) {
     switch (font) {

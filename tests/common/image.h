@@ -8,6 +8,8 @@
 #include <ostream>
 #include <vector>
 
+#include "app/projection.h"
+
 struct Rgb {
     int r = 0, g = 0, b = 0;
     friend bool operator==(const Rgb&, const Rgb&) = default;
@@ -18,9 +20,8 @@ struct Rgb {
 
 inline constexpr Rgb kClearColour{10, 0, 190};  // the program's background
 
-// Overlay units: 640 x 480 stretched over the whole screen, y down from the top edge.
-inline constexpr double kOverlayWidth = 640.0;
-inline constexpr double kOverlayHeight = 480.0;
+// Overlay units (kOverlayWidth x kOverlayHeight) stretch over the whole screen, y down from
+// the top edge.
 
 struct Image {
     int width = 0, height = 0;
