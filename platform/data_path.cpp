@@ -16,10 +16,9 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 // The entry of the folder whose name equals part without regard to case; empty if none.
 std::filesystem::path FindIgnoringCase(const std::filesystem::path& folder, std::string_view part) {
     std::error_code error;
-    std::filesystem::directory_iterator entries(folder.empty() ? "." : folder, error);
-    if (error) return {};
-    for (const auto& entry : entries) {
-        const std::string name = entry.path().filename().string();
+    for (std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error), end;
+         !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
         if (SameIgnoringCase(name, part)) return folder / name;
     }
     return {};
