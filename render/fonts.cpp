@@ -14,7 +14,6 @@ namespace {
 constexpr GLsizei kFontListCount = 255;  // names a font reserves; the last 31 stay empty
 constexpr double kDesignScreenWidth = 1024.0;  // pixels; the sizes are exact on this screen
 constexpr GLubyte kClearPixel[1] = {0};
-
 }  // namespace
 
 int ScaledFontSize(int size, int screenWidth) {

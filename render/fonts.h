@@ -5,6 +5,10 @@
 
 #include "app/app_state.h"
 
+// The character code whose list a font handle names: code c is drawn by handle + c - 32, so
+// text is drawn with the list base at handle - kFirstFontCode.
+inline constexpr FontHandle kFirstFontCode = 32;
+
 // Reserves 255 consecutive list names and returns the first, the list of code 32.
 // size: character height in pixels; weight: 400 normal, 700 bold.
 FontHandle CreateBitmapFont(int size, std::string_view faceName, int weight);

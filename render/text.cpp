@@ -5,11 +5,10 @@
 
 #include "app/app_state.h"
 #include "app/projection.h"
+#include "render/fonts.h"
 #include "render/text_layout.h"
 
 namespace {
-
-constexpr GLuint kFirstCode = 32;  // a font handle is the list of this code
 
 FontHandle HandleOf(TextFont font) {
     switch (font) {
@@ -25,7 +24,7 @@ FontHandle HandleOf(TextFont font) {
 void DrawText(std::uint32_t x, std::uint32_t y, std::string_view text) {
     glRasterPos2d(x, kOverlayHeight - y);
     glPushAttrib(GL_LIST_BIT);
-    glListBase(app.fontTimes18 - kFirstCode);
+    glListBase(app.fontTimes18 - kFirstFontCode);
     if (!text.empty()) glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());
     glPopAttrib();
     glColor3ub(255, 255, 255);
@@ -35,13 +34,13 @@ void DrawTextBlock(std::uint32_t x, std::uint32_t y, std::string_view text) {
     glRasterPos2d(x, kOverlayHeight - y);
     glPushAttrib(GL_LIST_BIT);
     TextFont listFont = TextCourier18;
-    glListBase(HandleOf(listFont) - kFirstCode);
+    glListBase(HandleOf(listFont) - kFirstFontCode);
     for (const TextStep& step : LayoutTextBlock(static_cast<int>(x), static_cast<int>(y), text)) {
         switch (step.kind) {
         case TextStep::Glyph:
             if (step.font != listFont) {
                 listFont = step.font;
-                glListBase(HandleOf(listFont) - kFirstCode);
+                glListBase(HandleOf(listFont) - kFirstFontCode);
             }
             glRasterPos2d(step.x, kOverlayHeight - step.y);
             glCallLists(1, GL_UNSIGNED_BYTE, &step.code);
