@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr char32_t kDelete = 0x7F;
+
 // FreeType and the faces it has opened live as long as the process: the program builds its
 // fonts once, the tests many times over, and a face is opened once for all its sizes.
 struct FaceCache {
@@ -122,27 +124,35 @@ GlyphSet RasteriseFont(int pixelSize, std::string_view faceName, int weight) {
     GlyphSet set;
     const bool symbolEncoding = IsSymbolFace(faceName);
     const std::vector<FaceRef> refs = MatchFaces(faceName, weight);
-    std::vector<FT_Face> faces;  // parallel to set.faceFiles
-    for (const FaceRef& ref : refs) {
-        FT_Face face = Cache().Open(ref.file, ref.index);
-        if (!face || FT_Set_Pixel_Sizes(face, 0, std::max(1, pixelSize)) != 0) continue;
-        faces.push_back(face);
-        set.faceFiles.push_back(ref.file);
-    }
+    for (const FaceRef& ref : refs) set.faceFiles.push_back(ref.file);
+    // A face is opened and sized when a glyph first needs it: most fonts never go past the
+    // first, the fallbacks serve a few signs.
+    std::vector<FT_Face> faces(refs.size(), nullptr);
+    std::vector<bool> tried(refs.size(), false);
+    auto faceAt = [&](std::size_t f) {
+        if (!tried[f]) {
+            tried[f] = true;
+            FT_Face face = Cache().Open(refs[f].file, refs[f].index);
+            if (face && FT_Set_Pixel_Sizes(face, 0, std::max(1, pixelSize)) == 0) faces[f] = face;
+        }
+        return faces[f];
+    };
 
     for (int code = kFirstGlyphCode; code < kFirstGlyphCode + kGlyphCount; ++code) {
         GlyphBitmap& glyph = set.glyphs[code - kFirstGlyphCode];
         const auto byte = static_cast<unsigned char>(code);
         glyph.character = symbolEncoding ? SymbolToUnicode(byte) : Cp1251ToUnicode(byte);
+        if (glyph.character == kDelete) glyph.character = 0;  // a control code, drawn by no face
         if (glyph.character == 0) continue;
-        for (std::size_t f = 0; f < faces.size(); ++f) {
-            const FT_UInt index = FindGlyph(faces[f], glyph.character, code, symbolEncoding);
+        for (std::size_t f = 0; f < refs.size(); ++f) {
+            FT_Face face = faceAt(f);
+            if (!face) continue;
+            const FT_UInt index = FindGlyph(face, glyph.character, code, symbolEncoding);
             if (index == 0) continue;
-            if (FT_Load_Glyph(faces[f], index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0)
-                continue;
+            if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) continue;
             glyph.face = static_cast<int>(f);
-            glyph.advance = static_cast<int>((faces[f]->glyph->advance.x + 32) >> 6);
-            CopyBitmap(faces[f]->glyph, glyph);
+            glyph.advance = static_cast<int>((face->glyph->advance.x + 32) >> 6);
+            CopyBitmap(face->glyph, glyph);
             break;
         }
     }

@@ -26,7 +26,7 @@ inline constexpr int kGlyphCount = 224;  // codes 32..255
 
 struct GlyphSet {
     std::array<GlyphBitmap, kGlyphCount> glyphs;  // glyphs[code - 32]
-    std::vector<std::string> faceFiles;           // font files the glyphs came from
+    std::vector<std::string> faceFiles;           // the faces offered, best first
 };
 
 // Renders the codes 32..255 of the face at an em height of pixelSize pixels and the given

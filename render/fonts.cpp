@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/glyphs.h"
+#include "render/pixel_store.h"
 #include "render/textures.h"
 
 namespace {
@@ -33,12 +34,7 @@ FontHandle CreateBitmapFont(int size, std::string_view faceName, int weight) {
 
     const GlyphSet set = RasteriseFont(ScaledFontSize(size, glutGet(GLUT_SCREEN_WIDTH)), faceName, weight);
     // The bitmaps are unpacked when the list is compiled, with the pixel store of that moment.
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    PushTightUnpack();
     for (int i = 0; i < kGlyphCount; ++i) {
         const GlyphBitmap& glyph = set.glyphs[i];
         glNewList(handle + i, GL_COMPILE);

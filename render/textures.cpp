@@ -9,6 +9,7 @@
 
 #include "platform/data_path.h"
 #include "platform/picture.h"
+#include "render/pixel_store.h"
 
 OneBased<TextureName, 8> texMenuPanel;
 TextureName texTexBlend;
@@ -105,11 +106,7 @@ TextureName TextureFromFile(std::string_view fileName) {
     glBindTexture(GL_TEXTURE_2D, texture);
     const GLenum format = picture->channels == 4 ? GL_RGBA : GL_RGB;
     // Rows of an RGB picture of odd width are not a multiple of four bytes long.
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    PushTightUnpack();
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), picture->width, picture->height, 0, format,
                  GL_UNSIGNED_BYTE, picture->pixels.data());
     glPopClientAttrib();
