@@ -1,32 +1,79 @@
-// The intro screen and the main menu. Drawing and rolling come with the menu itself; the
-// exit path is here from the start so that the program can always be left by Escape.
+// Drawing of the intro picture and of the ring of menu panels.
 #include "menu/menu.h"
 
 #include <GL/freeglut.h>
 
-#include <cstdlib>
-
 #include "app/app_state.h"
+#include "app/projection.h"
+#include "render/textures.h"
 
 namespace {
-constexpr int kKeyEscape = 27;
+constexpr float kIntroFadeStep = 0.0025f;    // alpha added a frame
+constexpr float kIntroDistance = 7.0f;       // the card 2.6 units in front of the eye
+constexpr float kRingDistance = 1.5f;        // the ring's axis 8.5 units in front of the eye
+constexpr float kPanelSpacing = 45.0f;       // degrees between neighbouring panels
+constexpr float kPanelLift = 0.01f;          // picture above the slab, scaled units
+constexpr double kSlabEdge = 0.8;            // cube scaled into a slab
+constexpr int kPanelCount = 8;
+}  // namespace
+
+void DrawIntro() {
+    if (app.introFade < 1.0f) app.introFade += kIntroFadeStep;
+    glDisable(GL_LIGHTING);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texVlm);
+    glTranslatef(0.0f, 0.0f, kIntroDistance);
+    // Colour = picture x fade + background x picture: at fade 0 the picture only darkens the
+    // background, and it brightens as the fade grows.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_SRC_COLOR);
+    glColor4f(0.1f, 0.1f, 0.1f, app.introFade);
+    glCallList(kQuadList);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_LIGHTING);
 }
 
-void DrawIntro() {}
-
-void DrawMenu() {}
-
-void AnimateMenu() {}
-
-void MenuKey(int key) {
-    if (key == kKeyEscape) EndProgram();
+void DrawMenu() {
+    glTranslatef(0.0f, 0.0f, kRingDistance);
+    glRotatef(app.menuRollAngle, 1.0f, 0.0f, 0.0f);
+    DrawMenuPanels();
 }
 
-void EndProgram() {
-    if (endProgramInterceptor) {
-        endProgramInterceptor(1);
-        return;
+// Panel k sits at (k - 1) x 45 degrees + menuRollAngle about the X axis; a positive angle
+// turns the front of the ring downwards. The eight turns add up to 360 degrees.
+void DrawMenuPanels() {
+    for (int k = 1; k <= kPanelCount; ++k) {
+        DrawMenuPanel(static_cast<std::uint8_t>(k), k == app.menuItem, 0.0f, 0.0f, 2.0f, 5.0f,
+                      1.0f, 0.5f, 0.0f, 0.0f, 0.0f);
+        glRotatef(kPanelSpacing, 1.0f, 0.0f, 0.0f);
     }
-    glutDestroyWindow(app.windowId);
-    std::exit(1);
+}
+
+void DrawMenuPanel(std::uint8_t index, bool highlighted, float tx, float ty, float tz, float sx,
+                   float sy, float sz, float ax, float ay, float az) {
+    glPushMatrix();
+    glTranslatef(tx, ty, tz);
+    glRotatef(ax, 1.0f, 0.0f, 0.0f);
+    glRotatef(ay, 0.0f, 1.0f, 0.0f);
+    glRotatef(az, 0.0f, 0.0f, 1.0f);
+    glScalef(sx, sy, sz);
+    SetMaterialColor(0.1f, 0.1f, 0.7f);
+    glutSolidCube(kSlabEdge);
+    glTranslatef(0.0f, 0.0f, kPanelLift);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texMenuPanel[index]);
+    SetMaterialColor(10.0f, 10.0f, 10.0f);
+    glCallList(kQuadList);
+    if (highlighted) {
+        // The selected panel's picture multiplied, pixel by pixel, by the highlight.
+        glTranslatef(0.0f, 0.0f, kPanelLift);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+        glBindTexture(GL_TEXTURE_2D, texTexBlend);
+        glCallList(kQuadList);
+        glDisable(GL_BLEND);
+    }
+    glDisable(GL_TEXTURE_2D);
+    glPopMatrix();
 }

@@ -7,14 +7,22 @@
 
 namespace {
 
-TEST(StartupE2E, FirstFrameIsTheClearColourOverTheWholeScreen) {
+// The intro: the card fades in at the centre of the background, and nothing else is drawn,
+// not even the corner picture of the other screens.
+TEST(StartupE2E, FirstFramesShowTheIntroCardAlone) {
     XServer server;
     Program program(server);
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
     const Screenshot shot = program.Shot();
     ASSERT_EQ(shot.width, 1024);
     ASSERT_EQ(shot.height, 768);
-    EXPECT_EQ(shot.Count(kClearColour), 1024 * 768);
+    const int cardPixels = 1024 * 768 - shot.Count(kClearColour);
+    EXPECT_EQ(shot.CountInOverlay(0, 0, 225, 480, kClearColour) +
+                  shot.CountInOverlay(415, 0, 225, 480, kClearColour),
+              2 * 360 * 768)
+        << "nothing beside the card";
+    EXPECT_GT(cardPixels, 0);
+    EXPECT_LT(cardPixels, 190 * 190 * 1.6 * 1.6) << "the card is about 178 units square";
     EXPECT_TRUE(program.Running());
     EXPECT_EQ(program.StandardError(), "");
 }

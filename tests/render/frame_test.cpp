@@ -62,9 +62,16 @@ TEST_F(StartupTest, LightAndMaterialAreFixedForTheRun) {
     EXPECT_EQ(shadeModel, GL_SMOOTH);
 }
 
-TEST_F(FrameTest, FirstFrameIsTheClearColourEverywhere) {
+// The first frame is the intro: the card, about 178 units square, centred on the background.
+TEST_F(FrameTest, FirstFrameIsTheIntroCardOnTheClearColour) {
     const Frame frame = DrawFrame();
-    EXPECT_EQ(frame.Count(kClearColour), frame.width * frame.height);
+    int strayPixels = 0;
+    for (double y = 0.5; y < 480; y += 8)
+        for (double x = 0.5; x < 640; x += 8)
+            if ((x < 225 || x > 415 || y < 145 || y > 335) && frame.Overlay(x, y) != kClearColour)
+                ++strayPixels;
+    EXPECT_EQ(strayPixels, 0);
+    EXPECT_NE(frame.Overlay(320, 240), kClearColour);
 }
 
 std::array<float, 16> Matrix(GLenum which) {
