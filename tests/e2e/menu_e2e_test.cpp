@@ -33,6 +33,26 @@ TEST(MenuE2E, DownThreeTimesThenEnterEndsTheProgram) {
     EXPECT_EQ(program.StandardError(), "");
 }
 
+// Enter on the first item leaves the ring for the lesson screen; Escape there comes back.
+TEST(MenuE2E, EnterOpensTheSectionAndEscapeComesBack) {
+    XServer server;
+    Program program(server);
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    program.Keys({"space"});
+    SleepMs(500);
+    const int ring = 1024 * 768 - program.Shot().Count(kClearColour);
+    program.Keys({"Return"});
+    SleepMs(500);
+    const int lessons = 1024 * 768 - program.Shot().Count(kClearColour);
+    program.Keys({"Escape"});
+    SleepMs(500);
+    EXPECT_EQ(1024 * 768 - program.Shot().Count(kClearColour), ring) << "the ring as it was";
+    EXPECT_NE(lessons, ring);
+    program.Keys({"Escape"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
+    EXPECT_EQ(program.StandardError(), "");
+}
+
 TEST(MenuE2E, F1ShowsTheHelpBlockAndF1AgainHidesIt) {
     XServer server;
     Program program(server);
