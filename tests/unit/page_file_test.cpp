@@ -63,7 +63,8 @@ TEST(PageFile, LinesOfTheFile) {
 // The checker counts the lines past 14 and the over-long ones from the same split.
 TEST(PageFile, SplitKeepsEveryLineWhole) {
     const std::string longLine(300, 'x');
-    const std::vector<std::string_view> lines = SplitPageFile(Numbered(15) + longLine + "\r\n\x1A" "after");
+    const std::string bytes = Numbered(15) + longLine + "\r\n\x1A" "after";
+    const std::vector<std::string_view> lines = SplitPageFile(bytes);
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[14], "line15");
     EXPECT_EQ(lines[15], longLine);
