@@ -38,6 +38,23 @@ constexpr int UnicodeToCp1251(char32_t c) {
     return -1;
 }
 
+// The code page's lower-case mapping, as the system applies it to a typed answer: A..Z,
+// А..Я, Ё and the other capital letters of the code page become their small letters; every
+// other byte stays.
+constexpr unsigned char Cp1251ToLower(unsigned char byte) {
+    const char32_t c = Cp1251ToUnicode(byte);
+    char32_t lower = c;
+    if ((c >= U'A' && c <= U'Z') || (c >= 0x0410 && c <= 0x042F))
+        lower = c + 0x20;
+    else if (c >= 0x0400 && c <= 0x040F)  // Ѐ..Џ: Ё, Ђ, Ѓ, Є, Ѕ, І, Ї, Ј, Љ, Њ, Ћ, Ќ, Ў, Џ
+        lower = c + 0x50;
+    else if (c == 0x0490)  // Ґ
+        lower = 0x0491;
+    if (lower == c) return byte;
+    const int lowerByte = UnicodeToCp1251(lower);
+    return lowerByte < 0 ? byte : static_cast<unsigned char>(lowerByte);
+}
+
 // Where a UTF-8 text stops converting: the byte offset of the first character that is not
 // well-formed UTF-8 or that Windows-1251 lacks.
 struct Cp1251Failure {

@@ -44,10 +44,9 @@ constexpr unsigned char SymbolSubstitute(unsigned char c) {
     }
 }
 
-}  // namespace
-
-std::vector<TextStep> LayoutTextBlock(int x, int y, std::string_view text) {
-    std::vector<TextStep> steps;
+// The one pass over the markup: appends the steps of the line to steps and returns the pen x
+// after its last drawn byte.
+int Layout(int x, int y, std::string_view text, std::vector<TextStep>& steps) {
     const int lineY = y;
     int penX = x;
     int baselineY = y;
@@ -108,5 +107,18 @@ std::vector<TextStep> LayoutTextBlock(int x, int y, std::string_view text) {
         steps.push_back(GlyphStep(font, c, penX, baselineY));
         penX += small ? kSmallPitch : kPitch;
     }
+    return penX;
+}
+
+}  // namespace
+
+std::vector<TextStep> LayoutTextBlock(int x, int y, std::string_view text) {
+    std::vector<TextStep> steps;
+    Layout(x, y, text, steps);
     return steps;
+}
+
+int TextBlockRight(int x, std::string_view text) {
+    std::vector<TextStep> steps;
+    return Layout(x, 0, text, steps);
 }

@@ -63,3 +63,7 @@ constexpr TextStep BarStep(int left, int right, int y) {
 //   >  white
 // Every drawn byte moves the pen by exactly 7 units, 5 in small mode.
 std::vector<TextStep> LayoutTextBlock(int x, int y, std::string_view text);
+
+// Where the drawn text of a line starting at x ends: the last drawn byte's x plus its pen
+// advance (7, or 5 in small mode); x itself when nothing is drawn.
+int TextBlockRight(int x, std::string_view text);

@@ -2,6 +2,8 @@
 // UTF-8 source text.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cwctype>
 #include <iconv.h>
 
 #include <string>
@@ -71,6 +73,23 @@ TEST(Cp1251Test, CompileTimeTextsAreWindows1251Bytes) {
     constexpr auto title = Cp1251<50>("Конус");
     static_assert(decltype(title)::capacity == 50);
     EXPECT_EQ(title.View(), "\xCA\xEE\xED\xF3\xF1");
+}
+
+// The mapping a typed answer goes through: the C library's towlower of each byte's character,
+// kept only where the code page holds the small letter.
+TEST(Cp1251Test, LowerCaseMapsEveryCapitalOfTheCodePage) {
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    for (int byte = 0; byte < 256; ++byte) {
+        SCOPED_TRACE(byte);
+        const char32_t c = Cp1251ToUnicode(static_cast<unsigned char>(byte));
+        const int lower = c == 0 ? -1 : UnicodeToCp1251(static_cast<char32_t>(std::towlower(static_cast<wint_t>(c))));
+        EXPECT_EQ(Cp1251ToLower(static_cast<unsigned char>(byte)), lower < 0 ? byte : lower);
+    }
+    std::setlocale(LC_CTYPE, "C");
+    static_assert(Cp1251ToLower(0xA8) == 0xB8);  // Ё
+    static_assert(Cp1251ToLower(0xDF) == 0xFF);  // Я
+    static_assert(Cp1251ToLower(0xA5) == 0xB4);  // Ґ
+    static_assert(Cp1251ToLower(0xB9) == 0xB9);  // № stays
 }
 
 }  // namespace

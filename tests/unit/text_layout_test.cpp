@@ -91,4 +91,22 @@ TEST(TextLayout, SymbolModeDrawsOtherBytesUnchanged) {
     EXPECT_EQ(steps, (std::vector<TextStep>{Symbol('a', 10), Symbol('b', 17), Symbol('p', 24)}));
 }
 
+// The right end of the drawn text, as the content check measures a line against the panel.
+TEST(TextLayout, RightEndIsThePenAfterTheLastDrawnByte) {
+    const struct {
+        std::string_view text;
+        int right;
+    } cases[] = {
+        {"", kX},
+        {"<Y>#$", kX},            // markup only
+        {"ab", kX + 14},
+        {"?ab", kX + 10},         // small mode
+        {"?#a", kX + 5},          // symbol font, still the small pitch
+        {"?a|b", kX + 5 + 7},
+        {"<Rab>", kX + 14},       // the colour letter is not drawn
+        {"a^2|", kX + 14},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TextBlockRight(kX, c.text), c.right) << c.text;
+}
+
 }  // namespace

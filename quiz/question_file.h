@@ -1,0 +1,35 @@
+// Test files read from their bytes: one question record found by its number, exactly as the
+// program's question loading reads it. No file access here: the caller reads the file's
+// bytes, so the program and the content check read questions the same way.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "app/fixed_text.h"
+#include "app/one_based.h"
+
+inline constexpr int kOptionCount = 5;
+
+using QuestionText = FixedText<200>;
+using OptionText = FixedText<100>;
+
+struct Question {
+    int count = 0;           // question markers ("<Q") in the file
+    int questionNumber = 0;  // the number asked for, brought into 1..count (see ParseQuestion)
+    QuestionText questionText;
+    OneBased<OptionText, kOptionCount> answerOptions;
+    OptionText rightAnswer;  // the options introduced by "[", joined
+    // For checking tools: how the record was read.
+    int rightOptionCount = 0;  // options introduced by "["
+    bool closed = false;       // all six separators were met before the end of the bytes
+    std::size_t textOffset = 0;  // byte where the question text begins (after the skipped byte)
+};
+
+// The test file of a test number: "geometry\test_1.VLM" for 1.
+FixedText<255> TestFileName(int testNumber);
+
+// Reads question number of a test file. The number is brought into range first: above the
+// number of questions it becomes 1, below 1 the last question. Every pass stops at the end of
+// the bytes, so a file without markers or with a record cut short gives what was read.
+Question ParseQuestion(std::string_view fileBytes, int number);

@@ -1,0 +1,215 @@
+// The content check on small data folders: a clean one passes, and each fault of a pupil's
+// view is reported naming its file and line.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/temp_folder.h"
+#include "lessons/lesson_table.h"
+#include "tools/content/content_check.h"
+#include "tools/content/encode.h"
+
+namespace {
+
+// Lines of a clean page, by kind. Line 3 of a theory page has exactly 85 drawn characters
+// (with markup between them), line 11 of an exercise page exactly 30.
+const std::string kHeading = "<YПризма>";
+const std::string kFormula = "<GV = S~осн|·h>, d = a#S#3$, S = #P#R^2|, #<#ABC = 90°, AB #%# BC";
+const std::string k85 = "<G" + std::string(80, 'x') + ">a^2|b~1|c";
+const std::string k30 = "Ответ: " + std::string(23, '1');
+const std::string kTheoryPicture = R"(images\pages\p.png)";
+const std::string kExercisePicture = R"(12|images\Pages\P.png)";  // found without regard to case
+
+std::map<int, std::string> TheoryLines() {
+    return {{1, kHeading}, {2, kFormula}, {3, k85}, {14, kTheoryPicture}};
+}
+std::map<int, std::string> ExerciseLines() {
+    return {{1, kHeading}, {2, "Найдите число рёбер. Ответ — целое число."}, {11, k30}, {14, kExercisePicture}};
+}
+
+// A page source of 14 lines (or lineCount), from the lines given.
+std::string PageSource(const std::map<int, std::string>& lines, int lineCount = 14) {
+    std::string source;
+    for (int i = 1; i <= lineCount; ++i) {
+        const auto line = lines.find(i);
+        source += (line == lines.end() ? std::string() : line->second) + "\n";
+    }
+    return source;
+}
+
+std::string Record(const std::string& question, const std::string& options = ">4[6>8>12>10>") {
+    return "<Q " + question + options + "\n";
+}
+
+std::string TestSource(int count, std::map<int, std::string> records = {}) {
+    std::string source = "Тест: многогранники (эта строка не читается)\n";
+    for (int i = 1; i <= count; ++i) {
+        const auto record = records.find(i);
+        source += record != records.end() ? record->second : Record("Число граней куба " + std::to_string(i) + ":");
+    }
+    return source;
+}
+
+// The file names of a data folder written by the tests, relative to it.
+std::string PageName(std::string_view base, int page) {
+    return "geometry/" + std::string(base.substr(9)) + "_" + std::to_string(page) + ".vlm";
+}
+
+std::string Repeated(std::string_view part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+}
+
+std::string Windows1251(const std::string& utf8) {
+    const EncodedText text = EncodeSource(utf8);
+    EXPECT_TRUE(text.problems.empty()) << utf8;
+    return text.bytes;
+}
+
+void WriteCleanData(const TempFolder& folder) {
+    folder.WritePicture("images/pages/p.png", 2, 1, 3, {10, 20, 30, 40, 50, 60});
+    for (const LessonInfo& lesson : kLessons)
+        for (int page = 1; page <= lesson.pageCount; ++page)
+            folder.Write(PageName(lesson.fileBase, page),
+                         Windows1251(PageSource(IsExercisePageNumber(page, lesson.pageCount) ? ExerciseLines()
+                                                                                             : TheoryLines())));
+    folder.Write("geometry/test_1.VLM", Windows1251(TestSource(10)));
+    folder.Write("geometry/test_2.VLM", Windows1251(TestSource(10)));
+}
+
+std::vector<std::string> CheckFolder(const TempFolder& folder, ContentReport* full = nullptr) {
+    const WorkingDirectory inside(folder.Path());
+    const ContentReport report = CheckContent();
+    if (full) *full = report;
+    std::vector<std::string> lines;
+    for (const ContentFault& fault : report.faults) lines.push_back(FaultLine(fault));
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+TEST(ContentCheck, CleanDataPasses) {
+    TempFolder folder;
+    WriteCleanData(folder);
+    ContentReport report;
+    EXPECT_EQ(CheckFolder(folder, &report), std::vector<std::string>{});
+    EXPECT_EQ(report.pagesRead, 68);
+    EXPECT_EQ(report.testsRead, 2);
+}
+
+template <typename Lines>
+std::map<int, std::string> With(Lines lines, int line, const std::string& text) {
+    lines[line] = text;
+    return lines;
+}
+
+struct FaultCase {
+    const char* what;
+    std::string file;                  // relative to the data folder
+    std::optional<std::string> source;  // UTF-8 source; nothing removes the file
+    std::string where;                 // "FILE:LINE: " or "FILE: " the fault begins with
+    std::string says;                  // a part of its message
+    int faults = 1;                    // faults reported in all
+    bool raw = false;                  // source written as it is, not converted
+};
+
+TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
+    const std::string telo1 = "geometry/mngr_telo_1.vlm";  // theory
+    const std::string telo3 = "geometry/mngr_telo_3.vlm";  // exercise
+    const std::string try2 = "geometry/mngr_try_2.vlm";    // the first exercise of a 6-page lesson
+    const std::string test1 = "geometry/test_1.VLM";
+    const std::string test2 = "geometry/test_2.VLM";
+    const FaultCase cases[] = {
+        // files and pictures
+        {"missing page", "geometry/mngr_angl_8.vlm", std::nullopt, "geometry/mngr_angl_8.vlm: ", "не найден"},
+        {"missing test", test2, std::nullopt, test2 + ": ", "не найден"},
+        {"missing picture", telo1, PageSource(With(TheoryLines(), 14, R"(images\pages\nope.png)")), telo1 + ":14: ",
+         "nope.png не найден"},
+        {"undecodable picture", "images/pages/p.png", "not a picture", telo1 + ":14: ", "не читается", 68, true},
+        {"empty picture name", telo3, PageSource(With(ExerciseLines(), 14, "12|")), telo3 + ":14: ", "нет имени рисунка"},
+        {"theory picture line with |", telo1, PageSource(With(TheoryLines(), 14, kExercisePicture)), telo1 + ":14: ",
+         "«|»"},
+        {"exercise picture line without |", try2, PageSource(With(ExerciseLines(), 14, kTheoryPicture)), try2 + ":14: ",
+         "«ответ|рисунок»"},
+        {"15 lines", telo1, PageSource(TheoryLines(), 15), telo1 + ":15: ", "только 14"},
+        {"line over 255 bytes, drawn short", telo1, PageSource(With(TheoryLines(), 6, "<Y>" + std::string(297, '>'))),
+         telo1 + ":6: ", "255"},
+        // width
+        {"86 drawn characters", telo1, PageSource(With(TheoryLines(), 5, k85 + "f")), telo1 + ":5: ", "край панели"},
+        {"31 characters beside the answer field", telo3, PageSource(With(ExerciseLines(), 13, k30 + "1")),
+         telo3 + ":13: ", "под полем ответа"},
+        {"line 10 of an exercise may be long", telo3, PageSource(With(ExerciseLines(), 10, k85 + "f")),
+         telo3 + ":10: ", "край панели"},
+        // markup
+        {"question mark", telo1, PageSource(With(TheoryLines(), 4, "Чему равен объём?")), telo1 + ":4: ", "«?»"},
+        {"colour left on", telo1, PageSource(With(TheoryLines(), 7, "<GV = a^3|")), telo1 + ":7: ", "«>»"},
+        {"< with no colour letter", telo1, PageSource(With(TheoryLines(), 8, "если a < b")), telo1 + ":8: ",
+         "буквы цвета"},
+        {"$ with no root", telo1, PageSource(With(TheoryLines(), 9, "цена 5$")), telo1 + ":9: ", "«$»"},
+        {"tab", telo1, PageSource(With(TheoryLines(), 2, "a\tb")), telo1 + ":2: ", "кодом 9"},
+        // expected answers
+        {"empty answer", telo3, PageSource(With(ExerciseLines(), 14, R"(|images\pages\p.png)")), telo3 + ":14: ",
+         "пуст"},
+        {"capital letter", telo3, PageSource(With(ExerciseLines(), 14, R"(Куб|images\pages\p.png)")), telo3 + ":14: ",
+         "заглавная буква «К»"},
+        {"capital Ё", telo3, PageSource(With(ExerciseLines(), 14, R"(Ёж|images\pages\p.png)")), telo3 + ":14: ",
+         "заглавная"},
+        {"ё", telo3, PageSource(With(ExerciseLines(), 14, R"(ребёр|images\pages\p.png)")), telo3 + ":14: ", "«ё»"},
+        {"61 characters", telo3, PageSource(With(ExerciseLines(), 14, std::string(61, '7') + R"(|images\pages\p.png)")),
+         telo3 + ":14: ", "60"},
+        {"a sign the layout types but the answer cannot hold", telo3,
+         PageSource(With(ExerciseLines(), 14, R"(1.5|images\pages\p.png)")), telo3 + ":14: ", "знак «.»"},
+        {"a space", telo3, PageSource(With(ExerciseLines(), 14, R"(12 |images\pages\p.png)")), telo3 + ":14: ",
+         "знак « »"},
+        // tests: records on lines 2..11
+        {"nine questions", test1, TestSource(9), test1 + ": ", "вопросов в файле 9"},
+        {"eleven questions", test1, TestSource(11), test1 + ":12: ", "первые 10"},
+        {"no right option", test1, TestSource(10, {{3, Record("Q:", ">4>6>8>12>10>")}}), test1 + ":4: ",
+         "нет правильного"},
+        {"two right options", test1, TestSource(10, {{3, Record("Q:", ">4[6>8[12>10>")}}), test1 + ":4: ",
+         "правильных вариантов 2"},
+        {"record not closed", test2, TestSource(9) + "<Q Q:>4[6>8", test2 + ":11: ", "не закрыта"},
+        {"question of 200", test1, TestSource(10, {{5, Record(std::string(200, 'q'))}}), test1 + ":6: ",
+         "вопрос из 200"},
+        {"option of 100, drawn short", test1,
+         TestSource(10, {{5, Record("Q:", ">1[a" + Repeated("^|", 49) + "b>3>4>5>")}}), test1 + ":6: ",
+         "вариант 2 из 100"},
+        // The pair also counts as a marker: an eleventh question begins inside the tenth.
+        {"<Q in a question", test1, TestSource(10, {{10, Record("Знак <Q:")}}), test1 + ":11: ", "«<Q»", 4},
+        {"equal options", test1, TestSource(10, {{2, Record("Q:", ">4[6>8>4>10>")}}), test1 + ":3: ",
+         "вариант 4 совпадает с вариантом 1"},
+        {"option past the screen", test1, TestSource(10, {{2, Record("Q:", ">4[" + std::string(85, 'w') + ">8>12>10>")}}),
+         test1 + ":3: ", "вариант 2 выходит за край"},
+        {"question mark in a test", test1, TestSource(10, {{2, Record("Сколько граней у куба?")}}), test1 + ":3: ",
+         "вопрос: знак «?»"},
+        {"colour left on in an option", test1, TestSource(10, {{2, Record("Q:", ">4[<G6>8>12>10>")}}), test1 + ":3: ",
+         "вариант 2: цвет"},
+        {"no space after <Q", test1, TestSource(10, {{2, "<QСколько:>4[6>8>12>10>\n"}}), test1 + ":3: ", "«С»"},
+    };
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        WriteCleanData(folder);
+        if (!c.source)
+            std::filesystem::remove(folder.Path() / c.file);
+        else
+            folder.Write(c.file, c.raw ? *c.source : Windows1251(*c.source));
+        const std::vector<std::string> faults = CheckFolder(folder);
+        EXPECT_EQ(static_cast<int>(faults.size()), c.faults) << Joined(faults);
+        ASSERT_FALSE(faults.empty());
+        bool found = false;
+        for (const std::string& fault : faults)
+            found = found || (fault.starts_with(c.where) && fault.find(c.says) != std::string::npos);
+        EXPECT_TRUE(found) << "expected " << c.where << "... " << c.says << "\n" << Joined(faults);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+// The content check: the lesson pages and test files of a data folder read the way the
+// program reads them, and every fault a pupil would meet reported as "FILE:LINE: message"
+// in the teacher's language.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ContentFault {
+    std::string file;  // the data file as found, relative to the data folder ("geometry/rot_con_5.vlm")
+    int line = 0;      // from 1; 0 for the file as a whole
+    std::string message;
+};
+
+struct ContentReport {
+    std::vector<ContentFault> faults;
+    int pagesRead = 0;  // page files found
+    int testsRead = 0;  // test files found
+};
+
+// "FILE:LINE: message", or "FILE: message" for the file as a whole.
+std::string FaultLine(const ContentFault& fault);
+
+// Checks every page of the lesson table and both test files, with names relative to the
+// working directory as the program opens them.
+ContentReport CheckContent();
+
+// Parts of the check, in page_check.cpp and test_check.cpp.
+void CheckLessonPages(ContentReport& report);
+void CheckTestFiles(ContentReport& report);
+
+// What the markup of one text does wrong, drawn by DrawTextBlock: one message each.
+std::vector<std::string> MarkupProblems(std::string_view text);
+
+// Whether a data file exists as named, and its bytes. The name is the program's
+// ("geometry\rot_con_5.vlm"); path is set to the file found, or to the converted name.
+bool ReadDataFile(std::string_view name, std::string& path, std::string& bytes);

@@ -1,0 +1,128 @@
+// Faults of the lesson pages: the file and its lines, the width of the text on the panel and
+// beside the answer field, the expected answer and the page picture.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "lessons/lesson_table.h"
+#include "lessons/page_file.h"
+#include "platform/cp1251.h"
+#include "platform/data_path.h"
+#include "platform/picture.h"
+#include "render/text_layout.h"
+#include "tools/content/content_check.h"
+#include "tools/content/text_bytes.h"
+
+namespace {
+
+constexpr int kTextX = 20;          // overlay x where the page lines start
+constexpr int kPanelRight = 615;    // overlay x the drawn text of a line may reach: 85 characters
+constexpr int kAnswerFieldX = 230;  // overlay x where the answer field covers lines 11..13
+constexpr std::size_t kFirstCoveredLine = 11;
+constexpr std::size_t kPictureLine = 14;
+
+struct PageContext {
+    ContentReport& report;
+    std::string path;
+
+    void Fault(int line, std::string message) { report.faults.push_back({path, line, std::move(message)}); }
+};
+
+int DrawnCharacters(std::string_view text) {
+    const std::vector<TextStep> steps = LayoutTextBlock(kTextX, 0, text);
+    return static_cast<int>(std::count_if(steps.begin(), steps.end(),
+                                          [](const TextStep& step) { return step.kind == TextStep::Glyph; }));
+}
+
+void CheckTextLine(PageContext& page, int line, std::string_view text, bool exercise) {
+    const int right = TextBlockRight(kTextX, text);
+    if (right > kPanelRight)
+        page.Fault(line, "строка выходит за край панели: " + std::to_string(DrawnCharacters(text)) +
+                             " видимых знаков, помещается 85 (конец на x = " + std::to_string(right) + ", край 615)");
+    if (exercise && line >= static_cast<int>(kFirstCoveredLine) && right > kAnswerFieldX)
+        page.Fault(line, "текст под полем ответа: на странице упражнения в строках 11-13 видно только 30 знаков "
+                         "(конец на x = " + std::to_string(right) + ", поле с x = 230)");
+    for (const std::string& problem : MarkupProblems(text)) page.Fault(line, problem);
+}
+
+// Why an expected answer can never be typed, or empty when it can: the typed answer is
+// lower-cased, and the Russian layout types the small letters and the digits.
+std::string AnswerProblem(std::string_view answer) {
+    if (answer.empty()) return "ожидаемый ответ пуст";
+    if (answer.size() > ExpectedAnswerText::capacity)
+        return "ожидаемый ответ длиннее 60 знаков (" + std::to_string(answer.size()) +
+               "): сравниваются только первые 60";
+    for (char c : answer) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == 0xB8) return "в ответе буква «ё»: ученик набирает «е», пишите «е»";
+        if (Cp1251ToLower(byte) != byte)
+            return "в ответе заглавная буква " + QuotedByte(byte) +
+                   ": ответ ученика переводится в строчные и никогда не совпадёт";
+        const bool small = byte >= 0xE0;  // а..я
+        if (!small && !(c >= '0' && c <= '9'))
+            return "в ответе знак " + QuotedByte(byte) + ": допустимы только строчные русские буквы и цифры";
+    }
+    return {};
+}
+
+void CheckPicture(PageContext& page, std::string_view name) {
+    if (name.empty()) {
+        page.Fault(kPictureLine, "в строке 14 нет имени рисунка");
+        return;
+    }
+    const std::string path = DataFilePath(name);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        page.Fault(kPictureLine, "рисунок " + Cp1251ToUtf8(name) + " не найден");
+    else if (!ReadPicture(path))
+        page.Fault(kPictureLine, "рисунок " + Cp1251ToUtf8(name) + " не читается как картинка");
+}
+
+void CheckPictureLine(PageContext& page, std::string_view line14, bool exercise) {
+    const std::size_t bar = line14.find('|');
+    if (!exercise) {
+        if (bar != std::string_view::npos)
+            page.Fault(kPictureLine, "на странице теории в строке 14 стоит «|»: вся строка читается как имя рисунка");
+        else
+            CheckPicture(page, line14);
+        return;
+    }
+    if (bar == std::string_view::npos) {
+        page.Fault(kPictureLine, "на странице упражнения строка 14 пишется «ответ|рисунок», а «|» нет");
+        return;
+    }
+    if (const std::string problem = AnswerProblem(line14.substr(0, bar)); !problem.empty())
+        page.Fault(kPictureLine, problem);
+    CheckPicture(page, ExercisePictureName(line14).View());
+}
+
+void CheckPage(ContentReport& report, const LessonInfo& lesson, int pageNumber) {
+    PageContext page{report, {}};
+    std::string bytes;
+    if (!ReadDataFile(PageFileName(lesson.fileBase, pageNumber).View(), page.path, bytes)) {
+        page.Fault(0, "файл страницы не найден");
+        return;
+    }
+    ++report.pagesRead;
+
+    const std::vector<std::string_view> fileLines = SplitPageFile(bytes);
+    if (fileLines.size() > kPageLineCount)
+        page.Fault(kPageLineCount + 1, "в файле " + std::to_string(fileLines.size()) +
+                                           " строк: программа читает только 14, дальше ничего не видно");
+    for (std::size_t i = 0; i < fileLines.size() && i < kPageLineCount; ++i)
+        if (fileLines[i].size() > kPageLineCapacity)
+            page.Fault(static_cast<int>(i + 1), "строка длиннее 255 знаков (" + std::to_string(fileLines[i].size()) +
+                                                    "): программа читает только первые 255");
+
+    const PageLines lines = ParsePageLines(bytes);
+    const bool exercise = IsExercisePageNumber(pageNumber, lesson.pageCount);
+    for (std::size_t i = 1; i < kPictureLine; ++i) CheckTextLine(page, static_cast<int>(i), lines[i].View(), exercise);
+    CheckPictureLine(page, lines[kPictureLine].View(), exercise);
+}
+
+}  // namespace
+
+void CheckLessonPages(ContentReport& report) {
+    for (const LessonInfo& lesson : kLessons)
+        for (int page = 1; page <= lesson.pageCount; ++page) CheckPage(report, lesson, page);
+}

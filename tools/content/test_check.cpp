@@ -1,0 +1,88 @@
+// Faults of the test files: the number of questions, the records as the program reads them,
+// the capacities of question and options, the right option and the width of an option.
+#include <string>
+
+#include "quiz/question_file.h"
+#include "render/text_layout.h"
+#include "tools/content/content_check.h"
+#include "tools/content/text_bytes.h"
+
+namespace {
+
+constexpr int kTestCount = 2;        // 1 polyhedra, 2 solids of revolution
+constexpr int kQuestionsAsked = 10;  // a test run asks questions 1..10
+constexpr int kOptionX = 25;         // overlay x where an option is drawn
+constexpr int kScreenRight = 615;    // overlay x an option's drawn text may reach
+
+struct TestContext {
+    ContentReport& report;
+    std::string path;
+    std::string_view bytes;
+
+    void Fault(int line, std::string message) { report.faults.push_back({path, line, std::move(message)}); }
+};
+
+void CheckText(TestContext& test, int line, const std::string& what, std::string_view text, std::size_t capacity) {
+    if (text.size() >= capacity)
+        test.Fault(line, what + " из " + std::to_string(capacity) + " знаков или длиннее: программа хранит только " +
+                             std::to_string(capacity) + ", остальное пропадает");
+    if (text.find("<Q") != std::string_view::npos)
+        test.Fault(line, what + ": «<Q» в тексте программа считает началом нового вопроса");
+    for (const std::string& problem : MarkupProblems(text)) test.Fault(line, what + ": " + problem);
+}
+
+void CheckQuestion(TestContext& test, int number) {
+    const Question q = ParseQuestion(test.bytes, number);
+    const int line = LineOfOffset(test.bytes, q.textOffset);
+    // The marker "<Q" is followed by one byte the program skips: a space, or a letter is lost.
+    if (q.textOffset >= 3 && test.bytes.substr(q.textOffset - 3, 2) == "<Q" && test.bytes[q.textOffset - 1] != ' ')
+        test.Fault(line, "после «<Q» программа пропускает один знак, здесь это " +
+                             QuotedByte(static_cast<unsigned char>(test.bytes[q.textOffset - 1])) + ": нужен пробел");
+    if (!q.closed) {
+        test.Fault(line, "запись вопроса не закрыта: нужны шесть разделителей «>» или «[» (перед каждым из пяти "
+                         "вариантов и после последнего)");
+    }
+    if (q.rightOptionCount == 0)
+        test.Fault(line, "нет правильного варианта: ни один не начинается с «[»");
+    else if (q.rightOptionCount > 1)
+        test.Fault(line, "правильных вариантов " + std::to_string(q.rightOptionCount) + ": «[» должен быть один");
+
+    CheckText(test, line, "вопрос", q.questionText.View(), QuestionText::capacity);
+    for (std::size_t k = 1; k <= kOptionCount; ++k) {
+        const std::string what = "вариант " + std::to_string(k);
+        const std::string_view option = q.answerOptions[k].View();
+        CheckText(test, line, what, option, OptionText::capacity);
+        if (const int right = TextBlockRight(kOptionX, option); right > kScreenRight)
+            test.Fault(line, what + " выходит за край экрана (конец на x = " + std::to_string(right) + ", край 615)");
+        if (!q.closed) continue;  // the options after the cut are empty anyway
+        if (option.empty()) test.Fault(line, what + " пуст");
+        for (std::size_t j = 1; j < k; ++j)
+            if (!option.empty() && q.answerOptions[j].View() == option)
+                test.Fault(line, what + " совпадает с вариантом " + std::to_string(j));
+    }
+}
+
+void CheckTestFile(ContentReport& report, int testNumber) {
+    TestContext test{report, {}, {}};
+    std::string bytes;
+    if (!ReadDataFile(TestFileName(testNumber).View(), test.path, bytes)) {
+        test.Fault(0, "файл теста не найден");
+        return;
+    }
+    ++report.testsRead;
+    test.bytes = bytes;
+
+    const int count = ParseQuestion(bytes, 1).count;
+    if (count < kQuestionsAsked)
+        test.Fault(0, "вопросов в файле " + std::to_string(count) + ", а тест задаёт 10");
+    if (count > kQuestionsAsked)
+        test.Fault(LineOfOffset(bytes, ParseQuestion(bytes, kQuestionsAsked + 1).textOffset),
+                   "вопросов в файле " + std::to_string(count) + ": тест задаёт только первые 10, остальные не видны");
+    for (int number = 1; number <= count; ++number) CheckQuestion(test, number);
+}
+
+}  // namespace
+
+void CheckTestFiles(ContentReport& report) {
+    for (int test = 1; test <= kTestCount; ++test) CheckTestFile(report, test);
+}
