@@ -1,0 +1,20 @@
+// Vertex lists of the page pictures' polyhedra.
+#include "page_shapes.h"
+
+#include <cmath>
+
+std::vector<Vec3> RegularPolygon(Vec3 centre, double radius, int count, double firstDeg) {
+    std::vector<Vec3> points;
+    for (int i = 0; i < count; ++i) {
+        const double a = Radians(firstDeg + 360.0 * i / count);
+        points.push_back(centre + Vec3{radius * std::cos(a), radius * std::sin(a), 0});
+    }
+    return points;
+}
+
+void LabelAll(Sketch& sketch, const std::vector<Vec3>& points,
+              const std::vector<const char*>& names, Vec3 from) {
+    for (size_t i = 0; i < points.size() && i < names.size(); ++i) {
+        if (*names[i]) LabelAway(sketch, points[i], names[i], from);
+    }
+}
