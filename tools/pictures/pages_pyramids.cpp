@@ -19,10 +19,10 @@ Vec3 Crossing(Vec3 p, Vec3 q, Vec3 r, Vec3 s) {
 }  // namespace
 
 void DrawPiramElements(cairo_t* cr) {
-    Sketch s = StartSketch(cr, Cabinet({196, 128}));
-    const std::vector<Vec3> base{{-68, -8, 0}, {34, -22, 0}, {58, 62, 0}, {-40, 58, 0}};
+    Sketch s = StartSketch(cr, Cabinet({196, 124}));
+    const std::vector<Vec3> base{{-70, -16, 0}, {30, -32, 0}, {64, 76, 0}, {-44, 72, 0}};
     const Vec3 o = Crossing(base[0], base[2], base[1], base[3]);
-    const Vec3 apex = o + Vec3{0, 0, 92};
+    const Vec3 apex = o + Vec3{0, 0, 90};
     std::vector<Vec3> v = base;
     v.push_back(apex);
     DrawPolyhedron(s, ConvexHull(v));

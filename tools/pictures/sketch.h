@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <vector>
 
 #include "canvas.h"
@@ -56,9 +57,10 @@ Sketch StartSketch(cairo_t* cr, const View& view);
 void DrawSegment(Sketch& sketch, Vec3 a, Vec3 b, const Pen& pen = kEdgePen);
 void DrawCurve(Sketch& sketch, const std::vector<Vec3>& points, bool closed,
                const Pen& pen = kEdgePen);
-// Points of the circle about centre in the plane of the unit vectors u and w (from u toward
-// w), closed by repeating none: pass closed = true to DrawCurve.
+// Points of the circle about centre in the plane of the unit vectors u and w, running from u
+// toward w; the first point is not repeated at the end, so draw it with closed = true.
 std::vector<Vec3> CirclePoints(Vec3 centre, Vec3 u, Vec3 w, double radius, int count = 240);
+// count + 1 points of the arc from angle fromRad to toRad (radians from u toward w).
 std::vector<Vec3> ArcPoints(Vec3 centre, Vec3 u, Vec3 w, double radius, double fromRad,
                             double toRad, int count = 90);
 // A 2D stroke in overlay units, recorded like the others.
