@@ -41,15 +41,16 @@ void DrawSphElements(cairo_t* cr) {
     LabelLength(s, o, a, "R", 200, kAccent);
 }
 
+// The section disc alone, tinted: an outline of the cutting plane would have to pass in
+// front of the triangle OO1A and crowd its labels.
 void DrawSphSection(cairo_t* cr) {
-    Sketch s = StartSketch(cr, Upright({200, 80}));
-    const double radius = 58, lift = 28;
+    Sketch s = StartSketch(cr, Upright({200, 76}));
+    const double radius = 65, lift = 32;
     const double cut = std::sqrt(radius * radius - lift * lift);
     const Vec3 o{0, 0, 0}, o1{0, 0, lift};
     const std::vector<Vec3> circle = CirclePoints(o1, kAcross, kDeep, cut);
     Tint(s, circle);
     DrawBall(s, o, radius);
-    DrawCurve(s, LevelPlane(o1, 96, 62, 30), true, {kSketchInk, 0.8, Stroke::ByDepth});
     DrawCurve(s, circle, true);
     const Vec3 a = OnCircle(o1, cut, -28);
     DrawSegment(s, o, o1, kAccentPen);
