@@ -13,7 +13,7 @@ namespace {
 constexpr double kNameSize = 11.5;      // overlay units: capitals of point names
 constexpr double kIndexShare = 0.64;    // the lowered index, of the name's size
 constexpr double kIndexDrop = 0.30;     // of the name's size below the baseline
-constexpr double kPadding = 0.9;        // clear space between a label's letters and a line
+constexpr double kPadding = 1.8;        // between a label's letters and a line's middle
 constexpr double kLabelGap = 2.6;       // between two labels, so that they read apart
 constexpr double kEdgeMargin = 3.5;     // from the card's edge
 
