@@ -1,7 +1,15 @@
-// Vertex lists of the page pictures' polyhedra.
+// What the page pictures share: views, vertex lists, labelling.
 #include "page_shapes.h"
 
 #include <cmath>
+
+View Cabinet(P2 origin) { return ObliqueView(origin, 1, 45, 0.5); }
+View Upright(P2 origin) { return OrthoView(origin, 1, 0, 17); }
+View Flat(P2 origin) { return OrthoView(origin, 1, 0, 0); }
+
+Vec3 OnLevelCircle(Vec3 centre, double radius, double deg) {
+    return centre + Vec3{radius * std::cos(Radians(deg)), radius * std::sin(Radians(deg)), 0};
+}
 
 std::vector<Vec3> RegularPolygon(Vec3 centre, double radius, int count, double firstDeg) {
     std::vector<Vec3> points;

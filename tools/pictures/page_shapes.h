@@ -1,10 +1,21 @@
-// Vertex lists of the polyhedra on the page pictures, named as the lessons name them, and the
-// labelling of a whole list at once.
+// What the page pictures share: the textbook's views, vertex lists of the polyhedra named as
+// the lessons name them, and the labelling of a whole list at once.
 #pragma once
 
 #include <vector>
 
 #include "sketch.h"
+
+// The cabinet view of polyhedra: depth at 45 degrees, half length.
+View Cabinet(P2 origin);
+// Solids of revolution seen from 17 degrees above their bases: the circles become level
+// ellipses about three and a half times as wide as high, as a textbook draws them.
+View Upright(P2 origin);
+// Flat figures (nets): model x to the right, model z up, y ignored.
+View Flat(P2 origin);
+
+// The point of the level circle about centre at angle deg (0 right, -90 toward the viewer).
+Vec3 OnLevelCircle(Vec3 centre, double radius, double deg);
 
 // A B C D A1 B1 C1 D1 of the parallelepiped on A with edges AB, AD, AA1.
 inline std::vector<Vec3> Parallelepiped(Vec3 a, Vec3 ab, Vec3 ad, Vec3 aa1) {

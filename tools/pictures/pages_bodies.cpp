@@ -8,10 +8,6 @@
 
 namespace {
 
-View Cabinet(P2 origin) { return ObliqueView(origin, 1, 45, 0.5); }
-View Upright(P2 origin) { return OrthoView(origin, 1, 0, 17); }
-View Flat(P2 origin) { return OrthoView(origin, 1, 0, 0); }
-
 // The rounded body's outline: an ellipse with a few gentle bulges, in flat view units.
 P2 Potato(double t) {
     const double r = 1 + 0.10 * std::cos(2 * t - 0.6) + 0.06 * std::cos(3 * t + 1.2) +
@@ -125,15 +121,14 @@ void DrawAnglTrihedral(cairo_t* cr) {
     v.push_back(apex);
     // The faces of the angle cut off by the plane ABC hide what lies behind them.
     AddPolyhedron(s, ConvexHull(v));
-    const Pen thin{kSketchInk, 0.8, Stroke::ByDepth};
     for (int i = 0; i < 3; ++i) {
-        DrawSegment(s, foot[i], foot[(i + 1) % 3], thin);
+        DrawSegment(s, foot[i], foot[(i + 1) % 3], kAuxPen);
         DrawSegment(s, apex, Lerp(apex, foot[i], 1.14));
     }
     // One, two and three strokes tell the three plane angles apart.
-    AngleArc(s, apex, foot[0], foot[1], 20, 1, thin);
-    AngleArc(s, apex, foot[1], foot[2], 27, 2, thin);
-    AngleArc(s, apex, foot[2], foot[0], 36, 3, thin);
+    AngleArc(s, apex, foot[0], foot[1], 20, 1, kAuxPen);
+    AngleArc(s, apex, foot[1], foot[2], 27, 2, kAuxPen);
+    AngleArc(s, apex, foot[2], foot[0], 36, 3, kAuxPen);
     LabelPoint(s, apex, "S", 90);
     LabelAll(s, foot, {"A", "B", "C"}, Centroid(v));
 }

@@ -7,9 +7,6 @@ namespace {
 
 const std::vector<const char*> kBoxNames{"A", "B", "C", "D", "A1", "B1", "C1", "D1"};
 
-// The textbook's cabinet view: depth at 45 degrees, half length.
-View Cabinet(P2 origin) { return ObliqueView(origin, 1, 45, 0.5); }
-
 }  // namespace
 
 void DrawPrizmElements(cairo_t* cr) {
@@ -22,7 +19,7 @@ void DrawPrizmElements(cairo_t* cr) {
     // The foot of the height: A1 dropped straight down onto the plane of ABC.
     const Vec3 a = v[0], a1 = v[3];
     const Vec3 h{a1.x, a1.y, 0};
-    DrawSegment(s, a, h, {kSketchInk, 0.8, Stroke::ByDepth});
+    DrawSegment(s, a, h, kAuxPen);
     DrawSegment(s, a1, h, kAccentPen);
     RightAngleMark(s, h, a - h, a1 - h, 5);
     Dot(s, h);
@@ -73,7 +70,7 @@ void DrawPrizmCube(cairo_t* cr) {
     Sketch s = StartSketch(cr, ObliqueView({160, 124}, 1, 30, 0.55));
     const std::vector<Vec3> v = Parallelepiped({0, 0, 0}, {84, 0, 0}, {0, 84, 0}, {0, 0, 84});
     DrawPolyhedron(s, ConvexHull(v));
-    DrawSegment(s, v[0], v[2], {kSketchInk, 0.8, Stroke::ByDepth});
+    DrawSegment(s, v[0], v[2], kAuxPen);
     DrawSegment(s, v[0], v[6], kAccentPen);
     const Vec3 centre = Centroid(v);
     LabelAll(s, v, kBoxNames, centre);

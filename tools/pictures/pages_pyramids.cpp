@@ -7,8 +7,6 @@
 
 namespace {
 
-View Cabinet(P2 origin) { return ObliqueView(origin, 1, 45, 0.5); }
-
 // Where the lines pq and rs of the horizontal plane z = p.z cross.
 Vec3 Crossing(Vec3 p, Vec3 q, Vec3 r, Vec3 s) {
     const double d = (q.x - p.x) * (s.y - r.y) - (q.y - p.y) * (s.x - r.x);
@@ -26,9 +24,8 @@ void DrawPiramElements(cairo_t* cr) {
     std::vector<Vec3> v = base;
     v.push_back(apex);
     DrawPolyhedron(s, ConvexHull(v));
-    const Pen inBase{kSketchInk, 0.8, Stroke::ByDepth};
-    DrawSegment(s, base[0], base[2], inBase);
-    DrawSegment(s, base[1], base[3], inBase);
+    DrawSegment(s, base[0], base[2], kAuxPen);
+    DrawSegment(s, base[1], base[3], kAuxPen);
     DrawSegment(s, o, apex, kAccentPen);
     RightAngleMark(s, o, base[2] - o, apex - o);
     Dot(s, o);
@@ -48,7 +45,7 @@ void DrawPiramRegular(cairo_t* cr) {
     std::vector<Vec3> v = base;
     v.push_back(apex);
     DrawPolyhedron(s, ConvexHull(v));
-    DrawSegment(s, o, m, {kSketchInk, 0.8, Stroke::ByDepth});
+    DrawSegment(s, o, m, kAuxPen);
     DrawSegment(s, o, apex, kAccentPen);
     DrawSegment(s, m, apex, kAccentPen);
     RightAngleMark(s, m, base[2] - m, apex - m);

@@ -5,29 +5,11 @@
 #include "page_pictures.h"
 #include "page_shapes.h"
 
-namespace {
-
-// Seen from 17 degrees above the bases: their circles become level ellipses, three and a
-// third times as wide as high, as a textbook draws them.
-constexpr double kElevationDeg = 17;
-View Upright(P2 origin) { return OrthoView(origin, 1, 0, kElevationDeg); }
-// A front view for flat figures: model x to the right, model z up, y ignored.
-View Flat(P2 origin) { return OrthoView(origin, 1, 0, 0); }
-
-// The point of the level circle about centre at angle deg (0 right, -90 toward the viewer).
-Vec3 OnCircle(Vec3 centre, double radius, double deg) {
-    return centre + Vec3{radius * std::cos(Radians(deg)), radius * std::sin(Radians(deg)), 0};
-}
-
-const Pen kAuxiliary{kSketchInk, 0.8, Stroke::ByDepth};
-
-}  // namespace
-
 void DrawCylinElements(cairo_t* cr) {
     Sketch s = StartSketch(cr, Upright({190, 119}));
     const double radius = 54, height = 88;
     const Vec3 o{0, 0, 0}, o1{0, 0, height};
-    const Vec3 a = OnCircle(o, radius, -44), a1 = a + o1;
+    const Vec3 a = OnLevelCircle(o, radius, -44), a1 = a + o1;
     DrawFrustum(s, o, radius, radius, height);
     DrawSegment(s, o - Vec3{0, 0, 12}, o1 + Vec3{0, 0, 12}, kAxisPen);
     DrawSegment(s, a, a1);
@@ -48,7 +30,7 @@ void DrawCylinSection(cairo_t* cr) {
     Sketch s = StartSketch(cr, Upright({190, 122}));
     const double radius = 58, height = 88;
     const Vec3 o{0, 0, 0}, up{0, 0, height};
-    const Vec3 a = OnCircle(o, radius, 236), b = OnCircle(o, radius, 56);
+    const Vec3 a = OnLevelCircle(o, radius, 236), b = OnLevelCircle(o, radius, 56);
     Tint(s, {a, b, b + up, a + up});
     DrawFrustum(s, o, radius, radius, height);
     DrawSegment(s, o - Vec3{0, 0, 12}, up + Vec3{0, 0, 12}, kAxisPen);
@@ -94,7 +76,7 @@ void DrawConElements(cairo_t* cr) {
     Sketch s = StartSketch(cr, Upright({196, 122}));
     const double radius = 62, height = 98;
     const Vec3 o{0, 0, 0}, apex{0, 0, height};
-    const Vec3 a = OnCircle(o, radius, -48);
+    const Vec3 a = OnLevelCircle(o, radius, -48);
     DrawFrustum(s, o, radius, 0, height);
     DrawSegment(s, apex, a);
     DrawSegment(s, o, apex, kAccentPen);
@@ -114,7 +96,7 @@ void DrawConSection(cairo_t* cr) {
     Sketch s = StartSketch(cr, Upright({196, 122}));
     const double radius = 64, height = 98;
     const Vec3 o{0, 0, 0}, apex{0, 0, height};
-    const Vec3 a = OnCircle(o, radius, 238), b = OnCircle(o, radius, 58);
+    const Vec3 a = OnLevelCircle(o, radius, 238), b = OnLevelCircle(o, radius, 58);
     Tint(s, {a, b, apex});
     DrawFrustum(s, o, radius, 0, height);
     DrawSegment(s, o - Vec3{0, 0, 10}, apex, kAxisPen);
@@ -130,7 +112,7 @@ void DrawConFrustum(cairo_t* cr) {
     Sketch s = StartSketch(cr, Upright({196, 119}));
     const double lower = 66, upper = 40, height = 80;
     const Vec3 o{0, 0, 0}, o1{0, 0, height};
-    const Vec3 a = OnCircle(o, lower, -50), a1 = OnCircle(o1, upper, -50);
+    const Vec3 a = OnLevelCircle(o, lower, -50), a1 = OnLevelCircle(o1, upper, -50);
     DrawFrustum(s, o, lower, upper, height);
     DrawSegment(s, a, a1);
     DrawSegment(s, o, o1, kAccentPen);

@@ -7,13 +7,6 @@
 
 namespace {
 
-constexpr double kElevationDeg = 17;
-View Upright(P2 origin) { return OrthoView(origin, 1, 0, kElevationDeg); }
-
-Vec3 OnCircle(Vec3 centre, double radius, double deg) {
-    return centre + Vec3{radius * std::cos(Radians(deg)), radius * std::sin(Radians(deg)), 0};
-}
-
 const Vec3 kAcross{1, 0, 0}, kDeep{0, 1, 0};
 
 // A plane drawn as a parallelogram about centre, level, its sides slanting like a
@@ -31,8 +24,8 @@ void DrawSphElements(cairo_t* cr) {
     const Vec3 o{0, 0, 0};
     DrawBall(s, o, radius);
     DrawCurve(s, CirclePoints(o, kAcross, kDeep, radius), true, {kSketchInk, 0.9, Stroke::ByDepth});
-    const Vec3 a = OnCircle(o, radius, -55);
-    const Vec3 d0 = OnCircle(o, radius, 168), d1 = OnCircle(o, radius, -12);
+    const Vec3 a = OnLevelCircle(o, radius, -55);
+    const Vec3 d0 = OnLevelCircle(o, radius, 168), d1 = OnLevelCircle(o, radius, -12);
     DrawSegment(s, d0, d1, kThinPen);
     DrawSegment(s, o, a, kAccentPen);
     for (Vec3 p : {o, a, d0, d1}) Dot(s, p);
@@ -52,7 +45,7 @@ void DrawSphSection(cairo_t* cr) {
     Tint(s, circle);
     DrawBall(s, o, radius);
     DrawCurve(s, circle, true);
-    const Vec3 a = OnCircle(o1, cut, -28);
+    const Vec3 a = OnLevelCircle(o1, cut, -28);
     DrawSegment(s, o, o1, kAccentPen);
     DrawSegment(s, o1, a, kAccentPen);
     DrawSegment(s, o, a, kAccentPen);

@@ -34,7 +34,8 @@ struct Pen {
 };
 
 inline constexpr Pen kEdgePen{kSketchInk, 1.15, Stroke::ByDepth};  // edges and outlines
-inline constexpr Pen kThinPen{kSketchInk, 0.8, Stroke::Solid};     // auxiliary lines
+inline constexpr Pen kThinPen{kSketchInk, 0.8, Stroke::Solid};     // marks, arrows
+inline constexpr Pen kAuxPen{kSketchInk, 0.8, Stroke::ByDepth};     // lines drawn on faces
 inline constexpr Pen kAxisPen{kSketchInk, 0.75, Stroke::DashDot};
 inline constexpr Pen kAccentPen{kAccent, 1.5, Stroke::Solid};      // heights, radii, apothems
 
