@@ -137,14 +137,53 @@ TEST_P(BmpFileTest, IsPlain24BitWithoutAlpha) {
 INSTANTIATE_TEST_SUITE_P(Images, PictureCatalogueTest, testing::ValuesIn(kCatalogue), TestName);
 INSTANTIATE_TEST_SUITE_P(Images, BmpFileTest, testing::ValuesIn(Bmps()), TestName);
 
-// Nothing beside the catalogue: a stray or renamed file would be copied into every build
-// and hide a missing one from a reader who looks at the folder.
+// Nothing beside the catalogue and the pages/ folder: a stray or renamed file would be copied
+// into every build and hide a missing one from a reader who looks at the folder.
 TEST(PictureFolderTest, HoldsTheCatalogueAndNothingElse) {
     std::set<std::string> expected;
     for (const CataloguePicture& picture : kCatalogue) expected.insert(picture.fileName);
     ASSERT_EQ(expected.size(), kCatalogue.size()) << "a name is listed twice";
-    std::set<std::string> present;
+    std::set<std::string> present, folders;
     for (const auto& entry : std::filesystem::directory_iterator(kImages)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(".")) continue;
+        (entry.is_directory() ? folders : present).insert(name);
+    }
+    EXPECT_EQ(present, expected);
+    EXPECT_EQ(folders, std::set<std::string>{"pages"});
+}
+
+// The page pictures that the lesson pages name on their picture line (images\pages\NAME.png),
+// all drawn for the 400 x 150 units of a page's picture.
+constexpr std::array<const char*, 26> kPagePictures{{
+    "telo_points", "telo_examples", "telo_section",
+    "angl_dihedral", "angl_trihedral", "angl_polyhedron",
+    "prizm_elements", "prizm_right", "prizm_parallelepiped", "prizm_box", "prizm_cube",
+    "piram_elements", "piram_regular", "piram_tetra", "piram_frustum", "try_five",
+    "cylin_elements", "cylin_section", "cylin_net",
+    "con_elements", "con_section", "con_frustum", "con_net",
+    "sph_elements", "sph_section", "sph_tangent",
+}};
+
+// Each decodes as the page expects it: opaque RGB at twice the pixels of a 1024 x 768 screen,
+// and no file in the folder that no page can name.
+TEST(PagePictureTest, EveryPageNamesAnOpaquePictureOfThePanelsShape) {
+    const std::filesystem::path pages = kImages / "pages";
+    std::set<std::string> expected;
+    for (const char* name : kPagePictures) {
+        const std::string file = std::string(name) + ".png";
+        expected.insert(file);
+        int width = 0, height = 0, channels = 0;
+        stbi_uc* pixels = stbi_load((pages / file).string().c_str(), &width, &height, &channels, 0);
+        ASSERT_NE(pixels, nullptr) << file << ": " << stbi_failure_reason();
+        stbi_image_free(pixels);
+        EXPECT_EQ(channels, 3) << file;
+        EXPECT_EQ(width, 800) << file;
+        EXPECT_EQ(height, 300) << file;
+    }
+    ASSERT_EQ(expected.size(), kPagePictures.size()) << "a name is listed twice";
+    std::set<std::string> present;
+    for (const auto& entry : std::filesystem::directory_iterator(pages)) {
         const std::string name = entry.path().filename().string();
         if (!name.starts_with(".")) present.insert(name);
     }

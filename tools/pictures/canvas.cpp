@@ -39,13 +39,19 @@ void SetFont(cairo_t* cr, Face face, double size) {
         cairo_font_weight_t weight;
     };
     FaceInfo info{"DejaVu Sans", CAIRO_FONT_WEIGHT_NORMAL};
+    cairo_font_slant_t slant = CAIRO_FONT_SLANT_NORMAL;
     switch (face) {
     case Face::Sans: break;
     case Face::SansBold: info = {"DejaVu Sans", CAIRO_FONT_WEIGHT_BOLD}; break;
     case Face::Serif: info = {"DejaVu Serif", CAIRO_FONT_WEIGHT_NORMAL}; break;
     case Face::SerifBold: info = {"DejaVu Serif", CAIRO_FONT_WEIGHT_BOLD}; break;
+    case Face::Book: info = {"Liberation Serif", CAIRO_FONT_WEIGHT_NORMAL}; break;
+    case Face::Italic:
+        info = {"Liberation Serif", CAIRO_FONT_WEIGHT_NORMAL};
+        slant = CAIRO_FONT_SLANT_ITALIC;
+        break;
     }
-    cairo_select_font_face(cr, info.family, CAIRO_FONT_SLANT_NORMAL, info.weight);
+    cairo_select_font_face(cr, info.family, slant, info.weight);
     cairo_set_font_size(cr, size);
     // Unhinted outlines with grey antialiasing: the pictures are scaled by the program, so
     // hinting to the picture's pixel grid would buy nothing and would follow local settings.

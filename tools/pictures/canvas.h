@@ -22,7 +22,8 @@ inline constexpr Rgb kGold = Bytes(255, 204, 64);
 inline constexpr Rgb kSky = Bytes(120, 200, 255);
 inline constexpr Rgb kInk = Bytes(16, 32, 120);  // dark text on light plates
 
-enum class Face { Sans, SansBold, Serif, SerifBold };
+// Book and Italic: the Times-metric serif of the page pictures' labels and captions.
+enum class Face { Sans, SansBold, Serif, SerifBold, Book, Italic };
 enum class Align { Left, Centre, Right };
 
 void SetColour(cairo_t* cr, Rgb colour, double alpha = 1.0);

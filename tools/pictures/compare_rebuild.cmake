@@ -1,5 +1,6 @@
-# Runs the picture generator into an empty folder and compares its files with the committed
-# ones. Called with -DGENERATOR=<program> -DEXPECTED=<content/images> -DOUTDIR=<scratch folder>.
+# Runs the picture generator into an empty folder and compares its files, those of the pages/
+# folder included, with the committed ones. Called with -DGENERATOR=<program>
+# -DEXPECTED=<content/images> -DOUTDIR=<scratch folder>.
 file(REMOVE_RECURSE "${OUTDIR}")
 file(MAKE_DIRECTORY "${OUTDIR}")
 execute_process(COMMAND "${GENERATOR}" "${OUTDIR}" RESULT_VARIABLE status)
@@ -7,9 +8,9 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "the picture generator failed: ${status}")
 endif()
 
-file(GLOB rebuilt RELATIVE "${OUTDIR}" "${OUTDIR}/*")
-file(GLOB committed RELATIVE "${EXPECTED}" "${EXPECTED}/*")
-list(FILTER committed EXCLUDE REGEX "^\\.")
+file(GLOB_RECURSE rebuilt LIST_DIRECTORIES false RELATIVE "${OUTDIR}" "${OUTDIR}/*")
+file(GLOB_RECURSE committed LIST_DIRECTORIES false RELATIVE "${EXPECTED}" "${EXPECTED}/*")
+list(FILTER committed EXCLUDE REGEX "(^|/)\\.")
 list(SORT rebuilt)
 list(SORT committed)
 if(NOT rebuilt STREQUAL committed)

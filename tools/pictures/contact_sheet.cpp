@@ -8,23 +8,8 @@
 
 #include "canvas.h"
 
-namespace {
-
-constexpr int kScreenW = 1024, kScreenH = 768;
-constexpr double kUnit = 1.6;  // pixels an overlay unit at 1024 x 768
-
-using Pictures = std::array<cairo_surface_t*, kPictureCount>;
-
-cairo_surface_t* Find(const Pictures& pictures, std::string_view name) {
-    for (int i = 0; i < kPictureCount; ++i) {
-        if (kPictures[i].fileName == name) return pictures[i];
-    }
-    return nullptr;
-}
-
-// Draws a picture stretched over an overlay rectangle with a Cairo operator and alpha.
-void Place(cairo_t* cr, cairo_surface_t* picture, double x, double y, double w, double h,
-           cairo_operator_t op = CAIRO_OPERATOR_OVER, double alpha = 1.0) {
+void PlaceOnScreen(cairo_t* cr, cairo_surface_t* picture, double x, double y, double w,
+                   double h, cairo_operator_t op, double alpha) {
     cairo_save(cr);
     cairo_scale(cr, kUnit, kUnit);
     cairo_translate(cr, x, y);
@@ -41,15 +26,14 @@ void Place(cairo_t* cr, cairo_surface_t* picture, double x, double y, double w, 
     cairo_restore(cr);
 }
 
-void Rect(cairo_t* cr, double x, double y, double w, double h, Rgb colour) {
+void FillOnScreen(cairo_t* cr, double x, double y, double w, double h, Rgb colour) {
     cairo_save(cr);
     cairo_scale(cr, kUnit, kUnit);
     FillRect(cr, x, y, w, h, colour);
     cairo_restore(cr);
 }
 
-// The program's bitmap text, near enough: the metric twins of its faces at 18 px.
-void Text(cairo_t* cr, double x, double y, const char* utf8, Rgb colour, bool mono = false) {
+void TextOnScreen(cairo_t* cr, double x, double y, const char* utf8, Rgb colour, bool mono) {
     cairo_save(cr);
     cairo_select_font_face(cr, mono ? "Liberation Mono" : "Liberation Serif",
                            CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
@@ -60,6 +44,17 @@ void Text(cairo_t* cr, double x, double y, const char* utf8, Rgb colour, bool mo
     cairo_restore(cr);
 }
 
+namespace {
+
+using Pictures = std::array<cairo_surface_t*, kPictureCount>;
+
+cairo_surface_t* Find(const Pictures& pictures, std::string_view name) {
+    for (int i = 0; i < kPictureCount; ++i) {
+        if (kPictures[i].fileName == name) return pictures[i];
+    }
+    return nullptr;
+}
+
 // The intro's blend, picture x fade + screen x picture, over the whole sheet.
 void BlendIntro(cairo_surface_t* sheet, cairo_surface_t* picture, double x, double y, double w,
                 double h, double fade) {
@@ -67,7 +62,7 @@ void BlendIntro(cairo_surface_t* sheet, cairo_surface_t* picture, double x, doub
     cairo_t* cr = cairo_create(layer);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
-    Place(cr, picture, x, y, w, h);
+    PlaceOnScreen(cr, picture, x, y, w, h);
     cairo_destroy(cr);
     cairo_surface_flush(layer);
     cairo_surface_flush(sheet);
@@ -93,11 +88,11 @@ void BlendIntro(cairo_surface_t* sheet, cairo_surface_t* picture, double x, doub
 }
 
 void Corner(cairo_t* cr, const Pictures& p) {
-    Place(cr, Find(p, "gui01.bmp"), 5, 450, 90, 25, CAIRO_OPERATOR_ADD);
+    PlaceOnScreen(cr, Find(p, "gui01.bmp"), 5, 450, 90, 25, CAIRO_OPERATOR_ADD);
 }
 
 void DrawIntroSheet(cairo_t* cr, const Pictures& p) {
-    Rect(cr, 0, 0, 640, 480, kScreenBlue);
+    FillOnScreen(cr, 0, 0, 640, 480, kScreenBlue);
     // Placed on whole pixels: the blend is computed per pixel, and a part-covered edge pixel
     // would show as a seam that the program's unsmoothed quad does not have.
     cairo_surface_t* sheet = cairo_get_target(cr);
@@ -107,94 +102,87 @@ void DrawIntroSheet(cairo_t* cr, const Pictures& p) {
 }
 
 void DrawMenuSheet(cairo_t* cr, const Pictures& p) {
-    Rect(cr, 0, 0, 640, 480, kScreenBlue);
+    FillOnScreen(cr, 0, 0, 640, 480, kScreenBlue);
     // The ring flattened: the neighbours foreshortened above and below the front panel.
-    Place(cr, Find(p, "tex05.bmp"), 146, 80, 348, 40);
-    Place(cr, Find(p, "tex04.bmp"), 140, 135, 360, 55);
-    Place(cr, Find(p, "tex01.bmp"), 136, 203, 368, 74);
-    Place(cr, Find(p, "tex_blend.bmp"), 136, 203, 368, 74, CAIRO_OPERATOR_MULTIPLY);
-    Place(cr, Find(p, "tex02.bmp"), 140, 290, 360, 55);
-    Place(cr, Find(p, "tex03.bmp"), 146, 360, 348, 40);
+    PlaceOnScreen(cr, Find(p, "tex05.bmp"), 146, 80, 348, 40);
+    PlaceOnScreen(cr, Find(p, "tex04.bmp"), 140, 135, 360, 55);
+    PlaceOnScreen(cr, Find(p, "tex01.bmp"), 136, 203, 368, 74);
+    PlaceOnScreen(cr, Find(p, "tex_blend.bmp"), 136, 203, 368, 74, CAIRO_OPERATOR_MULTIPLY);
+    PlaceOnScreen(cr, Find(p, "tex02.bmp"), 140, 290, 360, 55);
+    PlaceOnScreen(cr, Find(p, "tex03.bmp"), 146, 360, 348, 40);
     Corner(cr, p);
 }
 
 void DrawHelpSheet(cairo_t* cr, const Pictures& p) {
     DrawMenuSheet(cr, p);
-    Rect(cr, 222, 147, 196, 186, kWhite);
+    FillOnScreen(cr, 222, 147, 196, 186, kWhite);
     for (int i = 0; i < 4; ++i) {
         const std::string name = "help0" + std::to_string(i + 1) + ".bmp";
-        Place(cr, Find(p, name), 225, 150 + i * 45, 190, 45);
+        PlaceOnScreen(cr, Find(p, name), 225, 150 + i * 45, 190, 45);
     }
     Corner(cr, p);
 }
 
 void DrawAboutSheet(cairo_t* cr, const Pictures& p) {
-    Rect(cr, 0, 0, 640, 480, Bytes(0, 0, 125));
-    Place(cr, Find(p, "about.png"), 80, 0, 480, 480);
+    FillOnScreen(cr, 0, 0, 640, 480, Bytes(0, 0, 125));
+    PlaceOnScreen(cr, Find(p, "about.png"), 80, 0, 480, 480);
     Corner(cr, p);
 }
 
 void DrawListSheet(cairo_t* cr, const Pictures& p, int section) {
-    Rect(cr, 0, 0, 640, 480, kScreenBlue);
-    Rect(cr, 0, 135, 640, 190, kPanelBlue);
+    FillOnScreen(cr, 0, 0, 640, 480, kScreenBlue);
+    FillOnScreen(cr, 0, 135, 640, 190, kPanelBlue);
     const char* titles[2][6] = {
         {"Многогранники", "1. Тело и его поверхность", "2. Многогранные углы, многогранники",
          "3. Призма. Параллелепипед. Куб", "4. Пирамида", "5. Правильный многогранник"},
         {"Фигуры вращения", "1. Цилиндр", "2. Конус", "3. Шар", nullptr, nullptr}};
-    Text(cr, 280, 150, titles[section][0], Bytes(174, 255, 174));
+    TextOnScreen(cr, 280, 150, titles[section][0], Bytes(174, 255, 174));
     for (int i = 0; i < 5 && titles[section][i + 1]; ++i) {
-        Text(cr, 245, 170 + 20 * i, titles[section][i + 1], i == 2 ? Bytes(157, 197, 65) : kWhite);
+        TextOnScreen(cr, 245, 170 + 20 * i, titles[section][i + 1], i == 2 ? Bytes(157, 197, 65) : kWhite);
     }
-    Rect(cr, 0, 10, 640, 120, kBandBlue);
-    Place(cr, Find(p, section == 0 ? "head01.png" : "head02.png"), 0, 15, 440, 110);
-    Place(cr, Find(p, "testQ.png"), 450, 25, 180, 90);
-    Rect(cr, 0, 330, 640, 120, kBandBlue);
-    Place(cr, Find(p, "tavro.png"), 200, 335, 440, 110);
-    Place(cr, Find(p, "slogan.png"), 10, 345, 180, 90);
+    FillOnScreen(cr, 0, 10, 640, 120, kBandBlue);
+    PlaceOnScreen(cr, Find(p, section == 0 ? "head01.png" : "head02.png"), 0, 15, 440, 110);
+    PlaceOnScreen(cr, Find(p, "testQ.png"), 450, 25, 180, 90);
+    FillOnScreen(cr, 0, 330, 640, 120, kBandBlue);
+    PlaceOnScreen(cr, Find(p, "tavro.png"), 200, 335, 440, 110);
+    PlaceOnScreen(cr, Find(p, "slogan.png"), 10, 345, 180, 90);
     Corner(cr, p);
 }
 
 void DrawPageSheet(cairo_t* cr, const Pictures& p) {
-    Rect(cr, 0, 0, 640, 480, kScreenBlue);
-    Rect(cr, 5, 38, 630, 248, kTextPanel);
-    Rect(cr, 5, 285, 630, 160, kPanelBlue);
-    Text(cr, 20, 50, "Призмой называется многогранник, две грани которого —", kWhite, true);
-    Text(cr, 20, 69, "равные многоугольники в параллельных плоскостях.", kWhite, true);
-    Text(cr, 20, 221, "Упражнение. Сколько рёбер у треугольной призмы?", kWhite, true);
-    Place(cr, Find(p, "input.png"), 230, 230, 400, 50);
-    Text(cr, 245, 250, "Ответ:9", kWhite, true);
-    Rect(cr, 287 + 7, 242, 7, 9, kWhite);
-    Text(cr, 245, 270, "Попытка 1 из 3", Bytes(255, 0, 0), true);
-    Place(cr, Find(p, "buttonPREV.png"), 10, 290, 50, 50);
-    Place(cr, Find(p, "buttonNext.png"), 175, 290, 50, 50);
-    Text(cr, 90, 325, "3 / 7", Bytes(255, 255, 0));
-    Place(cr, Find(p, "viewcube.png"), 10, 390, 215, 50);
-    Rect(cr, 230, 290, 400, 150, Bytes(200, 200, 200));
-    Place(cr, Find(p, "viewpyramide.png"), 10, 90, 215, 50);
-    Place(cr, Find(p, "viewcylinder.png"), 10, 150, 215, 50);
-    Place(cr, Find(p, "viewcone.png"), 240, 90, 215, 50);
-    Place(cr, Find(p, "viewsphere.png"), 240, 150, 215, 50);
-    Corner(cr, p);
+    DrawPageFrame(cr, p);
+    TextOnScreen(cr, 20, 50, "Призмой называется многогранник, две грани которого —", kWhite, true);
+    TextOnScreen(cr, 20, 69, "равные многоугольники в параллельных плоскостях.", kWhite, true);
+    TextOnScreen(cr, 20, 221, "Упражнение. Сколько рёбер у треугольной призмы?", kWhite, true);
+    PlaceOnScreen(cr, Find(p, "input.png"), 230, 230, 400, 50);
+    TextOnScreen(cr, 245, 250, "Ответ:9", kWhite, true);
+    FillOnScreen(cr, 287 + 7, 242, 7, 9, kWhite);
+    TextOnScreen(cr, 245, 270, "Попытка 1 из 3", Bytes(255, 0, 0), true);
+    FillOnScreen(cr, 230, 290, 400, 150, Bytes(200, 200, 200));
+    PlaceOnScreen(cr, Find(p, "viewpyramide.png"), 10, 90, 215, 50);
+    PlaceOnScreen(cr, Find(p, "viewcylinder.png"), 10, 150, 215, 50);
+    PlaceOnScreen(cr, Find(p, "viewcone.png"), 240, 90, 215, 50);
+    PlaceOnScreen(cr, Find(p, "viewsphere.png"), 240, 150, 215, 50);
 }
 
 void DrawViewerSheet(cairo_t* cr, const Pictures& p, int base) {
-    Rect(cr, 0, 0, 640, 445, Bytes(0, 0, 50));
-    Rect(cr, 10, 10, 620, 425, Bytes(80, 80, 80));
-    Place(cr, Find(p, "backline.bmp"), 0, 445, 640, 35);
+    FillOnScreen(cr, 0, 0, 640, 445, Bytes(0, 0, 50));
+    FillOnScreen(cr, 10, 10, 620, 425, Bytes(80, 80, 80));
+    PlaceOnScreen(cr, Find(p, "backline.bmp"), 0, 445, 640, 35);
     const bool toggles[4] = {true, false, true, false};
     for (int i = 0; i < 4; ++i) {
         const int index = base + i + 1 + (toggles[i] ? 4 : 0);
         const std::string name = std::string("control") + (index < 10 ? "0" : "") +
                                  std::to_string(index) + ".bmp";
-        Place(cr, Find(p, name), 100 + i * 110, 449, 110, 27);
-        if (i == 1) Place(cr, Find(p, name), 100 + i * 110, 449, 110, 27, CAIRO_OPERATOR_ADD, 0.3);
+        PlaceOnScreen(cr, Find(p, name), 100 + i * 110, 449, 110, 27);
+        if (i == 1) PlaceOnScreen(cr, Find(p, name), 100 + i * 110, 449, 110, 27, CAIRO_OPERATOR_ADD, 0.3);
     }
     // Every button of the group, off above on, to compare the states.
     for (int k = 0; k < 8; ++k) {
         const int index = base + k + 1;
         const std::string name = std::string("control") + (index < 10 ? "0" : "") +
                                  std::to_string(index) + ".bmp";
-        Place(cr, Find(p, name), 80 + (k % 4) * 120, 150 + (k / 4) * 40, 110, 27);
+        PlaceOnScreen(cr, Find(p, name), 80 + (k % 4) * 120, 150 + (k / 4) * 40, 110, 27);
     }
     Corner(cr, p);
 }
@@ -205,34 +193,45 @@ void DrawViewer1Sheet(cairo_t* cr, const Pictures& p) { DrawViewerSheet(cr, p, 0
 void DrawViewer2Sheet(cairo_t* cr, const Pictures& p) { DrawViewerSheet(cr, p, 8); }
 
 void DrawTestSheet(cairo_t* cr, const Pictures& p) {
-    Rect(cr, 0, 0, 640, 480, Bytes(50, 50, 50));
+    FillOnScreen(cr, 0, 0, 640, 480, Bytes(50, 50, 50));
     for (double y : {0.0, 416.0, 195.0}) {
-        for (int i = 0; i < 5; ++i) Place(cr, Find(p, "tavro_site.png"), i * 128, y, 128, 64);
+        for (int i = 0; i < 5; ++i) PlaceOnScreen(cr, Find(p, "tavro_site.png"), i * 128, y, 128, 64);
     }
-    Place(cr, Find(p, "test_border.png"), 0, 90, 640, 80);
-    Text(cr, 15, 85, "Вопрос:", kWhite);
-    Text(cr, 70, 85, "3", Bytes(200, 0, 10));
-    Text(cr, 87, 85, "из", Bytes(255, 255, 200));
-    Text(cr, 110, 85, "10", Bytes(5, 255, 20));
-    Text(cr, 20, 115, "Сколько граней у четырёхугольной пирамиды, считая основание?",
+    PlaceOnScreen(cr, Find(p, "test_border.png"), 0, 90, 640, 80);
+    TextOnScreen(cr, 15, 85, "Вопрос:", kWhite);
+    TextOnScreen(cr, 70, 85, "3", Bytes(200, 0, 10));
+    TextOnScreen(cr, 87, 85, "из", Bytes(255, 255, 200));
+    TextOnScreen(cr, 110, 85, "10", Bytes(5, 255, 20));
+    TextOnScreen(cr, 20, 115, "Сколько граней у четырёхугольной пирамиды, считая основание?",
          Bytes(5, 2, 255));
-    Text(cr, 20, 135, "Выберите один ответ из пяти.", Bytes(5, 2, 255));
-    Text(cr, 15, 280, "Варианты ответов:", kWhite);
+    TextOnScreen(cr, 20, 135, "Выберите один ответ из пяти.", Bytes(5, 2, 255));
+    TextOnScreen(cr, 15, 280, "Варианты ответов:", kWhite);
     const char* options[] = {"4", "5", "6", "8", "9"};
     for (int k = 0; k < 5; ++k) {
-        Place(cr, Find(p, k == 1 ? "test_answer.png" : "test_question.png"), 0, 287 + k * 30,
+        PlaceOnScreen(cr, Find(p, k == 1 ? "test_answer.png" : "test_question.png"), 0, 287 + k * 30,
               640, 30);
-        Text(cr, 25, 305 + k * 30, options[k], kWhite);
+        TextOnScreen(cr, 25, 305 + k * 30, options[k], kWhite);
     }
-    Place(cr, Find(p, "res_window.png"), 120, 140, 400, 200);
-    Text(cr, 260, 210, "Правильных: 7", Bytes(0, 255, 0));
-    Text(cr, 260, 225, "Неправильных: 3", Bytes(255, 0, 0));
-    Text(cr, 260, 240, "Процент: 70%", Bytes(255, 235, 0));
-    Text(cr, 260, 255, "Ваша оценка: 2 (очень плохо)", Bytes(255, 235, 0));
+    PlaceOnScreen(cr, Find(p, "res_window.png"), 120, 140, 400, 200);
+    TextOnScreen(cr, 260, 210, "Правильных: 7", Bytes(0, 255, 0));
+    TextOnScreen(cr, 260, 225, "Неправильных: 3", Bytes(255, 0, 0));
+    TextOnScreen(cr, 260, 240, "Процент: 70%", Bytes(255, 235, 0));
+    TextOnScreen(cr, 260, 255, "Ваша оценка: 2 (очень плохо)", Bytes(255, 235, 0));
     Corner(cr, p);
 }
 
 }  // namespace
+
+void DrawPageFrame(cairo_t* cr, const Pictures& p) {
+    FillOnScreen(cr, 0, 0, 640, 480, kScreenBlue);
+    FillOnScreen(cr, 5, 38, 630, 248, kTextPanel);
+    FillOnScreen(cr, 5, 285, 630, 160, kPanelBlue);
+    PlaceOnScreen(cr, Find(p, "buttonPREV.png"), 10, 290, 50, 50);
+    PlaceOnScreen(cr, Find(p, "buttonNext.png"), 175, 290, 50, 50);
+    TextOnScreen(cr, 90, 325, "3 / 7", Bytes(255, 255, 0));
+    PlaceOnScreen(cr, Find(p, "viewcube.png"), 10, 390, 215, 50);
+    Corner(cr, p);
+}
 
 bool WriteContactSheets(const Pictures& pictures, const char* folder) {
     struct Sheet {

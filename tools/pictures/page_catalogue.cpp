@@ -1,0 +1,45 @@
+// The page pictures, named as the lesson pages' picture lines name them. Twice the pixels of
+// a 1024 x 768 screen, like the catalogue, so that thin lines stay clean when scaled down.
+#include "page_catalogue.h"
+
+#include "page_pictures.h"
+
+namespace {
+
+constexpr int kPageW = 800, kPageH = 300;      // pixels
+constexpr double kShownW = 400, kShownH = 150;  // overlay units
+
+constexpr PictureInfo Page(const char* fileName, void (*draw)(cairo_t*)) {
+    return {fileName, kPageW, kPageH, kShownW, kShownH, draw, nullptr, PictureFormat::Png};
+}
+
+}  // namespace
+
+const std::array<PictureInfo, kPagePictureCount> kPagePictures{{
+    Page("pages/telo_points.png", DrawTeloPoints),
+    Page("pages/telo_examples.png", DrawTeloExamples),
+    Page("pages/telo_section.png", DrawTeloSection),
+    Page("pages/angl_dihedral.png", DrawAnglDihedral),
+    Page("pages/angl_trihedral.png", DrawAnglTrihedral),
+    Page("pages/angl_polyhedron.png", DrawAnglPolyhedron),
+    Page("pages/prizm_elements.png", DrawPrizmElements),
+    Page("pages/prizm_right.png", DrawPrizmRight),
+    Page("pages/prizm_parallelepiped.png", DrawPrizmParallelepiped),
+    Page("pages/prizm_box.png", DrawPrizmBox),
+    Page("pages/prizm_cube.png", DrawPrizmCube),
+    Page("pages/piram_elements.png", DrawPiramElements),
+    Page("pages/piram_regular.png", DrawPiramRegular),
+    Page("pages/piram_tetra.png", DrawPiramTetra),
+    Page("pages/piram_frustum.png", DrawPiramFrustum),
+    Page("pages/try_five.png", DrawTryFive),
+    Page("pages/cylin_elements.png", DrawCylinElements),
+    Page("pages/cylin_section.png", DrawCylinSection),
+    Page("pages/cylin_net.png", DrawCylinNet),
+    Page("pages/con_elements.png", DrawConElements),
+    Page("pages/con_section.png", DrawConSection),
+    Page("pages/con_frustum.png", DrawConFrustum),
+    Page("pages/con_net.png", DrawConNet),
+    Page("pages/sph_elements.png", DrawSphElements),
+    Page("pages/sph_section.png", DrawSphSection),
+    Page("pages/sph_tangent.png", DrawSphTangent),
+}};

@@ -1,0 +1,40 @@
+// The drawing procedures of the page pictures, in the 400 x 150 units of a page's picture.
+#pragma once
+
+#include <cairo.h>
+
+// Bodies, angles and polyhedra.
+void DrawTeloPoints(cairo_t* cr);
+void DrawTeloExamples(cairo_t* cr);
+void DrawTeloSection(cairo_t* cr);
+void DrawAnglDihedral(cairo_t* cr);
+void DrawAnglTrihedral(cairo_t* cr);
+void DrawAnglPolyhedron(cairo_t* cr);
+
+// Prisms and parallelepipeds.
+void DrawPrizmElements(cairo_t* cr);
+void DrawPrizmRight(cairo_t* cr);
+void DrawPrizmParallelepiped(cairo_t* cr);
+void DrawPrizmBox(cairo_t* cr);
+void DrawPrizmCube(cairo_t* cr);
+
+// Pyramids and the regular polyhedra.
+void DrawPiramElements(cairo_t* cr);
+void DrawPiramRegular(cairo_t* cr);
+void DrawPiramTetra(cairo_t* cr);
+void DrawPiramFrustum(cairo_t* cr);
+void DrawTryFive(cairo_t* cr);
+
+// Cylinder and cone.
+void DrawCylinElements(cairo_t* cr);
+void DrawCylinSection(cairo_t* cr);
+void DrawCylinNet(cairo_t* cr);
+void DrawConElements(cairo_t* cr);
+void DrawConSection(cairo_t* cr);
+void DrawConFrustum(cairo_t* cr);
+void DrawConNet(cairo_t* cr);
+
+// Sphere and ball.
+void DrawSphElements(cairo_t* cr);
+void DrawSphSection(cairo_t* cr);
+void DrawSphTangent(cairo_t* cr);

@@ -1,0 +1,79 @@
+// Page pictures of the prism lesson: the prism's elements, the right prism, the
+// parallelepiped, the rectangular parallelepiped and the cube.
+#include "page_pictures.h"
+#include "page_shapes.h"
+
+namespace {
+
+const std::vector<const char*> kBoxNames{"A", "B", "C", "D", "A1", "B1", "C1", "D1"};
+
+}  // namespace
+
+void DrawPrizmElements(cairo_t* cr) {
+    Sketch s = StartSketch(cr, Cabinet({190, 126}));
+    const std::vector<Vec3> base{{-70, -5, 0}, {30, -25, 0}, {-30, 85, 0}};
+    const Vec3 shift{40, 10, 80};
+    const std::vector<Vec3> v = Prism(base, shift);
+    const Polyhedron prism = ConvexHull(v);
+    DrawPolyhedron(s, prism);
+    // The foot of the height: A1 dropped straight down onto the plane of ABC.
+    const Vec3 a = v[0], a1 = v[3];
+    const Vec3 h{a1.x, a1.y, 0};
+    DrawSegment(s, a, h, kAuxPen);
+    DrawSegment(s, a1, h, kAccentPen);
+    RightAngleMark(s, h, a - h, a1 - h, 5);
+    Dot(s, h);
+    const Vec3 centre = Centroid(v);
+    LabelAll(s, v, {"A", "B", "C", "A1", "B1", "C1"}, centre);
+    LabelPoint(s, h, "H", -30);
+}
+
+void DrawPrizmRight(cairo_t* cr) {
+    Sketch s = StartSketch(cr, OrthoView({200, 118}, 1, 12, 25));
+    const std::vector<Vec3> base = RegularPolygon({0, 0, 0}, 52, 6, 240);
+    const std::vector<Vec3> v = Prism(base, {0, 0, 88});
+    DrawPolyhedron(s, ConvexHull(v));
+    DrawSegment(s, v[0], v[6], kAccentPen);
+    const Vec3 centre = Centroid(v);
+    LabelAll(s, v, {"A", "B", "C", "D", "E", "F", "A1", "B1", "C1", "D1", "E1", "F1"}, centre);
+    LabelLength(s, v[0], v[6], "h", 0, kAccent);
+}
+
+void DrawPrizmParallelepiped(cairo_t* cr) {
+    Sketch s = StartSketch(cr, Cabinet({150, 128}));
+    const std::vector<Vec3> v =
+        Parallelepiped({-15, 0, 0}, {100, 0, 0}, {24, 62, 0}, {30, 8, 82});
+    DrawPolyhedron(s, ConvexHull(v));
+    const Pen diagonal{kAccent, 1.0, Stroke::Solid};
+    for (int i = 0; i < 4; ++i) DrawSegment(s, v[i], v[4 + (i + 2) % 4], diagonal);
+    const Vec3 o = Centroid(v);
+    Dot(s, o);
+    LabelAll(s, v, kBoxNames, o);
+    LabelPoint(s, o, "O", 90);
+}
+
+void DrawPrizmBox(cairo_t* cr) {
+    Sketch s = StartSketch(cr, Cabinet({140, 128}));
+    const std::vector<Vec3> v = Parallelepiped({0, 0, 0}, {112, 0, 0}, {0, 96, 0}, {0, 0, 70});
+    DrawPolyhedron(s, ConvexHull(v));
+    DrawSegment(s, v[0], v[6], kAccentPen);
+    const Vec3 centre = Centroid(v);
+    LabelAll(s, v, kBoxNames, centre);
+    LabelLength(s, v[0], v[1], "a", -90);
+    LabelLength(s, v[0], v[3], "b", 135);
+    LabelLength(s, v[0], v[4], "c", 180);
+    LabelLength(s, v[0], v[6], "d", 120, kAccent, 0.42);
+}
+
+void DrawPrizmCube(cairo_t* cr) {
+    // Depth at 30 degrees: at 45 the diagonal AC1 would run through B1 on the drawing.
+    Sketch s = StartSketch(cr, ObliqueView({160, 124}, 1, 30, 0.55));
+    const std::vector<Vec3> v = Parallelepiped({0, 0, 0}, {84, 0, 0}, {0, 84, 0}, {0, 0, 84});
+    DrawPolyhedron(s, ConvexHull(v));
+    DrawSegment(s, v[0], v[2], kAuxPen);
+    DrawSegment(s, v[0], v[6], kAccentPen);
+    const Vec3 centre = Centroid(v);
+    LabelAll(s, v, kBoxNames, centre);
+    LabelLength(s, v[0], v[1], "a", -90);
+    LabelLength(s, v[0], v[6], "d", 120, kAccent, 0.42);
+}

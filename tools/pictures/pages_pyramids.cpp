@@ -1,0 +1,176 @@
+// Page pictures of the pyramid lesson and of the regular polyhedra: the pyramid's elements,
+// the regular pyramid, the tetrahedron, the truncated pyramid and the five regular solids.
+#include <cmath>
+
+#include "page_pictures.h"
+#include "page_shapes.h"
+
+namespace {
+
+// Where the lines pq and rs of the horizontal plane z = p.z cross.
+Vec3 Crossing(Vec3 p, Vec3 q, Vec3 r, Vec3 s) {
+    const double d = (q.x - p.x) * (s.y - r.y) - (q.y - p.y) * (s.x - r.x);
+    const double t = ((r.x - p.x) * (s.y - r.y) - (r.y - p.y) * (s.x - r.x)) / d;
+    return Lerp(p, q, t);
+}
+
+}  // namespace
+
+void DrawPiramElements(cairo_t* cr) {
+    Sketch s = StartSketch(cr, Cabinet({196, 124}));
+    const std::vector<Vec3> base{{-70, -16, 0}, {30, -32, 0}, {64, 76, 0}, {-44, 72, 0}};
+    const Vec3 o = Crossing(base[0], base[2], base[1], base[3]);
+    const Vec3 apex = o + Vec3{0, 0, 90};
+    std::vector<Vec3> v = base;
+    v.push_back(apex);
+    DrawPolyhedron(s, ConvexHull(v));
+    DrawSegment(s, base[0], base[2], kAuxPen);
+    DrawSegment(s, base[1], base[3], kAuxPen);
+    DrawSegment(s, o, apex, kAccentPen);
+    RightAngleMark(s, o, base[2] - o, apex - o);
+    Dot(s, o);
+    LabelAll(s, v, {"A", "B", "C", "D", "S"}, Centroid(base));
+    LabelPoint(s, o, "O", -20);
+}
+
+void DrawPiramRegular(cairo_t* cr) {
+    // The apothem SM lies on the right-hand face SCD, seen at an angle, so that the right
+    // triangle SOM opens out on the drawing instead of standing edge-on.
+    Sketch s = StartSketch(cr, Cabinet({176, 124}));
+    const double half = 48;
+    const std::vector<Vec3> base{{-half, half, 0}, {-half, -half, 0}, {half, -half, 0},
+                                 {half, half, 0}};
+    const Vec3 o{0, 0, 0}, apex{0, 0, 94};
+    const Vec3 m = Lerp(base[2], base[3], 0.5);
+    std::vector<Vec3> v = base;
+    v.push_back(apex);
+    DrawPolyhedron(s, ConvexHull(v));
+    DrawSegment(s, o, m, kAuxPen);
+    DrawSegment(s, o, apex, kAccentPen);
+    DrawSegment(s, m, apex, kAccentPen);
+    RightAngleMark(s, m, base[2] - m, apex - m);
+    RightAngleMark(s, o, m - o, apex - o, 5);
+    Dot(s, o);
+    Dot(s, m);
+    LabelAll(s, v, {"A", "B", "C", "D", "S"}, o);
+    LabelPoint(s, o, "O", 200);
+    LabelPoint(s, m, "M", -20);
+    LabelLength(s, o, apex, "h", 180, kAccent);
+    LabelLength(s, m, apex, "l", 20, kAccent);
+    LabelLength(s, o, m, "r", 90);
+}
+
+void DrawPiramTetra(cairo_t* cr) {
+    Sketch s = StartSketch(cr, Cabinet({196, 128}));
+    const std::vector<Vec3> v{{-70, -10, 0}, {30, -25, 0}, {40, 62, 0}, {-12, 14, 96}};
+    const Polyhedron tetra = ConvexHull(v);
+    const Rgb tints[] = {Bytes(70, 130, 230), Bytes(60, 170, 110), Bytes(230, 170, 40),
+                         Bytes(210, 90, 120)};
+    for (size_t f = 0; f < tetra.faces.size(); ++f) {
+        std::vector<Vec3> face;
+        for (int i : tetra.faces[f]) face.push_back(v[i]);
+        Tint(s, face, tints[f % 4], 0.14);
+    }
+    DrawPolyhedron(s, tetra);
+    LabelAll(s, v, {"A", "B", "C", "D"}, Centroid(v));
+}
+
+void DrawPiramFrustum(cairo_t* cr) {
+    Sketch s = StartSketch(cr, Cabinet({182, 120}));
+    const double lower = 60, upper = 36, height = 72;
+    const std::vector<Vec3> bottom{{-lower, -lower, 0}, {lower, -lower, 0}, {lower, lower, 0},
+                                   {-lower, lower, 0}};
+    std::vector<Vec3> v = bottom;
+    for (Vec3 p : bottom) v.push_back(Vec3{p.x * upper / lower, p.y * upper / lower, height});
+    DrawPolyhedron(s, ConvexHull(v));
+    const Vec3 o{0, 0, 0}, o1{0, 0, height};
+    DrawSegment(s, o, o1, kAccentPen);
+    RightAngleMark(s, o, v[1] - o, o1 - o, 7);
+    Dot(s, o);
+    Dot(s, o1);
+    LabelPoint(s, o, "O", -90);
+    LabelPoint(s, o1, "O1", 180);
+    LabelPoint(s, v[5], "B1", -10);  // in the notch beside its corner, clear of O1
+    LabelAll(s, v, {"A", "B", "C", "D", "A1", "", "C1", "D1"}, Vec3{0, 0, height / 2});
+}
+
+namespace {
+
+enum class Regular { Tetrahedron, Cube, Octahedron, Dodecahedron, Icosahedron };
+
+std::vector<Vec3> CubeCorners() {
+    std::vector<Vec3> v;
+    for (int i = 0; i < 8; ++i) {
+        v.push_back({i & 1 ? 1.0 : -1.0, i & 2 ? 1.0 : -1.0, i & 4 ? 1.0 : -1.0});
+    }
+    return v;
+}
+
+// Vertices on the unit sphere about the origin.
+std::vector<Vec3> RegularVertices(Regular kind) {
+    const double phi = (1 + std::sqrt(5.0)) / 2;
+    std::vector<Vec3> v;
+    switch (kind) {
+    case Regular::Tetrahedron:
+        v.push_back({0, 0, 1});
+        for (Vec3 p : RegularPolygon({0, 0, -1.0 / 3}, std::sqrt(8.0) / 3, 3, 32)) v.push_back(p);
+        return v;
+    case Regular::Cube:
+        v = CubeCorners();
+        break;
+    case Regular::Octahedron:
+        v = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+        break;
+    case Regular::Dodecahedron:
+        v = CubeCorners();
+        for (double a : {-1.0, 1.0}) {
+            for (double b : {-1.0, 1.0}) {
+                v.push_back({0, a / phi, b * phi});
+                v.push_back({a / phi, b * phi, 0});
+                v.push_back({b * phi, 0, a / phi});
+            }
+        }
+        break;
+    case Regular::Icosahedron:
+        for (double a : {-1.0, 1.0}) {
+            for (double b : {-1.0, 1.0}) {
+                v.push_back({0, a, b * phi});
+                v.push_back({a, b * phi, 0});
+                v.push_back({b * phi, 0, a});
+            }
+        }
+        break;
+    }
+    for (Vec3& p : v) p = Normalized(p);
+    return v;
+}
+
+}  // namespace
+
+void DrawTryFive(cairo_t* cr) {
+    struct Slot {
+        Regular kind;
+        const char* name;
+        double radius, azimuthDeg, elevationDeg;
+    };
+    constexpr Slot kSlots[] = {
+        {Regular::Tetrahedron, "тетраэдр", 40, 20, 16},
+        {Regular::Cube, "куб", 37, 28, 22},
+        {Regular::Octahedron, "октаэдр", 38, 18, 18},
+        {Regular::Dodecahedron, "додекаэдр", 36, 12, 18},
+        {Regular::Icosahedron, "икосаэдр", 37, 14, 14},
+    };
+    Sketch s = StartSketch(cr, OrthoView({0, 0}, 1, 0, 0));
+    for (int i = 0; i < 5; ++i) {
+        const Slot& slot = kSlots[i];
+        const double cx = 42 + 79 * i;
+        // The hiding test works to hundredths of a unit: scale the solid, not the view.
+        s.view = OrthoView({cx, 64}, 1, slot.azimuthDeg, slot.elevationDeg);
+        s.bodies.clear();
+        std::vector<Vec3> vertices = RegularVertices(slot.kind);
+        for (Vec3& p : vertices) p = p * slot.radius;
+        const Polyhedron solid = ConvexHull(vertices);
+        DrawPolyhedron(s, solid, {kSketchInk, 1.0, Stroke::ByDepth});
+        Caption(s, cx, 122, slot.name);
+    }
+}
