@@ -19,6 +19,7 @@ const std::array<PictureInfo, kPagePictureCount> kPagePictures{{
     Page("pages/telo_points.png", DrawTeloPoints),
     Page("pages/telo_examples.png", DrawTeloExamples),
     Page("pages/telo_section.png", DrawTeloSection),
+    Page("pages/telo_ball.png", DrawTeloBall),
     Page("pages/angl_dihedral.png", DrawAnglDihedral),
     Page("pages/angl_trihedral.png", DrawAnglTrihedral),
     Page("pages/angl_polyhedron.png", DrawAnglPolyhedron),

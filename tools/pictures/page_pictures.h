@@ -7,6 +7,7 @@
 void DrawTeloPoints(cairo_t* cr);
 void DrawTeloExamples(cairo_t* cr);
 void DrawTeloSection(cairo_t* cr);
+void DrawTeloBall(cairo_t* cr);
 void DrawAnglDihedral(cairo_t* cr);
 void DrawAnglTrihedral(cairo_t* cr);
 void DrawAnglPolyhedron(cairo_t* cr);
