@@ -29,6 +29,7 @@ const std::array<PictureInfo, kPagePictureCount> kPagePictures{{
     Page("pages/prizm_box.png", DrawPrizmBox),
     Page("pages/prizm_cube.png", DrawPrizmCube),
     Page("pages/piram_elements.png", DrawPiramElements),
+    Page("pages/piram_pentagonal.png", DrawPiramPentagonal),
     Page("pages/piram_regular.png", DrawPiramRegular),
     Page("pages/piram_tetra.png", DrawPiramTetra),
     Page("pages/piram_frustum.png", DrawPiramFrustum),

@@ -21,6 +21,7 @@ void DrawPrizmCube(cairo_t* cr);
 
 // Pyramids and the regular polyhedra.
 void DrawPiramElements(cairo_t* cr);
+void DrawPiramPentagonal(cairo_t* cr);
 void DrawPiramRegular(cairo_t* cr);
 void DrawPiramTetra(cairo_t* cr);
 void DrawPiramFrustum(cairo_t* cr);
