@@ -40,6 +40,7 @@ const std::array<PictureInfo, kPagePictureCount> kPagePictures{{
     Page("pages/con_elements.png", DrawConElements),
     Page("pages/con_section.png", DrawConSection),
     Page("pages/con_frustum.png", DrawConFrustum),
+    Page("pages/con_frustum_section.png", DrawConFrustumSection),
     Page("pages/con_net.png", DrawConNet),
     Page("pages/sph_elements.png", DrawSphElements),
     Page("pages/sph_section.png", DrawSphSection),

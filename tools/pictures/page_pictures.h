@@ -34,6 +34,7 @@ void DrawCylinNet(cairo_t* cr);
 void DrawConElements(cairo_t* cr);
 void DrawConSection(cairo_t* cr);
 void DrawConFrustum(cairo_t* cr);
+void DrawConFrustumSection(cairo_t* cr);
 void DrawConNet(cairo_t* cr);
 
 // Sphere and ball.
