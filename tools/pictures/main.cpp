@@ -1,7 +1,7 @@
 // vellomir-pictures: draws every picture of the program's catalogue into a folder.
 //
 //     vellomir-pictures OUTDIR                    the 48 catalogue files and, in OUTDIR/pages,
-//                                                 the 26 page pictures of the lessons
+//                                                 the page pictures of the lessons
 //     vellomir-pictures OUTDIR --proofs PROOFDIR  and the screen mock-ups to look at: the
 //                                                 catalogue's screens, a sheet of the page
 //                                                 pictures and each on a mock lesson page

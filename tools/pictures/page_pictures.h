@@ -7,6 +7,7 @@
 void DrawTeloPoints(cairo_t* cr);
 void DrawTeloExamples(cairo_t* cr);
 void DrawTeloSection(cairo_t* cr);
+void DrawTeloBall(cairo_t* cr);
 void DrawAnglDihedral(cairo_t* cr);
 void DrawAnglTrihedral(cairo_t* cr);
 void DrawAnglPolyhedron(cairo_t* cr);
@@ -20,6 +21,7 @@ void DrawPrizmCube(cairo_t* cr);
 
 // Pyramids and the regular polyhedra.
 void DrawPiramElements(cairo_t* cr);
+void DrawPiramPentagonal(cairo_t* cr);
 void DrawPiramRegular(cairo_t* cr);
 void DrawPiramTetra(cairo_t* cr);
 void DrawPiramFrustum(cairo_t* cr);
@@ -32,6 +34,7 @@ void DrawCylinNet(cairo_t* cr);
 void DrawConElements(cairo_t* cr);
 void DrawConSection(cairo_t* cr);
 void DrawConFrustum(cairo_t* cr);
+void DrawConFrustumSection(cairo_t* cr);
 void DrawConNet(cairo_t* cr);
 
 // Sphere and ball.

@@ -1,6 +1,6 @@
 // Page pictures of the lessons on bodies and on polyhedral angles: the points of a body,
-// examples of bodies, a section of a cube, the dihedral and trihedral angles, and the
-// elements of a polyhedron.
+// examples of bodies, a section of a cube, a ball inside a ball, the dihedral and trihedral
+// angles, and the elements of a polyhedron.
 #include <cmath>
 
 #include "page_pictures.h"
@@ -81,6 +81,38 @@ void DrawTeloSection(cairo_t* cr) {
     LabelPoint(s, l, "L", 0);
     LabelPoint(s, m, "M", 0);
     LabelAll(s, v, {"A", "B", "C", "D", "A1", "B1", "C1", "D1"}, Centroid(v));
+}
+
+// The largest ball about an interior point A inside the ball about O: it touches the sphere
+// from inside where the ray OA leaves it, so that r = R - OA.
+void DrawTeloBall(cairo_t* cr) {
+    Sketch s = StartSketch(cr, Upright({200, 75}));
+    const double radius = 62, reach = 0.6 * radius;  // R and OA
+    const Vec3 o{0, 0, 0};
+    // The ray OA and the radius R lie across the line of sight, where the sphere's outline
+    // is: the small ball's outline then touches the large one on the drawing too.
+    const Vec3 v = s.view.toViewer;
+    const Vec3 right = Normalized(Cross({0, 0, 1}, v)), up = Cross(v, right);
+    const auto across = [&](double deg) {
+        return right * std::cos(Radians(deg)) + up * std::sin(Radians(deg));
+    };
+    const Vec3 a = across(-40) * reach, touch = across(-40) * radius;
+    const Vec3 rim = across(104) * radius;
+    Tint(s, CirclePoints(o, right, up, radius), kTintBlue, 0.12);
+    DrawBall(s, o, radius);
+    DrawCurve(s, CirclePoints(o, {1, 0, 0}, {0, 1, 0}, radius), true,
+              {kSketchInk, 0.8, Stroke::ByDepth});
+    DrawCurve(s, CirclePoints(a, right, up, radius - reach), true,
+              {kSketchInk, 0.9, Stroke::Dashed});
+    DrawSegment(s, o, a, kThinPen);
+    DrawSegment(s, a, touch, kAccentPen);
+    DrawSegment(s, o, rim, kAccentPen);
+    Dot(s, o);
+    Dot(s, a);
+    LabelPoint(s, o, "O", 200);
+    LabelPoint(s, a, "A", -120);
+    LabelLength(s, o, rim, "R", 60, kAccent);
+    LabelLength(s, a, touch, "r", 62, kAccent);
 }
 
 void DrawAnglDihedral(cairo_t* cr) {

@@ -1,5 +1,6 @@
 // Page pictures of the pyramid lesson and of the regular polyhedra: the pyramid's elements,
-// the regular pyramid, the tetrahedron, the truncated pyramid and the five regular solids.
+// a pentagonal pyramid, the regular pyramid, the tetrahedron, the truncated pyramid and the
+// five regular solids.
 #include <cmath>
 
 #include "page_pictures.h"
@@ -31,6 +32,24 @@ void DrawPiramElements(cairo_t* cr) {
     Dot(s, o);
     LabelAll(s, v, {"A", "B", "C", "D", "S"}, Centroid(base));
     LabelPoint(s, o, "O", -20);
+}
+
+void DrawPiramPentagonal(cairo_t* cr) {
+    Sketch s = StartSketch(cr, Cabinet({192, 115}));
+    // A regular pentagon turned so that no lateral edge falls onto another or onto the
+    // height on the drawing.
+    const std::vector<Vec3> base = RegularPolygon({0, 0, 0}, 70, 5, 246);
+    const Vec3 o{0, 0, 0}, apex{0, 0, 86};
+    std::vector<Vec3> v = base;
+    v.push_back(apex);
+    DrawPolyhedron(s, ConvexHull(v));
+    DrawSegment(s, o, base[1], kAuxPen);
+    DrawSegment(s, o, apex, kAccentPen);
+    RightAngleMark(s, o, base[1] - o, apex - o);
+    Dot(s, o);
+    LabelAll(s, v, {"A", "B", "C", "", "E", "S"}, o);
+    LabelPoint(s, base[3], "D", -65);  // under its corner: SO and SB hem it in above
+    LabelPoint(s, o, "O", 200);
 }
 
 void DrawPiramRegular(cairo_t* cr) {

@@ -1,5 +1,5 @@
 // Page pictures of the cylinder and cone lessons: their elements, axial sections, the
-// truncated cone and the nets.
+// truncated cone with its axial section, and the nets.
 #include <cmath>
 
 #include "page_pictures.h"
@@ -127,6 +127,42 @@ void DrawConFrustum(cairo_t* cr) {
     LabelLength(s, o, o1, "h", 180, kAccent);
     LabelLength(s, o, a, "R", -100, kAccent);
     LabelLength(s, o1, a1, "r", 90, kAccent);
+    LabelLength(s, a, a1, "l", 0);
+}
+
+// The axial section AA1B1B with the height A1H: the right triangle AA1H has the legs h and
+// R - r and the hypotenuse l, which the lesson's problems solve.
+void DrawConFrustumSection(cairo_t* cr) {
+    Sketch s = StartSketch(cr, Upright({196, 117}));
+    const double lower = 70, upper = 38, height = 82, turnDeg = -38;
+    const Vec3 o{0, 0, 0}, o1{0, 0, height};
+    const Vec3 a = OnLevelCircle(o, lower, turnDeg), b = OnLevelCircle(o, lower, turnDeg + 180);
+    const Vec3 a1 = OnLevelCircle(o1, upper, turnDeg);
+    const Vec3 b1 = OnLevelCircle(o1, upper, turnDeg + 180);
+    const Vec3 foot = OnLevelCircle(o, upper, turnDeg);  // H: straight below A1, so OH = r
+    Tint(s, {a, a1, b1, b});
+    DrawFrustum(s, o, lower, upper, height);
+    DrawSegment(s, o - Vec3{0, 0, 10}, o1 + Vec3{0, 0, 12}, kAxisPen);
+    // The diameters' halves OA and O1A1 are the radii, drawn in red over them.
+    DrawSegment(s, b, o);
+    DrawSegment(s, b1, o1);
+    DrawSegment(s, a, a1);
+    DrawSegment(s, b, b1);
+    DrawSegment(s, o, a, kAccentPen);
+    DrawSegment(s, o1, a1, kAccentPen);
+    DrawSegment(s, a1, foot, kAccentPen);
+    RightAngleMark(s, foot, a - foot, a1 - foot, 5);
+    for (Vec3 p : {o, o1, a, a1, b, b1, foot}) Dot(s, p);
+    LabelPoint(s, o, "O", 200);
+    LabelPoint(s, o1, "O1", 140);
+    LabelPoint(s, a, "A", -30);
+    LabelPoint(s, a1, "A1", 215);
+    LabelPoint(s, b, "B", 160);
+    LabelPoint(s, b1, "B1", 160);
+    LabelPoint(s, foot, "H", -45);  // in the triangle: under HA the base runs too close
+    LabelLength(s, o, a, "R", -90, kAccent, 0.3);
+    LabelLength(s, o1, a1, "r", 90, kAccent);
+    LabelLength(s, a1, foot, "h", 180, kAccent);
     LabelLength(s, a, a1, "l", 0);
 }
 

@@ -68,10 +68,15 @@ void DrawSphTangent(cairo_t* cr) {
     DrawBall(s, o, radius);
     DrawCurve(s, CirclePoints(o, kAcross, kDeep, radius), true, {kSketchInk, 0.7, Stroke::ByDepth});
     DrawCurve(s, plane, true, {kSketchInk, 1.0, Stroke::ByDepth});
+    // B lies in the plane, so OB is longer than OA: the right triangle OAB shows that the
+    // plane meets the sphere at A alone.
+    const Vec3 b = a + Vec3{84, -14, 0};
+    DrawSegment(s, a, b);
+    DrawSegment(s, o, b);
     DrawSegment(s, o, a, kAccentPen);
-    RightAngleMark(s, a, o - a, kAcross, 6);
-    Dot(s, o);
-    Dot(s, a);
-    LabelPoint(s, o, "O", 20);
-    LabelPoint(s, a, "A", -30);
+    RightAngleMark(s, a, o - a, b - a, 6);
+    for (Vec3 p : {o, a, b}) Dot(s, p);
+    LabelPoint(s, o, "O", 160);
+    LabelPoint(s, a, "A", -120);
+    LabelPoint(s, b, "B", -30);
 }
