@@ -35,11 +35,7 @@ protected:
         std::vector<std::uint8_t> pixels;
         for (int i = 0; i < 4; ++i)
             pixels.insert(pixels.end(), {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b)});
-        folder_.WritePicture("images/" + name, 2, 2, 3, pixels);
-        const WorkingDirectory inside(folder_.Path());
-        TextureName texture = 0;
-        LoadTexture(texture, "images\\" + name);
-        return texture;
+        return LoadPictureFixture(folder_, name, 2, 2, 3, pixels);
     }
 
     TempFolder folder_;

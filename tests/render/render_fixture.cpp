@@ -100,3 +100,12 @@ void SaveScreenshot(const Frame& frame, const std::string& name) {
     out << "P6\n" << frame.width << " " << frame.height << "\n255\n";
     out.write(reinterpret_cast<const char*>(frame.rgb.data()), static_cast<std::streamsize>(frame.rgb.size()));
 }
+
+TextureName LoadPictureFixture(const TempFolder& folder, const std::string& name, int width, int height,
+                               int channels, const std::vector<std::uint8_t>& pixels) {
+    folder.WritePicture("images/" + name, width, height, channels, pixels);
+    const WorkingDirectory inside(folder.Path());
+    TextureName texture = 0;
+    LoadTexture(texture, "images\\" + name);
+    return texture;
+}

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/image.h"
+#include "common/temp_folder.h"
+#include "render/textures.h"
 
 // The whole window as drawn by a frame.
 using Frame = Image;
@@ -38,3 +42,8 @@ Frame DrawOverlay(const std::function<void()>& draw);
 // Writes the frame as a PPM file into the folder named by VELLOMIR_SCREENSHOTS, when that is
 // set, so that a person can look at what a test drew.
 void SaveScreenshot(const Frame& frame, const std::string& name);
+
+// Writes a picture (rows from the top) as images/NAME in the folder and loads it with the
+// program's own loader, as the catalogue loads its files.
+TextureName LoadPictureFixture(const TempFolder& folder, const std::string& name, int width, int height,
+                               int channels, const std::vector<std::uint8_t>& pixels);

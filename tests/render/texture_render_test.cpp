@@ -27,19 +27,9 @@ GLint BoundTexture() {
     return bound;
 }
 
-// Loads a picture written into a folder of the test's own.
-TextureName LoadFixture(const TempFolder& folder, const std::string& name, int width, int height, int channels,
-                        const std::vector<std::uint8_t>& pixels) {
-    folder.WritePicture("images/" + name, width, height, channels, pixels);
-    const WorkingDirectory inside(folder.Path());
-    TextureName texture = 0;
-    LoadTexture(texture, "images\\" + name);
-    return texture;
-}
-
 TEST_F(TextureRenderTest, PictureStandsUprightStretchedOverItsRectangle) {
     TempFolder folder;
-    const TextureName texture = LoadFixture(folder, "quadrants.bmp", 2, 2, 3, kQuadrants);
+    const TextureName texture = LoadPictureFixture(folder, "quadrants.bmp", 2, 2, 3, kQuadrants);
     ASSERT_NE(texture, 0u);
     const Frame frame = DrawOverlay([&] { DrawImage(0, 0, 640, 480, texture); });
     // The centre of each quarter samples its texel alone; the picture is stretched, not tiled.
@@ -54,7 +44,7 @@ TEST_F(TextureRenderTest, PictureStandsUprightStretchedOverItsRectangle) {
 // List 1 in the 3D view: a square of edge 0.8 at z = 0.4 facing the eye, picture upright.
 TEST_F(TextureRenderTest, QuadListShowsThePictureUprightFacingTheEye) {
     TempFolder folder;
-    const TextureName texture = LoadFixture(folder, "quadrants.bmp", 2, 2, 3, kQuadrants);
+    const TextureName texture = LoadPictureFixture(folder, "quadrants.bmp", 2, 2, 3, kQuadrants);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -81,7 +71,7 @@ TEST_F(TextureRenderTest, QuadListShowsThePictureUprightFacingTheEye) {
 
 TEST_F(TextureRenderTest, LoaderSetsLinearFiltersAndReplace) {
     TempFolder folder;
-    const TextureName texture = LoadFixture(folder, "quadrants.png", 2, 2, 3, kQuadrants);
+    const TextureName texture = LoadPictureFixture(folder, "quadrants.png", 2, 2, 3, kQuadrants);
     ASSERT_NE(texture, 0u);
     EXPECT_EQ(BoundTexture(), static_cast<GLint>(texture)) << "the new texture is left bound";
     GLint minFilter = 0, magFilter = 0, mode = 0;
@@ -97,8 +87,8 @@ TEST_F(TextureRenderTest, LoaderSetsLinearFiltersAndReplace) {
 // alpha 0.5 mixes it half and half. A PNG's own alpha decides instead.
 TEST_F(TextureRenderTest, BlendingTakesAlphaFromTheColourOrFromThePicture) {
     TempFolder folder;
-    const TextureName white = LoadFixture(folder, "white.bmp", 1, 1, 3, {255, 255, 255});
-    const TextureName clear = LoadFixture(folder, "clear.png", 1, 1, 4, {255, 255, 255, 0});
+    const TextureName white = LoadPictureFixture(folder, "white.bmp", 1, 1, 3, {255, 255, 255});
+    const TextureName clear = LoadPictureFixture(folder, "clear.png", 1, 1, 4, {255, 255, 255, 0});
     const Frame frame = DrawOverlay([&] {
         DrawRect(0, 0, 640, 480, 0, 0, 0);
         glEnable(GL_BLEND);
