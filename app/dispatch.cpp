@@ -7,6 +7,7 @@
 #include "lessons/lesson_screen.h"
 #include "menu/menu.h"
 #include "menu/overlays.h"
+#include "platform/keyboard_layout.h"
 #include "platform/keys.h"
 #include "quiz/test_screen.h"
 #include "viewer/viewer.h"
@@ -51,7 +52,7 @@ void OnDisplay() {
 }
 
 void OnKeyboard(unsigned char key, int, int) {
-    DispatchKey(key);
+    DispatchKey(LayoutKey(key));
 }
 
 void OnSpecialKey(int key, int, int) {

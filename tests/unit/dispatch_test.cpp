@@ -6,6 +6,7 @@
 
 #include "app/app_state.h"
 #include "app/dispatch.h"
+#include "platform/keyboard_layout.h"
 #include "unit/screen_spies.h"
 
 namespace {
@@ -24,8 +25,10 @@ protected:
     void SetUp() override {
         app = AppState{};
         InitState();
+        keyboardLayout = {};
         spyCalls.clear();
     }
+    void TearDown() override { keyboardLayout = {}; }
 };
 
 struct KeyRow {
@@ -137,6 +140,39 @@ TEST_F(DispatchTest, ClassicSpecialKeysAroundTheExtraCodesPass) {
         OnSpecialKey(code, 0, 0);
         ASSERT_EQ(spyCalls.size(), 1u) << code;
         EXPECT_EQ(spyCalls[0].key, code);
+    }
+}
+
+// With the Russian layout on, a character reaches the screen as the Russian layout's character
+// of its key; the special keys keep their codes, so the up arrow (101) stays 101 while "e"
+// (101) becomes "у", and F8 and Backspace still arrive as 8.
+TEST_F(DispatchTest, TheRussianLayoutTranslatesCharactersButNotSpecialKeys) {
+    ActivateRussianLayout();
+    const struct {
+        Screen screen;
+        Via via;
+        int code;
+        const char* procedure;
+        int received;
+    } rows[] = {
+        {ScreenLessons, Via::Character, 'e', "LessonKey", 0xF3},  // у
+        {ScreenLessons, Via::Special, GLUT_KEY_UP, "LessonKey", GLUT_KEY_UP},
+        {ScreenLessons, Via::Character, 'Q', "LessonKey", 0xC9},  // Й
+        {ScreenLessons, Via::Character, ';', "LessonKey", 0xE6},  // ж
+        {ScreenLessons, Via::Character, 8, "LessonKey", 8},
+        {ScreenLessons, Via::Special, GLUT_KEY_F8, "LessonKey", GLUT_KEY_F8},
+        {ScreenLessons, Via::Character, 0xE9, "LessonKey", 0xE9},  // й from a Russian system layout
+        {ScreenMenu, Via::Character, 'g', "MenuKey", 0xEF},  // п
+        {ScreenMenu, Via::Special, GLUT_KEY_DOWN, "MenuKey", GLUT_KEY_DOWN},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.procedure << " code " << row.code);
+        app.screen = row.screen;
+        spyCalls.clear();
+        Press(row.via, row.code);
+        ASSERT_EQ(spyCalls.size(), 1u);
+        EXPECT_EQ(spyCalls[0].procedure, row.procedure);
+        EXPECT_EQ(spyCalls[0].key, row.received);
     }
 }
 
