@@ -14,8 +14,8 @@ packages=(
   libstb-dev
   # the picture generator under tools/ (never linked into the program)
   libcairo2-dev
-  # tests: GoogleTest, a real X server, key and pointer input, screenshots
-  libgtest-dev xvfb xdotool x11-utils imagemagick
+  # tests: GoogleTest, a real X server, key and pointer input, screenshots, keyboard layouts
+  libgtest-dev xvfb xdotool x11-utils imagemagick x11-xkb-utils
   # fuzzing, sanitizers, memory checking
   clang libclang-rt-14-dev valgrind
   # the off-screen page preview
