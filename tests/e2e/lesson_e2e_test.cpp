@@ -11,6 +11,7 @@
 namespace {
 
 constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kWhite{255, 255, 255};
 constexpr int kSettleMs = 400;
 
 // The first lesson of the polyhedra (seven pages, exercises from page 3), with "куб" as the
@@ -58,6 +59,34 @@ TEST(LessonE2E, AnExerciseIsAnsweredOnTheRussianLayout) {
     const Screenshot right = program.Shot();
     EXPECT_GT(RedRightOf(right, 245 + 7 * 20), 0) << "\"Ответ: Верно. С 2 попытки\"";
 
+    program.Keys({"Escape", "Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
+    EXPECT_EQ(program.StandardError(), "");
+}
+
+// The shipped lessons: the cone lesson's first exercise (R = 6, h = 8: the generator is 10),
+// reached as a pupil does, with Space on the page and Escape back on the way.
+TEST(LessonE2E, TheConeLessonsFirstExercise) {
+    XServer server;
+    Program program(server);
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    program.Keys({"space", "Down"});
+    SleepMs(1500);  // the ring's roll
+    program.Keys({"Return", "Down", "Return", "Right", "Right", "Right", "Right"});
+    SleepMs(kSettleMs);
+    const Screenshot page5 = program.Shot();
+    program.Keys({"space"});
+    SleepMs(kSettleMs);
+    program.Keys({"Escape"});
+    SleepMs(kSettleMs);
+    const int text = page5.CountInOverlay(5, 40, 630, 180, kWhite);
+    EXPECT_GT(text, 1000);
+    EXPECT_EQ(program.Shot().CountInOverlay(5, 40, 630, 180, kWhite), text) << "the same page again";
+    program.Keys({"Return"});
+    SleepMs(kSettleMs);
+    program.Keys({"1", "0", "Return"});
+    SleepMs(kSettleMs);
+    EXPECT_GT(RedRightOf(program.Shot(), 245 + 7 * 20), 0) << "\"Ответ: Верно. С 1 попытки\"";
     program.Keys({"Escape", "Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
     EXPECT_EQ(program.StandardError(), "");
