@@ -1,18 +1,144 @@
-// The lesson screen; lists, pages and exercises come with the lessons. Until then Escape on
-// the (empty) list already leads back to the menu, so that a pupil is never stuck here.
+// Drawing the lesson screen: the list of a section's lessons, or a page of the open lesson
+// with its page number, pictures, exercise area and the turning frame of bars.
 #include "lessons/lesson_screen.h"
 
+#include <GL/freeglut.h>
+
+#include <string>
+
 #include "app/app_state.h"
+#include "app/projection.h"
+#include "lessons/exercise.h"
+#include "lessons/lesson_pages.h"
+#include "lessons/page_decor.h"
+#include "platform/keyboard_layout.h"
+#include "render/fonts.h"
+#include "render/primitives.h"
+#include "render/text.h"
 
 namespace {
-constexpr int kKeyEscape = 27;
+
+constexpr int kLineSpacing = 19;        // overlay units between the baselines of page lines
+constexpr int kTextLines = 13;          // lines 1..13 are the page text
+constexpr int kPageNumberX = 90;        // overlay units from the left
+constexpr int kPageNumberRaise = 155;   // overlay units above the bottom edge
+
+// The picture of a lesson's solid under the page number: cube, pyramid, cylinder, cone,
+// sphere; 0 for a lesson without one.
+int FigurePicture() {
+    if (!LessonHasFigure(app.section, app.lessonIndex)) return 0;
+    if (app.section == 1) return app.lessonIndex == 3 ? 1 : 2;
+    return app.lessonIndex + 2;
 }
 
-void DrawLessons() {}
+void CallGlyphs(FontHandle font, const std::string& text) {
+    glListBase(font - kFirstFontCode);
+    glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());
+}
 
-void LessonKey(int key) {
-    if (key == kKeyEscape && !app.lessonOpen) {
-        app.screen = ScreenMenu;
-        app.lessonIndex = 1;
+// "3 / " in the large font and the page count in the smaller one, from where the first ended.
+void DrawPageNumber() {
+    glColor3ub(255, 255, 0);
+    glRasterPos2i(kPageNumberX, kPageNumberRaise);
+    glPushAttrib(GL_LIST_BIT);
+    CallGlyphs(app.fontArial50, std::to_string(lesson.lessonPage) + " / ");
+    CallGlyphs(app.fontArial30, std::to_string(lesson.lessonPageCount));
+    glPopAttrib();
+}
+
+void DrawBarRow(float wave, int row, float edge) {
+    for (int bar = 1; bar <= kDecorBars; ++bar) {
+        glPushMatrix();
+        glTranslatef(-1.1f + 0.1f * static_cast<float>(bar - 1), 0.77f * edge, 8.0f);
+        const float angle = DecorBarAngle(wave, row, bar);
+        if (angle != 0.0f) glRotatef(angle, 1.0f, 0.0f, 0.0f);
+        glScalef(0.9f, 0.2f, 1.0f);
+        glutSolidCube(0.1);
+        glPopMatrix();
+    }
+}
+
+}  // namespace
+
+void DrawLessons() {
+    SetMaterialColor(0.1f, 0.1f, 0.7f);
+    glColor3ub(255, 255, 255);
+    SetProjection(false);
+    if (app.lessonOpen) {
+        DrawLessonPage(20, 50);
+        SetProjection(true);
+        DrawPageDecor(static_cast<float>(lesson.decorWave));
+        lesson.decorWave += kDecorWaveStep;
+    } else {
+        DrawLessonList();
+    }
+    SetProjection(true);
+}
+
+void DrawLessonList() {
+    const int column = app.section;
+    DrawRect(0, 135, 640, 190, 5, 0, 100);
+    glColor3ub(174, 255, 174);
+    DrawText(280, 150, app.topicTitles[0][column].View());
+    glColor3ub(255, 255, 255);
+    for (int i = 1; i <= app.lessonCount; ++i) {
+        if (i == app.lessonIndex) glColor3ub(157, 197, 65);
+        DrawText(245, 170 + 20 * (i - 1), app.topicTitles[i][column].View());
+    }
+    DrawRect(0, 10, 640, 120, 10, 0, 120);
+    DrawImage(0, 15, 440, 110, texHead[app.menuItem]);
+    DrawImage(450, 25, 180, 90, texTestQ);
+    DrawRect(0, 330, 640, 120, 10, 0, 120);
+    DrawImage(200, 335, 440, 110, texTavro);
+    DrawImage(10, 345, 180, 90, texSlogan);
+}
+
+void DrawLessonPage(int x, int y) {
+    DrawRect(5, 38, 630, 248, 0, 50, 110);
+    DrawRect(5, 285, 630, 160, 5, 0, 100);
+    // One colour before the first line: a colour the markup of a line switches on goes on
+    // into the following lines.
+    glColor3ub(255, 255, 255);
+    for (int i = 1; i <= kTextLines; ++i)
+        DrawTextBlock(x, y + kLineSpacing * (i - 1), lesson.lessonLines[i].View());
+    DrawPageNumber();
+    if (const int k = FigurePicture(); k != 0) DrawImage(10, 390, 215, 50, texView[k]);
+    DrawImage(230, 290, 400, 150, lesson.pageTexture);
+    DrawExerciseArea();
+}
+
+void DrawPageDecor(float wave) {
+    if (lesson.decorWave == kDecorWaveEnd) {
+        lesson.decorWave = 0;
+        lesson.decorSwap = !lesson.decorSwap;
+    }
+    float edge = lesson.decorSwap ? -1.0f : 1.0f;
+    DrawBarRow(wave, 1, edge);
+    edge = -edge;
+    DrawBarRow(wave, 2, edge);
+    SetProjection(false);
+    DrawImage(10, 290, 50, 50, texButtonPrev);
+    DrawImage(175, 290, 50, 50, texButtonNext);
+    SetProjection(true);
+}
+
+void DrawExerciseArea() {
+    const ExerciseArea area = DecideExerciseArea();
+    switch (area.kind) {
+    case ExerciseArea::Nothing: break;
+    case ExerciseArea::Field:
+        ActivateRussianLayout();
+        DrawImage(230, 230, 400, 50, texInput);
+        glColor3ub(255, 255, 255);
+        DrawTextBlock(245, 250, area.answerLine);
+        glColor3ub(255, 0, 0);
+        DrawTextBlock(245, 270, area.attemptLine);
+        if (app.caretVisible) DrawRect(static_cast<std::uint32_t>(area.caretX), 242, 7, 9, 255, 255, 255);
+        break;
+    case ExerciseArea::Line:
+        DrawImage(230, 230, 400, 50, texInput);
+        glColor3ub(255, 0, 0);
+        if (!area.line.empty()) DrawTextBlock(245, 250, area.line);
+        break;
     }
 }

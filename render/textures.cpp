@@ -122,6 +122,12 @@ void LoadTexture(TextureName& texture, std::string_view fileName) {
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
 }
 
+void ReplaceTexture(TextureName& texture, std::string_view fileName) {
+    if (texture != 0) glDeleteTextures(1, &texture);
+    texture = 0;
+    LoadTexture(texture, fileName);
+}
+
 void LoadTextures() {
     for (const CatalogueLoad& load : kCatalogue) {
         LoadTexture(*load.texture, load.file);

@@ -39,6 +39,10 @@ extern TextureName texAbout;                   // about box
 // with linear filters, and sets the texture environment to replace.
 void LoadTexture(TextureName& texture, std::string_view fileName);
 
+// Deletes the texture held (none when 0) and loads the data file into it, so that a picture
+// loaded again and again in its place does not pile up textures.
+void ReplaceTexture(TextureName& texture, std::string_view fileName);
+
 // Loads every picture of the catalogue from the folder "images"; run once at start-up.
 void LoadTextures();
 

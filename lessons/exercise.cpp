@@ -1,0 +1,106 @@
+// The answer field: open, typed, checked against line 14 of the page, three attempts.
+#include "lessons/exercise.h"
+
+#include "app/app_state.h"
+#include "lessons/lesson_pages.h"
+#include "platform/cp1251.h"
+
+namespace {
+
+constexpr int kKeyBackspace = 8;
+constexpr int kKeyEnter = 13;
+constexpr int kAnswerLeft = 245;   // overlay units: start of the field's text
+constexpr int kCharWidth = 7;      // overlay units: pen advance of the field's font
+constexpr auto kAnswerLabel = Cp1251("Ответ:");  // six characters before the typed answer
+constexpr auto kAttempt = Cp1251("Попытка ");
+constexpr auto kOfThree = Cp1251(" из 3");
+constexpr auto kRightAtAttempt = Cp1251("Ответ: Верно. С ");
+constexpr auto kAttemptWord = Cp1251(" попытки");
+constexpr auto kWrong = Cp1251("Ответ: Не верно. ");
+constexpr auto kNoAttemptsLeft = Cp1251("Ответ: Попытки кончились...");
+constexpr auto kHint = Cp1251("Подсказка: Нажмите ENTER чтобы ввести ответ");
+
+std::string Text(std::string_view a, int n, std::string_view b) {
+    std::string text(a);
+    text += std::to_string(n);
+    text += b;
+    return text;
+}
+
+void CheckAnswer() {
+    lesson.exerciseTyping = false;
+    const ExpectedAnswerText expected = ExpectedAnswer(lesson.lessonLines[kPageLineCount].View());
+    AnswerInput typed;
+    for (char c : lesson.exerciseInput.View())
+        typed.Append(static_cast<char>(Cp1251ToLower(static_cast<unsigned char>(c))));
+    lesson.exerciseInput = typed;
+    if (lesson.exerciseInput.View() == expected.View()) {
+        lesson.exerciseVerdict = VerdictRight;
+    } else {
+        lesson.exerciseVerdict = VerdictWrong;
+        ++lesson.exerciseFailures;
+    }
+    lesson.exerciseInput.Clear();
+}
+
+bool FieldTakesCharacters() {
+    return lesson.exerciseFailures < kExerciseAttempts && lesson.exerciseVerdict != VerdictRight;
+}
+
+}  // namespace
+
+int ExerciseKey(int key) {
+    if (IsExercisePage() && !lesson.exerciseTyping && key == kKeyEnter && app.lessonOpen) {
+        lesson.exerciseTyping = true;
+        key = 0;
+    }
+    if (lesson.exerciseTyping) {
+        if (key == kKeyBackspace) {
+            lesson.exerciseInput.RemoveLast();
+            key = 0;
+        } else if (key == kKeyEnter) {
+            CheckAnswer();
+        }
+    }
+    if (lesson.exerciseTyping && key != 0 && FieldTakesCharacters() && key != kKeyEnter) {
+        lesson.exerciseInput.Append(static_cast<char>(key & 0xFF));
+        key = 0;
+    }
+    return key;
+}
+
+ExerciseArea DecideExerciseArea() {
+    ExerciseArea area;
+    if (lesson.exerciseTyping && FieldTakesCharacters()) {
+        area.kind = ExerciseArea::Field;
+        // The line holds 255 characters, the label included.
+        AnswerInput answer;
+        answer.Append(kAnswerLabel.View());
+        answer.Append(lesson.exerciseInput.View());
+        area.answerLine.assign(answer.View());
+        area.attemptLine = Text(kAttempt.View(), lesson.exerciseFailures + 1, kOfThree.View());
+        const int typed = static_cast<int>(kAnswerLabel.length + lesson.exerciseInput.length);
+        area.caretX = kAnswerLeft + kCharWidth * typed;
+        return area;
+    }
+    if (!IsExercisePage()) {
+        lesson.exerciseTyping = false;
+        return area;
+    }
+    area.kind = ExerciseArea::Line;
+    switch (lesson.exerciseVerdict) {
+    case VerdictRight:
+        area.line = Text(kRightAtAttempt.View(), lesson.exerciseFailures + 1, kAttemptWord.View());
+        lesson.exerciseTyping = false;
+        break;
+    case VerdictWrong:
+        lesson.exerciseTyping = false;
+        area.line = lesson.exerciseFailures < kExerciseAttempts ? kWrong.View() : kNoAttemptsLeft.View();
+        break;
+    case VerdictNone:
+        if (lesson.exerciseFailures < kExerciseAttempts)
+            area.line = kHint.View();
+        break;
+    }
+    return area;
+}

@@ -1,0 +1,25 @@
+// The typed-answer exercise of an exercise page: the keys of the answer field, the check of
+// the answer, and what the exercise area shows.
+#pragma once
+
+#include <string>
+
+// The first stage of the lesson screen's keys. Returns 0 when the answer field took the key,
+// else the key unchanged. Enter opens the field on an exercise page; in the field every key
+// but Enter and Backspace is typed, and Enter checks the answer (and still goes on).
+int ExerciseKey(int key);
+
+// What the exercise area shows on a frame: nothing (a theory page), the open field with the
+// answer and the attempt line, or the field picture with one red line.
+struct ExerciseArea {
+    enum Kind { Nothing, Field, Line };
+    Kind kind = Nothing;
+    std::string answerLine;   // Field: "Ответ:" and the typed answer, white
+    std::string attemptLine;  // Field: "Попытка n из 3", red
+    std::string line;         // Line: the hint or the verdict, red; may be empty
+    int caretX = 0;           // Field: left edge of the caret block
+};
+
+// Decides the exercise area of this frame. Closes the field when none is to be shown: Enter
+// on a solved or exhausted exercise sets the flag, and this frame clears it again.
+ExerciseArea DecideExerciseArea();

@@ -1,0 +1,77 @@
+// The lesson screen's keys: first the answer field's, then the table of the list and the
+// open lesson. Character codes and special-key codes share one code space, so "d", "e", "f"
+// and "g" act as the arrows here.
+#include <GL/freeglut.h>
+
+#include "app/app_state.h"
+#include "lessons/exercise.h"
+#include "lessons/lesson_pages.h"
+#include "lessons/lesson_screen.h"
+
+namespace {
+
+constexpr int kKeyEnter = 13;
+constexpr int kKeyEscape = 27;
+constexpr int kKeySpace = 32;
+constexpr int kKeyLatinCapitalQ = 81;
+constexpr int kKeyLatinSmallQ = 113;
+constexpr int kKeyCyrillicCapitalShortI = 201;  // Й: the Q key of the Russian layout
+constexpr int kKeyCyrillicSmallShortI = 233;    // й
+
+void StartTest() {
+    app.questionNumber = 1;
+    app.testFinished = false;
+    app.screen = ScreenTest;
+    // The test screen reads question 1 of test_<menuItem>.VLM once the tests are in place.
+}
+
+void OpenViewer() {
+    app.viewerToggle = {{true, false, false, false}};
+    if (app.lessonOpen && LessonHasFigure(app.section, app.lessonIndex)) app.screen = ScreenViewer;
+}
+
+}  // namespace
+
+bool LessonHasFigure(int section, int lessonIndex) {
+    switch (FigureNumber(section, lessonIndex)) {
+    case 3:
+    case 4:
+    case 6:
+    case 7:
+    case 8: return true;
+    default: return false;
+    }
+}
+
+int FigureNumber(int section, int lessonIndex) {
+    return (section - 1) * 5 + lessonIndex;
+}
+
+void LessonKey(int key) {
+    key = ExerciseKey(key);
+    switch (key) {
+    case kKeyEnter:
+        if (!app.lessonOpen) LessonNavigate(NavEnter);
+        break;
+    case kKeyEscape:
+        if (app.lessonOpen) {
+            app.lessonOpen = false;
+        } else {
+            app.screen = ScreenMenu;
+            app.lessonIndex = 1;
+        }
+        break;
+    case kKeySpace: OpenViewer(); break;
+    case kKeyLatinCapitalQ:
+    case kKeyLatinSmallQ:
+    case kKeyCyrillicCapitalShortI:
+    case kKeyCyrillicSmallShortI:
+        if (!app.lessonOpen) StartTest();
+        break;
+    case GLUT_KEY_LEFT: LessonNavigate(NavLeft); break;
+    case GLUT_KEY_UP: LessonNavigate(NavUp); break;
+    case GLUT_KEY_RIGHT: LessonNavigate(NavRight); break;
+    case GLUT_KEY_DOWN: LessonNavigate(NavDown); break;
+    default: break;
+    }
+}

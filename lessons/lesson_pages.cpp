@@ -1,0 +1,88 @@
+// The lesson's pages: one page file in memory at a time, read again only when the page
+// changes, and a new page picture with every page turn.
+#include "lessons/lesson_pages.h"
+
+#include "app/app_state.h"
+#include "lessons/lesson_table.h"
+#include "platform/data_file.h"
+
+LessonState lesson{};
+
+namespace {
+
+void ClearExercise() {
+    lesson.exerciseInput.Clear();
+    lesson.exerciseFailures = 0;
+    lesson.exerciseVerdict = VerdictNone;
+}
+
+void TurnPage(bool forward) {
+    ReadLessonFile(lesson.lessonFileBase.View(), lesson.lessonPageCount, forward);
+    LoadPagePicture();
+    ClearExercise();
+}
+
+}  // namespace
+
+void ReadLessonFile(std::string_view baseName, int pageCount, bool forward) {
+    lesson.lessonPageCount = pageCount;
+    lesson.lessonPage += forward ? 1 : -1;
+    if (lesson.lessonPage <= 0) lesson.lessonPage = 1;
+    if (lesson.lessonPage > pageCount) lesson.lessonPage = pageCount;
+    if (lesson.lessonPage == lesson.loadedPage) return;
+    lesson.loadedPage = lesson.lessonPage;
+    const FixedText<255> fileName = PageFileName(baseName, lesson.lessonPage);
+    lesson.lessonLines = ParsePageLines(ReadDataFile(fileName.View()));
+}
+
+bool IsExercisePage() {
+    return IsExercisePageNumber(lesson.lessonPage, lesson.lessonPageCount);
+}
+
+PictureName PagePictureName(const PageLines& lines, bool exercisePage) {
+    const std::string_view line14 = lines[kPageLineCount].View();
+    if (exercisePage) return ExercisePictureName(line14);
+    PictureName name;
+    name.Assign(line14);
+    return name;
+}
+
+void LoadPagePicture() {
+    ReplaceTexture(lesson.pageTexture, PagePictureName(lesson.lessonLines, IsExercisePage()).View());
+}
+
+void LessonNavigate(NavAction action) {
+    switch (action) {
+    case NavUp:
+        if (app.lessonOpen) return;
+        app.lessonIndex = app.lessonIndex == 1 ? app.lessonCount : app.lessonIndex - 1;
+        return;
+    case NavDown:
+        if (app.lessonOpen) return;
+        app.lessonIndex = app.lessonIndex == app.lessonCount ? 1 : app.lessonIndex + 1;
+        return;
+    case NavLeft:
+        if (!app.lessonOpen) return;
+        TurnPage(false);
+        return;
+    case NavRight:
+        // On the last page nothing at all happens: the verdict shown there stays.
+        if (!app.lessonOpen || lesson.lessonPage == lesson.lessonPageCount) return;
+        TurnPage(true);
+        return;
+    case NavEnter: {
+        if (app.lessonOpen) return;
+        app.lessonOpen = true;
+        lesson.lessonPage = 0;
+        lesson.loadedPage = 0;
+        if (const LessonInfo* info = FindLesson(app.section, app.lessonIndex)) {
+            lesson.lessonFileBase.Assign(info->fileBase);
+            lesson.lessonPageCount = info->pageCount;
+        }
+        ReadLessonFile(lesson.lessonFileBase.View(), lesson.lessonPageCount, true);
+        // Page 1 of every lesson is a theory page: the whole of line 14 names its picture.
+        ReplaceTexture(lesson.pageTexture, PagePictureName(lesson.lessonLines, false).View());
+        return;
+    }
+    }
+}

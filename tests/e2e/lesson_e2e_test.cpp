@@ -1,0 +1,109 @@
+// The real program on a lesson of its own: a folder with the catalogue's pictures and a
+// lesson whose pages the test writes, opened from the menu by keyboard as a pupil would.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/temp_folder.h"
+#include "e2e/harness.h"
+
+namespace {
+
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr int kSettleMs = 400;
+
+// The first lesson of the polyhedra (seven pages, exercises from page 3), with "куб" as the
+// answer of page 3, in Windows-1251.
+void WriteLesson(const TempFolder& folder, int pages) {
+    std::filesystem::create_symlink(std::filesystem::path(VELLOMIR_DATA_DIR) / "images", folder.Path() / "images");
+    for (int page = 1; page <= pages; ++page) {
+        std::string bytes = "Page " + std::to_string(page) + "\r\n";
+        for (int line = 2; line <= 13; ++line) bytes += "\r\n";
+        bytes += page >= 3 ? "\xEA\xF3\xE1|images\\pages\\telo_points.png\r\n" : "images\\pages\\telo_points.png\r\n";
+        folder.Write("geometry/mngr_telo_" + std::to_string(page) + ".vlm", bytes);
+    }
+}
+
+// Red pixels of the verdict line, right of x (overlay units).
+int RedRightOf(const Screenshot& shot, double x) {
+    return shot.CountInOverlay(x, 238, 630 - x, 14, kRed);
+}
+
+// Menu item 1, the first lesson, two pages on, and the answer typed twice: a wrong one, then
+// "куб" on the Latin keys r, e and comma, which the answer field's layout makes Russian.
+TEST(LessonE2E, AnExerciseIsAnsweredOnTheRussianLayout) {
+    TempFolder folder;
+    WriteLesson(folder, 7);
+    XServer server;
+    Program program(server, folder.Path().string());
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    program.Keys({"space", "Return", "Return", "Right", "Right"});
+    SleepMs(kSettleMs);
+    const Screenshot fresh = program.Shot();
+    EXPECT_GT(RedRightOf(fresh, 245), 0) << "the hint";
+
+    program.Keys({"Return"});
+    SleepMs(kSettleMs);
+    program.Keys({"x", "Return"});
+    SleepMs(kSettleMs);
+    const Screenshot wrong = program.Shot();
+    EXPECT_GT(RedRightOf(wrong, 245), 0);
+    EXPECT_EQ(RedRightOf(wrong, 245 + 7 * 17), 0) << "\"Ответ: Не верно. \" is short";
+
+    program.Keys({"Return"});
+    SleepMs(kSettleMs);
+    program.Keys({"r", "e", "comma", "Return"});
+    SleepMs(kSettleMs);
+    const Screenshot right = program.Shot();
+    EXPECT_GT(RedRightOf(right, 245 + 7 * 20), 0) << "\"Ответ: Верно. С 2 попытки\"";
+
+    program.Keys({"Escape", "Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
+    EXPECT_EQ(program.StandardError(), "");
+}
+
+// The shipped lessons: the cone lesson's first exercise (R = 6, h = 8: the generator is 10),
+// reached as a pupil does, with Space on the page and Escape back on the way.
+TEST(LessonE2E, TheConeLessonsFirstExercise) {
+    XServer server;
+    Program program(server);
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    program.Keys({"space", "Down"});
+    SleepMs(1500);  // the ring's roll
+    program.Keys({"Return", "Down", "Return", "Right", "Right", "Right", "Right"});
+    SleepMs(kSettleMs);
+    const Screenshot page5 = program.Shot();
+    program.Keys({"space"});
+    SleepMs(kSettleMs);
+    program.Keys({"Escape"});
+    SleepMs(kSettleMs);
+    const int text = page5.CountInOverlay(5, 40, 630, 180, kWhite);
+    EXPECT_GT(text, 1000);
+    EXPECT_EQ(program.Shot().CountInOverlay(5, 40, 630, 180, kWhite), text) << "the same page again";
+    program.Keys({"Return"});
+    SleepMs(kSettleMs);
+    program.Keys({"1", "0", "Return"});
+    SleepMs(kSettleMs);
+    EXPECT_GT(RedRightOf(program.Shot(), 245 + 7 * 20), 0) << "\"Ответ: Верно. С 1 попытки\"";
+    program.Keys({"Escape", "Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
+    EXPECT_EQ(program.StandardError(), "");
+}
+
+TEST(LessonE2E, AMissingPageFileEndsTheProgramNamingIt) {
+    TempFolder folder;
+    WriteLesson(folder, 1);
+    XServer server;
+    Program program(server, folder.Path().string());
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    program.Keys({"space", "Return", "Return"});
+    SleepMs(kSettleMs);
+    EXPECT_TRUE(program.Running()) << program.StandardError();
+    program.Keys({"Right"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(2));
+    EXPECT_EQ(program.StandardError(), "Runtime error 2: File not found: geometry\\mngr_telo_2.vlm\n");
+}
+
+}  // namespace

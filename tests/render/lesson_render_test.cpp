@@ -1,0 +1,244 @@
+// The lesson screen on a real window: the list, a page with its text, number, pictures and
+// frame of bars, the exercise area in its states, and the page picture's texture over many
+// page turns. Pictures are of one flat colour each, so that every pixel says what it shows.
+#include <GL/freeglut.h>
+
+#include <string>
+
+#include "app/app_state.h"
+#include "common/temp_folder.h"
+#include "lessons/lesson_pages.h"
+#include "render/render_fixture.h"
+#include "render/textures.h"
+
+namespace {
+
+// The catalogue textures these tests replace, put back afterwards.
+struct SavedCatalogue {
+    OneBased<TextureName, 2> head = texHead;
+    OneBased<TextureName, 5> view = texView;
+    TextureName testQ = texTestQ, tavro = texTavro, slogan = texSlogan, input = texInput;
+    TextureName prev = texButtonPrev, next = texButtonNext;
+    ~SavedCatalogue() {
+        texHead = head;
+        texView = view;
+        texTestQ = testQ;
+        texTavro = tavro;
+        texSlogan = slogan;
+        texInput = input;
+        texButtonPrev = prev;
+        texButtonNext = next;
+    }
+};
+
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kYellow{255, 255, 0};
+constexpr Rgb kSelected{157, 197, 65};
+constexpr Rgb kSectionTitle{174, 255, 174};
+constexpr Rgb kTextPanel{0, 50, 110};
+constexpr Rgb kLowerPanel{5, 0, 100};
+constexpr Rgb kField{60, 60, 60};
+constexpr Rgb kPagePicture{230, 220, 190};
+
+class LessonRenderTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        lesson = LessonState{};
+        app.screen = ScreenLessons;
+        for (int k = 1; k <= 5; ++k) texView[k] = Flat({40 * k, 200, 10});
+        texHead[1] = Flat({200, 0, 200});
+        texHead[2] = Flat({0, 200, 200});
+        texTestQ = Flat({100, 100, 0});
+        texTavro = Flat({0, 100, 0});
+        texSlogan = Flat({100, 0, 0});
+        texInput = Flat(kField);
+        texButtonPrev = Flat({150, 150, 150});
+        texButtonNext = Flat({120, 120, 120});
+    }
+
+    TextureName Flat(Rgb c) {
+        const std::string name = "flat" + std::to_string(count_++) + ".bmp";
+        std::vector<std::uint8_t> pixels;
+        for (int i = 0; i < 4; ++i)
+            pixels.insert(pixels.end(), {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b)});
+        return LoadPictureFixture(folder_, name, 2, 2, 3, pixels);
+    }
+
+    // An open lesson showing page `page` of `pages`, the lines set directly.
+    void ShowPage(int section, int lessonIndex, int page, int pages) {
+        app.section = static_cast<std::uint8_t>(section);
+        app.menuItem = app.section;
+        app.lessonCount = section == 1 ? 5 : 3;
+        app.lessonIndex = static_cast<std::uint8_t>(lessonIndex);
+        app.lessonOpen = true;
+        lesson.lessonPage = page;
+        lesson.loadedPage = page;
+        lesson.lessonPageCount = pages;
+        lesson.pageTexture = pagePicture_ ? pagePicture_ : (pagePicture_ = Flat(kPagePicture));
+    }
+
+    TempFolder folder_;
+    SavedCatalogue saved_;
+    TextureName pagePicture_ = 0;
+    int count_ = 0;
+};
+
+// Overlay rows of a text line whose baseline is at y: the glyphs stand above it.
+int InLine(const Frame& frame, double x, double baseline, double w, Rgb colour) {
+    return frame.CountInOverlay(x, baseline - 12, w, 14, colour);
+}
+
+TEST_F(LessonRenderTest, TheListShowsTheSectionsLessonsWithTheSelectedOneInGreen) {
+    app.section = 2;
+    app.menuItem = 2;
+    app.lessonCount = 3;
+    app.lessonIndex = 2;
+    const Frame frame = DrawFrame();
+    SaveScreenshot(frame, "lesson_list");
+    EXPECT_EQ(frame.Overlay(100, 250), kLowerPanel) << "middle band";
+    EXPECT_EQ(frame.Overlay(445, 20), (Rgb{10, 0, 120})) << "top band";
+    EXPECT_EQ(frame.Overlay(100, 340), (Rgb{10, 0, 120})) << "bottom band";
+    EXPECT_EQ(frame.Overlay(220, 70), (Rgb{0, 200, 200})) << "the header of menu item 2";
+    EXPECT_EQ(frame.Overlay(540, 70), (Rgb{100, 100, 0}));
+    EXPECT_EQ(frame.Overlay(420, 390), (Rgb{0, 100, 0}));
+    EXPECT_EQ(frame.Overlay(100, 390), (Rgb{100, 0, 0}));
+    EXPECT_GT(InLine(frame, 280, 150, 200, kSectionTitle), 0);
+    EXPECT_GT(InLine(frame, 245, 170, 200, kWhite), 0);
+    EXPECT_EQ(InLine(frame, 245, 170, 200, kSelected), 0);
+    EXPECT_GT(InLine(frame, 245, 190, 200, kSelected), 0);
+    EXPECT_EQ(InLine(frame, 245, 190, 200, kWhite), 0);
+    EXPECT_GT(InLine(frame, 245, 210, 200, kWhite), 0);
+    EXPECT_EQ(InLine(frame, 245, 230, 200, kWhite), 0) << "three lessons only";
+}
+
+// A colour that line 5 switches on goes on to line 13; the page number is yellow between the
+// page keys; the solid's picture only for a lesson with a solid.
+TEST_F(LessonRenderTest, APageShowsItsLinesNumberAndPictures) {
+    ShowPage(2, 2, 3, 9);
+    lesson.lessonLines[1].Assign("Line one");
+    lesson.lessonLines[5].Assign("<Rred from here");
+    lesson.lessonLines[13].Assign("still red");
+    Frame frame = DrawFrame();
+    SaveScreenshot(frame, "lesson_page");
+    EXPECT_EQ(frame.Overlay(600, 45), kTextPanel);
+    EXPECT_EQ(frame.Overlay(150, 365), kLowerPanel);
+    EXPECT_GT(InLine(frame, 20, 50, 100, kWhite), 0);
+    EXPECT_EQ(InLine(frame, 20, 50, 100, kRed), 0);
+    EXPECT_GT(InLine(frame, 20, 126, 100, kRed), 0);
+    EXPECT_GT(InLine(frame, 20, 278, 100, kRed), 0);
+    EXPECT_EQ(InLine(frame, 20, 278, 100, kWhite), 0);
+    EXPECT_GT(frame.CountInOverlay(85, 285, 90, 42, kYellow), 100) << "the page number";
+    EXPECT_EQ(frame.CountInOverlay(230, 285, 400, 42, kYellow), 0);
+    EXPECT_EQ(frame.Overlay(430, 365), kPagePicture);
+    EXPECT_EQ(frame.Overlay(117, 415), (Rgb{160, 200, 10})) << "the cone's picture";
+    EXPECT_EQ(frame.Overlay(35, 315), (Rgb{150, 150, 150})) << "page back";
+    EXPECT_EQ(frame.Overlay(200, 315), (Rgb{120, 120, 120})) << "page forward";
+    EXPECT_EQ(frame.Overlay(300, 255), kTextPanel) << "no exercise area on a theory page";
+
+    ShowPage(1, 5, 1, 6);
+    frame = DrawFrame();
+    EXPECT_EQ(frame.Overlay(117, 415), kLowerPanel) << "no solid for the regular polyhedra";
+    ShowPage(1, 3, 1, 10);
+    frame = DrawFrame();
+    EXPECT_EQ(frame.Overlay(117, 415), (Rgb{40, 200, 10})) << "the cube for the prism lesson";
+}
+
+// At wave 100 the left bars of the first row and the right bars of the second row turn, and
+// the bars between them rest. The rows change edges each time the wave restarts.
+TEST_F(LessonRenderTest, TheFrameOfBarsTurnsAndChangesEdges) {
+    ShowPage(1, 1, 1, 7);
+    auto rowsAt = [&](bool swapped) {
+        lesson.decorWave = 100;
+        lesson.decorSwap = swapped;
+        return DrawFrame();
+    };
+    const Frame upright = rowsAt(false);
+    const Frame swapped = rowsAt(true);
+    SaveScreenshot(upright, "lesson_bars");
+    auto differ = [](const Frame& a, const Frame& b, double x, double y) {
+        int count = 0;
+        for (double dx = 0; dx < 60; dx += 1)
+            for (double dy = -12; dy < 12; dy += 1) count += a.Overlay(x + dx, y + dy) != b.Overlay(x + dx, y + dy);
+        return count;
+    };
+    EXPECT_GT(differ(upright, swapped, 10, 17), 50) << "left end of the top row";
+    EXPECT_GT(differ(upright, swapped, 10, 463), 50) << "left end of the bottom row";
+    EXPECT_GT(differ(upright, swapped, 570, 17), 50) << "right end of the top row";
+    EXPECT_EQ(differ(upright, swapped, 290, 17), 0) << "the middle rests either way";
+    EXPECT_EQ(differ(upright, swapped, 290, 463), 0);
+    EXPECT_NE(upright.Overlay(320, 15), kClearColour) << "a bar";
+
+    lesson.decorWave = 798;
+    lesson.decorSwap = false;
+    DrawFrame();
+    EXPECT_EQ(lesson.decorWave, 800);
+    EXPECT_FALSE(lesson.decorSwap);
+    DrawFrame();
+    EXPECT_EQ(lesson.decorWave, 2) << "wave 800 drawn, the next frame draws wave 2";
+    EXPECT_TRUE(lesson.decorSwap);
+}
+
+TEST_F(LessonRenderTest, TheExerciseAreaInItsStates) {
+    ShowPage(1, 1, 3, 7);
+    lesson.lessonLines[12].Assign("abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz");
+    Frame frame = DrawFrame();
+    SaveScreenshot(frame, "lesson_exercise_fresh");
+    EXPECT_EQ(frame.Overlay(620, 275), kField);
+    EXPECT_GT(InLine(frame, 245, 250, 300, kRed), 0) << "the hint";
+    EXPECT_EQ(InLine(frame, 235, 259, 390, kWhite), 0) << "line 12 hidden under the field from x = 230";
+    EXPECT_GT(InLine(frame, 20, 259, 200, kWhite), 0) << "and shown before it";
+
+    lesson.exerciseTyping = true;
+    lesson.exerciseInput.Assign("12");
+    app.caretVisible = true;
+    frame = DrawFrame();
+    SaveScreenshot(frame, "lesson_exercise_typing");
+    EXPECT_GT(InLine(frame, 245, 250, 70, kWhite), 0) << "the answer";
+    EXPECT_GT(InLine(frame, 245, 270, 100, kRed), 0) << "the attempt line";
+    EXPECT_EQ(frame.Overlay(304, 247), kWhite) << "the caret after two characters";
+    app.caretVisible = false;
+    frame = DrawFrame();
+    EXPECT_EQ(frame.Overlay(304, 247), kField) << "the caret hidden";
+
+    lesson.exerciseTyping = false;
+    lesson.exerciseVerdict = VerdictRight;
+    frame = DrawFrame();
+    SaveScreenshot(frame, "lesson_exercise_right");
+    // "Ответ: Верно. С 1 попытки" is 25 characters, "Ответ: Не верно. " 16 drawn.
+    EXPECT_GT(InLine(frame, 245 + 7 * 20, 250, 35, kRed), 0);
+    lesson.exerciseVerdict = VerdictWrong;
+    lesson.exerciseFailures = 1;
+    frame = DrawFrame();
+    EXPECT_GT(InLine(frame, 245, 250, 100, kRed), 0);
+    EXPECT_EQ(InLine(frame, 245 + 7 * 17, 250, 200, kRed), 0);
+}
+
+// Every page turn loads the page's picture again; the texture it replaces is deleted, so the
+// names in use do not grow however often the pages are turned.
+TEST_F(LessonRenderTest, PageTurnsReuseThePictureTexture) {
+    TempFolder data;
+    data.WritePicture("images/page.png", 2, 2, 3, std::vector<std::uint8_t>(12, 200));
+    for (int page = 1; page <= 7; ++page)
+        data.Write("geometry/mngr_telo_" + std::to_string(page) + ".vlm",
+                   std::string(13, '\n') + (page >= 3 ? "1|" : "") + "images\\page.png\n");
+    WorkingDirectory cwd(data.Path());
+    app.section = 1;
+    app.lessonCount = 5;
+    app.lessonIndex = 1;
+    LessonNavigate(NavEnter);
+    std::vector<TextureName> names{lesson.pageTexture};
+    for (int turn = 0; turn < 3000; ++turn) {
+        LessonNavigate(turn % 14 < 7 ? NavRight : NavLeft);
+        names.push_back(lesson.pageTexture);
+    }
+    ASSERT_NE(lesson.pageTexture, 0u);
+    int alive = 0;
+    for (const TextureName name : names) alive += name != lesson.pageTexture && glIsTexture(name);
+    EXPECT_EQ(alive, 0) << "every replaced picture is deleted";
+    DrawFrame();
+    EXPECT_EQ(LastFrame().Overlay(430, 365), (Rgb{200, 200, 200}));
+}
+
+}  // namespace

@@ -1,0 +1,297 @@
+// The typed-answer exercise through the lesson screen's keys: the five states and their
+// moves, the check of the answer, what the exercise area shows in each state; and the rest of
+// the lesson screen's key table.
+#include <gtest/gtest.h>
+
+#include <GL/freeglut.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "common/temp_folder.h"
+#include "lessons/exercise.h"
+#include "lessons/lesson_pages.h"
+#include "lessons/lesson_screen.h"
+#include "platform/cp1251.h"
+#include "unit/lesson_spies.h"
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kBackspace = 8;
+constexpr int kEscape = 27;
+
+struct Cp1251Text {
+    std::string bytes;
+    void Append(char c) { bytes += c; }
+};
+
+// Windows-1251 bytes of a UTF-8 text of the test.
+std::string W(std::string_view utf8) {
+    Cp1251Text text;
+    Utf8ToCp1251(utf8, text);
+    return text.bytes;
+}
+
+// An open lesson on an exercise page whose line 14 is given; the field closed, fresh.
+void OnExercisePage(const std::string& line14) {
+    app = AppState{};
+    lesson = LessonState{};
+    app.screen = ScreenLessons;
+    app.lessonOpen = true;
+    lesson.lessonPageCount = 9;
+    lesson.lessonPage = 5;
+    lesson.loadedPage = 5;
+    lesson.lessonLines[14].Assign(line14);
+}
+
+// Keys as the lesson screen gets them, each followed by a drawn frame, as in the program.
+void Press(const std::vector<int>& keys) {
+    for (int key : keys) {
+        LessonKey(key);
+        DecideExerciseArea();
+    }
+}
+
+std::vector<int> Typed(std::string_view text) {
+    std::vector<int> keys;
+    for (char c : text) keys.push_back(static_cast<unsigned char>(c));
+    return keys;
+}
+
+std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::vector<int> kOpen{kEnter};
+const std::vector<int> kCheck{kEnter};
+
+enum State { Fresh, Typing, Wrong, Exhausted, Right };
+
+State StateNow() {
+    if (lesson.exerciseTyping) return Typing;
+    if (lesson.exerciseVerdict == VerdictRight) return Right;
+    if (lesson.exerciseVerdict == VerdictWrong) return lesson.exerciseFailures == 3 ? Exhausted : Wrong;
+    return Fresh;
+}
+
+TEST(Exercise, KeySequencesFromAFreshPage) {
+    const std::string cube = W("куб");
+    const struct {
+        const char* what;
+        std::string line14;
+        std::vector<int> keys;
+        State state;
+        int failures;
+        std::string input;  // the answer held
+    } rows[] = {
+        {"Enter opens the field", "10|p.png", kOpen, Typing, 0, ""},
+        {"typed characters are appended as typed", "10|p.png", kOpen + Typed("1A"), Typing, 0, "1A"},
+        {"right at the first attempt", "10|p.png", kOpen + Typed("10") + kCheck, Right, 0, ""},
+        {"wrong once", "10|p.png", kOpen + Typed("9") + kCheck, Wrong, 1, ""},
+        {"wrong twice, then right", "10|p.png",
+         kOpen + Typed("9") + kCheck + kOpen + Typed("8") + kCheck + kOpen + Typed("10") + kCheck, Right, 2, ""},
+        {"three wrong: no attempts left", "10|p.png",
+         kOpen + Typed("1") + kCheck + kOpen + Typed("2") + kCheck + kOpen + Typed("3") + kCheck, Exhausted, 3, ""},
+        {"Enter after the attempts are gone opens nothing", "10|p.png",
+         kOpen + kCheck + kOpen + kCheck + kOpen + kCheck + kOpen + Typed("10"), Exhausted, 3, ""},
+        {"Enter on a right answer opens nothing", "10|p.png", kOpen + Typed("10") + kCheck + kOpen + Typed("7"), Right,
+         0, ""},
+        {"Backspace removes the last character", "10|p.png", kOpen + Typed("123") + std::vector<int>{kBackspace},
+         Typing, 0, "12"},
+        {"Backspace on an empty field changes nothing", "10|p.png", kOpen + std::vector<int>{kBackspace, kBackspace},
+         Typing, 0, ""},
+        {"Escape, Space, Tab and the arrows are characters in the field", "10|p.png",
+         kOpen + std::vector<int>{kEscape, ' ', '\t', GLUT_KEY_LEFT, GLUT_KEY_UP, GLUT_KEY_RIGHT, GLUT_KEY_DOWN, GLUT_KEY_F2},
+         Typing, 0, "\x1b \tdefg\x02"},
+        {"capitals count as right", cube + "|p.png", kOpen + Typed(W("КУБ")) + kCheck, Right, 0, ""},
+        {"Latin capitals too", "abc|p.png", kOpen + Typed("AbC") + kCheck, Right, 0, ""},
+        {"a trailing space is wrong", cube + "|p.png", kOpen + Typed(cube + " ") + kCheck, Wrong, 1, ""},
+        {"Ё is not Е", W("ёж") + "|p.png", kOpen + Typed(W("еж")) + kCheck, Wrong, 1, ""},
+        {"the empty answer is wrong", "10|p.png", kOpen + kCheck, Wrong, 1, ""},
+        {"... unless line 14 starts with |", "|p.png", kOpen + kCheck, Right, 0, ""},
+        {"no | : the whole line is the answer", "10", kOpen + Typed("10") + kCheck, Right, 0, ""},
+        {"an expected answer of 70 characters is matched by its first 60", std::string(70, 'a') + "|p.png",
+         kOpen + Typed(std::string(60, 'a')) + kCheck, Right, 0, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        OnExercisePage(row.line14);
+        Press(row.keys);
+        EXPECT_EQ(StateNow(), row.state);
+        EXPECT_EQ(lesson.exerciseFailures, row.failures);
+        EXPECT_EQ(lesson.exerciseInput.View(), row.input);
+        EXPECT_TRUE(app.lessonOpen);
+        EXPECT_EQ(app.screen, ScreenLessons);
+    }
+}
+
+// Enter on a solved exercise sets the flag; the next frame clears it without a field.
+TEST(Exercise, TheFlagSetOnASolvedExerciseLastsOneFrame) {
+    OnExercisePage("10|p.png");
+    Press(kOpen + Typed("10") + kCheck);
+    LessonKey(kEnter);
+    EXPECT_TRUE(lesson.exerciseTyping);
+    EXPECT_EQ(DecideExerciseArea().kind, ExerciseArea::Line);
+    EXPECT_FALSE(lesson.exerciseTyping);
+}
+
+TEST(Exercise, TheFieldHolds255Characters) {
+    OnExercisePage("10|p.png");
+    Press(kOpen + Typed(std::string(300, '7')));
+    EXPECT_EQ(lesson.exerciseInput.View(), std::string(255, '7'));
+    EXPECT_EQ(StateNow(), Typing);
+    const ExerciseArea area = DecideExerciseArea();
+    EXPECT_EQ(area.answerLine, W("Ответ:") + std::string(249, '7')) << "the line holds 255 with its label";
+    EXPECT_EQ(area.caretX, 287 + 7 * 255);
+}
+
+TEST(Exercise, WhatTheAreaShowsInEachState) {
+    const struct {
+        const char* what;
+        std::vector<int> keys;
+        ExerciseArea::Kind kind;
+        std::string answerLine, attemptLine, line;
+        int caretX;
+    } rows[] = {
+        {"fresh", {}, ExerciseArea::Line, "", "", W("Подсказка: Нажмите ENTER чтобы ввести ответ"), 0},
+        {"typing", kOpen + Typed("12"), ExerciseArea::Field, W("Ответ:") + "12", W("Попытка 1 из 3"), "", 287 + 14},
+        {"typing again after a wrong answer", kOpen + kCheck + kOpen, ExerciseArea::Field, W("Ответ:"),
+         W("Попытка 2 из 3"), "", 287},
+        {"wrong", kOpen + kCheck, ExerciseArea::Line, "", "", W("Ответ: Не верно. "), 0},
+        {"exhausted", kOpen + kCheck + kOpen + kCheck + kOpen + kCheck, ExerciseArea::Line, "", "",
+         W("Ответ: Попытки кончились..."), 0},
+        {"right at the first attempt", kOpen + Typed("5") + kCheck, ExerciseArea::Line, "", "",
+         W("Ответ: Верно. С 1 попытки"), 0},
+        {"right at the third", kOpen + kCheck + kOpen + kCheck + kOpen + Typed("5") + kCheck, ExerciseArea::Line, "",
+         "", W("Ответ: Верно. С 3 попытки"), 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        OnExercisePage("5|p.png");
+        Press(row.keys);
+        const ExerciseArea area = DecideExerciseArea();
+        EXPECT_EQ(area.kind, row.kind);
+        EXPECT_EQ(area.answerLine, row.answerLine);
+        EXPECT_EQ(area.attemptLine, row.attemptLine);
+        EXPECT_EQ(area.line, row.line);
+        EXPECT_EQ(area.caretX, row.caretX);
+    }
+}
+
+// On a theory page Enter opens nothing and the area shows nothing; a page turn leaves any
+// state fresh on the new page.
+TEST(Exercise, TheoryPagesAndPageTurns) {
+    OnExercisePage("5|p.png");
+    lesson.lessonPage = 4;
+    Press(kOpen + Typed("5"));
+    EXPECT_EQ(StateNow(), Fresh);
+    EXPECT_EQ(DecideExerciseArea().kind, ExerciseArea::Nothing);
+
+    TempFolder folder;
+    WorkingDirectory cwd(folder.Path());
+    for (int page = 5; page <= 7; ++page) folder.Write("geometry/l_" + std::to_string(page) + ".vlm", "");
+    OnExercisePage("5|p.png");
+    lesson.lessonFileBase.Assign(R"(geometry\l)");
+    lesson.lessonPage = 6;
+    lesson.loadedPage = 6;
+    for (const int turn : {GLUT_KEY_RIGHT, GLUT_KEY_LEFT}) {
+        lesson.lessonLines[14].Assign("5|p.png");
+        Press(kOpen + Typed("5") + kCheck);
+        ASSERT_EQ(StateNow(), Right);
+        Press({turn});
+        EXPECT_EQ(StateNow(), Fresh);
+        EXPECT_TRUE(lesson.exerciseInput.Empty());
+    }
+    // A page turn does not close an open field: it goes on with an empty answer.
+    Press(kOpen + Typed("9"));
+    lesson.exerciseTyping = true;
+    LessonNavigate(NavRight);
+    EXPECT_TRUE(lesson.exerciseTyping);
+    EXPECT_TRUE(lesson.exerciseInput.Empty());
+}
+
+class LessonKeyTest : public testing::Test {
+protected:
+    void SetUp() override {
+        app = AppState{};
+        lesson = LessonState{};
+        app.screen = ScreenLessons;
+        app.menuItem = 2;
+        app.section = 2;
+        app.lessonCount = 3;
+        app.lessonIndex = 2;
+        app.viewerToggle = {{false, true, true, true}};
+        app.questionNumber = 7;
+        app.testFinished = true;
+    }
+};
+
+TEST_F(LessonKeyTest, EscapeClosesTheLessonThenLeavesForTheMenu) {
+    app.lessonOpen = true;
+    LessonKey(kEscape);
+    EXPECT_FALSE(app.lessonOpen);
+    EXPECT_EQ(app.screen, ScreenLessons);
+    EXPECT_EQ(app.lessonIndex, 2) << "the same lesson stays selected";
+    LessonKey(kEscape);
+    EXPECT_EQ(app.screen, ScreenMenu);
+    EXPECT_EQ(app.lessonIndex, 1);
+}
+
+TEST_F(LessonKeyTest, QOnTheListStartsTheTestOnItsFirstQuestion) {
+    for (const int key : {int{'Q'}, int{'q'}, 0xC9, 0xE9}) {
+        SCOPED_TRACE(key);
+        SetUp();
+        app.lessonOpen = true;
+        LessonKey(key);
+        EXPECT_EQ(app.screen, ScreenLessons) << "Q on an open lesson does nothing";
+        app.lessonOpen = false;
+        LessonKey(key);
+        EXPECT_EQ(app.screen, ScreenTest);
+        EXPECT_EQ(app.questionNumber, 1);
+        EXPECT_FALSE(app.testFinished);
+    }
+}
+
+// Space always sets the viewer back to option 1 alone, and opens it only from a page of a
+// lesson with a solid.
+TEST_F(LessonKeyTest, SpaceOpensTheViewerOnlyFromALessonWithASolid) {
+    const struct {
+        int section, lessonIndex;
+        bool open;
+        Screen screen;
+    } rows[] = {
+        {1, 1, true, ScreenLessons}, {1, 2, true, ScreenLessons}, {1, 3, true, ScreenViewer},
+        {1, 4, true, ScreenViewer},  {1, 5, true, ScreenLessons}, {2, 1, true, ScreenViewer},
+        {2, 2, true, ScreenViewer},  {2, 3, true, ScreenViewer},  {2, 2, false, ScreenLessons},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.section << "." << row.lessonIndex << (row.open ? " open" : " list"));
+        SetUp();
+        app.section = static_cast<std::uint8_t>(row.section);
+        app.lessonIndex = static_cast<std::uint8_t>(row.lessonIndex);
+        app.lessonOpen = row.open;
+        LessonKey(' ');
+        EXPECT_EQ(app.screen, row.screen);
+        EXPECT_EQ(app.viewerToggle, (OneBased<bool, 4>{{true, false, false, false}}));
+        EXPECT_TRUE(app.lessonOpen == row.open);
+    }
+}
+
+// Outside the field the letters d, e, f, g are the arrows; other keys do nothing.
+TEST_F(LessonKeyTest, LettersWithTheArrowsCodesMoveTheSelection) {
+    LessonKey('g');
+    EXPECT_EQ(app.lessonIndex, 3);
+    LessonKey('g');
+    EXPECT_EQ(app.lessonIndex, 1);
+    LessonKey('e');
+    EXPECT_EQ(app.lessonIndex, 3);
+    for (const int key : {int{'a'}, int{'z'}, 9, 8, GLUT_KEY_F5, GLUT_KEY_PAGE_UP}) LessonKey(key);
+    EXPECT_EQ(app.lessonIndex, 3);
+    EXPECT_EQ(app.screen, ScreenLessons);
+    EXPECT_FALSE(app.lessonOpen);
+}
+
+}  // namespace

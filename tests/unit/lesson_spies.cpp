@@ -1,0 +1,12 @@
+#include "unit/lesson_spies.h"
+
+#include "app/app_state.h"
+#include "render/textures.h"
+
+AppState app{};
+std::vector<std::string> picturesLoaded;
+
+void ReplaceTexture(TextureName& texture, std::string_view fileName) {
+    picturesLoaded.emplace_back(fileName);
+    texture = static_cast<TextureName>(picturesLoaded.size());
+}
