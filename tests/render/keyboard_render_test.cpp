@@ -47,10 +47,8 @@ protected:
         RenderTest::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(keymap_.Saved()) << "xkbcomp could not read the server's keyboard map";
-        keyboardLayout = {};
         app.screen = ScreenMenu;
     }
-    void TearDown() override { keyboardLayout = {}; }
 
     // Sets the server's layout and lets the program take in the new keyboard map. (Xvfb goes
     // back to its own map whenever its last client leaves; this process stays connected.)

@@ -11,6 +11,7 @@
 #include "app/dispatch.h"
 #include "app/projection.h"
 #include "app/startup.h"
+#include "platform/keyboard_layout.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void RenderTest::SetUp() {
     app = AppState{};
     app.windowId = windowId;
     InitState();
+    keyboardLayout = {};  // an earlier test's answer field may have switched the Russian layout on
 }
 
 void RenderTest::StartProgram() {
