@@ -59,7 +59,12 @@ int ExerciseKey(int key) {
             lesson.exerciseInput.RemoveLast();
             key = 0;
         } else if (key == kKeyEnter) {
-            CheckAnswer();
+            // A second Enter before the next frame on a solved or exhausted exercise would
+            // check an empty answer: it only closes the flag, as that frame would have.
+            if (FieldTakesCharacters())
+                CheckAnswer();
+            else
+                lesson.exerciseTyping = false;
         }
     }
     if (lesson.exerciseTyping && key != 0 && FieldTakesCharacters() && key != kKeyEnter) {

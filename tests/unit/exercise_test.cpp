@@ -128,6 +128,24 @@ TEST(Exercise, KeySequencesFromAFreshPage) {
     }
 }
 
+// Enter twice before a frame: the second Enter must not check an empty answer, which would
+// turn a right answer wrong or count a fourth failure.
+TEST(Exercise, TwoEntersBetweenFramesOnAFinishedExerciseChangeNothing) {
+    OnExercisePage("10|p.png");
+    Press(kOpen + Typed("10") + kCheck);
+    LessonKey(kEnter);
+    LessonKey(kEnter);
+    EXPECT_EQ(StateNow(), Right);
+    EXPECT_EQ(lesson.exerciseFailures, 0);
+
+    OnExercisePage("10|p.png");
+    Press(kOpen + kCheck + kOpen + kCheck + kOpen + kCheck);
+    for (int i = 0; i < 4; ++i) LessonKey(kEnter);
+    DecideExerciseArea();
+    EXPECT_EQ(StateNow(), Exhausted);
+    EXPECT_EQ(lesson.exerciseFailures, 3);
+}
+
 // Enter on a solved exercise sets the flag; the next frame clears it without a field.
 TEST(Exercise, TheFlagSetOnASolvedExerciseLastsOneFrame) {
     OnExercisePage("10|p.png");
