@@ -58,13 +58,7 @@ protected:
         texButtonNext = Flat({120, 120, 120});
     }
 
-    TextureName Flat(Rgb c) {
-        const std::string name = "flat" + std::to_string(count_++) + ".bmp";
-        std::vector<std::uint8_t> pixels;
-        for (int i = 0; i < 4; ++i)
-            pixels.insert(pixels.end(), {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b)});
-        return LoadPictureFixture(folder_, name, 2, 2, 3, pixels);
-    }
+    TextureName Flat(Rgb c) { return LoadFlatFixture(folder_, c); }
 
     // An open lesson showing page `page` of `pages`, the lines set directly.
     void ShowPage(int section, int lessonIndex, int page, int pages) {
@@ -82,7 +76,6 @@ protected:
     TempFolder folder_;
     SavedCatalogue saved_;
     TextureName pagePicture_ = 0;
-    int count_ = 0;
 };
 
 // Overlay rows of a text line whose baseline is at y: the glyphs stand above it.

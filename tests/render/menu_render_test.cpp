@@ -30,17 +30,10 @@ struct SavedCatalogue {
 
 class MenuRenderTest : public RenderTest {
 protected:
-    TextureName Flat(Rgb c) {
-        const std::string name = "flat" + std::to_string(count_++) + ".bmp";
-        std::vector<std::uint8_t> pixels;
-        for (int i = 0; i < 4; ++i)
-            pixels.insert(pixels.end(), {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b)});
-        return LoadPictureFixture(folder_, name, 2, 2, 3, pixels);
-    }
+    TextureName Flat(Rgb c) { return LoadFlatFixture(folder_, c); }
 
     TempFolder folder_;
     SavedCatalogue saved_;
-    int count_ = 0;
 };
 
 Rgb Panel(int k) { return {200, 20 * k + 40, 100}; }

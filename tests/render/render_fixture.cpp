@@ -111,3 +111,11 @@ TextureName LoadPictureFixture(const TempFolder& folder, const std::string& name
     LoadTexture(texture, "images\\" + name);
     return texture;
 }
+
+TextureName LoadFlatFixture(const TempFolder& folder, Rgb colour) {
+    static int count = 0;
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < 4; ++i)
+        pixels.insert(pixels.end(), {std::uint8_t(colour.r), std::uint8_t(colour.g), std::uint8_t(colour.b)});
+    return LoadPictureFixture(folder, "flat" + std::to_string(count++) + ".bmp", 2, 2, 3, pixels);
+}

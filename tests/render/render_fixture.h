@@ -47,3 +47,7 @@ void SaveScreenshot(const Frame& frame, const std::string& name);
 // program's own loader, as the catalogue loads its files.
 TextureName LoadPictureFixture(const TempFolder& folder, const std::string& name, int width, int height,
                                int channels, const std::vector<std::uint8_t>& pixels);
+
+// A small BMP picture of one flat colour, loaded as above under a name of its own, so that
+// every pixel of a frame says which picture it shows.
+TextureName LoadFlatFixture(const TempFolder& folder, Rgb colour);

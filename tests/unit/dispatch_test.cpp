@@ -20,6 +20,19 @@ void Press(Via via, int code) {
         OnSpecialKey(code, 0, 0);
 }
 
+// One key pressed on a screen reaches that screen's key procedure, once, as `received`, and
+// the screen stays.
+void ExpectReceived(Screen screen, Via via, int code, const char* procedure, int received) {
+    SCOPED_TRACE(testing::Message() << procedure << " code " << code);
+    app.screen = screen;
+    spyCalls.clear();
+    Press(via, code);
+    ASSERT_EQ(spyCalls.size(), 1u);
+    EXPECT_EQ(spyCalls[0].procedure, procedure);
+    EXPECT_EQ(spyCalls[0].key, received);
+    EXPECT_EQ(app.screen, screen);
+}
+
 class DispatchTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -57,16 +70,7 @@ TEST_F(DispatchTest, EveryScreenButTheIntroGetsTheCodeUnchanged) {
         {ScreenTest, Via::Special, GLUT_KEY_DOWN, "TestKey"},
         {ScreenTest, Via::Special, GLUT_KEY_INSERT, "TestKey"},
     };
-    for (const KeyRow& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.procedure << " code " << row.code);
-        app.screen = row.screen;
-        spyCalls.clear();
-        Press(row.via, row.code);
-        ASSERT_EQ(spyCalls.size(), 1u);
-        EXPECT_EQ(spyCalls[0].procedure, row.procedure);
-        EXPECT_EQ(spyCalls[0].key, row.code);
-        EXPECT_EQ(app.screen, row.screen);
-    }
+    for (const KeyRow& row : rows) ExpectReceived(row.screen, row.via, row.code, row.procedure, row.code);
 }
 
 // Any key leaves the intro for the menu and is not passed on; only the special key F1
@@ -165,15 +169,7 @@ TEST_F(DispatchTest, TheRussianLayoutTranslatesCharactersButNotSpecialKeys) {
         {ScreenMenu, Via::Character, 'g', "MenuKey", 0xEF},  // п
         {ScreenMenu, Via::Special, GLUT_KEY_DOWN, "MenuKey", GLUT_KEY_DOWN},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.procedure << " code " << row.code);
-        app.screen = row.screen;
-        spyCalls.clear();
-        Press(row.via, row.code);
-        ASSERT_EQ(spyCalls.size(), 1u);
-        EXPECT_EQ(spyCalls[0].procedure, row.procedure);
-        EXPECT_EQ(spyCalls[0].key, row.received);
-    }
+    for (const auto& row : rows) ExpectReceived(row.screen, row.via, row.code, row.procedure, row.received);
 }
 
 }  // namespace
