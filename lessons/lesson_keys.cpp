@@ -7,6 +7,7 @@
 #include "lessons/exercise.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_screen.h"
+#include "lessons/lesson_table.h"
 
 namespace {
 
@@ -31,21 +32,6 @@ void OpenViewer() {
 }
 
 }  // namespace
-
-bool LessonHasFigure(int section, int lessonIndex) {
-    switch (FigureNumber(section, lessonIndex)) {
-    case 3:
-    case 4:
-    case 6:
-    case 7:
-    case 8: return true;
-    default: return false;
-    }
-}
-
-int FigureNumber(int section, int lessonIndex) {
-    return (section - 1) * 5 + lessonIndex;
-}
 
 void LessonKey(int key) {
     key = ExerciseKey(key);

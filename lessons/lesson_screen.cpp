@@ -10,6 +10,7 @@
 #include "app/projection.h"
 #include "lessons/exercise.h"
 #include "lessons/lesson_pages.h"
+#include "lessons/lesson_table.h"
 #include "lessons/page_decor.h"
 #include "platform/keyboard_layout.h"
 #include "render/fonts.h"

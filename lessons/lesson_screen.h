@@ -12,8 +12,3 @@ void DrawPageDecor(float wave);
 void DrawExerciseArea();
 
 void LessonKey(int key);
-
-// The figure of a lesson, as the viewer numbers its solids: (section - 1) * 5 + lessonIndex.
-int FigureNumber(int section, int lessonIndex);
-// The prism, pyramid, cylinder, cone and sphere lessons have a solid to turn in the viewer.
-bool LessonHasFigure(int section, int lessonIndex);
