@@ -71,7 +71,8 @@ void DrawPiramRegular(cairo_t* cr) {
     RightAngleMark(s, o, m - o, apex - o, 5);
     Dot(s, o);
     Dot(s, m);
-    LabelAll(s, v, {"A", "B", "C", "D", "S"}, o);
+    LabelAll(s, v, {"", "B", "C", "D", "S"}, o);
+    LabelPoint(s, base[0], "A", -45);  // inside the base: the edge SB passes left of its corner
     LabelPoint(s, o, "O", 200);
     LabelPoint(s, m, "M", -20);
     LabelLength(s, o, apex, "h", 180, kAccent);
