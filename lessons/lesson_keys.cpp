@@ -8,6 +8,7 @@
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_table.h"
+#include "quiz/test_run.h"
 
 namespace {
 
@@ -18,13 +19,6 @@ constexpr int kKeyLatinCapitalQ = 81;
 constexpr int kKeyLatinSmallQ = 113;
 constexpr int kKeyCyrillicCapitalShortI = 201;  // Й: the Q key of the Russian layout
 constexpr int kKeyCyrillicSmallShortI = 233;    // й
-
-void StartTest() {
-    app.questionNumber = 1;
-    app.testFinished = false;
-    app.screen = ScreenTest;
-    // The test screen reads question 1 of test_<menuItem>.VLM once the tests are in place.
-}
 
 void OpenViewer() {
     app.viewerToggle = {{true, false, false, false}};
@@ -52,7 +46,7 @@ void LessonKey(int key) {
     case kKeyLatinSmallQ:
     case kKeyCyrillicCapitalShortI:
     case kKeyCyrillicSmallShortI:
-        if (!app.lessonOpen) StartTest();
+        if (!app.lessonOpen) StartTestRun();
         break;
     case GLUT_KEY_LEFT: LessonNavigate(NavLeft); break;
     case GLUT_KEY_UP: LessonNavigate(NavUp); break;

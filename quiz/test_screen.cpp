@@ -1,15 +1,95 @@
-// The test screen; questions and marks come with the tests. Until then Escape leads back to
-// the lesson list, so that a pupil who presses Q is never stuck here.
+// Drawing the test screen: the tiled background, the question and its five option bands, and
+// over them, once the run is over, the results window.
 #include "quiz/test_screen.h"
 
+#include <GL/freeglut.h>
+
+#include <string>
+
 #include "app/app_state.h"
+#include "app/projection.h"
+#include "platform/cp1251.h"
+#include "quiz/test_question.h"
+#include "quiz/test_run.h"
+#include "render/primitives.h"
+#include "render/text.h"
+#include "render/textures.h"
 
 namespace {
-constexpr int kKeyEscape = 27;
+
+constexpr auto kQuestionLabel = Cp1251("Вопрос:");
+constexpr auto kOf = Cp1251("из");
+constexpr auto kOptionsLabel = Cp1251("Варианты ответов:");
+constexpr auto kRight = Cp1251("Правильных: ");
+constexpr auto kWrong = Cp1251("Неправильных: ");
+constexpr auto kPercent = Cp1251("Процент: ");
+
+constexpr int kTileWidth = 128;
+constexpr int kTileHeight = 64;
+constexpr int kQuestionY = 115;     // baseline of the question's first line
+constexpr int kQuestionLeading = 20;
+constexpr int kBandTop = 287;       // top of option 1's band
+constexpr int kBandHeight = 30;
+
+// Five tiles across the screen; the rows are drawn top, bottom, middle.
+void DrawTileRow(int y) {
+    for (int i = 0; i < 5; ++i) DrawImage(kTileWidth * i, y, kTileWidth, kTileHeight, texTavroSite);
 }
 
-void DrawTest() {}
+void DrawHeader() {
+    glColor3ub(255, 255, 255);
+    DrawTextBlock(15, 85, kQuestionLabel.View());
+    glColor3ub(200, 0, 10);
+    DrawTextBlock(70, 85, std::to_string(app.questionNumber));
+    glColor3ub(255, 255, 200);
+    DrawTextBlock(87, 85, kOf.View());
+    glColor3ub(5, 255, 20);
+    DrawTextBlock(110, 85, "10");
+}
 
-void TestKey(int key) {
-    if (key == kKeyEscape) app.screen = ScreenLessons;
+void DrawQuestion() {
+    glColor3ub(5, 2, 255);
+    int y = kQuestionY;
+    for (const QuestionLine& line : BreakQuestionText(testQuestion.questionText.View())) {
+        DrawTextBlock(20, y, line.View());
+        y += kQuestionLeading;
+    }
+}
+
+void DrawOptions() {
+    glColor3ub(255, 255, 255);
+    DrawTextBlock(15, 280, kOptionsLabel.View());
+    for (int k = 1; k <= kOptionCount; ++k) {
+        const int band = kBandTop + (k - 1) * kBandHeight;
+        DrawImage(0, band, 640, kBandHeight, k == app.selectedOption ? texTestAnswer : texTestQuestion);
+        glColor3ub(255, 255, 255);
+        DrawTextBlock(25, band + 18, testQuestion.answerOptions[k].View());
+    }
+}
+
+void DrawResults() {
+    DrawImage(120, 140, 400, 200, texResWindow);
+    const int percent = TestPercent(app.correctCount);
+    glColor3ub(0, 255, 0);
+    DrawTextBlock(260, 210, std::string(kRight.View()) + std::to_string(app.correctCount));
+    glColor3ub(255, 0, 0);
+    DrawTextBlock(260, 225, std::string(kWrong.View()) + std::to_string(kTestQuestions - app.correctCount));
+    glColor3ub(255, 235, 0);
+    DrawTextBlock(260, 240, std::string(kPercent.View()) + std::to_string(percent) + "%");
+    DrawTextBlock(260, 255, MarkLine(percent));
+}
+
+}  // namespace
+
+void DrawTest() {
+    SetProjection(false);
+    DrawRect(0, 0, 640, 480, 50, 50, 50);
+    DrawTileRow(0);
+    DrawTileRow(416);
+    DrawTileRow(195);
+    DrawImage(0, 90, 640, 80, texTestBorder);
+    DrawHeader();
+    DrawQuestion();
+    DrawOptions();
+    if (app.testFinished) DrawResults();
 }

@@ -2,4 +2,4 @@
 #pragma once
 
 void DrawTest();
-void TestKey(int key);
+void TestKey(int key);  // Enter, Escape, Up and Down

@@ -14,6 +14,7 @@
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_screen.h"
 #include "platform/cp1251.h"
+#include "quiz/test_question.h"
 #include "unit/lesson_spies.h"
 
 namespace {
@@ -259,6 +260,9 @@ TEST_F(LessonKeyTest, EscapeClosesTheLessonThenLeavesForTheMenu) {
 }
 
 TEST_F(LessonKeyTest, QOnTheListStartsTheTestOnItsFirstQuestion) {
+    TempFolder folder;
+    folder.Write("geometry/test_2.VLM", "<Q first>a[b>c>d>e><Q second>a[b>c>d>e>");
+    WorkingDirectory inFolder(folder.Path());
     for (const int key : {int{'Q'}, int{'q'}, 0xC9, 0xE9}) {
         SCOPED_TRACE(key);
         SetUp();
@@ -270,6 +274,7 @@ TEST_F(LessonKeyTest, QOnTheListStartsTheTestOnItsFirstQuestion) {
         EXPECT_EQ(app.screen, ScreenTest);
         EXPECT_EQ(app.questionNumber, 1);
         EXPECT_FALSE(app.testFinished);
+        EXPECT_EQ(testQuestion.questionText.View(), "first") << "question 1 of the section's test";
     }
 }
 

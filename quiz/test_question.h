@@ -1,0 +1,15 @@
+// The question on the test screen: read from its test file on every change of question, so
+// that no part of a test file is held between two questions.
+#pragma once
+
+#include <string_view>
+
+#include "quiz/question_file.h"
+
+// The question shown and scored: its text, the five options and the right answer.
+extern Question testQuestion;
+
+// Reads question number of the test file into testQuestion. A number out of range is brought
+// into it (above the count: 1, below 1: the last) and written back to app.questionNumber. A
+// file that cannot be read ends the program with its report (see ReadDataFile).
+void LoadQuestion(std::string_view fileName, int number);

@@ -1,0 +1,24 @@
+// The run of a test: its start, the keys of the test screen (TestKey), the percentage and the
+// mark, and the breaking of a long question into lines. No drawing here.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "app/fixed_text.h"
+
+inline constexpr int kTestQuestions = 10;  // a run asks questions 1..10, whatever the file holds
+
+// Starts a run of the test of app.menuItem at its question 1.
+void StartTestRun();
+
+// Right answers out of kTestQuestions, in percent, to the nearest whole number.
+int TestPercent(int correctCount);
+
+// "Ваша оценка: ..." for a percentage, in Windows-1251.
+std::string_view MarkLine(int percent);
+
+// A question up to 70 characters is one line. A longer one breaks at the first space at or
+// after the 70th character of each line (the space is not drawn); a line keeps at most 80.
+using QuestionLine = FixedText<80>;
+std::vector<QuestionLine> BreakQuestionText(std::string_view text);

@@ -1,0 +1,244 @@
+// A test run through the test screen's keys, with test files in a folder of the test's own:
+// which question is read when, how answers are scored, the results and the mark, and the
+// report that ends the program when the test file is missing.
+#include <gtest/gtest.h>
+
+#include <GL/freeglut.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "common/temp_folder.h"
+#include "platform/cp1251.h"
+#include "quiz/test_question.h"
+#include "quiz/test_run.h"
+#include "quiz/test_screen.h"
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
+
+// Question i of count reads "q<i>"; its right option is the second, "b<i>".
+std::string Records(int count) {
+    std::string bytes = "header text\r\n";
+    for (int i = 1; i <= count; ++i) {
+        const std::string n = std::to_string(i);
+        bytes += "<Q q" + n + ">a" + n + "[b" + n + ">c" + n + ">d" + n + ">e" + n + ">\r\n";
+    }
+    return bytes;
+}
+
+std::string W(std::string_view utf8) {
+    struct {
+        std::string bytes;
+        void Append(char c) { bytes += c; }
+    } text;
+    Utf8ToCp1251(utf8, text);
+    return text.bytes;
+}
+
+class TestRunTest : public testing::Test {
+protected:
+    void SetUp() override {
+        app = AppState{};
+        testQuestion = Question{};
+        app.screen = ScreenLessons;
+        app.menuItem = 1;
+        app.section = 1;
+        app.selectedOption = 1;
+        folder.Write("geometry/test_1.VLM", Records(10));
+    }
+
+    // Keys of one answer: the option chosen by Down presses from option 1, then Enter.
+    static void Answer(int option) {
+        for (int i = 1; i < option; ++i) TestKey(GLUT_KEY_DOWN);
+        TestKey(kEnter);
+    }
+
+    // right answers first, then wrong ones, up to question 10 or until Escape after given.
+    static void Run(int right, int given) {
+        StartTestRun();
+        for (int i = 1; i <= given; ++i) Answer(i <= right ? 2 : 1);
+        if (given < kTestQuestions) TestKey(kEscape);
+    }
+
+    TempFolder folder;
+    WorkingDirectory inFolder{folder.Path()};
+};
+
+TEST_F(TestRunTest, StartReadsQuestionOneOfTheSectionsTest) {
+    folder.Write("geometry/test_2.VLM", "<Q second test>1>2>3>4[5>");
+    app.menuItem = 2;
+    app.questionNumber = 7;
+    app.testFinished = true;
+    StartTestRun();
+    EXPECT_EQ(app.screen, ScreenTest);
+    EXPECT_EQ(app.questionNumber, 1);
+    EXPECT_FALSE(app.testFinished);
+    EXPECT_EQ(testQuestion.questionText.View(), "second test");
+    EXPECT_EQ(testQuestion.rightAnswer.View(), "5");
+}
+
+TEST_F(TestRunTest, EachEnterScoresTheQuestionShownThenLoadsTheNext) {
+    StartTestRun();
+    Answer(2);
+    EXPECT_EQ(app.correctCount, 1);
+    EXPECT_EQ(app.questionNumber, 2);
+    EXPECT_EQ(app.selectedOption, 1) << "the highlight goes back to option 1";
+    EXPECT_EQ(testQuestion.questionText.View(), "q2");
+    Answer(3);
+    EXPECT_EQ(app.correctCount, 1);
+    EXPECT_EQ(testQuestion.questionText.View(), "q3");
+}
+
+TEST_F(TestRunTest, ResultsAndMarks) {
+    const struct {
+        const char* what;
+        int right, given;
+        int percent;
+        const char* mark;
+    } cases[] = {
+        {"no right answer", 0, 10, 0, "Ваша оценка: 2 (очень плохо)"},
+        {"Escape on question 1", 0, 0, 0, "Ваша оценка: 2 (очень плохо)"},
+        {"3 of 3, then Escape", 3, 3, 30, "Ваша оценка: 2 (очень плохо)"},
+        {"4 right", 4, 10, 40, "Ваша оценка: 2 (очень плохо)"},
+        {"5 right", 5, 10, 50, "Ваша оценка: 3 (плохо)"},
+        {"7 right", 7, 10, 70, "Ваша оценка: 3 (плохо)"},
+        {"8 right: exactly 80 % earns 4", 8, 10, 80, "Ваша оценка: 4 (хорошо)"},
+        {"9 right", 9, 10, 90, "Ваша оценка: 4 (хорошо)"},
+        {"10 right", 10, 10, 100, "Ваша оценка: 5 (отлично)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Run(c.right, c.given);
+        EXPECT_TRUE(app.testFinished);
+        EXPECT_EQ(app.screen, ScreenTest);
+        EXPECT_EQ(app.correctCount, c.right);
+        EXPECT_EQ(app.questionNumber, c.given == kTestQuestions ? kTestQuestions : c.given + 1)
+            << "the header keeps the question the run ended on";
+        EXPECT_EQ(TestPercent(app.correctCount), c.percent);
+        EXPECT_EQ(MarkLine(c.percent), W(c.mark));
+    }
+}
+
+TEST_F(TestRunTest, OnTheResultsOnlyEscapeActsAndItResetsTheRun) {
+    Run(3, 10);
+    const AppState before = app;
+    for (int key : {kEnter, GLUT_KEY_UP, GLUT_KEY_DOWN, int{'q'}}) TestKey(key);
+    EXPECT_EQ(app.correctCount, before.correctCount);
+    EXPECT_EQ(app.selectedOption, before.selectedOption);
+    EXPECT_EQ(app.questionNumber, before.questionNumber);
+    EXPECT_EQ(testQuestion.questionText.View(), "q10");
+    TestKey(kEscape);
+    EXPECT_EQ(app.screen, ScreenLessons);
+    EXPECT_EQ(app.correctCount, 0);
+    EXPECT_EQ(app.questionNumber, 1);
+    EXPECT_EQ(app.selectedOption, 1);
+    EXPECT_TRUE(app.testFinished) << "until the next run starts";
+}
+
+TEST_F(TestRunTest, UpAndDownWrapAroundTheFiveOptions) {
+    StartTestRun();
+    TestKey(GLUT_KEY_UP);
+    EXPECT_EQ(app.selectedOption, 5);
+    TestKey(GLUT_KEY_DOWN);
+    EXPECT_EQ(app.selectedOption, 1);
+    for (int key : {int{'x'}, GLUT_KEY_LEFT, GLUT_KEY_F2}) TestKey(key);
+    EXPECT_EQ(app.selectedOption, 1);
+    EXPECT_EQ(app.questionNumber, 1);
+}
+
+// Scored by text: an option that reads like the right one is right, line breaks count.
+TEST_F(TestRunTest, AnOptionIsRightWhenItsTextEqualsTheRightAnswer) {
+    folder.Write("geometry/test_1.VLM",
+                 "<Q same>x[x>y>z>w>\r\n"
+                 "<Q line break>y[y\r\n>a>b>c>\r\n"
+                 "<Q options on lines\r\n>a\r\n[b\r\n>b>c>d>");
+    StartTestRun();
+    Answer(1);
+    EXPECT_EQ(app.correctCount, 1) << "option 1 has the right option's text";
+    Answer(1);
+    EXPECT_EQ(app.correctCount, 1) << "\"y\" is not \"y\\r\\n\"";
+    Answer(3);
+    EXPECT_EQ(app.correctCount, 1) << "\"b\" is not \"b\\r\\n\"";
+    app.questionNumber = 3;  // the same question again, the right option this time
+    LoadQuestion(R"(geometry\test_1.VLM)", 3);
+    Answer(2);
+    EXPECT_EQ(app.correctCount, 2) << "the right option keeps its CR LF and still matches";
+}
+
+// A file of fewer than ten questions starts again at question 1; only Escape ends the run.
+TEST_F(TestRunTest, AShortFileComesRoundAgain) {
+    folder.Write("geometry/test_1.VLM", Records(3));
+    StartTestRun();
+    for (int i = 0; i < 3; ++i) Answer(2);
+    EXPECT_EQ(app.questionNumber, 1);
+    EXPECT_EQ(testQuestion.questionText.View(), "q1");
+    EXPECT_FALSE(app.testFinished);
+    EXPECT_EQ(app.correctCount, 3);
+}
+
+// Neither an empty file nor one cut inside a record stops the run.
+TEST_F(TestRunTest, AFileWithoutMarkersOrCutShortStillRuns) {
+    folder.Write("geometry/test_1.VLM", "no questions here > [");
+    StartTestRun();
+    EXPECT_EQ(app.questionNumber, 1);
+    EXPECT_TRUE(testQuestion.questionText.Empty());
+    Answer(3);
+    EXPECT_EQ(app.questionNumber, 1);
+    folder.Write("geometry/test_1.VLM", Records(1) + "<Q cut[a>b");
+    Answer(1);
+    EXPECT_EQ(app.questionNumber, 2);
+    EXPECT_EQ(testQuestion.questionText.View(), "cut");
+    EXPECT_EQ(testQuestion.answerOptions[2].View(), "b");
+}
+
+TEST_F(TestRunTest, LoadQuestionBringsTheNumberIntoRange) {
+    const struct {
+        int asked, shown;
+        const char* text;
+    } cases[] = {{12, 1, "q1"}, {11, 1, "q1"}, {0, 10, "q10"}, {10, 10, "q10"}, {4, 4, "q4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        app.questionNumber = static_cast<std::uint8_t>(c.asked);
+        LoadQuestion(R"(geometry\test_1.VLM)", c.asked);
+        EXPECT_EQ(app.questionNumber, c.shown);
+        EXPECT_EQ(testQuestion.questionText.View(), c.text);
+    }
+}
+
+TEST_F(TestRunTest, AMissingTestFileEndsTheProgramNamingIt) {
+    app.menuItem = 2;
+    EXPECT_EXIT(StartTestRun(), testing::ExitedWithCode(2), R"(File not found: geometry\\test_2\.VLM)");
+}
+
+TEST(QuestionLines, BreakAtTheFirstSpaceFromThe70thCharacter) {
+    const std::string a69(69, 'a');
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"70 characters, spaces and all, are one line", std::string(60, 'a') + " bbbbbbbbb",
+         {std::string(60, 'a') + " bbbbbbbbb"}},
+        {"a space as character 70 breaks; it is not drawn", a69 + " tail", {a69, "tail"}},
+        {"a space before the 70th does not break", "short words " + std::string(60, 'c') + " end",
+         {"short words " + std::string(60, 'c'), "end"}},
+        {"a line without a space keeps 80 characters", std::string(100, 'x') + " y", {std::string(80, 'x'), "y"}},
+        {"the count starts again on each line", a69 + " " + a69 + " " + "z",
+         {a69, a69, "z"}},
+        {"71 characters without a space", std::string(71, 'w'), {std::string(71, 'w')}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<QuestionLine> lines = BreakQuestionText(c.text);
+        std::vector<std::string> got;
+        for (const QuestionLine& line : lines) got.emplace_back(line.View());
+        EXPECT_EQ(got, c.lines);
+    }
+}
+
+}  // namespace
