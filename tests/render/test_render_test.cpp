@@ -1,0 +1,138 @@
+// The test screen on a real window: the tiles, the question with its header and its lines,
+// the five option bands with the highlight, and the results window over them. Pictures are of
+// one flat colour each, so that every pixel says what it shows.
+#include <string>
+
+#include "app/app_state.h"
+#include "common/temp_folder.h"
+#include "quiz/test_question.h"
+#include "render/render_fixture.h"
+#include "render/textures.h"
+
+namespace {
+
+struct SavedCatalogue {
+    TextureName tile = texTavroSite, border = texTestBorder, question = texTestQuestion;
+    TextureName answer = texTestAnswer, results = texResWindow;
+    ~SavedCatalogue() {
+        texTavroSite = tile;
+        texTestBorder = border;
+        texTestQuestion = question;
+        texTestAnswer = answer;
+        texResWindow = results;
+    }
+};
+
+constexpr Rgb kBackground{50, 50, 50};
+constexpr Rgb kTile{0, 90, 0};
+constexpr Rgb kBorder{200, 200, 180};
+constexpr Rgb kBand{0, 0, 90};
+constexpr Rgb kHighlightBand{0, 120, 200};
+constexpr Rgb kResults{90, 0, 90};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kQuestionBlue{5, 2, 255};
+constexpr Rgb kRightGreen{0, 255, 0};
+constexpr Rgb kWrongRed{255, 0, 0};
+constexpr Rgb kPercentYellow{255, 235, 0};
+
+class TestRenderTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        app.screen = ScreenTest;
+        app.menuItem = 1;
+        app.section = 1;
+        app.questionNumber = 3;
+        app.selectedOption = 1;
+        app.testFinished = false;
+        testQuestion = Question{};
+        testQuestion.questionText.Assign("How many faces has a cube");
+        for (int k = 1; k <= 5; ++k) testQuestion.answerOptions[k].Assign("option " + std::to_string(k));
+        texTavroSite = Flat(kTile);
+        texTestBorder = Flat(kBorder);
+        texTestQuestion = Flat(kBand);
+        texTestAnswer = Flat(kHighlightBand);
+        texResWindow = Flat(kResults);
+    }
+
+    TextureName Flat(Rgb c) { return LoadFlatFixture(folder_, c); }
+
+    TempFolder folder_;
+    SavedCatalogue saved_;
+};
+
+// Pixels of a colour in the text line whose baseline is at y: the glyphs stand above it.
+int InLine(const Frame& frame, double x, double baseline, double w, Rgb colour) {
+    return frame.CountInOverlay(x, baseline - 12, w, 14, colour);
+}
+
+// The rightmost overlay x of a colour in a text line, -1 when there is none.
+double LineEnd(const Frame& frame, double baseline, Rgb colour) {
+    for (double x = 639.5; x >= 0; x -= 0.5)
+        if (frame.CountInOverlay(x, baseline - 12, 0.5, 14, colour) > 0) return x;
+    return -1;
+}
+
+TEST_F(TestRenderTest, AQuestionWithItsHeaderTilesAndBands) {
+    app.selectedOption = 3;
+    const Frame frame = DrawFrame();
+    SaveScreenshot(frame, "test_question");
+    EXPECT_EQ(frame.Overlay(320, 75), kBackground);
+    EXPECT_EQ(frame.Overlay(320, 180), kBackground);
+    for (double x : {5.0, 200.0, 630.0}) {
+        EXPECT_EQ(frame.Overlay(x, 30), kTile) << "top row at " << x;
+        EXPECT_EQ(frame.Overlay(x, 230), kTile) << "middle row at " << x;
+        EXPECT_EQ(frame.Overlay(x, 460), kTile) << "bottom row at " << x;
+    }
+    EXPECT_EQ(frame.Overlay(600, 150), kBorder);
+    EXPECT_GT(InLine(frame, 15, 85, 50, kWhite), 0) << "Вопрос:";
+    EXPECT_GT(InLine(frame, 70, 85, 12, Rgb{200, 0, 10}), 0) << "the question's number";
+    EXPECT_GT(InLine(frame, 87, 85, 20, Rgb{255, 255, 200}), 0) << "из";
+    EXPECT_GT(InLine(frame, 110, 85, 20, Rgb{5, 255, 20}), 0) << "10";
+    EXPECT_GT(InLine(frame, 20, 115, 300, kQuestionBlue), 0);
+    EXPECT_EQ(InLine(frame, 20, 135, 300, kQuestionBlue), 0) << "a short question is one line";
+    EXPECT_GT(InLine(frame, 15, 280, 150, kWhite), 0) << "Варианты ответов:";
+    for (int k = 1; k <= 5; ++k) {
+        const double top = 287 + (k - 1) * 30;
+        EXPECT_EQ(frame.Overlay(600, top + 2), k == 3 ? kHighlightBand : kBand) << "band " << k;
+        EXPECT_GT(InLine(frame, 25, top + 18, 100, kWhite), 0) << "option " << k;
+    }
+    EXPECT_EQ(frame.Count(kResults), 0);
+}
+
+TEST_F(TestRenderTest, ALongQuestionGoesOnOverLines) {
+    std::string text;
+    while (text.size() < 190) text += "word ";
+    testQuestion.questionText.Assign(text);
+    const Frame frame = DrawFrame();
+    for (int line = 0; line < 3; ++line)
+        EXPECT_GT(InLine(frame, 20, 115 + 20 * line, 600, kQuestionBlue), 0) << "line " << line + 1;
+    EXPECT_EQ(InLine(frame, 20, 175, 600, kQuestionBlue), 0);
+    EXPECT_LT(LineEnd(frame, 115, kQuestionBlue), 600) << "a line breaks near its 70th character";
+}
+
+// The results window covers the middle; the counts change what its lines say.
+TEST_F(TestRenderTest, TheResultsWindowShowsCountsPercentageAndMark) {
+    app.testFinished = true;
+    app.questionNumber = 10;
+    app.correctCount = 10;
+    const Frame all = DrawFrame();
+    SaveScreenshot(all, "test_results");
+    EXPECT_EQ(all.Overlay(140, 160), kResults);
+    EXPECT_EQ(all.Overlay(600, 150), kBorder) << "the screen stays as it stood around the window";
+    EXPECT_GT(InLine(all, 260, 210, 200, kRightGreen), 0);
+    EXPECT_GT(InLine(all, 260, 225, 200, kWrongRed), 0);
+    EXPECT_GT(InLine(all, 260, 240, 200, kPercentYellow), 0);
+    EXPECT_GT(InLine(all, 260, 255, 250, kPercentYellow), 0) << "the mark line";
+
+    app.correctCount = 0;
+    const Frame none = DrawFrame();
+    // "Правильных: 10" / "Неправильных: 0" / "Процент: 100%" / "... 5 (отлично)" against
+    // "Правильных: 0" / "Неправильных: 10" / "Процент: 0%" / "... 2 (очень плохо)".
+    EXPECT_GT(LineEnd(all, 210, kRightGreen), LineEnd(none, 210, kRightGreen));
+    EXPECT_LT(LineEnd(all, 225, kWrongRed), LineEnd(none, 225, kWrongRed));
+    EXPECT_GT(LineEnd(all, 240, kPercentYellow), LineEnd(none, 240, kPercentYellow));
+    EXPECT_LT(LineEnd(all, 255, kPercentYellow), LineEnd(none, 255, kPercentYellow));
+}
+
+}  // namespace
