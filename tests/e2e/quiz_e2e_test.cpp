@@ -1,0 +1,83 @@
+// The real program on a test of its own: a folder with the catalogue's pictures and a test
+// file the test writes, started from the lesson list by keyboard as a pupil would.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/temp_folder.h"
+#include "e2e/harness.h"
+
+namespace {
+
+constexpr int kSettleMs = 400;
+constexpr double kCharacterWidth = 7;  // overlay units a character of the text font advances
+constexpr Rgb kRightGreen{0, 255, 0};
+constexpr Rgb kWrongRed{255, 0, 0};
+constexpr Rgb kYellow{255, 235, 0};
+constexpr Rgb kListPanel{5, 0, 100};
+
+// Ten questions; the first option is right in all but questions 4 and 9.
+void WriteTest(const TempFolder& folder) {
+    std::filesystem::create_symlink(std::filesystem::path(VELLOMIR_DATA_DIR) / "images", folder.Path() / "images");
+    std::string bytes = "A test of the polyhedra.\r\n";
+    for (int i = 1; i <= 10; ++i) {
+        const bool firstRight = i != 4 && i != 9;
+        bytes += "<Q Question " + std::to_string(i) + (firstRight ? "[one>two" : ">one[two") + ">three>four>five>\r\n";
+    }
+    folder.Write("geometry/test_1.VLM", bytes);
+}
+
+// Characters of a results line, from its left end at x 260 to its last pixel of the colour.
+int LineCharacters(const Screenshot& shot, double baseline, Rgb colour) {
+    for (double x = 639; x > 260; x -= 0.5)
+        if (shot.CountInOverlay(x, baseline - 12, 0.5, 14, colour) > 0)
+            return static_cast<int>((x - 260) / kCharacterWidth) + 1;
+    return 0;
+}
+
+// Ten Enters on the first option: 8 right, 2 wrong, 80 %, mark 4.
+TEST(QuizE2E, ATestRunEndsInTheResultsAndEscapeLeadsBackToTheList) {
+    TempFolder folder;
+    WriteTest(folder);
+    XServer server;
+    Program program(server, folder.Path().string());
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    program.Keys({"space", "Return", "q"});
+    SleepMs(kSettleMs);
+    EXPECT_EQ(LineCharacters(program.Shot(), 210, kRightGreen), 0) << "no results while answering";
+    for (int i = 0; i < 10; ++i) program.Keys({"Return"});
+    SleepMs(kSettleMs);
+    const Screenshot results = program.Shot();
+    EXPECT_EQ(LineCharacters(results, 210, kRightGreen), 13) << "Правильных: 8";
+    EXPECT_EQ(LineCharacters(results, 225, kWrongRed), 15) << "Неправильных: 2";
+    EXPECT_EQ(LineCharacters(results, 240, kYellow), 12) << "Процент: 80%";
+    EXPECT_EQ(LineCharacters(results, 255, kYellow), 23) << "Ваша оценка: 4 (хорошо)";
+
+    program.Keys({"Return"});
+    SleepMs(kSettleMs);
+    EXPECT_EQ(LineCharacters(program.Shot(), 255, kYellow), 23) << "Enter on the results does nothing";
+    program.Keys({"Escape"});
+    SleepMs(kSettleMs);
+    EXPECT_EQ(program.Shot().Overlay(100, 250), kListPanel) << "the lesson list";
+    program.Keys({"Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
+    EXPECT_EQ(program.StandardError(), "");
+}
+
+TEST(QuizE2E, AMissingTestFileEndsTheProgramNamingIt) {
+    TempFolder folder;
+    WriteTest(folder);
+    std::filesystem::remove(folder.Path() / "geometry" / "test_1.VLM");
+    XServer server;
+    Program program(server, folder.Path().string());
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    program.Keys({"space", "Return"});
+    SleepMs(kSettleMs);
+    EXPECT_TRUE(program.Running()) << program.StandardError();
+    program.Keys({"q"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(2));
+    EXPECT_EQ(program.StandardError(), "Runtime error 2: File not found: geometry\\test_1.VLM\n");
+}
+
+}  // namespace
