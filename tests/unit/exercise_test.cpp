@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "common/cp1251_bytes.h"
 #include "common/temp_folder.h"
 #include "lessons/exercise.h"
 #include "lessons/lesson_pages.h"
@@ -22,18 +23,6 @@ namespace {
 constexpr int kEnter = 13;
 constexpr int kBackspace = 8;
 constexpr int kEscape = 27;
-
-struct Cp1251Text {
-    std::string bytes;
-    void Append(char c) { bytes += c; }
-};
-
-// Windows-1251 bytes of a UTF-8 text of the test.
-std::string W(std::string_view utf8) {
-    Cp1251Text text;
-    Utf8ToCp1251(utf8, text);
-    return text.bytes;
-}
 
 // An open lesson on an exercise page whose line 14 is given; the field closed, fresh.
 void OnExercisePage(const std::string& line14) {

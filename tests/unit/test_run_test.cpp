@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "common/cp1251_bytes.h"
 #include "common/temp_folder.h"
-#include "platform/cp1251.h"
 #include "quiz/test_question.h"
 #include "quiz/test_run.h"
 #include "quiz/test_screen.h"
@@ -28,15 +28,6 @@ std::string Records(int count) {
         bytes += "<Q q" + n + ">a" + n + "[b" + n + ">c" + n + ">d" + n + ">e" + n + ">\r\n";
     }
     return bytes;
-}
-
-std::string W(std::string_view utf8) {
-    struct {
-        std::string bytes;
-        void Append(char c) { bytes += c; }
-    } text;
-    Utf8ToCp1251(utf8, text);
-    return text.bytes;
 }
 
 class TestRunTest : public testing::Test {
