@@ -184,6 +184,19 @@ Screenshot Program::Shot() const {
     return shot;
 }
 
+bool Program::WaitUntilStill(int timeoutMs) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    SleepMs(150);  // the keys just sent have started what they start
+    Screenshot previous = Shot();
+    while (Clock::now() < deadline) {
+        SleepMs(150);
+        Screenshot shot = Shot();
+        if (shot.rgb == previous.rgb) return true;
+        previous = std::move(shot);
+    }
+    return false;
+}
+
 bool Program::Running() {
     if (status_) return false;
     int status = 0;

@@ -53,6 +53,9 @@ public:
     // xdotool key names, sent one after another to the focused window.
     void Keys(const std::vector<std::string>& keys);
     Screenshot Shot() const;
+    // Waits until two screenshots a moment apart are the same (a roll has come to rest, however
+    // slowly the frames come on a loaded machine); false on time-out.
+    bool WaitUntilStill(int timeoutMs = 20000);
     bool Running();
     // The exit status, or nothing when the program still runs after the time-out.
     std::optional<int> WaitForExit(int timeoutMs = 10000);

@@ -71,7 +71,7 @@ TEST(LessonE2E, TheConeLessonsFirstExercise) {
     Program program(server);
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
     program.Keys({"space", "Down"});
-    SleepMs(1500);  // the ring's roll
+    ASSERT_TRUE(program.WaitUntilStill()) << "the ring's roll";
     program.Keys({"Return", "Down", "Return", "Right", "Right", "Right", "Right"});
     SleepMs(kSettleMs);
     const Screenshot page5 = program.Shot();

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr Rgb kWhite{255, 255, 255};
-constexpr int kRollSettleMs = 1500;  // a roll is 45 frames; generous for a loaded machine
 
 int WhiteInHelpFrame(const Screenshot& shot) {
     // The 3-unit margin of the white frame at (222, 147), 196 x 186.
@@ -23,10 +22,10 @@ TEST(MenuE2E, DownThreeTimesThenEnterEndsTheProgram) {
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
     program.Keys({"space"});
     for (int i = 0; i < 3; ++i) {
-        SleepMs(kRollSettleMs);
+        ASSERT_TRUE(program.WaitUntilStill());
         program.Keys({"Down"});
     }
-    SleepMs(kRollSettleMs);
+    ASSERT_TRUE(program.WaitUntilStill());
     EXPECT_TRUE(program.Running());
     program.Keys({"Return"});
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
