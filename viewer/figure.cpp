@@ -9,6 +9,7 @@
 
 #include "app/app_state.h"
 #include "app/projection.h"
+#include "lessons/lesson_table.h"
 #include "viewer/drag.h"
 #include "viewer/viewer_rules.h"
 
@@ -135,7 +136,7 @@ void RestoreCommonState() {
 }  // namespace
 
 void DrawFigure() {
-    app.viewerFigure = static_cast<std::uint8_t>((app.section - 1) * 5 + app.lessonIndex);
+    app.viewerFigure = static_cast<std::uint8_t>(FigureNumber(app.section, app.lessonIndex));
     if (!IsPolyhedra() && !IsRevolution()) {
         RestoreCommonState();
         return;

@@ -3,6 +3,7 @@
 // pictures are of one flat colour each, so that every pixel says which picture it shows.
 #include <GL/freeglut.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <tuple>
