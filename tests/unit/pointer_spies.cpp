@@ -1,0 +1,11 @@
+#include "unit/pointer_spies.h"
+
+#include "app/app_state.h"
+#include "platform/pointer.h"
+
+AppState app{};
+std::vector<PointerCall> pointerCalls;
+
+void HidePointer() { pointerCalls.push_back({PointerCall::Hide}); }
+void ShowPointer() { pointerCalls.push_back({PointerCall::Show}); }
+void MovePointer(int x, int y) { pointerCalls.push_back({PointerCall::Move, x, y}); }

@@ -1,0 +1,228 @@
+// The viewer's logic without a display: its keys, the mouse capture of a drag, the pointer's
+// wrap at the window's edges, and which picture each option button shows.
+#include <gtest/gtest.h>
+
+#include <GL/freeglut.h>
+
+#include <vector>
+
+#include "app/app_state.h"
+#include "unit/pointer_spies.h"
+#include "viewer/drag.h"
+#include "viewer/viewer.h"
+#include "viewer/viewer_rules.h"
+
+namespace {
+
+using Toggles = OneBased<bool, 4>;
+
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
+
+PointerCall Moved(int x, int y) {
+    return {PointerCall::Move, x, y};
+}
+
+class ViewerTest : public testing::Test {
+protected:
+    // The viewer as the lesson screen opens it at the first visit.
+    void SetUp() override {
+        app = AppState{};
+        app.screen = ScreenViewer;
+        app.section = 2;
+        app.menuItem = 2;
+        app.lessonIndex = 2;
+        app.lessonOpen = true;
+        app.viewerOption = 1;
+        app.viewerToggle = {{true, false, false, false}};
+        app.viewerMouseX = 320.0f;
+        app.viewerMouseY = 240.0f;
+        app.viewerMouseCaptured = false;
+        pointerCalls.clear();
+    }
+};
+
+struct KeyRow {
+    const char* what;
+    int option;
+    Toggles toggles;
+    int key;
+    int optionAfter;
+    Toggles togglesAfter;
+    Screen screenAfter;
+};
+
+// Every key changes at most the option, the switches and the screen, and nothing else.
+TEST_F(ViewerTest, KeysChooseSwitchAndLeave) {
+    const Toggles filled{{true, false, false, false}};
+    const Toggles wire{{false, true, false, false}};
+    const KeyRow rows[] = {
+        {"Left on option 1 wraps to 4", 1, filled, GLUT_KEY_LEFT, 4, filled, ScreenViewer},
+        {"Right on option 4 wraps to 1", 4, filled, GLUT_KEY_RIGHT, 1, filled, ScreenViewer},
+        {"Left", 3, filled, GLUT_KEY_LEFT, 2, filled, ScreenViewer},
+        {"Right", 2, filled, GLUT_KEY_RIGHT, 3, filled, ScreenViewer},
+        {"'d' is Left", 1, filled, 'd', 4, filled, ScreenViewer},
+        {"'f' is Right", 4, filled, 'f', 1, filled, ScreenViewer},
+        {"Up does nothing", 2, filled, GLUT_KEY_UP, 2, filled, ScreenViewer},
+        {"Space does nothing", 2, filled, ' ', 2, filled, ScreenViewer},
+        {"Enter on 1, filled: the wire frame", 1, filled, kEnter, 1, wire, ScreenViewer},
+        {"Enter on 1, wire frame: filled", 1, wire, kEnter, 1, filled, ScreenViewer},
+        {"Enter on 2, filled: the wire frame", 2, filled, kEnter, 2, wire, ScreenViewer},
+        {"Enter on 2, wire frame: filled", 2, wire, kEnter, 2, filled, ScreenViewer},
+        {"Enter on 1 keeps 3 and 4", 1, {{true, false, true, true}}, kEnter, 1, {{false, true, true, true}},
+         ScreenViewer},
+        {"Enter on 3 switches 3 alone", 3, filled, kEnter, 3, {{true, false, true, false}}, ScreenViewer},
+        {"Enter on 3 switches it off", 3, {{false, true, true, true}}, kEnter, 3, {{false, true, false, true}},
+         ScreenViewer},
+        {"Enter on 4 switches 4 alone", 4, wire, kEnter, 4, {{false, true, false, true}}, ScreenViewer},
+        {"Escape goes back, nothing else changes", 3, {{false, true, true, false}}, kEscape, 3,
+         {{false, true, true, false}}, ScreenLessons},
+    };
+    for (const KeyRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        app.viewerOption = static_cast<std::uint8_t>(row.option);
+        app.viewerToggle = row.toggles;
+        app.viewerMouseX = 123.0f;
+        app.viewerMouseY = 45.0f;
+        const AppState before = app;
+        ViewerKey(row.key);
+        EXPECT_EQ(app.viewerOption, row.optionAfter);
+        EXPECT_EQ(app.viewerToggle, row.togglesAfter);
+        EXPECT_EQ(app.screen, row.screenAfter);
+        EXPECT_EQ(app.viewerMouseX, before.viewerMouseX);
+        EXPECT_EQ(app.viewerMouseY, before.viewerMouseY);
+        EXPECT_EQ(app.viewerMouseCaptured, before.viewerMouseCaptured);
+        EXPECT_EQ(app.section, before.section);
+        EXPECT_EQ(app.lessonIndex, before.lessonIndex);
+        EXPECT_EQ(app.lessonOpen, before.lessonOpen);
+        EXPECT_TRUE(pointerCalls.empty()) << "no drag, no pointer call";
+    }
+}
+
+// Escape with the left button still held: without an end to the drag the pupil would come back
+// to the lesson page with a hidden pointer, and the release, arriving there, would be ignored.
+TEST_F(ViewerTest, EscapeDuringADragEndsItAndShowsThePointer) {
+    OnMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 0, 0);
+    OnMotion(400, 200);
+    pointerCalls.clear();
+    ViewerKey(kEscape);
+    EXPECT_EQ(app.screen, ScreenLessons);
+    EXPECT_FALSE(app.viewerMouseCaptured);
+    EXPECT_EQ(pointerCalls, (std::vector<PointerCall>{{PointerCall::Show}}));
+
+    pointerCalls.clear();
+    OnMotion(10, 10);
+    OnMouse(GLUT_LEFT_BUTTON, GLUT_UP, 0, 0);
+    EXPECT_EQ(app.viewerMouseX, 400.0f) << "the solid keeps the turn the drag gave it";
+    EXPECT_EQ(app.viewerMouseY, 200.0f);
+    EXPECT_TRUE(pointerCalls.empty());
+}
+
+struct MouseRow {
+    const char* what;
+    Screen screen;
+    bool capturedBefore;
+    int button, state;
+    bool capturedAfter;
+    std::vector<PointerCall> calls;
+};
+
+// A press starts the drag from the stored position, not from the click: the pointer goes there.
+TEST_F(ViewerTest, OnlyTheLeftButtonOnTheViewerCapturesThePointer) {
+    const MouseRow rows[] = {
+        {"left press", ScreenViewer, false, GLUT_LEFT_BUTTON, GLUT_DOWN, true,
+         {{PointerCall::Hide}, Moved(250, 130)}},
+        {"left release", ScreenViewer, true, GLUT_LEFT_BUTTON, GLUT_UP, false, {{PointerCall::Show}}},
+        {"right press", ScreenViewer, false, GLUT_RIGHT_BUTTON, GLUT_DOWN, false, {}},
+        {"middle press", ScreenViewer, false, GLUT_MIDDLE_BUTTON, GLUT_DOWN, false, {}},
+        {"right release during a drag", ScreenViewer, true, GLUT_RIGHT_BUTTON, GLUT_UP, true, {}},
+        {"left press on a lesson page", ScreenLessons, false, GLUT_LEFT_BUTTON, GLUT_DOWN, false, {}},
+        {"left press in the menu", ScreenMenu, false, GLUT_LEFT_BUTTON, GLUT_DOWN, false, {}},
+        {"left release on a lesson page", ScreenLessons, true, GLUT_LEFT_BUTTON, GLUT_UP, true, {}},
+    };
+    for (const MouseRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        app.screen = row.screen;
+        app.viewerMouseCaptured = row.capturedBefore;
+        app.viewerMouseX = 250.0f;
+        app.viewerMouseY = 130.0f;
+        OnMouse(row.button, row.state, 600, 20);
+        EXPECT_EQ(app.viewerMouseCaptured, row.capturedAfter);
+        EXPECT_EQ(pointerCalls, row.calls);
+        EXPECT_EQ(app.viewerMouseX, 250.0f);
+        EXPECT_EQ(app.viewerMouseY, 130.0f);
+        EXPECT_EQ(app.screen, row.screen);
+    }
+}
+
+TEST_F(ViewerTest, MotionMovesTheStoredPositionOnlyDuringADrag) {
+    OnMotion(500, 400);
+    EXPECT_EQ(app.viewerMouseX, 320.0f) << "no drag";
+    EXPECT_EQ(app.viewerMouseY, 240.0f);
+
+    app.viewerMouseCaptured = true;
+    OnMotion(500, 400);
+    EXPECT_EQ(app.viewerMouseX, 500.0f);
+    EXPECT_EQ(app.viewerMouseY, 400.0f);
+
+    app.screen = ScreenLessons;
+    OnMotion(-3, 700);
+    EXPECT_EQ(app.viewerMouseX, -3.0f) << "a drag is the viewer's wherever its events arrive";
+    EXPECT_EQ(app.viewerMouseY, 700.0f);
+    EXPECT_TRUE(pointerCalls.empty());
+}
+
+struct WrapRow {
+    float x, y;
+    float xAfter, yAfter;
+    std::vector<PointerCall> moves;
+};
+
+// The pointer lands 360 pixels from the edge it crossed; across a corner both wraps happen, the
+// vertical one with the x the horizontal one stored.
+TEST_F(ViewerTest, ThePointerWrapsAtTheWindowsEdges) {
+    const WrapRow rows[] = {
+        {1, 1, 1, 1, {}},
+        {639, 479, 639, 479, {}},
+        {0, 100, 320, 100, {Moved(360, 100)}},
+        {-25, 100, 320, 100, {Moved(360, 100)}},
+        {640, 300, 320, 300, {Moved(280, 300)}},
+        {900, 300, 320, 300, {Moved(280, 300)}},
+        {200, 480, 200, 240, {Moved(200, 120)}},
+        {200, 700, 200, 240, {Moved(200, 120)}},
+        {200, 0, 200, 240, {Moved(200, 360)}},
+        {200, -8, 200, 240, {Moved(200, 360)}},
+        {-5, 500, 320, 240, {Moved(360, 500), Moved(320, 120)}},
+        {650, -1, 320, 240, {Moved(280, -1), Moved(320, 360)}},
+    };
+    for (const WrapRow& row : rows) {
+        SCOPED_TRACE(testing::Message() << "from (" << row.x << ", " << row.y << ")");
+        SetUp();
+        app.viewerMouseX = row.x;
+        app.viewerMouseY = row.y;
+        WrapStoredPointer();
+        EXPECT_EQ(app.viewerMouseX, row.xAfter);
+        EXPECT_EQ(app.viewerMouseY, row.yAfter);
+        EXPECT_EQ(pointerCalls, row.moves);
+    }
+}
+
+// Off pictures 1..4, on pictures 5..8 for the polyhedra; 9..16 for the solids of revolution.
+TEST(ViewerButtons, EachOptionShowsItsOwnPictureOffAndOn) {
+    struct Row {
+        int menuItem, option;
+        bool toggled;
+        int picture;
+    };
+    const Row rows[] = {
+        {1, 1, false, 1}, {1, 4, false, 4}, {1, 1, true, 5}, {1, 4, true, 8},
+        {2, 1, false, 9}, {2, 3, false, 11}, {2, 2, true, 14}, {2, 4, true, 16},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ButtonPicture(row.menuItem, row.option, row.toggled), row.picture)
+            << "menu item " << row.menuItem << ", option " << row.option << (row.toggled ? " on" : " off");
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// The viewer's solid: a cube, a regular tetrahedron for the pyramid, a cylinder, a cone or a
+// sphere, with edges or axis, vertices or translucency. The drawing order decides what covers
+// what under the depth test: edges or axis first, then vertices, the translucent solid, and
+// the solid itself last. Everything is drawn afresh every frame.
+#include "viewer/figure.h"
+
+#include <GL/freeglut.h>
+#include <GL/glu.h>
+
+#include "app/app_state.h"
+#include "app/projection.h"
+#include "lessons/lesson_table.h"
+#include "viewer/drag.h"
+#include "viewer/viewer_rules.h"
+
+namespace {
+
+constexpr int kFigureCube = 3;
+constexpr int kFigureTetrahedron = 4;
+constexpr int kFigureCylinder = 6;
+constexpr int kFigureCone = 7;
+constexpr int kFigureSphere = 8;
+
+constexpr float kFigureDepth = 5.0f;         // units towards the eye from the view's origin
+constexpr float kTurnPerPixel = 1.0f;        // degrees about the vertical axis
+constexpr float kTiltPerPixel = 0.5f;        // degrees about the horizontal axis
+// The tilt is measured from 320 as the turn is, not from the centre's 240: at the first
+// visit the solid is seen tilted by -40 degrees.
+constexpr float kTiltZeroY = 320.0f;         // window pixels
+constexpr double kCubeEdge = 1.0;
+constexpr double kRevolutionRadius = 0.5;
+constexpr double kCylinderHeight = 1.0;
+constexpr double kConeHeight = 1.2;
+constexpr double kSphereRadius = 0.7;
+constexpr double kTranslucentSphereRadius = 0.69;  // just inside the wire frame's sphere
+constexpr int kSlices = 20;                  // also stacks and disk rings
+constexpr float kEdgeWidth = 4.0f;           // pixels
+constexpr float kAxisWidth = 2.0f;           // pixels
+constexpr float kWireWidth = 1.0f;           // pixels
+constexpr float kVertexSize = 10.0f;         // pixels
+
+bool IsPolyhedra() {
+    return app.menuItem == 1;
+}
+
+bool IsRevolution() {
+    return app.menuItem == 2;
+}
+
+// A closed cylinder centred on the origin, axis on z, both caps facing outwards.
+void DrawCylinder(GLUquadric* quadric) {
+    glPushMatrix();
+    glTranslatef(0.0f, 0.0f, static_cast<float>(kCylinderHeight / 2));
+    gluQuadricOrientation(quadric, GLU_OUTSIDE);
+    gluDisk(quadric, 0.0, kRevolutionRadius, kSlices, kSlices);
+    gluQuadricOrientation(quadric, GLU_INSIDE);
+    glTranslatef(0.0f, 0.0f, static_cast<float>(-kCylinderHeight));
+    gluDisk(quadric, 0.0, kRevolutionRadius, kSlices, kSlices);
+    gluQuadricOrientation(quadric, GLU_OUTSIDE);
+    gluCylinder(quadric, kRevolutionRadius, kRevolutionRadius, kCylinderHeight, kSlices, kSlices);
+    glPopMatrix();
+}
+
+// A cone on its base disk, the disk facing away from the apex.
+void DrawCone(GLUquadric* quadric) {
+    glPushMatrix();
+    gluQuadricOrientation(quadric, GLU_INSIDE);
+    gluDisk(quadric, 0.0, kRevolutionRadius, kSlices, kSlices);
+    glutSolidCone(kRevolutionRadius, kConeHeight, kSlices, kSlices);
+    glPopMatrix();
+}
+
+// The solid itself, as filled faces, wire frame or points: the polygon mode decides.
+void DrawSolid(int figure, GLUquadric* quadric, double sphereRadius) {
+    switch (figure) {
+    case kFigureCube: glutSolidCube(kCubeEdge); break;
+    case kFigureTetrahedron: glutSolidTetrahedron(); break;
+    case kFigureCylinder: DrawCylinder(quadric); break;
+    case kFigureCone: DrawCone(quadric); break;
+    case kFigureSphere: glutSolidSphere(sphereRadius, kSlices, kSlices); break;
+    default: break;
+    }
+}
+
+void DrawEdges(int figure) {
+    glLineWidth(kEdgeWidth);
+    glDisable(GL_LIGHTING);
+    glColor3ub(255, 10, 0);
+    if (figure == kFigureCube) glutWireCube(kCubeEdge);
+    if (figure == kFigureTetrahedron) glutWireTetrahedron();
+    glEnable(GL_LIGHTING);
+}
+
+void DrawAxis() {
+    glLineWidth(kAxisWidth);
+    glDisable(GL_LIGHTING);
+    glColor3ub(255, 255, 0);
+    glBegin(GL_LINES);
+    glVertex2f(0.0f, 1.0f);
+    glVertex2f(0.0f, -1.0f);
+    glEnd();
+    glColor3ub(255, 255, 255);
+    glEnable(GL_LIGHTING);
+}
+
+// Points at the polygon corners: the solid drawn in point mode.
+void DrawVertices(int figure) {
+    glDisable(GL_LIGHTING);
+    glColor3ub(170, 170, 255);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_POINT);
+    glPointSize(kVertexSize);
+    if (figure == kFigureCube) glutSolidCube(kCubeEdge);
+    if (figure == kFigureTetrahedron) glutSolidTetrahedron();
+    glEnable(GL_LIGHTING);
+}
+
+void DrawTranslucent(int figure, GLUquadric* quadric) {
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4ub(0, 0, 255, 50);
+    DrawSolid(figure, quadric, kTranslucentSphereRadius);
+    glDisable(GL_BLEND);
+    glEnable(GL_LIGHTING);
+}
+
+void RestoreCommonState() {
+    glEnable(GL_LIGHTING);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glEnable(GL_DEPTH_TEST);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+}
+
+}  // namespace
+
+void DrawFigure() {
+    app.viewerFigure = static_cast<std::uint8_t>(FigureNumber(app.section, app.lessonIndex));
+    if (!IsPolyhedra() && !IsRevolution()) {
+        RestoreCommonState();
+        return;
+    }
+    const int figure = app.viewerFigure;
+    const auto& toggle = app.viewerToggle;
+
+    SetProjection(true);
+    glPushMatrix();
+    glTranslatef(0.0f, 0.0f, kFigureDepth);
+    glRotatef((app.viewerMouseX - kPointerCentreX) * kTurnPerPixel, 0.0f, 1.0f, 0.0f);
+    glRotatef((app.viewerMouseY - kTiltZeroY) * kTiltPerPixel, 1.0f, 0.0f, 0.0f);
+
+    glEnable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+
+    if (toggle[3] && IsPolyhedra()) DrawEdges(figure);
+    if (toggle[3] && IsRevolution()) DrawAxis();
+    if (toggle[4] && IsPolyhedra()) DrawVertices(figure);
+
+    GLUquadric* quadric = nullptr;
+    if (IsRevolution()) {
+        // The quadrics stand on their z axis; the figure's axis is the vertical one.
+        glRotatef(90.0f, 1.0f, 0.0f, 0.0f);
+        quadric = gluNewQuadric();
+    }
+    if (figure == kFigureCone) {
+        // Base down at y = -0.5, apex up at y = 0.7.
+        glRotatef(180.0f, 1.0f, 0.0f, 0.0f);
+        glTranslatef(0.0f, 0.0f, -0.5f);
+    }
+    if (toggle[4] && IsRevolution()) DrawTranslucent(figure, quadric);
+
+    if (toggle[2]) {
+        glLineWidth(kWireWidth);
+        glDisable(GL_LIGHTING);
+        glColor3ub(255, 255, 255);
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    } else {
+        // Shaded with light 0 and the front material as the lesson screen left it.
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    }
+    // Translucency alone shows only the translucent solid; with the wire frame both show.
+    if (!(toggle[4] && IsRevolution() && !toggle[2])) DrawSolid(figure, quadric, kSphereRadius);
+
+    glPopMatrix();
+    if (quadric != nullptr) gluDeleteQuadric(quadric);
+
+    WrapStoredPointer();
+    RestoreCommonState();
+}
