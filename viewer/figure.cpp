@@ -75,8 +75,9 @@ void DrawSolid(int figure, GLUquadric* quadric, double sphereRadius) {
     switch (figure) {
     case kFigureCube: glutSolidCube(kCubeEdge); break;
     case kFigureTetrahedron: glutSolidTetrahedron(); break;
-    case kFigureCylinder: DrawCylinder(quadric); break;
-    case kFigureCone: DrawCone(quadric); break;
+    // The quadric exists only for the solids of revolution' section.
+    case kFigureCylinder: if (quadric != nullptr) DrawCylinder(quadric); break;
+    case kFigureCone: if (quadric != nullptr) DrawCone(quadric); break;
     case kFigureSphere: glutSolidSphere(sphereRadius, kSlices, kSlices); break;
     default: break;
     }
