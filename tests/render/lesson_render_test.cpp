@@ -13,24 +13,6 @@
 
 namespace {
 
-// The catalogue textures these tests replace, put back afterwards.
-struct SavedCatalogue {
-    OneBased<TextureName, 2> head = texHead;
-    OneBased<TextureName, 5> view = texView;
-    TextureName testQ = texTestQ, tavro = texTavro, slogan = texSlogan, input = texInput;
-    TextureName prev = texButtonPrev, next = texButtonNext;
-    ~SavedCatalogue() {
-        texHead = head;
-        texView = view;
-        texTestQ = testQ;
-        texTavro = tavro;
-        texSlogan = slogan;
-        texInput = input;
-        texButtonPrev = prev;
-        texButtonNext = next;
-    }
-};
-
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kYellow{255, 255, 0};
@@ -74,7 +56,7 @@ protected:
     }
 
     TempFolder folder_;
-    SavedCatalogue saved_;
+    SavedTextures saved_{texHead, texView, texTestQ, texTavro, texSlogan, texInput, texButtonPrev, texButtonNext};
     TextureName pagePicture_ = 0;
 };
 

@@ -13,27 +13,12 @@
 
 namespace {
 
-// The catalogue textures these tests replace, put back afterwards.
-struct SavedCatalogue {
-    OneBased<TextureName, 8> menuPanel = texMenuPanel;
-    TextureName blend = texTexBlend, vlm = texVlm, about = texAbout, gui = texGui01;
-    OneBased<TextureName, 4> help = texHelp;
-    ~SavedCatalogue() {
-        texMenuPanel = menuPanel;
-        texTexBlend = blend;
-        texVlm = vlm;
-        texAbout = about;
-        texGui01 = gui;
-        texHelp = help;
-    }
-};
-
 class MenuRenderTest : public RenderTest {
 protected:
     TextureName Flat(Rgb c) { return LoadFlatFixture(folder_, c); }
 
     TempFolder folder_;
-    SavedCatalogue saved_;
+    SavedTextures saved_{texMenuPanel, texTexBlend, texVlm, texAbout, texGui01, texHelp};
 };
 
 Rgb Panel(int k) { return {200, 20 * k + 40, 100}; }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/image.h"
@@ -24,6 +25,30 @@ protected:
 
 private:
     static void StartProgram();
+};
+
+// Catalogue textures (names, or whole arrays of them) that a test replaces with fixtures, put
+// back when the test ends, so that the next test draws with the catalogue's own pictures.
+class SavedTextures {
+public:
+    template <typename... Textures>
+    explicit SavedTextures(Textures&... textures) {
+        (Save(textures), ...);
+    }
+    ~SavedTextures() {
+        for (const auto& [where, name] : saved_) *where = name;
+    }
+    SavedTextures(const SavedTextures&) = delete;
+    SavedTextures& operator=(const SavedTextures&) = delete;
+
+private:
+    void Save(TextureName& texture) { saved_.emplace_back(&texture, texture); }
+    template <std::size_t N>
+    void Save(OneBased<TextureName, N>& textures) {
+        for (TextureName& texture : textures.items) Save(texture);
+    }
+
+    std::vector<std::pair<TextureName*, TextureName>> saved_;
 };
 
 // Pumps GLUT's events for the given time (timers fire, no idle callback runs).

@@ -11,18 +11,6 @@
 
 namespace {
 
-struct SavedCatalogue {
-    TextureName tile = texTavroSite, border = texTestBorder, question = texTestQuestion;
-    TextureName answer = texTestAnswer, results = texResWindow;
-    ~SavedCatalogue() {
-        texTavroSite = tile;
-        texTestBorder = border;
-        texTestQuestion = question;
-        texTestAnswer = answer;
-        texResWindow = results;
-    }
-};
-
 constexpr Rgb kBackground{50, 50, 50};
 constexpr Rgb kTile{0, 90, 0};
 constexpr Rgb kBorder{200, 200, 180};
@@ -58,7 +46,7 @@ protected:
     TextureName Flat(Rgb c) { return LoadFlatFixture(folder_, c); }
 
     TempFolder folder_;
-    SavedCatalogue saved_;
+    SavedTextures saved_{texTavroSite, texTestBorder, texTestQuestion, texTestAnswer, texResWindow};
 };
 
 // Pixels of a colour in the text line whose baseline is at y: the glyphs stand above it.

@@ -100,10 +100,6 @@ protected:
         app.screen = ScreenViewer;
         app.lessonOpen = true;
     }
-    void TearDown() override {
-        texControl = savedControl_;
-        texBackline = savedBackline_;
-    }
 
     void Show(int section, int lessonIndex, Toggles toggles) {
         app.section = static_cast<std::uint8_t>(section);
@@ -114,8 +110,7 @@ protected:
     }
 
     TempFolder folder_;
-    OneBased<TextureName, 16> savedControl_ = texControl;
-    TextureName savedBackline_ = texBackline;
+    SavedTextures saved_{texControl, texBackline};
 };
 
 constexpr Toggles kFilled{{true, false, false, false}};
