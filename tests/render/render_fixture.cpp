@@ -53,6 +53,7 @@ void RenderTest::SetUp() {
     app.windowId = windowId;
     InitState();
     keyboardLayout = {};  // an earlier test's answer field may have switched the Russian layout on
+    InitMaterials();      // and an earlier screen may have left its own material
 }
 
 void RenderTest::StartProgram() {
