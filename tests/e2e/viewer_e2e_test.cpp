@@ -41,7 +41,7 @@ protected:
     void OpenConeLesson() {
         ASSERT_TRUE(program_.WaitForFirstFrame()) << program_.StandardError();
         program_.Keys({"space", "Down"});
-        SleepMs(1500);  // the ring's roll
+        ASSERT_TRUE(program_.WaitUntilStill()) << "the ring's roll";
         program_.Keys({"Return", "Down", "Return"});
         SleepMs(kSettleMs);
     }
