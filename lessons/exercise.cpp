@@ -4,11 +4,10 @@
 #include "app/app_state.h"
 #include "lessons/lesson_pages.h"
 #include "platform/cp1251.h"
+#include "platform/keys.h"
 
 namespace {
 
-constexpr int kKeyBackspace = 8;
-constexpr int kKeyEnter = 13;
 constexpr int kAnswerLeft = 245;   // overlay units: start of the field's text
 constexpr int kCharWidth = 7;      // overlay units: pen advance of the field's font
 constexpr auto kAnswerLabel = Cp1251("Ответ:");  // six characters before the typed answer

@@ -8,13 +8,11 @@
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_table.h"
+#include "platform/keys.h"
 #include "quiz/test_run.h"
 
 namespace {
 
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEscape = 27;
-constexpr int kKeySpace = 32;
 constexpr int kKeyLatinCapitalQ = 81;
 constexpr int kKeyLatinSmallQ = 113;
 constexpr int kKeyCyrillicCapitalShortI = 201;  // Й: the Q key of the Russian layout

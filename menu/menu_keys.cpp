@@ -8,10 +8,9 @@
 
 #include "app/app_state.h"
 #include "menu/menu.h"
+#include "platform/keys.h"
 
 namespace {
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEscape = 27;
 constexpr float kRollDegrees = 45.0f;  // one panel
 constexpr float kFullTurn = 360.0f;
 constexpr std::uint8_t kItemPolyhedra = 1;

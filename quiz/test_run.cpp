@@ -8,13 +8,12 @@
 
 #include "app/app_state.h"
 #include "platform/cp1251.h"
+#include "platform/keys.h"
 #include "quiz/test_question.h"
 #include "quiz/test_screen.h"
 
 namespace {
 
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEscape = 27;
 constexpr std::size_t kSingleLineLength = 70;  // characters a question may have on one line
 constexpr int kBreakAt = 70;                   // a space from this character of a line on breaks it
 

@@ -4,13 +4,12 @@
 #include <GL/freeglut.h>
 
 #include "app/app_state.h"
+#include "platform/keys.h"
 #include "viewer/drag.h"
 #include "viewer/viewer.h"
 #include "viewer/viewer_rules.h"
 
 namespace {
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEscape = 27;
 
 // Options 1 (filled) and 2 (wire frame) are two faces of one switch: Enter on either leaves
 // them opposite. Options 3 and 4 switch alone.
