@@ -60,11 +60,6 @@ protected:
     TextureName pagePicture_ = 0;
 };
 
-// Overlay rows of a text line whose baseline is at y: the glyphs stand above it.
-int InLine(const Frame& frame, double x, double baseline, double w, Rgb colour) {
-    return frame.CountInOverlay(x, baseline - 12, w, 14, colour);
-}
-
 TEST_F(LessonRenderTest, TheListShowsTheSectionsLessonsWithTheSelectedOneInGreen) {
     app.section = 2;
     app.menuItem = 2;

@@ -51,6 +51,12 @@ private:
     std::vector<std::pair<TextureName*, TextureName>> saved_;
 };
 
+// Pixels of the colour in the text line whose baseline is at overlay y, from x over w units:
+// the glyphs stand above the baseline.
+inline int InLine(const Frame& frame, double x, double baseline, double w, Rgb colour) {
+    return frame.CountInOverlay(x, baseline - 12, w, 14, colour);
+}
+
 // Pumps GLUT's events for the given time (timers fire, no idle callback runs).
 void PumpEvents(int milliseconds);
 

@@ -49,11 +49,6 @@ protected:
     SavedTextures saved_{texTavroSite, texTestBorder, texTestQuestion, texTestAnswer, texResWindow};
 };
 
-// Pixels of a colour in the text line whose baseline is at y: the glyphs stand above it.
-int InLine(const Frame& frame, double x, double baseline, double w, Rgb colour) {
-    return frame.CountInOverlay(x, baseline - 12, w, 14, colour);
-}
-
 // The rightmost overlay x of a colour in a text line, -1 when there is none.
 double LineEnd(const Frame& frame, double baseline, Rgb colour) {
     for (double x = 639.5; x >= 0; x -= 0.5)

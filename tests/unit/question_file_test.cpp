@@ -5,19 +5,10 @@
 #include <array>
 #include <string>
 
+#include "common/question_records.h"
 #include "quiz/question_file.h"
 
 namespace {
-
-// A file of count one-line records: question i reads "q<i>", its right option is the second.
-std::string Records(int count) {
-    std::string bytes;
-    for (int i = 1; i <= count; ++i) {
-        const std::string n = std::to_string(i);
-        bytes += "<Q q" + n + ">a" + n + "[b" + n + ">c" + n + ">d" + n + ">e" + n + ">\r\n";
-    }
-    return bytes;
-}
 
 struct Expected {
     int count;

@@ -10,6 +10,7 @@
 
 #include "app/app_state.h"
 #include "common/cp1251_bytes.h"
+#include "common/question_records.h"
 #include "common/temp_folder.h"
 #include "quiz/test_question.h"
 #include "quiz/test_run.h"
@@ -20,16 +21,6 @@ namespace {
 constexpr int kEnter = 13;
 constexpr int kEscape = 27;
 
-// Question i of count reads "q<i>"; its right option is the second, "b<i>".
-std::string Records(int count) {
-    std::string bytes = "header text\r\n";
-    for (int i = 1; i <= count; ++i) {
-        const std::string n = std::to_string(i);
-        bytes += "<Q q" + n + ">a" + n + "[b" + n + ">c" + n + ">d" + n + ">e" + n + ">\r\n";
-    }
-    return bytes;
-}
-
 class TestRunTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -39,7 +30,7 @@ protected:
         app.menuItem = 1;
         app.section = 1;
         app.selectedOption = 1;
-        folder.Write("geometry/test_1.VLM", Records(10));
+        folder.Write("geometry/test_1.VLM", "header text\r\n" + Records(10));
     }
 
     // Keys of one answer: the option chosen by Down presses from option 1, then Enter.
