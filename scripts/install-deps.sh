@@ -16,6 +16,8 @@ packages=(
   libcairo2-dev
   # tests: GoogleTest, a real X server, key and pointer input, screenshots, keyboard layouts
   libgtest-dev xvfb xdotool x11-utils imagemagick x11-xkb-utils
+  # tests of the installed tree: the menu entry and the icon
+  desktop-file-utils librsvg2-bin
   # fuzzing, sanitizers, memory checking
   clang libclang-rt-14-dev valgrind
   # the off-screen page preview

@@ -114,14 +114,14 @@ XServer::Result XServer::Run(const std::vector<std::string>& argv) const {
 }
 
 Program::Program(const XServer& server, std::string workingDirectory,
-                 std::vector<std::string> arguments, Environment environment)
+                 std::vector<std::string> arguments, Environment environment, std::string executable)
     : server_(server) {
     char path[] = "/tmp/vellomir-stderr-XXXXXX";
     const int fd = mkstemp(path);
     if (fd < 0) throw std::runtime_error("mkstemp");
     close(fd);
     stderrPath_ = path;
-    std::vector<std::string> argv = {VELLOMIR_BINARY};
+    std::vector<std::string> argv = {std::move(executable)};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     pid_ = fork();
     if (pid_ == 0) {

@@ -39,11 +39,13 @@ private:
 // Variables set in the program's environment on top of the test's own.
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
-// The program, started from its data folder (or another working directory) on a server.
+// The program, started from its data folder (or another working directory) on a server; or
+// another executable that starts it, such as the installed launcher.
 class Program {
 public:
     explicit Program(const XServer& server, std::string workingDirectory = VELLOMIR_DATA_DIR,
-                     std::vector<std::string> arguments = {}, Environment environment = {});
+                     std::vector<std::string> arguments = {}, Environment environment = {},
+                     std::string executable = VELLOMIR_BINARY);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the program and installs it with its data, a launcher, a menu entry and an icon.
+#   scripts/install.sh                 as a user: into ~/.local (no root needed once the
+#                                      Debian packages are there)
+#   sudo scripts/install.sh            as root: into /usr/local, for every user of the machine
+#   scripts/install.sh PREFIX          into PREFIX
+# Then start it with PREFIX/bin/vellomir, or from the desktop's menu (Education: Vellomir).
+# The list of installed files is build/install_manifest.txt; `xargs rm < build/install_manifest.txt`
+# removes them again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ $# -gt 1 ]; then
+  echo "usage: $0 [PREFIX]" >&2
+  exit 2
+fi
+if [ $# -eq 1 ]; then
+  prefix=$1
+elif [ "$(id -u)" -eq 0 ]; then
+  prefix=/usr/local
+else
+  prefix=$HOME/.local
+fi
+
+./scripts/install-deps.sh
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$(nproc)" --target vellomir
+cmake --install build --prefix "$prefix"
+echo "install: Vellomir is in $prefix; start it with $prefix/bin/vellomir or from the menu"

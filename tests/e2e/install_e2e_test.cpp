@@ -1,0 +1,70 @@
+// The installed tree: `cmake --install` into a prefix of the test's own, then the program
+// started as a desktop's menu starts it, by the Exec line of its entry, from another folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "common/temp_folder.h"
+#include "e2e/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Rgb kWhite{255, 255, 255};
+
+// Every file under a folder, by its path relative to the folder, with its size.
+std::map<std::string, std::uintmax_t> FilesUnder(const fs::path& folder) {
+    std::map<std::string, std::uintmax_t> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = entry.file_size();
+    return files;
+}
+
+// The value of a key of the desktop entry, "" when it has none.
+std::string EntryValue(const fs::path& entry, const std::string& key) {
+    std::ifstream in(entry);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+    return "";
+}
+
+TEST(InstallE2E, TheInstalledProgramStartsFromItsMenuEntry) {
+    TempFolder prefix;
+    XServer server;
+    ASSERT_EQ(server.Run({VELLOMIR_CMAKE, "--install", VELLOMIR_BUILD_DIR, "--prefix", prefix.Path().string()})
+                  .status,
+              0);
+
+    // The data folder whole, and the program beside it.
+    EXPECT_EQ(FilesUnder(prefix.Path() / "share/vellomir"), FilesUnder(VELLOMIR_DATA_DIR));
+    EXPECT_TRUE(fs::exists(prefix.Path() / "libexec/vellomir/vellomir"));
+
+    const fs::path entry = prefix.Path() / "share/applications/vellomir.desktop";
+    EXPECT_EQ(server.Run({"desktop-file-validate", entry.string()}).status, 0);
+    const fs::path launcher = prefix.Path() / "bin/vellomir";
+    EXPECT_EQ(EntryValue(entry, "Exec"), "\"" + launcher.string() + "\"");
+    ASSERT_EQ(EntryValue(entry, "Icon"), "vellomir");
+    const fs::path icon = prefix.Path() / "share/icons/hicolor/scalable/apps/vellomir.svg";
+    EXPECT_EQ(server.Run({"rsvg-convert", "-w", "48", "-h", "48", icon.string(), "-o",
+                          (prefix.Path() / "icon.png").string()})
+                  .status,
+              0)
+        << "the icon draws";
+
+    // Started from the root folder: the launcher finds the data, so the first lesson's page is
+    // read and drawn.
+    Program program(server, "/", {}, {}, launcher.string());
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    program.Keys({"space", "Return", "Return"});
+    SleepMs(400);
+    EXPECT_GT(program.Shot().CountInOverlay(5, 40, 630, 180, kWhite), 1000) << "the page's text";
+    program.Keys({"Escape", "Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
+    EXPECT_EQ(program.StandardError(), "");
+}
+
+}  // namespace
