@@ -1,0 +1,154 @@
+// The shipped program and content, key for key as a pupil uses them: from the intro to the
+// cone lesson's first exercise, the cone in the viewer, the section's test answered to the
+// results, and the way out through the menu.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "e2e/harness.h"
+#include "quiz/question_file.h"
+
+namespace {
+
+constexpr int kSettleMs = 400;
+constexpr double kCharacterWidth = 7;  // overlay units a character of the text font advances
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kListPanel{5, 0, 100};
+constexpr Rgb kViewerFrame{0, 0, 50};
+constexpr Rgb kQuestionCount{5, 255, 20};  // the "10" of the test's header
+constexpr Rgb kRightGreen{0, 255, 0};
+constexpr Rgb kWrongRed{255, 0, 0};
+constexpr Rgb kYellow{255, 235, 0};
+
+int PageText(const Screenshot& shot) {
+    return shot.CountInOverlay(5, 40, 630, 180, kWhite);
+}
+
+bool OnLessonList(const Screenshot& shot) {
+    return shot.Overlay(100, 250) == kListPanel;
+}
+
+// Characters of a results line, from its left end at x 260 to its last pixel of the colour.
+int LineCharacters(const Screenshot& shot, double baseline, Rgb colour) {
+    for (double x = 639; x > 260; x -= 0.5)
+        if (shot.CountInOverlay(x, baseline - 12, 0.5, 14, colour) > 0)
+            return static_cast<int>((x - 260) / kCharacterWidth) + 1;
+    return 0;
+}
+
+int Digits(int n) {
+    return static_cast<int>(std::to_string(n).size());
+}
+
+// Questions of the shipped test of the solids of revolution whose second option is right:
+// the answers of a pupil who takes Down and Enter on every question.
+int RightOnSecondOption() {
+    std::ifstream in(std::filesystem::path(VELLOMIR_DATA_DIR) / "geometry" / "test_2.VLM", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    int right = 0;
+    for (int number = 1; number <= 10; ++number) {
+        const Question question = ParseQuestion(bytes, number);
+        right += question.answerOptions[2] == question.rightAnswer;
+    }
+    return right;
+}
+
+// Characters of "Ваша оценка: N (...)" for the mark of a percentage: 5 (отлично) from 100 %,
+// 4 (хорошо) from 80 %, 3 (плохо) from 50 %, 2 (очень плохо) below.
+int MarkLineCharacters(int percent) {
+    if (percent == 100) return 24;
+    if (percent >= 80) return 23;
+    if (percent >= 50) return 22;
+    return 28;
+}
+
+TEST(TypicalRunE2E, FromTheIntroThroughALessonTheViewerAndATestToTheExit) {
+    XServer server;
+    Program program(server);
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+
+    // Any key shows the menu; Down rolls the ring to the solids of revolution; Enter opens
+    // their lesson list; Down and Enter open the cone lesson at page 1.
+    program.Keys({"space", "Down"});
+    ASSERT_TRUE(program.WaitUntilStill()) << "the ring's roll";
+    program.Keys({"Return"});
+    SleepMs(kSettleMs);
+    ASSERT_TRUE(OnLessonList(program.Shot()));
+    program.Keys({"Down", "Return"});
+    SleepMs(kSettleMs);
+    const Screenshot page1 = program.Shot();
+    EXPECT_GT(PageText(page1), 1000) << "page 1 of the cone";
+
+    // Four pages on: page 5, the first exercise (R = 6, h = 8), answered right at once.
+    program.Keys({"Right", "Right", "Right", "Right"});
+    SleepMs(kSettleMs);
+    const Screenshot page5 = program.Shot();
+    EXPECT_NE(PageText(page5), PageText(page1)) << "another page";
+    program.Keys({"Return"});
+    SleepMs(kSettleMs);
+    program.Keys({"1", "0", "Return"});
+    SleepMs(kSettleMs);
+    const Screenshot answered = program.Shot();
+    EXPECT_GT(answered.CountInOverlay(245 + 7 * 20, 238, 630 - 245 - 7 * 20, 14, kRed), 0)
+        << "\"Ответ: Верно. С 1 попытки\"";
+
+    // Space: the cone in the viewer, turned by a drag; Escape: the same page again.
+    program.Keys({"space"});
+    SleepMs(kSettleMs);
+    const Screenshot viewer = program.Shot();
+    EXPECT_EQ(viewer.Overlay(5, 200), kViewerFrame);
+    server.Run({"xdotool", "mousedown", "1"});
+    server.Run({"xdotool", "mousemove", "420", "300"});
+    server.Run({"xdotool", "mousemove", "460", "330"});
+    server.Run({"xdotool", "mouseup", "1"});
+    SleepMs(kSettleMs);
+    EXPECT_NE(program.Shot().rgb, viewer.rgb) << "the cone turned";
+    program.Keys({"Escape"});
+    SleepMs(kSettleMs);
+    EXPECT_EQ(PageText(program.Shot()), PageText(answered)) << "back on the answered page";
+
+    // Escape closes the lesson; Q starts the section's test at question 1.
+    program.Keys({"Escape"});
+    SleepMs(kSettleMs);
+    ASSERT_TRUE(OnLessonList(program.Shot()));
+    program.Keys({"q"});
+    SleepMs(kSettleMs);
+    const Screenshot question1 = program.Shot();
+    EXPECT_GT(question1.CountInOverlay(110, 73, 20, 14, kQuestionCount), 0) << "the test's header";
+    EXPECT_EQ(LineCharacters(question1, 210, kRightGreen), 0) << "no results yet";
+
+    // Down and Enter on each of the ten questions: the results. Down moves the highlight from
+    // the first option's band to the second's.
+    program.Keys({"Down"});
+    SleepMs(kSettleMs);
+    const Screenshot second = program.Shot();
+    EXPECT_NE(second.Overlay(600, 300), question1.Overlay(600, 300)) << "option 1 no longer highlighted";
+    EXPECT_EQ(second.Overlay(600, 330), question1.Overlay(600, 300)) << "option 2 highlighted";
+    program.Keys({"Return"});
+    for (int i = 1; i < 10; ++i) program.Keys({"Down", "Return"});
+    SleepMs(kSettleMs);
+    const Screenshot results = program.Shot();
+    const int right = RightOnSecondOption();
+    const int percent = right * 10;
+    EXPECT_EQ(LineCharacters(results, 210, kRightGreen), 12 + Digits(right)) << "Правильных: " << right;
+    EXPECT_EQ(LineCharacters(results, 225, kWrongRed), 14 + Digits(10 - right)) << "Неправильных: " << 10 - right;
+    EXPECT_EQ(LineCharacters(results, 240, kYellow), 10 + Digits(percent)) << "Процент: " << percent << "%";
+    EXPECT_EQ(LineCharacters(results, 255, kYellow), MarkLineCharacters(percent)) << "the mark";
+
+    // Escape: the lesson list; Escape: the menu; Escape there ends the program.
+    program.Keys({"Escape"});
+    SleepMs(kSettleMs);
+    EXPECT_TRUE(OnLessonList(program.Shot()));
+    program.Keys({"Escape"});
+    SleepMs(kSettleMs);
+    EXPECT_TRUE(program.Running()) << "the menu";
+    program.Keys({"Escape"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
+    EXPECT_EQ(program.StandardError(), "");
+}
+
+}  // namespace
