@@ -5,8 +5,10 @@
 #   sudo scripts/install.sh            as root: into /usr/local, for every user of the machine
 #   scripts/install.sh PREFIX          into PREFIX
 # Then start it with PREFIX/bin/vellomir, or from the desktop's menu (Education: Vellomir).
-# The list of installed files is build/install_manifest.txt; `xargs rm < build/install_manifest.txt`
-# removes them again.
+# It builds the program alone, without the tests, in build-install/ (a build made as root stays
+# out of the way of ./run.sh's build/). The list of installed files is
+# build-install/install_manifest.txt; `xargs rm < build-install/install_manifest.txt` removes
+# them again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,7 +25,7 @@ else
 fi
 
 ./scripts/install-deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)" --target vellomir
-cmake --install build --prefix "$prefix"
+cmake -S . -B build-install -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-install -j "$(nproc)" --target vellomir
+cmake --install build-install --prefix "$prefix"
 echo "install: Vellomir is in $prefix; start it with $prefix/bin/vellomir or from the menu"

@@ -11,6 +11,8 @@ endif()
 file(GLOB_RECURSE rebuilt LIST_DIRECTORIES false RELATIVE "${OUTDIR}" "${OUTDIR}/*")
 file(GLOB_RECURSE committed LIST_DIRECTORIES false RELATIVE "${EXPECTED}" "${EXPECTED}/*")
 list(FILTER committed EXCLUDE REGEX "(^|/)\\.")
+# Pictures that teachers add to their own pages are theirs, not the generator's.
+list(FILTER committed EXCLUDE REGEX "^own/")
 list(SORT rebuilt)
 list(SORT committed)
 if(NOT rebuilt STREQUAL committed)

@@ -1,0 +1,201 @@
+#!/usr/bin/env bash
+# A tour of every screen of the program, as a pupil walks through it by keyboard and mouse,
+# with one screenshot a step: the intro, the menu at rest and rolling, the about box and the
+# help, both lesson lists, a theory page, an exercise in each of its states, the viewer with
+# each of the five solids in each display option, and a test to its results.
+#
+#   tools/tour.sh [-b BUILD_DIR] [-g GALLERY_DIR] [OUTDIR]
+#
+# It starts the program of BUILD_DIR (default build/) from its data folder on an Xvfb server of
+# its own (1024 x 768, or TOUR_SCREEN=WIDTHxHEIGHT) and writes OUTDIR/NN_what_it_shows.png
+# (default build/tour). With -g it also writes small copies of the README's gallery steps to
+# GALLERY_DIR. It exits 1, naming the step, when the program dies or a step's picture is blank
+# (one colour), and when the program does not end with status 1 through the menu.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build
+gallery=
+while getopts "b:g:" option; do
+  case $option in
+    b) build=$(cd "$OPTARG" && pwd) ;;
+    g) gallery=$OPTARG ;;
+    *) echo "usage: $0 [-b BUILD_DIR] [-g GALLERY_DIR] [OUTDIR]" >&2; exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+out=${1:-$build/tour}
+screen=${TOUR_SCREEN:-1024x768}
+width=${screen%x*}
+height=${screen#*x}
+
+# The steps shown in the README, and the width of their copies there.
+gallery_steps=(intro menu_polyhedra menu_rolling about help lessons_revolution theory_page
+               exercise_typing exercise_right viewer_cube_edges_vertices viewer_cylinder_translucent
+               viewer_sphere_wire_axis test_question test_results)
+gallery_width=400
+
+for tool in Xvfb xdotool import identify convert; do
+  command -v "$tool" >/dev/null || { echo "tour: $tool is missing (scripts/install-deps.sh)" >&2; exit 2; }
+done
+[ -x "$build/vellomir" ] || { echo "tour: no program in $build (build it first)" >&2; exit 2; }
+mkdir -p "$out"
+rm -f "$out"/[0-9][0-9]_*.png
+work=$(mktemp -d)
+
+xvfb_pid=
+program_pid=
+cleanup() {
+  [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "tour: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+(cd "$build/data" && exec "$build/vellomir" 2>"$out/stderr.txt") &
+program_pid=$!
+
+step=0
+fail() {
+  echo "tour: step $(printf %02d "$step") ($1): $2" >&2
+  [ ! -s "$out/stderr.txt" ] || sed 's/^/tour: the program said: /' "$out/stderr.txt" >&2
+  exit 1
+}
+alive() {
+  kill -0 "$program_pid" 2>/dev/null || fail "$1" "the program has ended"
+}
+keys() {
+  xdotool key --delay 120 "$@"
+}
+pointer() {
+  xdotool "$@"
+}
+# Waits until two screenshots a moment apart are the same: what the keys started has come to
+# rest, however slowly the frames come.
+settle() {
+  import -window root -depth 8 "ppm:$work/a.ppm"
+  for _ in $(seq 14); do
+    sleep 0.15
+    import -window root -depth 8 "ppm:$work/b.ppm"
+    cmp -s "$work/a.ppm" "$work/b.ppm" && return 0
+    mv "$work/b.ppm" "$work/a.ppm"
+  done
+  return 0  # the intro's fade and the page decoration never rest: take what is there
+}
+# shot NAME [now]: the screen as it is once at rest (or at once), as NN_NAME.png.
+shot() {
+  local name=$1
+  step=$((step + 1))
+  alive "$name"
+  [ "${2:-}" = now ] || settle
+  local file
+  file=$out/$(printf %02d "$step")_$name.png
+  import -window root "$file"
+  alive "$name"
+  [ "$(identify -format %k "$file")" -gt 1 ] || fail "$name" "the picture is blank"
+  echo "tour: $(basename "$file")"
+}
+
+# The window is up once it covers the screen.
+for _ in $(seq 200); do
+  geometry=$(xdotool search --name '^Vellomir$' getwindowgeometry --shell 2>/dev/null || true)
+  case $geometry in *"WIDTH=$width"*"HEIGHT=$height"*) break ;; esac
+  alive window
+  sleep 0.1
+done
+xdotool mousemove $((width / 2)) $((height / 2))
+
+sleep 0.3; shot intro_fading_in now
+sleep 2.5; shot intro now
+
+# The main menu: at rest, rolling, each item; the help and the about box.
+keys space; shot menu_polyhedra
+keys Down; sleep 0.1; shot menu_rolling now
+shot menu_revolution
+keys Down; shot menu_about_item
+keys Return; shot about
+keys Return; shot menu_after_about
+keys Down; shot menu_exit_item
+keys F1; shot help
+keys F1; settle
+keys Up; settle
+keys Up; settle
+keys Up; shot menu_back_to_polyhedra
+
+# The polyhedra: the list, a theory page, an exercise in each of its states.
+keys Return; shot lessons_polyhedra
+keys Return; shot theory_page
+keys Right; shot theory_page_2
+keys Right; shot exercise_hint
+keys Return; shot exercise_field_open
+keys x y; shot exercise_typing
+keys Return; shot exercise_wrong
+# "многогранник" on the Latin keys, which the answer field's layout makes Russian.
+keys Return v y j u j u h f y y b r; shot exercise_retyped
+keys Return; shot exercise_right
+keys Escape Down Down; shot lessons_prism_selected
+
+# The viewer: each solid in each display option. Enter switches the highlighted option, Left and
+# Right move the highlight; faces and wire frame take turns.
+viewer() {
+  local solid=$1 third=$2 fourth=$3
+  keys space; shot "viewer_${solid}"
+  # A drag as a hand makes it: the press first (the program then takes the pointer to where the
+  # last drag left it), the moves a moment later, one after another. The solid's turn follows
+  # the pointer's window pixels: from the start at (320, 240) this one turns it by 40 degrees
+  # about the upright axis and tilts it 15 degrees less towards the pupil.
+  pointer mousedown 1; sleep 0.2
+  pointer mousemove 340 255; sleep 0.1
+  pointer mousemove 360 270; sleep 0.1
+  pointer mouseup 1
+  shot "viewer_${solid}_turned"
+  keys Right Return; shot "viewer_${solid}_wire"
+  keys Right Return; shot "viewer_${solid}_wire_${third}"
+  keys Right Return; shot "viewer_${solid}_wire_${third}_${fourth}"
+  keys Left Left Left Return; shot "viewer_${solid}_${third}_${fourth}"
+  keys Right Right Right Return; shot "viewer_${solid}_${third}"
+  keys Left Return Right Return; shot "viewer_${solid}_${fourth}"
+  keys Left Left Left Escape; shot "page_after_viewer_${solid}"
+}
+keys Return; viewer cube edges vertices
+keys Escape Down Return; viewer pyramid edges vertices
+keys Escape; shot lessons_after_pyramid
+
+# The solids of revolution: their list, the three solids, then their test to the results.
+keys Escape Down; shot menu_revolution_again
+keys Return; shot lessons_revolution
+keys Return; viewer cylinder axis translucent
+keys Escape Down Return; viewer cone axis translucent
+keys Escape Down Return; viewer sphere axis translucent
+keys Escape; shot lessons_sphere_selected
+keys q; shot test_question
+keys Down; shot test_second_option
+for _ in $(seq 9); do keys Return; done
+shot test_question_10
+keys Return; shot test_results
+keys Escape; shot lessons_after_test
+keys Escape; shot menu_at_the_end
+
+# Out through the menu: status 1.
+keys Escape
+status=0
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+wait "$program_pid" || status=$?
+program_pid=
+[ "$status" -eq 1 ] || fail exit "the program ended with status $status, not 1"
+[ ! -s "$out/stderr.txt" ] || fail exit "the program wrote to standard error"
+echo "tour: $step steps in $out, the program ended with status 1"
+
+if [ -n "$gallery" ]; then
+  mkdir -p "$gallery"
+  for name in "${gallery_steps[@]}"; do
+    file=$(ls "$out"/[0-9][0-9]_"$name".png)
+    convert "$file" -resize "${gallery_width}x" -colors 128 -strip "$gallery/$name.png"
+  done
+  echo "tour: ${#gallery_steps[@]} gallery pictures in $gallery"
+fi
