@@ -61,6 +61,7 @@ export DISPLAY=":$(head -n1 "$work/display")"
 program_pid=$!
 
 step=0
+current=start
 fail() {
   echo "tour: step $(printf %02d "$step") ($1): $2" >&2
   [ ! -s "$out/stderr.txt" ] || sed 's/^/tour: the program said: /' "$out/stderr.txt" >&2
@@ -75,24 +76,34 @@ keys() {
 pointer() {
   xdotool "$@"
 }
-# Waits until two screenshots a moment apart are the same: what the keys started has come to
-# rest, however slowly the frames come.
+# settle [long]: waits until two screenshots a moment apart are the same, so that what the keys
+# started has come to rest. A lesson page never rests (its decoration moves on every frame):
+# after two seconds the screen is taken as it is. A roll of the menu does come to rest, and the
+# next key must not come before it does, however slowly the frames come: "long" waits for it
+# up to twenty seconds.
 settle() {
+  local tries=14
+  [ "${1:-}" != long ] || tries=130
   import -window root -depth 8 "ppm:$work/a.ppm"
-  for _ in $(seq 14); do
+  for _ in $(seq "$tries"); do
     sleep 0.15
     import -window root -depth 8 "ppm:$work/b.ppm"
     cmp -s "$work/a.ppm" "$work/b.ppm" && return 0
     mv "$work/b.ppm" "$work/a.ppm"
   done
-  return 0  # the intro's fade and the page decoration never rest: take what is there
+  [ "$tries" -lt 130 ] || fail "$current" "the menu did not come to rest"
 }
-# shot NAME [now]: the screen as it is once at rest (or at once), as NN_NAME.png.
+# shot NAME [now|long]: the screen once at rest (see settle), or at once, as NN_NAME.png.
 shot() {
   local name=$1
+  current=$name
   step=$((step + 1))
   alive "$name"
-  [ "${2:-}" = now ] || settle
+  case ${2:-} in
+    now) ;;
+    long) settle long ;;
+    *) settle ;;
+  esac
   local file
   file=$out/$(printf %02d "$step")_$name.png
   import -window root "$file"
@@ -114,18 +125,18 @@ sleep 0.3; shot intro_fading_in now
 sleep 2.5; shot intro now
 
 # The main menu: at rest, rolling, each item; the help and the about box.
-keys space; shot menu_polyhedra
+keys space; shot menu_polyhedra long
 keys Down; sleep 0.1; shot menu_rolling now
-shot menu_revolution
-keys Down; shot menu_about_item
+shot menu_revolution long
+keys Down; shot menu_about_item long
 keys Return; shot about
-keys Return; shot menu_after_about
-keys Down; shot menu_exit_item
+keys Return; shot menu_after_about long
+keys Down; shot menu_exit_item long
 keys F1; shot help
-keys F1; settle
-keys Up; settle
-keys Up; settle
-keys Up; shot menu_back_to_polyhedra
+keys F1; settle long
+keys Up; settle long
+keys Up; settle long
+keys Up; shot menu_back_to_polyhedra long
 
 # The polyhedra: the list, a theory page, an exercise in each of its states.
 keys Return; shot lessons_polyhedra
@@ -167,7 +178,8 @@ keys Escape Down Return; viewer pyramid edges vertices
 keys Escape; shot lessons_after_pyramid
 
 # The solids of revolution: their list, the three solids, then their test to the results.
-keys Escape Down; shot menu_revolution_again
+keys Escape; settle long
+keys Down; shot menu_revolution_again long
 keys Return; shot lessons_revolution
 keys Return; viewer cylinder axis translucent
 keys Escape Down Return; viewer cone axis translucent
@@ -179,7 +191,7 @@ for _ in $(seq 9); do keys Return; done
 shot test_question_10
 keys Return; shot test_results
 keys Escape; shot lessons_after_test
-keys Escape; shot menu_at_the_end
+keys Escape; shot menu_at_the_end long
 
 # Out through the menu: status 1.
 keys Escape
