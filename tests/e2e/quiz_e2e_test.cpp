@@ -7,11 +7,11 @@
 
 #include "common/temp_folder.h"
 #include "e2e/harness.h"
+#include "e2e/text_lines.h"
 
 namespace {
 
 constexpr int kSettleMs = 400;
-constexpr double kCharacterWidth = 7;  // overlay units a character of the text font advances
 constexpr Rgb kRightGreen{0, 255, 0};
 constexpr Rgb kWrongRed{255, 0, 0};
 constexpr Rgb kYellow{255, 235, 0};
@@ -28,13 +28,6 @@ void WriteTest(const TempFolder& folder) {
     folder.Write("geometry/test_1.VLM", bytes);
 }
 
-// Characters of a results line, from its left end at x 260 to its last pixel of the colour.
-int LineCharacters(const Screenshot& shot, double baseline, Rgb colour) {
-    for (double x = 639; x > 260; x -= 0.5)
-        if (shot.CountInOverlay(x, baseline - 12, 0.5, 14, colour) > 0)
-            return static_cast<int>((x - 260) / kCharacterWidth) + 1;
-    return 0;
-}
 
 // Ten Enters on the first option: 8 right, 2 wrong, 80 %, mark 4.
 TEST(QuizE2E, ATestRunEndsInTheResultsAndEscapeLeadsBackToTheList) {
@@ -45,18 +38,18 @@ TEST(QuizE2E, ATestRunEndsInTheResultsAndEscapeLeadsBackToTheList) {
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
     program.Keys({"space", "Return", "q"});
     SleepMs(kSettleMs);
-    EXPECT_EQ(LineCharacters(program.Shot(), 210, kRightGreen), 0) << "no results while answering";
+    EXPECT_EQ(ResultsLine(program.Shot(), 210, kRightGreen), 0) << "no results while answering";
     for (int i = 0; i < 10; ++i) program.Keys({"Return"});
     SleepMs(kSettleMs);
     const Screenshot results = program.Shot();
-    EXPECT_EQ(LineCharacters(results, 210, kRightGreen), 13) << "Правильных: 8";
-    EXPECT_EQ(LineCharacters(results, 225, kWrongRed), 15) << "Неправильных: 2";
-    EXPECT_EQ(LineCharacters(results, 240, kYellow), 12) << "Процент: 80%";
-    EXPECT_EQ(LineCharacters(results, 255, kYellow), 23) << "Ваша оценка: 4 (хорошо)";
+    EXPECT_EQ(ResultsLine(results, 210, kRightGreen), 13) << "Правильных: 8";
+    EXPECT_EQ(ResultsLine(results, 225, kWrongRed), 15) << "Неправильных: 2";
+    EXPECT_EQ(ResultsLine(results, 240, kYellow), 12) << "Процент: 80%";
+    EXPECT_EQ(ResultsLine(results, 255, kYellow), 23) << "Ваша оценка: 4 (хорошо)";
 
     program.Keys({"Return"});
     SleepMs(kSettleMs);
-    EXPECT_EQ(LineCharacters(program.Shot(), 255, kYellow), 23) << "Enter on the results does nothing";
+    EXPECT_EQ(ResultsLine(program.Shot(), 255, kYellow), 23) << "Enter on the results does nothing";
     program.Keys({"Escape"});
     SleepMs(kSettleMs);
     EXPECT_EQ(program.Shot().Overlay(100, 250), kListPanel) << "the lesson list";

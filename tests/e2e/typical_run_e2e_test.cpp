@@ -9,12 +9,12 @@
 #include <string>
 
 #include "e2e/harness.h"
+#include "e2e/text_lines.h"
 #include "quiz/question_file.h"
 
 namespace {
 
 constexpr int kSettleMs = 400;
-constexpr double kCharacterWidth = 7;  // overlay units a character of the text font advances
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kListPanel{5, 0, 100};
@@ -32,13 +32,6 @@ bool OnLessonList(const Screenshot& shot) {
     return shot.Overlay(100, 250) == kListPanel;
 }
 
-// Characters of a results line, from its left end at x 260 to its last pixel of the colour.
-int LineCharacters(const Screenshot& shot, double baseline, Rgb colour) {
-    for (double x = 639; x > 260; x -= 0.5)
-        if (shot.CountInOverlay(x, baseline - 12, 0.5, 14, colour) > 0)
-            return static_cast<int>((x - 260) / kCharacterWidth) + 1;
-    return 0;
-}
 
 int Digits(int n) {
     return static_cast<int>(std::to_string(n).size());
@@ -119,7 +112,7 @@ TEST(TypicalRunE2E, FromTheIntroThroughALessonTheViewerAndATestToTheExit) {
     SleepMs(kSettleMs);
     const Screenshot question1 = program.Shot();
     EXPECT_GT(question1.CountInOverlay(110, 73, 20, 14, kQuestionCount), 0) << "the test's header";
-    EXPECT_EQ(LineCharacters(question1, 210, kRightGreen), 0) << "no results yet";
+    EXPECT_EQ(ResultsLine(question1, 210, kRightGreen), 0) << "no results yet";
 
     // Down and Enter on each of the ten questions: the results. Down moves the highlight from
     // the first option's band to the second's.
@@ -134,10 +127,10 @@ TEST(TypicalRunE2E, FromTheIntroThroughALessonTheViewerAndATestToTheExit) {
     const Screenshot results = program.Shot();
     const int right = RightOnSecondOption();
     const int percent = right * 10;
-    EXPECT_EQ(LineCharacters(results, 210, kRightGreen), 12 + Digits(right)) << "Правильных: " << right;
-    EXPECT_EQ(LineCharacters(results, 225, kWrongRed), 14 + Digits(10 - right)) << "Неправильных: " << 10 - right;
-    EXPECT_EQ(LineCharacters(results, 240, kYellow), 10 + Digits(percent)) << "Процент: " << percent << "%";
-    EXPECT_EQ(LineCharacters(results, 255, kYellow), MarkLineCharacters(percent)) << "the mark";
+    EXPECT_EQ(ResultsLine(results, 210, kRightGreen), 12 + Digits(right)) << "Правильных: " << right;
+    EXPECT_EQ(ResultsLine(results, 225, kWrongRed), 14 + Digits(10 - right)) << "Неправильных: " << 10 - right;
+    EXPECT_EQ(ResultsLine(results, 240, kYellow), 10 + Digits(percent)) << "Процент: " << percent << "%";
+    EXPECT_EQ(ResultsLine(results, 255, kYellow), MarkLineCharacters(percent)) << "the mark";
 
     // Escape: the lesson list; Escape: the menu; Escape there ends the program.
     program.Keys({"Escape"});
