@@ -9,6 +9,7 @@
 #include "menu/menu.h"
 #include "platform/console.h"
 #include "platform/full_screen.h"
+#include "platform/heap.h"
 #include "platform/keyboard_layout.h"
 #include "render/textures.h"
 #include "viewer/viewer.h"
@@ -22,6 +23,7 @@ constexpr unsigned kCaretPeriodMs = 200;
 }  // namespace
 
 void Startup(int argc, char** argv) {
+    KeepLargeBuffersOffTheHeap();
     ClearConsole();
     UseWindows1251Keyboard();
     glutInit(&argc, argv);

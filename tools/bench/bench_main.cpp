@@ -26,6 +26,8 @@ struct Options {
     int framePairs = 41;    // frames of a screen, each after one of the floor
     int pageTurns = 2000;
     int testRuns = 200;
+    std::string onlyScreens;  // part of a screen's name: only those screens' frames
+    bool framesOnly = false;  // no start-up and no memory soak: for a profiler
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -38,7 +40,10 @@ Options ReadOptions(int argc, char** argv) {
         else if (arg == "--shim" && hasValue) options.shim = argv[++i];
         else if (arg == "--startup-runs" && hasValue) options.startupRuns = std::atoi(argv[++i]);
         else if (arg == "--pairs" && hasValue) options.framePairs = std::atoi(argv[++i]);
-        else if (arg == "--smoke") {
+        else if (arg == "--only" && hasValue) {
+            options.onlyScreens = argv[++i];
+            options.framesOnly = true;
+        } else if (arg == "--smoke") {
             // One of everything: the bench still runs every path, in a few seconds.
             options.startupRuns = options.decodeRuns = options.framePairs = 1;
             options.pageTurns = options.testRuns = 1;
@@ -109,19 +114,24 @@ StartupFigures BenchStartup(const Options& options) {
     return {Median(floorHwm)};
 }
 
-void BenchMemory(const Options& options, const StartupFigures& startup) {
+// Growth is measured from the frame after every screen has been drawn once: the renderer
+// compiles its code for each new combination of state once, and that is not a leak.
+void BenchMemory(const Options& options, const StartupFigures& startup, const MemoryUse& afterStartup) {
     const SoakMemory soak = SoakMemoryUse(options.pageTurns, options.testRuns);
-    const double base = Mib(soak.afterStartup.rssKib);
+    const double base = Mib(soak.before.rssKib);
     const auto growth = [&](const MemoryUse& use) {
         char cell[64];
         std::snprintf(cell, sizeof cell, "%.1f MiB (%+.2f)", Mib(use.rssKib), Mib(use.rssKib) - base);
         return std::string(cell);
     };
-    PrintRow("VmRSS after start-up (in process)", MibCell(base), "—", 0.0);
-    PrintRow("VmRSS after " + std::to_string(options.pageTurns) + " page turns", growth(soak.afterPageTurns),
-             "flat: within 1 MiB", (Mib(soak.afterPageTurns.rssKib) - base) / 1.0);
-    PrintRow("VmRSS after " + std::to_string(options.testRuns) + " test runs more", growth(soak.afterTestRuns),
-             "flat: within 1 MiB", (Mib(soak.afterTestRuns.rssKib) - base) / 1.0);
+    const auto growthRow = [&](const std::string& figure, const MemoryUse& use) {
+        PrintRow(figure, growth(use), "growth within 1 MiB", Mib(use.rssKib) - base, " MiB");
+    };
+    PrintRow("VmRSS after start-up, no frame yet (in process)", MibCell(Mib(afterStartup.rssKib)), "—", 0.0);
+    PrintRow("VmRSS once every screen has been drawn", MibCell(base), "—", 0.0);
+    growthRow("VmRSS after one pass through all lessons and back", soak.afterFirstPass);
+    growthRow("VmRSS after " + std::to_string(options.pageTurns) + " page turns", soak.afterPageTurns);
+    growthRow("VmRSS after " + std::to_string(options.testRuns) + " test runs more", soak.afterTestRuns);
     PrintRow("VmHWM after the turns and runs", MibCell(Mib(soak.afterTestRuns.hwmKib)),
              MibCell(startup.floorHwmMib), Mib(soak.afterTestRuns.hwmKib) / startup.floorHwmMib);
 }
@@ -131,12 +141,12 @@ void BenchMemory(const Options& options, const StartupFigures& startup) {
 int main(int argc, char** argv) {
     const Options options = ReadOptions(argc, argv);
     // The whole programs first, while the bench has no window of its own on the server.
-    std::vector<std::string> heading;
     PrintTableHead();
-    const StartupFigures startup = BenchStartup(options);
+    const StartupFigures startup = options.framesOnly ? StartupFigures{} : BenchStartup(options);
     StartProgramInProcess();
     std::fprintf(stderr, "bench: %dx%d, GL_RENDERER %s\n", glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT),
                  reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    BenchMemory(options, startup);
-    BenchScreens(options.framePairs);
+    const MemoryUse afterStartup = ReadMemoryUse();
+    BenchScreens(options.framePairs, options.onlyScreens);
+    if (!options.framesOnly) BenchMemory(options, startup, afterStartup);
 }

@@ -113,10 +113,26 @@ std::vector<ScreenCase> Screens() {
     return cases;
 }
 
+// The timed frames, in a procedure of their own so that a profiler can count them alone
+// (valgrind --tool=callgrind --toggle-collect='*MeasurePairs*'), after the warm-up.
+[[gnu::noinline]] void MeasurePairs(const ScreenCase& screen, int pairs, std::vector<double>& program,
+                                    std::vector<double>& floor) {
+    for (int i = 0; i < pairs; ++i) {
+        auto start = BenchClock::now();
+        FloorFrame();
+        floor.push_back(MillisecondsSince(start));
+        screen.everyFrame();
+        start = BenchClock::now();
+        ProgramFrame();
+        program.push_back(MillisecondsSince(start));
+    }
+}
+
 }  // namespace
 
-void BenchScreens(int pairs) {
+void BenchScreens(int pairs, const std::string& only) {
     for (const ScreenCase& screen : Screens()) {
+        if (screen.name.find(only) == std::string::npos) continue;
         ResetProgramState();
         screen.setUp();
         for (int i = 0; i < kWarmUpFrames; ++i) {
@@ -125,15 +141,7 @@ void BenchScreens(int pairs) {
             FloorFrame();
         }
         std::vector<double> program, floor;
-        for (int i = 0; i < pairs; ++i) {
-            auto start = BenchClock::now();
-            FloorFrame();
-            floor.push_back(MillisecondsSince(start));
-            screen.everyFrame();
-            start = BenchClock::now();
-            ProgramFrame();
-            program.push_back(MillisecondsSince(start));
-        }
+        MeasurePairs(screen, pairs, program, floor);
         PrintRow("frame: " + screen.name, MedianAndSpread(program, "ms"), MedianAndSpread(floor, "ms"),
                  Median(program) / Median(floor));
     }

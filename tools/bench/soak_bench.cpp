@@ -5,6 +5,8 @@
 
 #include <GL/freeglut.h>
 
+#include <algorithm>
+
 #include "app/app_state.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_state.h"
@@ -16,6 +18,13 @@
 #include "tools/bench/in_process.h"
 
 namespace {
+
+// Forwards to the last page and back to the first, in each of the eight lessons.
+constexpr int kTurnsThroughAllLessons = [] {
+    int turns = 0;
+    for (const LessonInfo& info : kLessons) turns += 2 * (info.pageCount - 1);
+    return turns;
+}();
 
 void LessonKeyAndFrame(int key) {
     LessonKey(key);
@@ -67,8 +76,11 @@ void RunTests(int runs) {
 
 SoakMemory SoakMemoryUse(int pageTurns, int testRuns) {
     SoakMemory memory;
-    memory.afterStartup = ReadMemoryUse();
-    TurnPages(pageTurns);
+    memory.before = ReadMemoryUse();
+    const int firstPass = std::min(pageTurns, kTurnsThroughAllLessons);
+    TurnPages(firstPass);
+    memory.afterFirstPass = ReadMemoryUse();
+    TurnPages(pageTurns - firstPass);
     memory.afterPageTurns = ReadMemoryUse();
     RunTests(testRuns);
     memory.afterTestRuns = ReadMemoryUse();

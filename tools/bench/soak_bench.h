@@ -4,7 +4,8 @@
 #include "tools/bench/proc_status.h"
 
 struct SoakMemory {
-    MemoryUse afterStartup;
+    MemoryUse before;          // every screen drawn already: the renderer's one-time costs paid
+    MemoryUse afterFirstPass;  // every page of every lesson shown once, forwards and back
     MemoryUse afterPageTurns;
     MemoryUse afterTestRuns;
 };
