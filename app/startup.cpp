@@ -23,7 +23,6 @@ constexpr unsigned kCaretPeriodMs = 200;
 }  // namespace
 
 void Startup(int argc, char** argv) {
-    KeepLargeBuffersOffTheHeap();
     ClearConsole();
     UseWindows1251Keyboard();
     glutInit(&argc, argv);
@@ -50,6 +49,9 @@ void Startup(int argc, char** argv) {
     InitMaterials();
     BuildQuadList();
     SetProjection(true);
+    // Only now: the catalogue's pictures, decoded one after another at start-up, reuse the
+    // heap's space rather than map and fault in fresh pages for every one.
+    KeepLargeBuffersOffTheHeap();
 }
 
 void InitGL() {

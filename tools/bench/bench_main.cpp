@@ -28,6 +28,7 @@ struct Options {
     int testRuns = 200;
     std::string onlyScreens;  // part of a screen's name: only those screens' frames
     bool framesOnly = false;  // no start-up and no memory soak: for a profiler
+    bool startupOnly = false; // the start-up rows alone
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -43,6 +44,8 @@ Options ReadOptions(int argc, char** argv) {
         else if (arg == "--only" && hasValue) {
             options.onlyScreens = argv[++i];
             options.framesOnly = true;
+        } else if (arg == "--startup-only") {
+            options.startupOnly = true;
         } else if (arg == "--smoke") {
             // One of everything: the bench still runs every path, in a few seconds.
             options.startupRuns = options.decodeRuns = options.framePairs = 1;
@@ -114,24 +117,26 @@ StartupFigures BenchStartup(const Options& options) {
     return {Median(floorHwm)};
 }
 
-// Growth is measured from the frame after every screen has been drawn once: the renderer
-// compiles its code for each new combination of state once, and that is not a leak.
+// The first pass through the lessons costs once: the renderer compiles code for each new
+// picture and state the first time it draws them. Flatness is measured from there on.
 void BenchMemory(const Options& options, const StartupFigures& startup, const MemoryUse& afterStartup) {
     const SoakMemory soak = SoakMemoryUse(options.pageTurns, options.testRuns);
-    const double base = Mib(soak.before.rssKib);
-    const auto growth = [&](const MemoryUse& use) {
-        char cell[64];
-        std::snprintf(cell, sizeof cell, "%.1f MiB (%+.2f)", Mib(use.rssKib), Mib(use.rssKib) - base);
-        return std::string(cell);
+    const auto cell = [](const MemoryUse& use, const MemoryUse& from) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.1f MiB (%+.2f)", Mib(use.rssKib), Mib(use.rssKib - from.rssKib));
+        return std::string(text);
     };
-    const auto growthRow = [&](const std::string& figure, const MemoryUse& use) {
-        PrintRow(figure, growth(use), "growth within 1 MiB", Mib(use.rssKib) - base, " MiB");
-    };
+    const auto growth = [](const MemoryUse& use, const MemoryUse& from) { return Mib(use.rssKib - from.rssKib); };
     PrintRow("VmRSS after start-up, no frame yet (in process)", MibCell(Mib(afterStartup.rssKib)), "—", 0.0);
-    PrintRow("VmRSS once every screen has been drawn", MibCell(base), "—", 0.0);
-    growthRow("VmRSS after one pass through all lessons and back", soak.afterFirstPass);
-    growthRow("VmRSS after " + std::to_string(options.pageTurns) + " page turns", soak.afterPageTurns);
-    growthRow("VmRSS after " + std::to_string(options.testRuns) + " test runs more", soak.afterTestRuns);
+    PrintRow("VmRSS once every screen has been drawn", MibCell(Mib(soak.before.rssKib)), "—", 0.0);
+    PrintRow("VmRSS after one pass through all lessons and back (once)", cell(soak.afterFirstPass, soak.before),
+             "—", growth(soak.afterFirstPass, soak.before), " MiB");
+    PrintRow("VmRSS after " + std::to_string(options.pageTurns) + " page turns in all",
+             cell(soak.afterPageTurns, soak.afterFirstPass), "growth within 1 MiB",
+             growth(soak.afterPageTurns, soak.afterFirstPass), " MiB");
+    PrintRow("VmRSS after " + std::to_string(options.testRuns) + " test runs more",
+             cell(soak.afterTestRuns, soak.afterFirstPass), "growth within 1 MiB",
+             growth(soak.afterTestRuns, soak.afterFirstPass), " MiB");
     PrintRow("VmHWM after the turns and runs", MibCell(Mib(soak.afterTestRuns.hwmKib)),
              MibCell(startup.floorHwmMib), Mib(soak.afterTestRuns.hwmKib) / startup.floorHwmMib);
 }
@@ -143,6 +148,7 @@ int main(int argc, char** argv) {
     // The whole programs first, while the bench has no window of its own on the server.
     PrintTableHead();
     const StartupFigures startup = options.framesOnly ? StartupFigures{} : BenchStartup(options);
+    if (options.startupOnly) return 0;
     StartProgramInProcess();
     std::fprintf(stderr, "bench: %dx%d, GL_RENDERER %s\n", glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT),
                  reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
