@@ -9,6 +9,7 @@
 #include "menu/menu.h"
 #include "platform/console.h"
 #include "platform/full_screen.h"
+#include "platform/heap.h"
 #include "platform/keyboard_layout.h"
 #include "render/textures.h"
 #include "viewer/viewer.h"
@@ -48,6 +49,9 @@ void Startup(int argc, char** argv) {
     InitMaterials();
     BuildQuadList();
     SetProjection(true);
+    // Only now: the catalogue's pictures, decoded one after another at start-up, reuse the
+    // heap's space rather than map and fault in fresh pages for every one.
+    KeepLargeBuffersOffTheHeap();
 }
 
 void InitGL() {

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 std::optional<Picture> ReadPicture(const std::string& path) {
     // A folder opens as a stream on Linux and throws on the first read.
@@ -15,8 +14,12 @@ std::optional<Picture> ReadPicture(const std::string& path) {
     if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (bytes.empty()) return std::nullopt;
+    // One read of the whole file rather than a character at a time.
+    const auto fileSize = std::filesystem::file_size(path, error);
+    if (error || fileSize == 0) return std::nullopt;
+    std::vector<unsigned char> bytes(fileSize);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(fileSize)))
+        return std::nullopt;
     const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), INT32_MAX));
 
     int width = 0, height = 0, fileChannels = 0;

@@ -137,6 +137,12 @@ void LoadTextures() {
     }
 }
 
+std::vector<std::string_view> CatalogueFileNames() {
+    std::vector<std::string_view> names;
+    for (const CatalogueLoad& load : kCatalogue) names.push_back(load.file);
+    return names;
+}
+
 void BuildQuadList() {
     glNewList(kQuadList, GL_COMPILE);
     glBegin(GL_QUADS);

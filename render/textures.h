@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "app/one_based.h"
 
@@ -45,6 +46,10 @@ void ReplaceTexture(TextureName& texture, std::string_view fileName);
 
 // Loads every picture of the catalogue from the folder "images"; run once at start-up.
 void LoadTextures();
+
+// The data files LoadTextures reads, in its order: a picture behind several names is read
+// once for each of them.
+std::vector<std::string_view> CatalogueFileNames();
 
 // Compiles display list 1: a square of edge 0.8 in the plane z = 0.4, facing +z, with the
 // picture upright.

@@ -1,0 +1,9 @@
+// One frame of every screen against the floor's clear and swap in the same window.
+#pragma once
+
+#include <string>
+
+// Prints a table row for each screen: the medians of `pairs` frames of the screen and of the
+// floor, taken in turn, and their ratio. A non-empty `only` keeps the screens whose name
+// contains it, for a profiler.
+void BenchScreens(int pairs, const std::string& only);
