@@ -1,0 +1,68 @@
+#include "sweep/sweep_fixture.h"
+
+#include <GL/freeglut.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/dispatch.h"
+#include "app/startup.h"
+#include "e2e/harness.h"
+
+// Never destroyed: a death test's child ends with exit(), and a destructor run there would
+// stop the server under the tests that follow. The server ends with the test process.
+void UseOwnXServer() {
+    static XServer* server = nullptr;
+    if (server) return;
+    server = new XServer();
+    setenv("DISPLAY", server->Display().c_str(), 1);
+}
+
+void CopyDataFolder(const TempFolder& folder, const std::filesystem::path& left, const std::string* replacement) {
+    const std::filesystem::path data = VELLOMIR_DATA_DIR;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+        const std::filesystem::path relative = entry.path().lexically_relative(data);
+        const std::filesystem::path copy = folder.Path() / relative;
+        if (entry.is_directory()) {
+            std::filesystem::create_directories(copy);
+        } else if (relative == left) {
+            if (replacement) folder.Write(relative.string(), *replacement);
+        } else {
+            std::filesystem::create_symlink(entry.path(), copy);
+        }
+    }
+}
+
+std::vector<std::string> DataFiles(const std::string& subfolder) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VELLOMIR_DATA_DIR) / subfolder))
+        if (entry.is_regular_file()) files.push_back(subfolder + "/" + entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string GarbageBytes(std::size_t count, unsigned seed) {
+    std::string bytes(count, '\0');
+    unsigned state = seed * 2654435761u + 1;
+    for (char& c : bytes) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 16);
+    }
+    return bytes;
+}
+
+void Press(unsigned char key) {
+    OnKeyboard(key, 0, 0);
+    OnDisplay();
+}
+
+void PressSpecial(int key) {
+    OnSpecialKey(key, 0, 0);
+    OnDisplay();
+}
+
+void RollMenuDown() {
+    PressSpecial(GLUT_KEY_DOWN);
+    for (int i = 0; i < 46; ++i) OnIdle();
+    OnDisplay();
+}
