@@ -5,9 +5,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <gtest/gtest.h>
+
+#include "app/app_state.h"
 #include "app/dispatch.h"
 #include "app/startup.h"
 #include "e2e/harness.h"
+#include "lessons/lesson_state.h"
+#include "platform/keys.h"
+#include "viewer/viewer.h"
 
 // Never destroyed: a death test's child ends with exit(), and a destructor run there would
 // stop the server under the tests that follow. The server ends with the test process.
@@ -59,6 +65,69 @@ void Press(unsigned char key) {
 void PressSpecial(int key) {
     OnSpecialKey(key, 0, 0);
     OnDisplay();
+}
+
+namespace {
+
+void Frames(int count) {
+    for (int i = 0; i < count; ++i) OnDisplay();
+}
+
+void RollMenu(int key) {
+    PressSpecial(key);
+    for (int i = 0; i < 46; ++i) OnIdle();
+}
+
+}  // namespace
+
+void TourEveryScreen() {
+    Frames(2);
+    Press(kKeySpace);
+    PressSpecial(GLUT_KEY_F1);
+    PressSpecial(GLUT_KEY_F1);
+    RollMenu(GLUT_KEY_DOWN);
+    RollMenu(GLUT_KEY_DOWN);
+    Press(kKeyEnter);  // about
+    Press(kKeySpace);
+    RollMenu(GLUT_KEY_UP);
+    RollMenu(GLUT_KEY_UP);
+    Press(kKeyEnter);  // the polyhedra
+    PressSpecial(GLUT_KEY_DOWN);
+    PressSpecial(GLUT_KEY_DOWN);
+    Press(kKeyEnter);  // the prism, ten pages, 6..10 exercises
+    for (int page = 2; page <= 6; ++page) PressSpecial(GLUT_KEY_RIGHT);
+    Press(kKeyEnter);
+    Press('1');
+    Press(kKeyEnter);
+    Press(kKeySpace);  // the viewer
+    ASSERT_EQ(app.screen, ScreenViewer);
+    for (int option = 1; option <= 4; ++option) {
+        Press(kKeyEnter);
+        PressSpecial(GLUT_KEY_RIGHT);
+    }
+    OnMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 300, 200);
+    OnMotion(700, 500);
+    Frames(1);
+    OnMouse(GLUT_LEFT_BUTTON, GLUT_UP, 300, 200);
+    Press(kKeyEscape);
+    Press(kKeyEscape);
+    Press('q');
+    ASSERT_EQ(app.screen, ScreenTest);
+    for (int question = 1; question <= 10; ++question) Press(kKeyEnter);
+    ASSERT_TRUE(app.testFinished);
+    Press(kKeyEscape);
+    Press(kKeyEscape);
+    RollMenu(GLUT_KEY_DOWN);
+    Press(kKeyEnter);  // the solids of revolution
+    Press(kKeyEnter);  // the cylinder
+    Press(kKeySpace);
+    for (int option = 1; option <= 4; ++option) {
+        Press(kKeyEnter);
+        PressSpecial(GLUT_KEY_RIGHT);
+    }
+    Press(kKeyEscape);
+    Press(kKeyEscape);
+    Press(kKeyEscape);
 }
 
 void RollMenuDown() {

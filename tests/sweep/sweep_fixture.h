@@ -26,4 +26,10 @@ std::string GarbageBytes(std::size_t count, unsigned seed);
 // Keys and idle calls as the main loop would deliver them, with a frame after each.
 void Press(unsigned char key);
 void PressSpecial(int key);
-void RollMenuDown();  // Down, then the idle calls that roll the ring to the next item
+void RollMenuDown();
+
+// Every screen, and on it every picture it can show: help, about, both lesson lists, a theory
+// and an exercise page with its field, the viewer of a polyhedron and of a solid of revolution
+// with every option and a drag, a test to its results; from the intro back to the menu. Run in
+// the data folder, after start-up.
+void TourEveryScreen();  // Down, then the idle calls that roll the ring to the next item
