@@ -56,6 +56,8 @@ std::string CheckMenu() {
 std::string CheckLessons() {
     if (!Within(app.section, 1, 2)) return Broken("section in 1..2");
     if (app.lessonCount != (app.section == 1 ? 5 : 3)) return Broken("lessonCount is the section's");
+    // The list's heading, the viewer's buttons and the test file follow menuItem.
+    if (app.screen >= ScreenLessons && app.menuItem != app.section) return Broken("menuItem is the open section");
     if (!Within(app.lessonIndex, 1, app.lessonCount)) return Broken("lessonIndex in 1..lessonCount");
     if (app.screen == ScreenLessons && app.lessonOpen) {
         const LessonInfo* info = FindLesson(app.section, app.lessonIndex);

@@ -1,5 +1,5 @@
-// One scripted tour through every screen of the program, in this process under the X server
-// of DISPLAY, for the memory checker: tools/valgrind_tour.sh. Run from the data folder.
+// One scripted tour through every screen of the program, in this process under an X server of
+// its own, for the memory checker: tools/valgrind_tour.sh. Run from the data folder.
 #include <gtest/gtest.h>
 
 #include <GL/freeglut.h>
@@ -16,6 +16,7 @@ namespace {
 int exits = 0;
 
 TEST(Tour, EveryScreenAndTheWayOut) {
+    UseOwnXServer();
     static char name[] = "vellomir";
     static char* argv[] = {name, nullptr};
     Startup(1, argv);
