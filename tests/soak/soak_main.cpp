@@ -21,11 +21,9 @@
 
 #include "app/app_state.h"
 #include "app/startup.h"
+#include "common/restart_state.h"
 #include "lessons/lesson_state.h"
 #include "menu/menu.h"
-#include "platform/keyboard_layout.h"
-#include "quiz/test_question.h"
-#include "render/fonts.h"
 #include "soak/soak_drive.h"
 #include "soak/soak_event.h"
 #include "soak/soak_invariants.h"
@@ -33,7 +31,6 @@
 namespace {
 
 constexpr std::size_t kEventsReported = 40;  // events shown before a broken invariant
-constexpr int kFontListCount = 255;
 constexpr int kRestartEvery = 5;             // of the caught exits, one in this many restarts
 
 struct Options {
@@ -77,25 +74,6 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         }
     }
     return true;
-}
-
-// What start-up leaves, as a program started again would have it; the fonts and the
-// catalogue's textures are kept rather than made again.
-void RestartState() {
-    const AppState before = app;
-    if (lesson.pageTexture != 0) glDeleteTextures(1, &lesson.pageTexture);
-    lesson = LessonState{};
-    testQuestion = Question{};
-    keyboardLayout = {};
-    app = AppState{};
-    app.windowId = before.windowId;
-    InitState();
-    for (FontHandle AppState::*font : {&AppState::fontCourier18, &AppState::fontSymbol12, &AppState::fontSymbol18,
-                                       &AppState::fontArial50, &AppState::fontArial30, &AppState::fontTimes18}) {
-        glDeleteLists(app.*font, kFontListCount);
-        app.*font = before.*font;
-    }
-    InitMaterials();
 }
 
 void Count(Tally& tally, const Event& event, const AppState& before, const LessonState& lessonBefore) {

@@ -12,6 +12,8 @@
 #include "app/startup.h"
 #include "e2e/harness.h"
 #include "lessons/lesson_state.h"
+#include "lessons/lesson_table.h"
+#include "quiz/question_file.h"
 #include "platform/keys.h"
 #include "viewer/viewer.h"
 
@@ -67,11 +69,11 @@ void PressSpecial(int key) {
     OnDisplay();
 }
 
-namespace {
-
 void Frames(int count) {
     for (int i = 0; i < count; ++i) OnDisplay();
 }
+
+namespace {
 
 void RollMenu(int key) {
     PressSpecial(key);
@@ -128,6 +130,37 @@ void TourEveryScreen() {
     Press(kKeyEscape);
     Press(kKeyEscape);
     Press(kKeyEscape);
+}
+
+void PrintTo(const FileRead& read, std::ostream* out) {
+    *out << read.name;
+}
+
+std::vector<FileRead> EveryFileRead() {
+    std::vector<FileRead> reads;
+    for (const LessonInfo& info : kLessons)
+        for (int page = 1; page <= info.pageCount; ++page)
+            reads.push_back({std::string(PageFileName(info.fileBase, page).View()), info.section, info.lessonIndex, page});
+    for (int test = 1; test <= 2; ++test) reads.push_back({std::string(TestFileName(test).View()), test, 1, 0});
+    return reads;
+}
+
+std::string FileInDataFolder(std::string name) {
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return name;
+}
+
+void DriveToTheRead(const FileRead& read) {
+    Press(kKeySpace);  // the intro
+    if (read.section == 2) RollMenuDown();
+    Press(kKeyEnter);
+    for (int i = 1; i < read.lessonIndex; ++i) PressSpecial(GLUT_KEY_DOWN);
+    if (read.page == 0) {
+        Press('q');
+        return;
+    }
+    Press(kKeyEnter);
+    for (int page = 2; page <= read.page; ++page) PressSpecial(GLUT_KEY_RIGHT);
 }
 
 void RollMenuDown() {

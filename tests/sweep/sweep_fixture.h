@@ -4,7 +4,9 @@
 #pragma once
 
 #include <filesystem>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "common/temp_folder.h"
 
@@ -23,10 +25,31 @@ std::vector<std::string> DataFiles(const std::string& subfolder);
 // Bytes that are no picture of any kind: a fixed pseudo-random stream.
 std::string GarbageBytes(std::size_t count, unsigned seed);
 
+// Where a data file is read: page `page` of a lesson, or the test of a section (page 0).
+struct FileRead {
+    std::string name;  // as the program names it, e.g. geometry\mngr_telo_3.vlm
+    int section;
+    int lessonIndex;
+    int page;
+};
+
+void PrintTo(const FileRead& read, std::ostream* out);
+
+// Every page file of every lesson, then the two test files.
+std::vector<FileRead> EveryFileRead();
+
+// The name as a path under the data folder: geometry/mngr_telo_3.vlm.
+std::string FileInDataFolder(std::string name);
+
+// From the intro, just after start-up, the keys that take the program to where it reads the
+// file: the lesson opened and turned to the page, or the section's test started.
+void DriveToTheRead(const FileRead& read);
+
 // Keys and idle calls as the main loop would deliver them, with a frame after each.
 void Press(unsigned char key);
 void PressSpecial(int key);
 void RollMenuDown();
+void Frames(int count);
 
 // Every screen, and on it every picture it can show: help, about, both lesson lists, a theory
 // and an exercise page with its field, the viewer of a polyhedron and of a solid of revolution
