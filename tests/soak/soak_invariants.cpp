@@ -2,6 +2,7 @@
 #include "soak/soak_invariants.h"
 
 #include <GL/freeglut.h>
+#include <GL/glu.h>
 
 #include <cmath>
 #include <sstream>
@@ -104,10 +105,37 @@ std::string CheckTest() {
     return {};
 }
 
+// Whatever the event, GL is left without an error and with its stacks where a frame starts:
+// a push without its pop would overflow within a few frames and spoil every later one.
+std::string CheckGl() {
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+        return "GL error " + std::to_string(error) + " (" + reinterpret_cast<const char*>(gluErrorString(error)) + ")";
+    struct Depth {
+        GLenum name;
+        GLint expected;
+        const char* rule;
+    };
+    constexpr Depth kDepths[] = {
+        {GL_MODELVIEW_STACK_DEPTH, 1, "the modelview stack is back at its base"},
+        {GL_PROJECTION_STACK_DEPTH, 1, "the projection stack is back at its base"},
+        {GL_ATTRIB_STACK_DEPTH, 0, "no attributes are left pushed"},
+        {GL_CLIENT_ATTRIB_STACK_DEPTH, 0, "no client attributes are left pushed"},
+    };
+    for (const Depth& depth : kDepths) {
+        GLint value = -1;
+        glGetIntegerv(depth.name, &value);
+        if (value != depth.expected) return Broken(depth.rule);
+    }
+    GLint mode = 0;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    if (mode != GL_MODELVIEW) return Broken("the modelview matrix is the one selected");
+    return {};
+}
+
 }  // namespace
 
 std::string BrokenInvariant() {
-    for (auto check : {CheckMenu, CheckLessons, CheckViewer, CheckTest}) {
+    for (auto check : {CheckMenu, CheckLessons, CheckViewer, CheckTest, CheckGl}) {
         std::string broken = check();
         if (!broken.empty()) return broken;
     }
