@@ -78,7 +78,9 @@ bool MenuRolling() {
 // Steps towards the main menu; nothing once it is shown at rest.
 std::optional<Event> TowardMenu(Random& random) {
     switch (app.screen) {
-    case ScreenIntro: return Key(random.Below(256));
+    case ScreenIntro:
+        // A pupil watches the card fade in for a while before the first key.
+        return random.Chance(25) ? Key(random.Below(256)) : Event{EventKind::Frame};
     case ScreenMenu:
         if (app.aboutVisible) return Key(kKeySpace);
         if (MenuRolling()) return Idle();

@@ -31,7 +31,7 @@
 namespace {
 
 constexpr std::size_t kEventsReported = 40;  // events shown before a broken invariant
-constexpr int kRestartEvery = 5;             // of the caught exits, one in this many restarts
+constexpr int kRestartEvery = 3;             // of the caught exits, one in this many restarts
 
 struct Options {
     std::uint64_t seed = 1;
