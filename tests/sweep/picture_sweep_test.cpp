@@ -4,13 +4,17 @@
 
 #include <GL/freeglut.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/app_state.h"
 #include "app/dispatch.h"
 #include "app/startup.h"
+#include "common/restart_state.h"
+#include "lessons/lesson_pages.h"
 #include "lessons/lesson_state.h"
+#include "lessons/lesson_table.h"
 #include "platform/keyboard_layout.h"
 #include "platform/keys.h"
 #include "render/textures.h"
@@ -99,6 +103,43 @@ INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureSweepTest, testing::ValuesIn(Every
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name + (info.param.how == Spoilt::Missing ? "_missing" : "_garbage");
+                         });
+
+// The page pictures, all missing or all spoilt at once: every page of every lesson still shows,
+// with a plain rectangle where its picture was.
+class PagePictureSweepTest : public testing::TestWithParam<Spoilt> {
+protected:
+    static void SetUpTestSuite() { UseOwnXServer(); }
+};
+
+TEST_P(PagePictureSweepTest, EveryPageOfEveryLessonStillShows) {
+    TempFolder folder;
+    CopyDataFolder(folder, {}, nullptr);
+    const std::vector<std::string> pictures = DataFiles("images/pages");
+    ASSERT_FALSE(pictures.empty());
+    for (const std::string& picture : pictures) {
+        std::filesystem::remove(folder.Path() / picture);
+        if (GetParam() == Spoilt::Garbage) folder.Write(picture, GarbageBytes(3000, static_cast<unsigned>(picture.size())));
+    }
+    StartIn(folder);
+    const WorkingDirectory inside(folder.Path());
+    for (const LessonInfo& info : kLessons) {
+        SCOPED_TRACE(std::string(info.fileBase));
+        RestartState();
+        DriveToTheRead({"", info.section, info.lessonIndex, 1});
+        for (int page = 1; page <= info.pageCount; ++page) {
+            ASSERT_EQ(lesson.lessonPage, page);
+            const PictureName name = PagePictureName(lesson.lessonLines, IsExercisePage());
+            EXPECT_EQ(lesson.pageTexture, 0u) << name.View();
+            Frames(2);
+            PressSpecial(GLUT_KEY_RIGHT);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllAtOnce, PagePictureSweepTest, testing::Values(Spoilt::Missing, Spoilt::Garbage),
+                         [](const testing::TestParamInfo<Spoilt>& info) {
+                             return std::string(info.param == Spoilt::Missing ? "Missing" : "Garbage");
                          });
 
 }  // namespace
