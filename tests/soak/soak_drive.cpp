@@ -210,6 +210,7 @@ std::optional<Event> TestStep(Drive& drive) {
     }
 }
 
+// The two ways out: Escape on the menu (lessonIndex 1 chooses it), or Enter on item 4.
 std::optional<Event> LeaveStep(Drive& drive) {
     if (drive.lessonIndex == 1) {
         if (auto step = TowardMenu(drive.random)) return step;
