@@ -30,6 +30,15 @@ struct SpoiltPicture {
     Spoilt how;
 };
 
+void PrintTo(Spoilt how, std::ostream* out) {
+    *out << (how == Spoilt::Missing ? "missing" : "garbage");
+}
+
+void PrintTo(const SpoiltPicture& picture, std::ostream* out) {
+    *out << picture.file << ", ";
+    PrintTo(picture.how, out);
+}
+
 std::vector<SpoiltPicture> EverySpoiltPicture() {
     std::vector<SpoiltPicture> pictures;
     for (const std::string& file : DataFiles("images"))

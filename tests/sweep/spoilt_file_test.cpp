@@ -25,6 +25,10 @@ struct DamageCase {
     Damage damage;
 };
 
+void PrintTo(const DamageCase& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
 // The markup's signs, the test file's separators, the end-of-file byte and Cyrillic letters,
 // repeated with no line end.
 std::string EndlessLine() {
