@@ -44,6 +44,7 @@ struct Tally {
     long long frames = 0;
     std::array<long long, 5> eventsOn{};  // by screen
     std::array<long long, 5> framesOn{};
+    std::array<double, 5> secondsOn{};   // time spent delivering the events of each screen
     long long exits = 0;
     long long restarts = 0;
     long long lessonsOpened = 0;
@@ -97,7 +98,8 @@ void Report(const Options& options, const Tally& tally, double seconds) {
     std::printf("soak: seed %llu, %lld events, %lld frames, %.1f s\n", static_cast<unsigned long long>(options.seed),
                 tally.events, tally.frames, seconds);
     for (std::size_t s = 0; s < kScreens.size(); ++s)
-        std::printf("soak:   %-8s %8lld events %7lld frames\n", kScreens[s], tally.eventsOn[s], tally.framesOn[s]);
+        std::printf("soak:   %-8s %8lld events %7lld frames %7.1f s\n", kScreens[s], tally.eventsOn[s],
+                    tally.framesOn[s], tally.secondsOn[s]);
     std::printf("soak: exits caught %lld (restarts %lld), lessons opened %lld, answers right %lld wrong %lld, "
                 "drags %lld, tests to the results %lld\n",
                 tally.exits, tally.restarts, tally.lessonsOpened, tally.answersRight, tally.answersWrong,
@@ -147,7 +149,10 @@ int main(int argc, char** argv) {
 
         const AppState before = app;
         const LessonState lessonBefore = lesson;
+        const auto delivered = std::chrono::steady_clock::now();
         Deliver(event);
+        tally.secondsOn[before.screen] +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - delivered).count();
         Count(tally, event, before, lessonBefore);
         if (caughtExits > 0) {
             tally.exits += caughtExits;
