@@ -12,7 +12,8 @@ presets=("$@")
 jobs=$(nproc)
 
 # The render tests draw into a window of their own process: give them an X server when
-# there is none. The end-to-end tests start servers of their own.
+# there is none. The end-to-end tests start servers of their own. Without -noreset the server
+# resets each time its last client leaves, and a render test connecting at that moment fails.
 xvfb_pid=
 cleanup() {
   [ -z "$xvfb_pid" ] || { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; } || true
@@ -20,7 +21,7 @@ cleanup() {
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
   displayfile=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$displayfile" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
   [ -s "$displayfile" ] || { echo "test.sh: Xvfb did not start" >&2; exit 1; }

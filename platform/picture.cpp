@@ -8,6 +8,13 @@
 #include <filesystem>
 #include <fstream>
 
+namespace {
+// The longest side a picture may have. The program's largest is 2048 pixels; a spoilt header
+// can claim far more from a file of a hundred bytes, and decoding it would take gigabytes
+// before the texture, beyond what GL can take anyway, failed.
+constexpr int kMaxPictureSide = 4096;  // pixels
+}  // namespace
+
 std::optional<Picture> ReadPicture(const std::string& path) {
     // A folder opens as a stream on Linux and throws on the first read.
     std::error_code error;
@@ -24,6 +31,7 @@ std::optional<Picture> ReadPicture(const std::string& path) {
 
     int width = 0, height = 0, fileChannels = 0;
     if (!stbi_info_from_memory(bytes.data(), size, &width, &height, &fileChannels)) return std::nullopt;
+    if (width > kMaxPictureSide || height > kMaxPictureSide) return std::nullopt;
     // Grey pictures become RGB and grey with alpha RGBA, so that a texture is one of the two.
     const int channels = (fileChannels == 2 || fileChannels == 4) ? 4 : 3;
     stbi_uc* data = stbi_load_from_memory(bytes.data(), size, &width, &height, &fileChannels, channels);

@@ -13,5 +13,6 @@ struct Picture {
     std::vector<std::uint8_t> pixels;  // the file's first row first, channels bytes a pixel
 };
 
-// Nothing when the file cannot be read or is not a picture stb_image can decode.
+// Nothing when the file cannot be read, is not a picture stb_image can decode, or claims a
+// side longer than 4096 pixels.
 std::optional<Picture> ReadPicture(const std::string& path);

@@ -60,4 +60,31 @@ TEST(Picture, WhatIsNotAPictureGivesNothing) {
     }
 }
 
+// A spoilt header claiming a picture of thousands of pixels a side, in a file of a hundred
+// bytes: refused before it is decoded, which would take gigabytes. A picture at the largest
+// side taken still loads.
+TEST(Picture, AHeaderClaimingAGiantPictureGivesNothing) {
+    TempFolder folder;
+    auto bmpHeader = [](std::int32_t width, std::int32_t height) {
+        std::string bytes = "BM";
+        auto put = [&bytes](std::uint32_t value, int size) {
+            for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+        };
+        put(154, 4), put(0, 4), put(54, 4);                      // file size, reserved, pixel offset
+        put(40, 4), put(static_cast<std::uint32_t>(width), 4), put(static_cast<std::uint32_t>(height), 4);
+        put(1, 2), put(24, 2), put(0, 4), put(0, 4);             // planes, bits, no compression
+        put(2835, 4), put(2835, 4), put(0, 4), put(0, 4);
+        return bytes + std::string(100, '\0');
+    };
+    struct Case {
+        std::int32_t width, height;
+        bool loads;
+    } cases[] = {{20000, 20000, false}, {4097, 1, false}, {1, 4097, false}, {4096, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const auto file = folder.Write("giant.bmp", bmpHeader(c.width, c.height));
+        EXPECT_EQ(ReadPicture(file.string()).has_value(), c.loads);
+    }
+}
+
 }  // namespace

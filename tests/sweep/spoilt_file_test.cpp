@@ -1,0 +1,119 @@
+// A page or test file spoilt (emptied, overwritten with noise, or one endless line): the
+// program reads it, draws it and takes the keys of its screen without crashing or leaving its
+// ranges. One process goes through every file for each kind of damage.
+#include <gtest/gtest.h>
+
+#include <GL/freeglut.h>
+
+#include <string>
+
+#include "app/app_state.h"
+#include "app/startup.h"
+#include "common/restart_state.h"
+#include "lessons/lesson_pages.h"
+#include "lessons/lesson_state.h"
+#include "platform/keys.h"
+#include "quiz/test_run.h"
+#include "sweep/sweep_fixture.h"
+
+namespace {
+
+enum class Damage { Emptied, Noise, EndlessLine };
+
+struct DamageCase {
+    const char* name;
+    Damage damage;
+};
+
+void PrintTo(const DamageCase& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+// The markup's signs, the test file's separators, the end-of-file byte and Cyrillic letters,
+// repeated with no line end.
+std::string EndlessLine() {
+    const std::string pattern = "#\xE0\xE1|<Q[>~^_$@ 12 \x1A\xFF";
+    std::string line;
+    while (line.size() < 200000) line += pattern;
+    return line;
+}
+
+std::string Spoilt(Damage damage, unsigned seed) {
+    switch (damage) {
+    case Damage::Emptied: return "";
+    case Damage::Noise: return GarbageBytes(4000, seed);
+    case Damage::EndlessLine: return EndlessLine();
+    }
+    return "";
+}
+
+// The page shown as a pupil would use it: drawn, its answer field opened and answered, turned
+// back and forth.
+void UsePage(const FileRead& read) {
+    ASSERT_EQ(app.screen, ScreenLessons);
+    ASSERT_TRUE(app.lessonOpen);
+    ASSERT_EQ(lesson.lessonPage, read.page);
+    Frames(3);
+    if (IsExercisePage()) {
+        Press(kKeyEnter);
+        Press('a');
+        Press(kKeyEnter);
+    }
+    PressSpecial(GLUT_KEY_LEFT);
+    if (read.page > 1) PressSpecial(GLUT_KEY_RIGHT);
+}
+
+// The test run through ten answers, each with another option, to its results; a file with
+// fewer than ten questions starts again at question 1 and ends only by Escape.
+void UseTest() {
+    ASSERT_EQ(app.screen, ScreenTest);
+    for (int question = 1; question <= kTestQuestions; ++question) {
+        for (int down = 1; down < question % 5; ++down) PressSpecial(GLUT_KEY_DOWN);
+        Press(kKeyEnter);
+        EXPECT_GE(app.questionNumber, 1);
+        EXPECT_LE(app.questionNumber, kTestQuestions);
+    }
+    if (!app.testFinished) Press(kKeyEscape);
+    EXPECT_TRUE(app.testFinished);
+    Frames(1);
+    Press(kKeyEscape);
+    EXPECT_EQ(app.screen, ScreenLessons);
+}
+
+class SpoiltFileTest : public testing::TestWithParam<DamageCase> {
+protected:
+    static void SetUpTestSuite() { UseOwnXServer(); }
+};
+
+TEST_P(SpoiltFileTest, IsReadDrawnAndUsedWithoutHarm) {
+    static bool started = false;  // the program starts once a process
+    unsigned seed = 1;
+    for (const FileRead& read : EveryFileRead()) {
+        SCOPED_TRACE(read.name);
+        TempFolder folder;
+        const std::string bytes = Spoilt(GetParam().damage, seed++);
+        CopyDataFolder(folder, FileInDataFolder(read.name), &bytes);
+        const WorkingDirectory inside(folder.Path());
+        if (!started) {
+            static char name[] = "vellomir";
+            static char* argv[] = {name, nullptr};
+            Startup(1, argv);
+            started = true;
+        } else {
+            RestartState();
+        }
+        DriveToTheRead(read);
+        if (read.page == 0)
+            UseTest();
+        else
+            UsePage(read);
+        if (HasFatalFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, SpoiltFileTest,
+                         testing::Values(DamageCase{"Emptied", Damage::Emptied}, DamageCase{"Noise", Damage::Noise},
+                                         DamageCase{"EndlessLine", Damage::EndlessLine}),
+                         [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
