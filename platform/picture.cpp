@@ -16,6 +16,10 @@ std::optional<Picture> ReadPicture(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
     const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return DecodePicture(bytes);
+}
+
+std::optional<Picture> DecodePicture(std::span<const unsigned char> bytes) {
     if (bytes.empty()) return std::nullopt;
     const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), INT32_MAX));
 

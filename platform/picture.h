@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,3 +16,7 @@ struct Picture {
 
 // Nothing when the file cannot be read or is not a picture stb_image can decode.
 std::optional<Picture> ReadPicture(const std::string& path);
+
+// The decoding step of ReadPicture on a file's bytes: nothing when they are not a picture
+// stb_image can decode.
+std::optional<Picture> DecodePicture(std::span<const unsigned char> bytes);
