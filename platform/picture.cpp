@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/jpeg_tables.h"
+
 std::optional<Picture> ReadPicture(const std::string& path) {
     // A folder opens as a stream on Linux and throws on the first read.
     std::error_code error;
@@ -20,11 +22,16 @@ std::optional<Picture> ReadPicture(const std::string& path) {
 }
 
 std::optional<Picture> DecodePicture(std::span<const unsigned char> bytes) {
-    if (bytes.empty()) return std::nullopt;
+    if (bytes.empty() || !JpegTablesFit(bytes)) return std::nullopt;
     const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), INT32_MAX));
 
     int width = 0, height = 0, fileChannels = 0;
     if (!stbi_info_from_memory(bytes.data(), size, &width, &height, &fileChannels)) return std::nullopt;
+    // The library gives a PNM file of width or height 0 as a picture of no pixels.
+    if (width <= 0 || height <= 0) return std::nullopt;
+    // A broken header can claim a picture of a gigabyte, which the library would allocate and
+    // fill from a file of a few hundred bytes. No picture of the program comes near the limit.
+    if (static_cast<std::int64_t>(width) * height > kMaxPicturePixels) return std::nullopt;
     // Grey pictures become RGB and grey with alpha RGBA, so that a texture is one of the two.
     const int channels = (fileChannels == 2 || fileChannels == 4) ? 4 : 3;
     stbi_uc* data = stbi_load_from_memory(bytes.data(), size, &width, &height, &fileChannels, channels);

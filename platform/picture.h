@@ -14,7 +14,11 @@ struct Picture {
     std::vector<std::uint8_t> pixels;  // the file's first row first, channels bytes a pixel
 };
 
-// Nothing when the file cannot be read or is not a picture stb_image can decode.
+// The most pixels a picture may have: 4096 x 4096, a texture of 64 MiB.
+inline constexpr std::int64_t kMaxPicturePixels = 4096 * 4096;
+
+// Nothing when the file cannot be read, is not a picture stb_image can decode, or has more
+// pixels than kMaxPicturePixels.
 std::optional<Picture> ReadPicture(const std::string& path);
 
 // The decoding step of ReadPicture on a file's bytes: nothing when they are not a picture

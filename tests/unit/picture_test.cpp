@@ -1,10 +1,12 @@
 // Picture files decoded for textures: channels, row order, and files that are not pictures.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <iterator>
 
 #include "common/temp_folder.h"
+#include "platform/jpeg_tables.h"
 #include "platform/picture.h"
 
 namespace {
@@ -55,9 +57,88 @@ TEST(Picture, WhatIsNotAPictureGivesNothing) {
     const auto truncated = folder.Write("truncated.png", std::string_view(bytes).substr(0, bytes.size() / 2));
     const auto text = folder.Write("text.bmp", "This is a lesson, not a picture.\r\n");
     const auto empty = folder.Write("empty.png", "");
-    for (const auto& file : {truncated, text, empty, folder.Path() / "missing.png", folder.Path()}) {
+    // A picture of no pixels: the image library reads a width of 0 and gives it.
+    const auto noWidth = folder.Write("no_width.ppm", "P6\n0 4\n255\n");
+    const auto noHeight = folder.Write("no_height.ppm", "P6\n4 0\n255\n");
+    for (const auto& file : {truncated, text, empty, noWidth, noHeight, folder.Path() / "missing.png", folder.Path()}) {
         EXPECT_FALSE(ReadPicture(file.string())) << file;
     }
+}
+
+// A JPEG file of 8 x 8 grey pixels, as stb_image_write writes it.
+std::vector<unsigned char> SmallJpeg() {
+    std::vector<unsigned char> bytes;
+    const std::vector<std::uint8_t> pixels(8 * 8, 128);
+    stbi_write_jpg_to_func(
+        [](void* context, void* data, int size) {
+            auto* out = static_cast<std::vector<unsigned char>*>(context);
+            out->insert(out->end(), static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + size);
+        },
+        &bytes, 8, 8, 1, pixels.data(), 90);
+    return bytes;
+}
+
+// A Huffman table segment right after the start of the image: table 3 of the DC class, with
+// the given counts of codes of lengths 1..16 and as many code values.
+std::vector<unsigned char> WithHuffmanTable(std::vector<unsigned char> jpeg, const std::array<int, 16>& counts) {
+    int codes = 0;
+    for (int count : counts) codes += count;
+    const int length = 2 + 1 + 16 + codes;
+    std::vector<unsigned char> segment{0xFF, 0xC4, static_cast<unsigned char>(length >> 8),
+                                       static_cast<unsigned char>(length & 0xFF), 0x03};
+    for (int count : counts) segment.push_back(static_cast<unsigned char>(count));
+    segment.insert(segment.end(), static_cast<std::size_t>(codes), 0);
+    jpeg.insert(jpeg.begin() + 2, segment.begin(), segment.end());
+    return jpeg;
+}
+
+// A table may hold 256 codes at most. 2040 codes of lengths 9 to 16 still form a valid code,
+// so the image library would build the table, past its 256 places, and decode the picture;
+// a table of 256 codes is a table like any other.
+TEST(Picture, AJpegWithMoreThan256CodesInAHuffmanTableGivesNothing) {
+    const std::vector<unsigned char> jpeg = SmallJpeg();
+    ASSERT_TRUE(DecodePicture(jpeg));
+    const struct {
+        const char* what;
+        std::array<int, 16> counts;
+        bool fits;
+    } cases[] = {
+        {"2040 codes of lengths 9..16", {0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255}, false},
+        {"257 codes", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 255}, false},
+        {"256 codes", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 255}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<unsigned char> doctored = WithHuffmanTable(jpeg, c.counts);
+        EXPECT_EQ(JpegTablesFit(doctored), c.fits);
+        EXPECT_EQ(DecodePicture(doctored).has_value(), c.fits);
+    }
+    // Not a JPEG file: the same bytes after a BMP's signature are the library's to judge.
+    std::vector<unsigned char> other = WithHuffmanTable(jpeg, cases[0].counts);
+    other[0] = 'B';
+    other[1] = 'M';
+    EXPECT_TRUE(JpegTablesFit(other));
+}
+
+// An uncompressed 24-bit TGA file: the 18-byte header claiming width x height, then the
+// pixels given.
+std::vector<unsigned char> Tga(int width, int height, const std::vector<unsigned char>& pixels) {
+    const auto low = [](int n) { return static_cast<unsigned char>(n & 0xFF); };
+    const auto high = [](int n) { return static_cast<unsigned char>(n >> 8); };
+    std::vector<unsigned char> bytes(12, 0);
+    bytes[2] = 2;  // uncompressed true colour
+    for (unsigned char b : {low(width), high(width), low(height), high(height)}) bytes.push_back(b);
+    bytes.push_back(24);    // bits a pixel
+    bytes.push_back(0x20);  // first row at the top
+    for (unsigned char b : pixels) bytes.push_back(b);
+    return bytes;
+}
+
+// The library allocates what the header claims and reads the missing pixels as black.
+TEST(Picture, APictureOfMoreThan4096By4096PixelsGivesNothing) {
+    ASSERT_TRUE(DecodePicture(Tga(2, 1, {1, 2, 3, 4, 5, 6})));
+    EXPECT_FALSE(DecodePicture(Tga(4097, 4096, {1, 2, 3})));
+    EXPECT_FALSE(DecodePicture(Tga(16384, 16384, {1, 2, 3})));  // 768 MiB of pixels
 }
 
 }  // namespace
