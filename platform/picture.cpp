@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/jpeg_tables.h"
+#include "platform/picture_checks.h"
 
 std::optional<Picture> ReadPicture(const std::string& path) {
     // A folder opens as a stream on Linux and throws on the first read.
@@ -22,7 +22,7 @@ std::optional<Picture> ReadPicture(const std::string& path) {
 }
 
 std::optional<Picture> DecodePicture(std::span<const unsigned char> bytes) {
-    if (bytes.empty() || !JpegTablesFit(bytes)) return std::nullopt;
+    if (bytes.empty() || !JpegTablesFit(bytes) || !PnmNumbersFit(bytes)) return std::nullopt;
     const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), INT32_MAX));
 
     int width = 0, height = 0, fileChannels = 0;

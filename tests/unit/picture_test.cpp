@@ -4,9 +4,11 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <span>
+#include <string>
 
 #include "common/temp_folder.h"
-#include "platform/jpeg_tables.h"
+#include "platform/picture_checks.h"
 #include "platform/picture.h"
 
 namespace {
@@ -139,6 +141,35 @@ TEST(Picture, APictureOfMoreThan4096By4096PixelsGivesNothing) {
     ASSERT_TRUE(DecodePicture(Tga(2, 1, {1, 2, 3, 4, 5, 6})));
     EXPECT_FALSE(DecodePicture(Tga(4097, 4096, {1, 2, 3})));
     EXPECT_FALSE(DecodePicture(Tga(16384, 16384, {1, 2, 3})));  // 768 MiB of pixels
+}
+
+// The library reads the header's numbers into an int: past 2147483647 they would overflow.
+TEST(Picture, APnmHeaderNumberPastTheRangeOfIntGivesNothing) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool fits;
+    } cases[] = {
+        {"a 1 x 1 picture", "P6\n1 1\n255\n\x01\x02\x03", true},
+        {"the largest width", "P6\n2147483647 1\n255\n", true},
+        {"one more", "P6\n2147483648 1\n255\n", false},
+        {"a height of 30 digits", "P5 1 " + std::string(30, '6') + " 255\n", false},
+        {"the largest value, after a comment", "P5\n1 1\n# a comment\n99999999999\n", false},
+        {"digits in a comment are no number", "P6\n# 99999999999\n1 1\n255\n\x01\x02\x03", true},
+        {"not binary PNM", "P3\n99999999999 1\n255\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto bytes = std::span(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size());
+        EXPECT_EQ(PnmNumbersFit(bytes), c.fits);
+        if (!c.fits) {
+            EXPECT_FALSE(DecodePicture(bytes).has_value());
+        }
+    }
+    const std::string onePixel = cases[0].bytes;
+    const auto picture = DecodePicture(std::span(reinterpret_cast<const unsigned char*>(onePixel.data()), onePixel.size()));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->pixels, (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
 }  // namespace

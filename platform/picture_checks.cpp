@@ -1,7 +1,10 @@
-// The Huffman table segments (DHT) of a JPEG file, read as the image library reads them.
-#include "platform/jpeg_tables.h"
+// The Huffman table segments (DHT) of a JPEG file and the header numbers of a PNM file, read
+// as the image library reads them.
+#include "platform/picture_checks.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -48,6 +51,17 @@ bool SegmentFits(std::span<const unsigned char> bytes, std::size_t position) {
     return true;
 }
 
+// The header's white space as the library skips it: blanks, and comments from "#" to the
+// end of their line.
+void SkipPnmSpace(std::span<const unsigned char> bytes, std::size_t& i) {
+    const auto space = [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    for (;;) {
+        while (i < bytes.size() && space(bytes[i])) ++i;
+        if (i >= bytes.size() || bytes[i] != '#') return;
+        while (i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r') ++i;
+    }
+}
+
 }  // namespace
 
 bool JpegTablesFit(std::span<const unsigned char> bytes) {
@@ -56,5 +70,19 @@ bool JpegTablesFit(std::span<const unsigned char> bytes) {
     // markers after runs of fill bytes and between scans, and this way none is missed.
     for (std::size_t i = 0; i + 1 < bytes.size(); ++i)
         if (bytes[i] == kMarkerStart && bytes[i + 1] == kHuffmanTables && !SegmentFits(bytes, i + 2)) return false;
+    return true;
+}
+
+bool PnmNumbersFit(std::span<const unsigned char> bytes) {
+    if (bytes.size() < 2 || bytes[0] != 'P' || (bytes[1] != '5' && bytes[1] != '6')) return true;
+    std::size_t i = 2;
+    for (int number = 0; number < 3; ++number) {  // width, height, largest value
+        SkipPnmSpace(bytes, i);
+        std::int64_t value = 0;
+        for (; i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9'; ++i) {
+            value = value * 10 + (bytes[i] - '0');
+            if (value > std::numeric_limits<int>::max()) return false;
+        }
+    }
     return true;
 }
