@@ -32,13 +32,26 @@ std::optional<Picture> DecodePicture(std::span<const unsigned char> bytes) {
     // A broken header can claim a picture of a gigabyte, which the library would allocate and
     // fill from a file of a few hundred bytes. No picture of the program comes near the limit.
     if (static_cast<std::int64_t>(width) * height > kMaxPicturePixels) return std::nullopt;
-    // Grey pictures become RGB and grey with alpha RGBA, so that a texture is one of the two.
-    const int channels = (fileChannels == 2 || fileChannels == 4) ? 4 : 3;
-    stbi_uc* data = stbi_load_from_memory(bytes.data(), size, &width, &height, &fileChannels, channels);
+    // The pixels as the file has them: the library's own conversion of a 16-bit grey PNM
+    // file to RGB reads past the end of its buffer.
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), size, &width, &height, &fileChannels, 0);
     if (!data) return std::nullopt;
 
+    // Grey pictures become RGB and grey with alpha RGBA, so that a texture is one of the two.
+    const int channels = (fileChannels == 2 || fileChannels == 4) ? 4 : 3;
+    const std::size_t pixelCount = static_cast<std::size_t>(width) * height;
     Picture picture{width, height, channels, {}};
-    picture.pixels.assign(data, data + static_cast<std::size_t>(width) * height * channels);
+    if (fileChannels == channels) {
+        picture.pixels.assign(data, data + pixelCount * channels);
+    } else {
+        picture.pixels.resize(pixelCount * channels);
+        for (std::size_t i = 0; i < pixelCount; ++i) {
+            const stbi_uc* from = data + i * fileChannels;
+            std::uint8_t* to = picture.pixels.data() + i * channels;
+            to[0] = to[1] = to[2] = from[0];
+            if (channels == 4) to[3] = from[1];
+        }
+    }
     stbi_image_free(data);
     return picture;
 }

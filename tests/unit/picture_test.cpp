@@ -172,4 +172,24 @@ TEST(Picture, APnmHeaderNumberPastTheRangeOfIntGivesNothing) {
     EXPECT_EQ(picture->pixels, (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
+// 16 bits a sample, each sample's two bytes alike (the library reads them in the machine's
+// order): grey becomes RGB as from 8 bits.
+TEST(Picture, SixteenBitPnmGreyBecomesRgb) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::uint8_t> pixels;
+    } cases[] = {
+        {"grey", "P5\n2 1\n65535\n\x12\x12\xAB\xAB", {0x12, 0x12, 0x12, 0xAB, 0xAB, 0xAB}},
+        {"colour", "P6\n1 1\n65535\n\x12\x12\x56\x56\x9A\x9A", {0x12, 0x56, 0x9A}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto picture = DecodePicture(std::span(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size()));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->channels, 3);
+        EXPECT_EQ(picture->pixels, c.pixels);
+    }
+}
+
 }  // namespace
