@@ -21,7 +21,7 @@ std::optional<Picture> ReadPicture(const std::string& path) {
     return DecodePicture(bytes);
 }
 
-std::optional<Picture> DecodePicture(std::span<const unsigned char> bytes) {
+std::optional<Picture> DecodePicture(std::span<const unsigned char> bytes, std::int64_t maxPixels) {
     if (bytes.empty() || !JpegTablesFit(bytes) || !PnmNumbersFit(bytes)) return std::nullopt;
     const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), INT32_MAX));
 
@@ -31,7 +31,7 @@ std::optional<Picture> DecodePicture(std::span<const unsigned char> bytes) {
     if (width <= 0 || height <= 0) return std::nullopt;
     // A broken header can claim a picture of a gigabyte, which the library would allocate and
     // fill from a file of a few hundred bytes. No picture of the program comes near the limit.
-    if (static_cast<std::int64_t>(width) * height > kMaxPicturePixels) return std::nullopt;
+    if (static_cast<std::int64_t>(width) * height > maxPixels) return std::nullopt;
     // The pixels as the file has them: the library's own conversion of a 16-bit grey PNM
     // file to RGB reads past the end of its buffer.
     stbi_uc* data = stbi_load_from_memory(bytes.data(), size, &width, &height, &fileChannels, 0);

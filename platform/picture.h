@@ -22,5 +22,6 @@ inline constexpr std::int64_t kMaxPicturePixels = 4096 * 4096;
 std::optional<Picture> ReadPicture(const std::string& path);
 
 // The decoding step of ReadPicture on a file's bytes: nothing when they are not a picture
-// stb_image can decode.
-std::optional<Picture> DecodePicture(std::span<const unsigned char> bytes);
+// stb_image can decode or it has more than maxPixels pixels.
+std::optional<Picture> DecodePicture(std::span<const unsigned char> bytes,
+                                     std::int64_t maxPixels = kMaxPicturePixels);
