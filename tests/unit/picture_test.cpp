@@ -143,6 +143,10 @@ TEST(Picture, APictureOfMoreThan4096By4096PixelsGivesNothing) {
     EXPECT_FALSE(DecodePicture(Tga(16384, 16384, {1, 2, 3})));  // 768 MiB of pixels
 }
 
+std::span<const unsigned char> Bytes(const std::string& text) {
+    return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
+}
+
 // The library reads the header's numbers into an int: past 2147483647 they would overflow.
 TEST(Picture, APnmHeaderNumberPastTheRangeOfIntGivesNothing) {
     const struct {
@@ -160,14 +164,12 @@ TEST(Picture, APnmHeaderNumberPastTheRangeOfIntGivesNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto bytes = std::span(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size());
-        EXPECT_EQ(PnmNumbersFit(bytes), c.fits);
+        EXPECT_EQ(PnmNumbersFit(Bytes(c.bytes)), c.fits);
         if (!c.fits) {
-            EXPECT_FALSE(DecodePicture(bytes).has_value());
+            EXPECT_FALSE(DecodePicture(Bytes(c.bytes)).has_value());
         }
     }
-    const std::string onePixel = cases[0].bytes;
-    const auto picture = DecodePicture(std::span(reinterpret_cast<const unsigned char*>(onePixel.data()), onePixel.size()));
+    const auto picture = DecodePicture(Bytes(cases[0].bytes));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->pixels, (std::vector<std::uint8_t>{1, 2, 3}));
 }
@@ -185,7 +187,7 @@ TEST(Picture, SixteenBitPnmGreyBecomesRgb) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto picture = DecodePicture(std::span(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size()));
+        const auto picture = DecodePicture(Bytes(c.bytes));
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->channels, 3);
         EXPECT_EQ(picture->pixels, c.pixels);
