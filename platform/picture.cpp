@@ -22,7 +22,10 @@ std::optional<Picture> ReadPicture(const std::string& path) {
 }
 
 std::optional<Picture> DecodePicture(std::span<const unsigned char> bytes, std::int64_t maxPixels) {
-    if (bytes.empty() || !JpegTablesFit(bytes) || !PnmNumbersFit(bytes)) return std::nullopt;
+    if (bytes.empty() || !JpegTablesFit(bytes) || !PnmNumbersFit(bytes) || !PsdHasNoAlpha(bytes))
+        return std::nullopt;
+    const std::optional<std::vector<unsigned char>> mended = PngWithoutEmptyData(bytes);
+    if (mended) bytes = *mended;
     const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), INT32_MAX));
 
     int width = 0, height = 0, fileChannels = 0;

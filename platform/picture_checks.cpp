@@ -1,8 +1,11 @@
-// The Huffman table segments (DHT) of a JPEG file and the header numbers of a PNM file, read
-// as the image library reads them.
+// The Huffman table segments (DHT) of a JPEG file, the header numbers of a PNM file, the
+// channels of a Photoshop file and the data chunks of a PNG file, read as the image library
+// reads them.
 #include "platform/picture_checks.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <cstdint>
 #include <limits>
 
@@ -13,6 +16,19 @@ constexpr unsigned char kStartOfImage = 0xD8;
 constexpr unsigned char kHuffmanTables = 0xC4;
 constexpr int kCodeLengths = 16;  // counts of codes of each length 1..16 open a table
 constexpr int kTableCodes = 256;
+constexpr std::size_t kPngSignatureBytes = 8;
+constexpr std::size_t kPngChunkFrameBytes = 12;  // length, type and check sum around the data
+
+std::uint32_t BigEndian32(std::span<const unsigned char> bytes, std::size_t at) {
+    return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 | std::uint32_t{bytes[at + 2]} << 8 |
+           bytes[at + 3];
+}
+
+bool IsChunk(std::span<const unsigned char> bytes, std::size_t at, const char (&type)[5]) {
+    for (std::size_t i = 0; i < 4; ++i)
+        if (bytes[at + 4 + i] != static_cast<unsigned char>(type[i])) return false;
+    return true;
+}
 
 // Bytes past the end read as 0, as the library reads them.
 struct Reader {
@@ -85,4 +101,45 @@ bool PnmNumbersFit(std::span<const unsigned char> bytes) {
         }
     }
     return true;
+}
+
+bool PsdHasNoAlpha(std::span<const unsigned char> bytes) {
+    constexpr unsigned char kSignature[] = {'8', 'B', 'P', 'S'};
+    constexpr std::size_t kChannelsAt = 12;  // after the signature, version and 6 reserved bytes
+    if (bytes.size() < kChannelsAt + 2 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()))
+        return true;
+    return (bytes[kChannelsAt] << 8 | bytes[kChannelsAt + 1]) < 4;
+}
+
+std::optional<std::vector<unsigned char>> PngWithoutEmptyData(std::span<const unsigned char> bytes) {
+    constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < kPngSignatureBytes || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()))
+        return std::nullopt;
+    // The chunks as the library walks them, by their lengths, up to the first data chunk.
+    std::size_t at = kPngSignatureBytes;
+    while (at + kPngChunkFrameBytes <= bytes.size()) {
+        const std::uint32_t length = BigEndian32(bytes, at);
+        if (IsChunk(bytes, at, "IDAT")) {
+            if (length != 0) return std::nullopt;
+            break;
+        }
+        if (IsChunk(bytes, at, "IEND") || length > bytes.size() - at - kPngChunkFrameBytes) return std::nullopt;
+        at += kPngChunkFrameBytes + length;
+    }
+    if (at + kPngChunkFrameBytes > bytes.size()) return std::nullopt;
+
+    // The file again without its empty data chunks from here on.
+    std::vector<unsigned char> mended(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    while (at + kPngChunkFrameBytes <= bytes.size()) {
+        const std::uint32_t length = BigEndian32(bytes, at);
+        const std::size_t end = length > bytes.size() - at - kPngChunkFrameBytes
+                                    ? bytes.size()
+                                    : at + kPngChunkFrameBytes + length;
+        if (length != 0 || !IsChunk(bytes, at, "IDAT"))
+            mended.insert(mended.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                          bytes.begin() + static_cast<std::ptrdiff_t>(end));
+        at = end;
+    }
+    mended.insert(mended.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end());
+    return mended;
 }

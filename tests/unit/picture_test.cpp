@@ -1,6 +1,7 @@
 // Picture files decoded for textures: channels, row order, and files that are not pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -191,6 +192,52 @@ TEST(Picture, SixteenBitPnmGreyBecomesRgb) {
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->channels, 3);
         EXPECT_EQ(picture->pixels, c.pixels);
+    }
+}
+
+// An empty data chunk first: the PNG standard allows it, and the picture is the same without it.
+TEST(Picture, APngWhoseFirstDataChunkIsEmptyDecodesAsWithoutIt) {
+    TempFolder folder;
+    std::ifstream in(folder.WritePicture("p.png", 2, 2, 3, kRgb2x2), std::ios::binary);
+    const std::vector<unsigned char> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string idat = "IDAT";
+    const auto firstData = std::search(png.begin(), png.end(), idat.begin(), idat.end()) - 4;
+    const std::vector<unsigned char> emptyChunk{0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    std::vector<unsigned char> withEmpty(png.begin(), firstData);
+    withEmpty.insert(withEmpty.end(), emptyChunk.begin(), emptyChunk.end());
+    withEmpty.insert(withEmpty.end(), firstData, png.end());
+
+    EXPECT_FALSE(PngWithoutEmptyData(png));
+    EXPECT_EQ(PngWithoutEmptyData(withEmpty), png);
+    const auto picture = DecodePicture(withEmpty);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->pixels, kRgb2x2);
+}
+
+// Photoshop files: the fourth channel is alpha, which the library divides out of the colours.
+TEST(Picture, APhotoshopFileWithAlphaGivesNothing) {
+    const auto header = [](int channels) {
+        std::string bytes = std::string("8BPS") + '\0' + '\1' + std::string(6, '\0');  // version 1
+        bytes += static_cast<char>(channels >> 8);
+        bytes += static_cast<char>(channels & 0xFF);
+        return bytes + std::string(20, '\0');
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool fits;
+    } cases[] = {
+        {"3 channels", header(3), true},
+        {"4 channels", header(4), false},
+        {"16 channels", header(16), false},
+        {"not Photoshop", "8BPX" + header(4).substr(4), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PsdHasNoAlpha(Bytes(c.bytes)), c.fits);
+        if (!c.fits) {
+            EXPECT_FALSE(DecodePicture(Bytes(c.bytes)).has_value());
+        }
     }
 }
 
