@@ -11,7 +11,7 @@
 // Large pictures are decoded by the same code as small ones, but take seconds each under the
 // sanitizers instead of a millisecond: the fuzzer refuses them as the program refuses
 // pictures past its own limit.
-constexpr std::int64_t kFuzzMaxPixels = 512 * 512;
+constexpr std::int64_t kFuzzMaxPixels = 128 * 128;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::optional<Picture> picture = DecodePicture(std::span<const unsigned char>(data, size), kFuzzMaxPixels);

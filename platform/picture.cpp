@@ -22,7 +22,8 @@ std::optional<Picture> ReadPicture(const std::string& path) {
 }
 
 std::optional<Picture> DecodePicture(std::span<const unsigned char> bytes, std::int64_t maxPixels) {
-    if (bytes.empty() || !JpegTablesFit(bytes) || !PnmNumbersFit(bytes) || !PsdHasNoAlpha(bytes))
+    if (bytes.empty() || !JpegTablesFit(bytes) || !PnmNumbersFit(bytes) || !PsdHasNoAlpha(bytes) ||
+        !PngDataFits(bytes))
         return std::nullopt;
     const std::optional<std::vector<unsigned char>> mended = PngWithoutEmptyData(bytes);
     if (mended) bytes = *mended;

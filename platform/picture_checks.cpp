@@ -111,10 +111,29 @@ bool PsdHasNoAlpha(std::span<const unsigned char> bytes) {
     return (bytes[kChannelsAt] << 8 | bytes[kChannelsAt + 1]) < 4;
 }
 
-std::optional<std::vector<unsigned char>> PngWithoutEmptyData(std::span<const unsigned char> bytes) {
+namespace {
+
+bool IsPng(std::span<const unsigned char> bytes) {
     constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() < kPngSignatureBytes || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()))
-        return std::nullopt;
+    return bytes.size() >= kPngSignatureBytes && std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin());
+}
+
+}  // namespace
+
+bool PngDataFits(std::span<const unsigned char> bytes) {
+    if (!IsPng(bytes)) return true;
+    // The chunks as the library walks them, by their lengths, up to the end.
+    for (std::size_t at = kPngSignatureBytes; at + kPngChunkFrameBytes <= bytes.size();) {
+        const std::uint32_t length = BigEndian32(bytes, at);
+        if (IsChunk(bytes, at, "IEND")) return true;
+        if (length > bytes.size() - at - kPngChunkFrameBytes) return !IsChunk(bytes, at, "IDAT");
+        at += kPngChunkFrameBytes + length;
+    }
+    return true;
+}
+
+std::optional<std::vector<unsigned char>> PngWithoutEmptyData(std::span<const unsigned char> bytes) {
+    if (!IsPng(bytes)) return std::nullopt;
     // The chunks as the library walks them, by their lengths, up to the first data chunk.
     std::size_t at = kPngSignatureBytes;
     while (at + kPngChunkFrameBytes <= bytes.size()) {

@@ -18,6 +18,11 @@ bool PnmNumbersFit(std::span<const unsigned char> bytes);
 // a picture by its alpha and converts results below 0 to bytes, which C++ leaves undefined.
 bool PsdHasNoAlpha(std::span<const unsigned char> bytes);
 
+// False for a PNG file with a data chunk (IDAT) longer than the bytes left after it. The
+// library would fail on it anyway, but only after allocating what the chunk claims, up to
+// 2 GiB for a file of a few bytes.
+bool PngDataFits(std::span<const unsigned char> bytes);
+
 // A PNG file whose first data chunk (IDAT) is empty, as the standard allows, without its empty
 // data chunks: the library copies the empty chunk to a buffer it has not made yet (memcpy to
 // a null pointer). Nothing for every other file, which is read as it is.

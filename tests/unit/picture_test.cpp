@@ -214,6 +214,19 @@ TEST(Picture, APngWhoseFirstDataChunkIsEmptyDecodesAsWithoutIt) {
     EXPECT_EQ(picture->pixels, kRgb2x2);
 }
 
+// The library allocates what a data chunk claims before it finds the bytes missing.
+TEST(Picture, APngWhoseDataChunkRunsPastTheEndGivesNothing) {
+    TempFolder folder;
+    std::ifstream in(folder.WritePicture("p.png", 2, 2, 3, kRgb2x2), std::ios::binary);
+    std::vector<unsigned char> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_TRUE(PngDataFits(png));
+    const std::string idat = "IDAT";
+    const auto length = std::search(png.begin(), png.end(), idat.begin(), idat.end()) - 4;
+    std::copy_n(std::begin({0x7F, 0xFF, 0xFF, 0xF0}), 4, length);
+    EXPECT_FALSE(PngDataFits(png));
+    EXPECT_FALSE(DecodePicture(png));
+}
+
 // Photoshop files: the fourth channel is alpha, which the library divides out of the colours.
 TEST(Picture, APhotoshopFileWithAlphaGivesNothing) {
     const auto header = [](int channels) {
