@@ -4,6 +4,7 @@
 #include "platform/picture_checks.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <cstdint>
@@ -14,6 +15,10 @@ namespace {
 constexpr unsigned char kMarkerStart = 0xFF;
 constexpr unsigned char kStartOfImage = 0xD8;
 constexpr unsigned char kHuffmanTables = 0xC4;
+constexpr unsigned char kBaselineFrame = 0xC0;
+constexpr unsigned char kExtendedFrame = 0xC1;
+constexpr unsigned char kProgressiveFrame = 0xC2;
+constexpr unsigned char kStartOfScan = 0xDA;
 constexpr int kCodeLengths = 16;  // counts of codes of each length 1..16 open a table
 constexpr int kTableCodes = 256;
 constexpr std::size_t kPngSignatureBytes = 8;
@@ -50,9 +55,12 @@ bool StartsAsJpeg(std::span<const unsigned char> bytes) {
     return i < bytes.size() && bytes[i] == kStartOfImage;
 }
 
+// Huffman tables defined so far, by class (0 DC, 1 AC) and number 0..3: class * 4 + number.
+using DefinedTables = std::array<bool, 8>;
+
 // The tables of the segment whose length stands at position: a class above 1 or a number
 // above 3 ends the library's reading of the segment.
-bool SegmentFits(std::span<const unsigned char> bytes, std::size_t position) {
+bool SegmentFits(std::span<const unsigned char> bytes, std::size_t position, DefinedTables& defined) {
     Reader reader{bytes, position};
     int left = reader.Word() - 2;
     while (left > 0) {
@@ -61,8 +69,38 @@ bool SegmentFits(std::span<const unsigned char> bytes, std::size_t position) {
         int codes = 0;
         for (int i = 0; i < kCodeLengths; ++i) codes += reader.Byte();
         if (codes > kTableCodes) return false;
+        defined[static_cast<std::size_t>((kind >> 4) * 4 + (kind & 15))] = true;
         reader.position += static_cast<std::size_t>(codes);
         left -= 1 + kCodeLengths + codes;
+    }
+    return true;
+}
+
+// The scan whose header's length stands at position decodes only with tables already
+// defined: the library does not check, and decodes with the uninitialised memory of a table
+// never defined. A baseline scan uses each component's DC and AC table; a progressive scan
+// its DC tables when it is a first DC scan, its AC tables when it is an AC scan.
+bool ScanTablesDefined(std::span<const unsigned char> bytes, std::size_t position, bool progressive,
+                       const DefinedTables& defined) {
+    Reader reader{bytes, position};
+    reader.Word();
+    const int components = reader.Byte();
+    if (components < 1 || components > 4) return true;  // the library refuses the scan itself
+    std::array<int, 4> tables{};
+    for (int k = 0; k < components; ++k) {
+        reader.Byte();
+        tables[static_cast<std::size_t>(k)] = reader.Byte();
+    }
+    const int spectralStart = reader.Byte();
+    reader.Byte();
+    const int approximationHigh = reader.Byte() >> 4;
+    const bool usesDc = !progressive || (spectralStart == 0 && approximationHigh == 0);
+    const bool usesAc = !progressive || spectralStart != 0;
+    for (int k = 0; k < components; ++k) {
+        const int dc = tables[static_cast<std::size_t>(k)] >> 4, ac = tables[static_cast<std::size_t>(k)] & 15;
+        if (dc > 3 || ac > 3) return true;  // refused by the library
+        if (usesDc && !defined[static_cast<std::size_t>(dc)]) return false;
+        if (usesAc && !defined[static_cast<std::size_t>(4 + ac)]) return false;
     }
     return true;
 }
@@ -82,10 +120,25 @@ void SkipPnmSpace(std::span<const unsigned char> bytes, std::size_t& i) {
 
 bool JpegTablesFit(std::span<const unsigned char> bytes) {
     if (!StartsAsJpeg(bytes)) return true;
-    // Every 0xFF 0xC4 is taken for a segment, wherever it stands: the library finds its
-    // markers after runs of fill bytes and between scans, and this way none is missed.
-    for (std::size_t i = 0; i + 1 < bytes.size(); ++i)
-        if (bytes[i] == kMarkerStart && bytes[i + 1] == kHuffmanTables && !SegmentFits(bytes, i + 2)) return false;
+    // Every 0xFF followed by a marker is taken for one, wherever it stands: the library finds
+    // its markers after runs of fill bytes and between scans, and this way none is missed.
+    DefinedTables defined{};
+    bool progressive = false;
+    for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
+        if (bytes[i] != kMarkerStart) continue;
+        switch (bytes[i + 1]) {
+        case kHuffmanTables:
+            if (!SegmentFits(bytes, i + 2, defined)) return false;
+            break;
+        case kBaselineFrame:
+        case kExtendedFrame: progressive = false; break;
+        case kProgressiveFrame: progressive = true; break;
+        case kStartOfScan:
+            if (!ScanTablesDefined(bytes, i + 2, progressive, defined)) return false;
+            break;
+        default: break;
+        }
+    }
     return true;
 }
 

@@ -97,8 +97,9 @@ std::vector<unsigned char> WithHuffmanTable(std::vector<unsigned char> jpeg, con
 
 // A table may hold 256 codes at most. 2040 codes of lengths 9 to 16 still form a valid code,
 // so the image library would build the table, past its 256 places, and decode the picture;
-// a table of 256 codes is a table like any other.
-TEST(Picture, AJpegWithMoreThan256CodesInAHuffmanTableGivesNothing) {
+// a table of 256 codes is a table like any other. A scan whose tables were never defined would
+// be decoded with uninitialised memory.
+TEST(Picture, AJpegWithMoreThan256CodesInAHuffmanTableOrAScanWithoutItsTablesGivesNothing) {
     const std::vector<unsigned char> jpeg = SmallJpeg();
     ASSERT_TRUE(DecodePicture(jpeg));
     const struct {
@@ -116,6 +117,15 @@ TEST(Picture, AJpegWithMoreThan256CodesInAHuffmanTableGivesNothing) {
         EXPECT_EQ(JpegTablesFit(doctored), c.fits);
         EXPECT_EQ(DecodePicture(doctored).has_value(), c.fits);
     }
+    // The scan's components ask for tables 2, never defined (the writer defines 0 and 1).
+    std::vector<unsigned char> undefinedTables = jpeg;
+    const unsigned char startOfScan[] = {0xFF, 0xDA};
+    const auto scan = std::search(undefinedTables.begin(), undefinedTables.end(), std::begin(startOfScan),
+                                  std::end(startOfScan));
+    ASSERT_NE(scan, undefinedTables.end());
+    for (int k = 0; k < scan[4]; ++k) scan[6 + 2 * k] = 0x22;  // after the length and the count
+    EXPECT_FALSE(JpegTablesFit(undefinedTables));
+    EXPECT_FALSE(DecodePicture(undefinedTables));
     // Not a JPEG file: the same bytes after a BMP's signature are the library's to judge.
     std::vector<unsigned char> other = WithHuffmanTable(jpeg, cases[0].counts);
     other[0] = 'B';
