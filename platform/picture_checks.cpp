@@ -19,6 +19,7 @@ constexpr unsigned char kBaselineFrame = 0xC0;
 constexpr unsigned char kExtendedFrame = 0xC1;
 constexpr unsigned char kProgressiveFrame = 0xC2;
 constexpr unsigned char kStartOfScan = 0xDA;
+constexpr unsigned char kQuantisationTables = 0xDB;
 constexpr int kCodeLengths = 16;  // counts of codes of each length 1..16 open a table
 constexpr int kTableCodes = 256;
 constexpr std::size_t kPngSignatureBytes = 8;
@@ -76,6 +77,36 @@ bool SegmentFits(std::span<const unsigned char> bytes, std::size_t position, Def
     return true;
 }
 
+// The quantisation tables of the segment whose length stands at position, as defined.
+void DefineQuantisation(std::span<const unsigned char> bytes, std::size_t position, std::array<bool, 4>& defined) {
+    Reader reader{bytes, position};
+    int left = reader.Word() - 2;
+    while (left > 0) {
+        const int kind = reader.Byte();
+        const int precision = kind >> 4, number = kind & 15;
+        if (precision > 1 || number > 3) return;  // the library refuses the file
+        defined[static_cast<std::size_t>(number)] = true;
+        const int values = precision == 0 ? 64 : 128;
+        reader.position += static_cast<std::size_t>(values);
+        left -= 1 + values;
+    }
+}
+
+// The quantisation tables the components of the frame whose header's length stands at
+// position ask for.
+std::array<bool, 4> FrameQuantisation(std::span<const unsigned char> bytes, std::size_t position) {
+    Reader reader{bytes, position};
+    reader.position += 2 + 1 + 4;  // length, precision, height and width
+    const int components = reader.Byte();
+    std::array<bool, 4> used{};
+    for (int k = 0; k < components && k < 4; ++k) {
+        reader.position += 2;  // component number and sampling
+        const int number = reader.Byte();
+        if (number <= 3) used[static_cast<std::size_t>(number)] = true;
+    }
+    return used;
+}
+
 // The scan whose header's length stands at position decodes only with tables already
 // defined: the library does not check, and decodes with the uninitialised memory of a table
 // never defined. A baseline scan uses each component's DC and AC table; a progressive scan
@@ -123,6 +154,7 @@ bool JpegTablesFit(std::span<const unsigned char> bytes) {
     // Every 0xFF followed by a marker is taken for one, wherever it stands: the library finds
     // its markers after runs of fill bytes and between scans, and this way none is missed.
     DefinedTables defined{};
+    std::array<bool, 4> quantisation{}, frameQuantisation{};
     bool progressive = false;
     for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
         if (bytes[i] != kMarkerStart) continue;
@@ -130,11 +162,18 @@ bool JpegTablesFit(std::span<const unsigned char> bytes) {
         case kHuffmanTables:
             if (!SegmentFits(bytes, i + 2, defined)) return false;
             break;
+        case kQuantisationTables: DefineQuantisation(bytes, i + 2, quantisation); break;
         case kBaselineFrame:
-        case kExtendedFrame: progressive = false; break;
-        case kProgressiveFrame: progressive = true; break;
+        case kExtendedFrame:
+        case kProgressiveFrame:
+            progressive = bytes[i + 1] == kProgressiveFrame;
+            frameQuantisation = FrameQuantisation(bytes, i + 2);
+            break;
         case kStartOfScan:
             if (!ScanTablesDefined(bytes, i + 2, progressive, defined)) return false;
+            // The library dequantises with the frame's tables, defined or not.
+            for (std::size_t t = 0; t < 4; ++t)
+                if (frameQuantisation[t] && !quantisation[t]) return false;
             break;
         default: break;
         }

@@ -7,8 +7,9 @@
 #include <vector>
 
 // False for a JPEG file with a Huffman table of more than 256 codes, or with a scan that uses
-// a Huffman table not defined before it. Such a file is corrupt; the library would write the
-// codes past the 256 places it has for them, or decode with a table of uninitialised memory.
+// a Huffman or quantisation table not defined before it. Such a file is corrupt; the library
+// would write the codes past the 256 places it has for them, or decode with a table of
+// uninitialised memory.
 bool JpegTablesFit(std::span<const unsigned char> bytes);
 
 // False for a binary PNM file (P5, P6) whose width, height or largest value in the header is

@@ -97,9 +97,9 @@ std::vector<unsigned char> WithHuffmanTable(std::vector<unsigned char> jpeg, con
 
 // A table may hold 256 codes at most. 2040 codes of lengths 9 to 16 still form a valid code,
 // so the image library would build the table, past its 256 places, and decode the picture;
-// a table of 256 codes is a table like any other. A scan whose tables were never defined would
-// be decoded with uninitialised memory.
-TEST(Picture, AJpegWithMoreThan256CodesInAHuffmanTableOrAScanWithoutItsTablesGivesNothing) {
+// a table of 256 codes is a table like any other. Huffman or quantisation tables used but
+// never defined would be uninitialised memory.
+TEST(Picture, AJpegWithMoreThan256CodesInAHuffmanTableOrWithoutTheTablesItUsesGivesNothing) {
     const std::vector<unsigned char> jpeg = SmallJpeg();
     ASSERT_TRUE(DecodePicture(jpeg));
     const struct {
@@ -126,6 +126,15 @@ TEST(Picture, AJpegWithMoreThan256CodesInAHuffmanTableOrAScanWithoutItsTablesGiv
     for (int k = 0; k < scan[4]; ++k) scan[6 + 2 * k] = 0x22;  // after the length and the count
     EXPECT_FALSE(JpegTablesFit(undefinedTables));
     EXPECT_FALSE(DecodePicture(undefinedTables));
+    // The frame's components ask for quantisation table 3, never defined.
+    std::vector<unsigned char> undefinedQuantisation = jpeg;
+    const unsigned char frame[] = {0xFF, 0xC0};
+    const auto sof = std::search(undefinedQuantisation.begin(), undefinedQuantisation.end(), std::begin(frame),
+                                 std::end(frame));
+    ASSERT_NE(sof, undefinedQuantisation.end());
+    for (int k = 0; k < sof[9]; ++k) sof[12 + 3 * k] = 3;  // after length, precision, size, count
+    EXPECT_FALSE(JpegTablesFit(undefinedQuantisation));
+    EXPECT_FALSE(DecodePicture(undefinedQuantisation));
     // Not a JPEG file: the same bytes after a BMP's signature are the library's to judge.
     std::vector<unsigned char> other = WithHuffmanTable(jpeg, cases[0].counts);
     other[0] = 'B';
