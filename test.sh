@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite: unit, render and end-to-end tests, first in the plain
-# build, then under AddressSanitizer and UndefinedBehaviorSanitizer.
-#   ./test.sh            both builds
-#   ./test.sh default    one of them (default or asan)
+# build, then under AddressSanitizer and UndefinedBehaviorSanitizer; then a short run of each
+# fuzzer of the file and markup readers (tools/fuzz.sh runs them long).
+#   ./test.sh            all three builds
+#   ./test.sh default    one of them (default, asan or fuzz)
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 
 presets=("$@")
-[ ${#presets[@]} -gt 0 ] || presets=(default asan)
+[ ${#presets[@]} -gt 0 ] || presets=(default asan fuzz)
 jobs=$(nproc)
 
 # The render tests draw into a window of their own process: give them an X server when

@@ -8,12 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
-// The longest side a picture may have. The program's largest is 2048 pixels; a spoilt header
-// can claim far more from a file of a hundred bytes, and decoding it would take gigabytes
-// before the texture, beyond what GL can take anyway, failed.
-constexpr int kMaxPictureSide = 4096;  // pixels
-}  // namespace
+#include "platform/picture_checks.h"
 
 std::optional<Picture> ReadPicture(const std::string& path) {
     // A folder opens as a stream on Linux and throws on the first read.
@@ -27,18 +22,44 @@ std::optional<Picture> ReadPicture(const std::string& path) {
     std::vector<unsigned char> bytes(fileSize);
     if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(fileSize)))
         return std::nullopt;
+    return DecodePicture(bytes);
+}
+
+std::optional<Picture> DecodePicture(std::span<const unsigned char> bytes, std::int64_t maxPixels) {
+    if (bytes.empty() || !JpegTablesFit(bytes) || !PnmNumbersFit(bytes) || !PsdHasNoAlpha(bytes) ||
+        !PngDataFits(bytes))
+        return std::nullopt;
+    const std::optional<std::vector<unsigned char>> mended = PngWithoutEmptyData(bytes);
+    if (mended) bytes = *mended;
     const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), INT32_MAX));
 
     int width = 0, height = 0, fileChannels = 0;
     if (!stbi_info_from_memory(bytes.data(), size, &width, &height, &fileChannels)) return std::nullopt;
-    if (width > kMaxPictureSide || height > kMaxPictureSide) return std::nullopt;
-    // Grey pictures become RGB and grey with alpha RGBA, so that a texture is one of the two.
-    const int channels = (fileChannels == 2 || fileChannels == 4) ? 4 : 3;
-    stbi_uc* data = stbi_load_from_memory(bytes.data(), size, &width, &height, &fileChannels, channels);
+    // The library gives a PNM file of width or height 0 as a picture of no pixels.
+    if (width <= 0 || height <= 0) return std::nullopt;
+    // A broken header can claim a picture of a gigabyte, which the library would allocate and
+    // fill from a file of a few hundred bytes. No picture of the program comes near the limit.
+    if (static_cast<std::int64_t>(width) * height > maxPixels) return std::nullopt;
+    // The pixels as the file has them: the library's own conversion of a 16-bit grey PNM
+    // file to RGB reads past the end of its buffer.
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), size, &width, &height, &fileChannels, 0);
     if (!data) return std::nullopt;
 
+    // Grey pictures become RGB and grey with alpha RGBA, so that a texture is one of the two.
+    const int channels = (fileChannels == 2 || fileChannels == 4) ? 4 : 3;
+    const std::size_t pixelCount = static_cast<std::size_t>(width) * height;
     Picture picture{width, height, channels, {}};
-    picture.pixels.assign(data, data + static_cast<std::size_t>(width) * height * channels);
+    if (fileChannels == channels) {
+        picture.pixels.assign(data, data + pixelCount * channels);
+    } else {
+        picture.pixels.resize(pixelCount * channels);
+        for (std::size_t i = 0; i < pixelCount; ++i) {
+            const stbi_uc* from = data + i * fileChannels;
+            std::uint8_t* to = picture.pixels.data() + i * channels;
+            to[0] = to[1] = to[2] = from[0];
+            if (channels == 4) to[3] = from[1];
+        }
+    }
     stbi_image_free(data);
     return picture;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,14 @@ struct Picture {
     std::vector<std::uint8_t> pixels;  // the file's first row first, channels bytes a pixel
 };
 
-// Nothing when the file cannot be read, is not a picture stb_image can decode, or claims a
-// side longer than 4096 pixels.
+// The most pixels a picture may have: 4096 x 4096, a texture of 64 MiB.
+inline constexpr std::int64_t kMaxPicturePixels = 4096 * 4096;
+
+// Nothing when the file cannot be read, is not a picture stb_image can decode, or has more
+// pixels than kMaxPicturePixels.
 std::optional<Picture> ReadPicture(const std::string& path);
+
+// The decoding step of ReadPicture on a file's bytes: nothing when they are not a picture
+// stb_image can decode or it has more than maxPixels pixels.
+std::optional<Picture> DecodePicture(std::span<const unsigned char> bytes,
+                                     std::int64_t maxPixels = kMaxPicturePixels);
