@@ -68,24 +68,12 @@ int PicturesMissing() {
 // The first test of a process starts the program in the spoilt folder, as a pupil would; the
 // others load the catalogue again from theirs and begin from start-up's state.
 void StartIn(const TempFolder& folder) {
-    static bool started = false;
     const WorkingDirectory inside(folder.Path());
-    if (!started) {
-        static char name[] = "vellomir";
-        static char* argv[] = {name, nullptr};
-        Startup(1, argv);
-        started = true;
-        return;
-    }
+    if (StartProgramOnce()) return;
     for (TextureName* texture : CatalogueTextures())
         if (*texture != 0) glDeleteTextures(1, texture);
     LoadTextures();
-    const int windowId = app.windowId;
-    app = AppState{};
-    app.windowId = windowId;
-    InitState();
-    keyboardLayout = {};
-    InitMaterials();
+    RestartState();
 }
 
 class PictureSweepTest : public testing::TestWithParam<SpoiltPicture> {

@@ -86,7 +86,6 @@ protected:
 };
 
 TEST_P(SpoiltFileTest, IsReadDrawnAndUsedWithoutHarm) {
-    static bool started = false;  // the program starts once a process
     unsigned seed = 1;
     for (const FileRead& read : EveryFileRead()) {
         SCOPED_TRACE(read.name);
@@ -94,14 +93,7 @@ TEST_P(SpoiltFileTest, IsReadDrawnAndUsedWithoutHarm) {
         const std::string bytes = Spoilt(GetParam().damage, seed++);
         CopyDataFolder(folder, FileInDataFolder(read.name), &bytes);
         const WorkingDirectory inside(folder.Path());
-        if (!started) {
-            static char name[] = "vellomir";
-            static char* argv[] = {name, nullptr};
-            Startup(1, argv);
-            started = true;
-        } else {
-            RestartState();
-        }
+        if (!StartProgramOnce()) RestartState();
         DriveToTheRead(read);
         if (read.page == 0)
             UseTest();

@@ -69,6 +69,16 @@ void PressSpecial(int key) {
     OnDisplay();
 }
 
+bool StartProgramOnce() {
+    static bool started = false;
+    if (started) return false;
+    static char name[] = "vellomir";
+    static char* argv[] = {name, nullptr};
+    Startup(1, argv);
+    started = true;
+    return true;
+}
+
 void Frames(int count) {
     for (int i = 0; i < count; ++i) OnDisplay();
 }

@@ -48,11 +48,15 @@ void DriveToTheRead(const FileRead& read);
 // Keys and idle calls as the main loop would deliver them, with a frame after each.
 void Press(unsigned char key);
 void PressSpecial(int key);
-void RollMenuDown();
+void RollMenuDown();  // Down, then the idle calls that roll the ring to the next item
 void Frames(int count);
+
+// The program's real start-up, in the working directory, on the first call of a test process:
+// true then. Later calls start nothing and give false: the caller puts back the state it needs.
+bool StartProgramOnce();
 
 // Every screen, and on it every picture it can show: help, about, both lesson lists, a theory
 // and an exercise page with its field, the viewer of a polyhedron and of a solid of revolution
 // with every option and a drag, a test to its results; from the intro back to the menu. Run in
 // the data folder, after start-up.
-void TourEveryScreen();  // Down, then the idle calls that roll the ring to the next item
+void TourEveryScreen();
