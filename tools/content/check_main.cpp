@@ -1,28 +1,68 @@
-// content_check DATA_DIR: the lessons and tests of a data folder read the way the program
-// reads them. One line a fault, "FILE:LINE: message", and exit status 1; a summary and 0
-// when there is none.
+// vellomir-check [DATA_FOLDER]: the lessons and tests of a data folder read the way the
+// program reads them. One line a fault, "FILE:LINE: message", and exit status 1; a summary and
+// 0 when there is none; 2 when the folder cannot be checked at all.
+//
+// Without a folder it checks the data installed with it (PREFIX/share/vellomir beside
+// PREFIX/bin/vellomir-check, as the launcher finds it), or else the current directory.
+#include <unistd.h>
+
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
 
 #include "tools/content/content_check.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "Использование: vellomir-check [ПАПКА_ДАННЫХ]\n"
+    "Проверяет страницы уроков (geometry/*.vlm) и тесты (geometry/test_1.VLM, test_2.VLM) папки\n"
+    "данных так, как их читает программа. Каждая ошибка выводится строкой «ФАЙЛ:СТРОКА: что не так».\n"
+    "Без папки проверяется установленная папка данных, а если её нет, текущая папка.\n"
+    "Код выхода: 0 ошибок нет, 1 найдены ошибки, 2 папку проверить нельзя.\n";
+
+// PREFIX/share/vellomir for a tool in PREFIX/bin, or empty when there is none.
+std::filesystem::path InstalledDataFolder() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    const std::filesystem::path data = self.parent_path().parent_path() / "share" / "vellomir";
+    if (!std::filesystem::is_directory(data / "geometry", error)) return {};
+    return data;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: content_check DATA_DIR\n";
+    if (argc > 2 || (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0))) {
+        (argc == 2 ? std::cout : std::cerr) << kUsage;
+        return argc == 2 ? 0 : 2;
+    }
+    std::filesystem::path folder = argc == 2 ? std::filesystem::path(argv[1]) : InstalledDataFolder();
+    if (folder.empty()) folder = ".";
+
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        std::cerr << folder.string() << ": папки данных нет\n";
+        return 2;
+    }
+    if (!std::filesystem::is_directory(folder / "geometry", error)) {
+        std::cerr << folder.string() << ": в папке нет папки geometry с уроками и тестами; укажите папку данных "
+                  << "(в ней лежат папки geometry и images)\n";
         return 2;
     }
     // The program opens its data files relative to its working directory, and so does the check.
-    std::error_code error;
-    std::filesystem::current_path(argv[1], error);
+    std::filesystem::current_path(folder, error);
     if (error) {
-        std::cerr << argv[1] << ": папка данных не открывается: " << error.message() << "\n";
-        return 1;
+        std::cerr << folder.string() << ": папка данных не открывается: " << error.message() << "\n";
+        return 2;
     }
+    if (argc < 2) std::cout << "Папка данных: " << std::filesystem::current_path(error).string() << "\n";
     const ContentReport report = CheckContent();
     for (const ContentFault& fault : report.faults) std::cout << FaultLine(fault) << "\n";
     if (!report.faults.empty()) {
-        std::cerr << "Найдено ошибок: " << report.faults.size() << "\n";
+        std::cout << "Найдено ошибок: " << report.faults.size() << "\n";
         return 1;
     }
     std::cout << "Проверено страниц: " << report.pagesRead << ", тестов: " << report.testsRead
