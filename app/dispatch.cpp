@@ -4,9 +4,9 @@
 #include <GL/freeglut.h>
 
 #include "app/app_state.h"
+#include "app/frame.h"
 #include "lessons/lesson_screen.h"
 #include "menu/menu.h"
-#include "menu/overlays.h"
 #include "platform/keyboard_layout.h"
 #include "platform/keys.h"
 #include "quiz/test_screen.h"
@@ -39,15 +39,7 @@ void DrawScreen() {
 }  // namespace
 
 void OnDisplay() {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glPushMatrix();
-    DrawScreen();
-    if (app.screen != ScreenIntro) {
-        if (app.helpVisible) DrawHelp();
-        if (app.aboutVisible) DrawAboutBox();
-        DrawCornerBadge();
-    }
-    glPopMatrix();
+    DrawFrame(DrawScreen);
     glutSwapBuffers();
 }
 

@@ -4,9 +4,5 @@
 
 void Startup(int argc, char** argv);
 
-void InitGL();         // culling, depth test, shading, clear colour
-void InitLights();     // light 0, fixed relative to the eye
-void InitMaterials();  // the default front material
-
 void OnIdle();          // GLUT idle callback: menu roll, continuous redraw
 void OnTimer(int value);  // GLUT timer callback: caret blink

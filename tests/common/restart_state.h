@@ -6,7 +6,7 @@
 #include <GL/gl.h>
 
 #include "app/app_state.h"
-#include "app/startup.h"
+#include "app/gl_setup.h"
 #include "lessons/lesson_state.h"
 #include "platform/keyboard_layout.h"
 #include "quiz/test_question.h"

@@ -10,6 +10,7 @@
 #include "app/app_state.h"
 #include "app/dispatch.h"
 #include "app/projection.h"
+#include "app/gl_setup.h"
 #include "app/startup.h"
 #include "platform/keyboard_layout.h"
 

@@ -1,0 +1,231 @@
+// vellomir-preview: a lesson page or a test question drawn by the program's own drawing
+// procedures into a 1024 x 768 PNG, with no window and no X server, so that a teacher sees a
+// page as a pupil will before any pupil does.
+//
+//   vellomir-preview [--data=DIR] [--field=TEXT] [--verdict=right|wrong] [--failures=N] PAGE_FILE OUT.png
+//   vellomir-preview [--data=DIR] [--option=K] TEST_FILE QUESTION OUT.png
+#include <getopt.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "app/app_state.h"
+#include "app/frame.h"
+#include "app/gl_setup.h"
+#include "lessons/lesson_pages.h"
+#include "lessons/lesson_screen.h"
+#include "lessons/page_file.h"
+#include "quiz/question_file.h"
+#include "quiz/test_screen.h"
+#include "render/textures.h"
+#include "tools/content/encode.h"
+#include "tools/content/text_bytes.h"
+#include "tools/preview/offscreen.h"
+#include "tools/preview/preview_scene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage =
+    "Использование:\n"
+    "  vellomir-preview [--data=ПАПКА] [--field=ТЕКСТ] [--verdict=right|wrong] [--failures=N] СТРАНИЦА.vlm КАРТИНКА.png\n"
+    "  vellomir-preview [--data=ПАПКА] [--option=K] ТЕСТ.VLM НОМЕР_ВОПРОСА КАРТИНКА.png\n"
+    "Рисует страницу урока (или вопрос теста) так, как её покажет программа, в картинку PNG 1024 x 768.\n"
+    "  --data=ПАПКА        папка данных с рисунками (по умолчанию папка над папкой файла)\n"
+    "  --field=ТЕКСТ       упражнение: поле ответа открыто, в нём набран ТЕКСТ\n"
+    "  --verdict=right     упражнение: «Ответ: Верно. С N попытки»\n"
+    "  --verdict=wrong     упражнение: «Ответ: Не верно.» (после трёх ошибок «Попытки кончились»)\n"
+    "  --failures=N        упражнение: неверных ответов до этого, 0..3\n"
+    "  --option=K          тест: выделен вариант K, 1..5 (по умолчанию 1)\n"
+    "Код выхода: 0 картинка записана, 1 файл не прочитан или картинка не записана, 2 неверный вызов.\n";
+
+struct Options {
+    std::optional<fs::path> data;
+    std::optional<std::string> field;  // UTF-8 as given
+    Verdict verdict = VerdictNone;
+    int failures = 0;
+    int option = 1;
+    bool exerciseOptions = false;
+    bool testOptions = false;
+};
+
+int UsageError(const std::string& message) {
+    std::cerr << "vellomir-preview: " << message << "\nСправка: vellomir-preview --help\n";
+    return 2;
+}
+
+std::optional<int> Number(const char* text, int low, int high) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < low || value > high) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::optional<std::string> ReadBytes(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) return std::nullopt;
+    return bytes;
+}
+
+// The data folder: as given, or the one above the file's folder (DATA/geometry/page.vlm).
+fs::path DataFolder(const Options& options, const fs::path& file) {
+    if (options.data) return *options.data;
+    const fs::path folder = fs::absolute(file).parent_path();
+    return folder.has_parent_path() ? folder.parent_path() : folder;
+}
+
+// Into the data folder, where the program finds its pictures; the file is read before.
+bool EnterDataFolder(const fs::path& folder) {
+    std::error_code error;
+    if (!fs::is_directory(folder / "images", error)) {
+        std::cerr << "vellomir-preview: в папке данных " << folder.string()
+                  << " нет папки images: рисунки будут пустыми прямоугольниками (укажите --data=ПАПКА)\n";
+    }
+    fs::current_path(folder, error);
+    if (error) {
+        std::cerr << "vellomir-preview: папка данных " << folder.string() << " не открывается: " << error.message() << "\n";
+        return false;
+    }
+    return true;
+}
+
+int Draw(ScreenDrawer drawScreen, const OffscreenContext& context, const std::string& out) {
+    DrawFrame(drawScreen);
+    if (!context.WritePng(out)) {
+        std::cerr << "vellomir-preview: " << out << ": картинка не записана\n";
+        return 1;
+    }
+    return 0;
+}
+
+int PreviewPage(const Options& options, const fs::path& file, const std::string& out) {
+    const std::optional<PageOfLesson> page = FindPageOfFile(file.string());
+    if (!page) {
+        std::cerr << "vellomir-preview: " << file.filename().string()
+                  << ": такой страницы нет в таблице уроков; файл страницы называется как файлы папки geometry, "
+                     "например mngr_telo_2.vlm или rot_con_5.vlm\n";
+        return 1;
+    }
+    const bool exercise = IsExercisePageNumber(page->page, page->lesson->pageCount);
+    if (options.exerciseOptions && !exercise)
+        return UsageError(file.filename().string() + " — страница теории: поле ответа и ответ бывают только на "
+                          "страницах упражнений (последние пять страниц урока)");
+    if (options.testOptions) return UsageError("--option только для вопросов теста");
+    const std::optional<std::string> bytes = ReadBytes(file);
+    if (!bytes) {
+        std::cerr << "vellomir-preview: " << file.string() << ": файл страницы не читается\n";
+        return 1;
+    }
+    ExerciseView view{std::nullopt, options.verdict, options.failures};
+    if (options.field) {
+        const EncodedText typed = EncodeSource(*options.field);
+        if (!typed.problems.empty())
+            return UsageError("--field: " + typed.problems.front().message);
+        view.typed = typed.bytes;
+    }
+
+    const fs::path png = fs::absolute(out);
+    if (!EnterDataFolder(DataFolder(options, file))) return 1;
+    OffscreenContext context;
+    if (!context.Ready()) {
+        std::cerr << "vellomir-preview: Mesa не создала внеэкранный контекст OpenGL\n";
+        return 1;
+    }
+    PrepareDrawing();
+    ShowPage(*page, *bytes, view);
+    LoadPagePicture();
+    if (lesson.pageTexture == 0)
+        std::cerr << "vellomir-preview: рисунок страницы «"
+                  << Cp1251ToUtf8(PagePictureName(lesson.lessonLines, exercise).View())
+                  << "» не загружен: на его месте пустой прямоугольник\n";
+    return Draw(DrawLessons, context, png.string());
+}
+
+int PreviewQuestion(const Options& options, const fs::path& file, const char* numberText, const std::string& out) {
+    if (options.exerciseOptions) return UsageError("--field, --verdict и --failures только для страниц упражнений");
+    const std::optional<int> number = Number(numberText, 1, 255);
+    if (!number) return UsageError(std::string("номер вопроса «") + numberText + "»: нужно число от 1 до 10");
+    const std::optional<std::string> bytes = ReadBytes(file);
+    if (!bytes) {
+        std::cerr << "vellomir-preview: " << file.string() << ": файл теста не читается\n";
+        return 1;
+    }
+    const fs::path png = fs::absolute(out);
+    if (!EnterDataFolder(DataFolder(options, file))) return 1;
+    OffscreenContext context;
+    if (!context.Ready()) {
+        std::cerr << "vellomir-preview: Mesa не создала внеэкранный контекст OpenGL\n";
+        return 1;
+    }
+    PrepareDrawing();
+    if (!ShowQuestion(TestOfFile(file.string()), *bytes, *number, options.option)) {
+        std::cerr << "vellomir-preview: " << file.string() << ": вопроса " << *number << " в файле нет (вопросов "
+                  << ParseQuestion(*bytes, 1).count << ")\n";
+        return 1;
+    }
+    return Draw(DrawTest, context, png.string());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    enum { kData = 1, kField, kVerdict, kFailures, kOption, kHelp };
+    const option longOptions[] = {{"data", required_argument, nullptr, kData},
+                                  {"field", required_argument, nullptr, kField},
+                                  {"verdict", required_argument, nullptr, kVerdict},
+                                  {"failures", required_argument, nullptr, kFailures},
+                                  {"option", required_argument, nullptr, kOption},
+                                  {"help", no_argument, nullptr, kHelp},
+                                  {nullptr, 0, nullptr, 0}};
+    Options options;
+    opterr = 0;
+    for (int c; (c = getopt_long(argc, argv, "h", longOptions, nullptr)) != -1;) {
+        switch (c) {
+        case kData: options.data = fs::path(optarg); break;
+        case kField:
+            options.field = optarg;
+            options.exerciseOptions = true;
+            break;
+        case kVerdict:
+            if (std::string(optarg) == "right")
+                options.verdict = VerdictRight;
+            else if (std::string(optarg) == "wrong")
+                options.verdict = VerdictWrong;
+            else
+                return UsageError(std::string("--verdict=") + optarg + ": нужно right или wrong");
+            options.exerciseOptions = true;
+            break;
+        case kFailures: {
+            const std::optional<int> n = Number(optarg, 0, 3);
+            if (!n) return UsageError(std::string("--failures=") + optarg + ": нужно число от 0 до 3");
+            options.failures = *n;
+            options.exerciseOptions = true;
+            break;
+        }
+        case kOption: {
+            const std::optional<int> k = Number(optarg, 1, 5);
+            if (!k) return UsageError(std::string("--option=") + optarg + ": нужно число от 1 до 5");
+            options.option = *k;
+            options.testOptions = true;
+            break;
+        }
+        case 'h':
+        case kHelp: std::cout << kUsage; return 0;
+        default: return UsageError(std::string("неизвестный ключ ") + argv[optind - 1]);
+        }
+    }
+    const int rest = argc - optind;
+    if (rest == 2) return PreviewPage(options, argv[optind], argv[optind + 1]);
+    if (rest == 3) return PreviewQuestion(options, argv[optind], argv[optind + 1], argv[optind + 2]);
+    return UsageError("нужны файл страницы и картинка, или файл теста, номер вопроса и картинка");
+}

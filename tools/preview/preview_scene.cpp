@@ -1,0 +1,77 @@
+// The program's state for one page or question, as opening the lesson and turning to the page
+// (or starting the test and answering up to the question) leaves it.
+#include "tools/preview/preview_scene.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/app_state.h"
+#include "lessons/page_file.h"
+#include "quiz/test_question.h"
+
+namespace {
+
+std::string_view BaseName(std::string_view path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+}  // namespace
+
+std::optional<PageOfLesson> FindPageOfFile(std::string_view fileName) {
+    const std::string_view name = BaseName(fileName);
+    for (const LessonInfo& lesson : kLessons)
+        for (int page = 1; page <= lesson.pageCount; ++page)
+            if (SameLetters(BaseName(PageFileName(lesson.fileBase, page).View()), name))
+                return PageOfLesson{&lesson, page};
+    return std::nullopt;
+}
+
+int TestOfFile(std::string_view fileName) {
+    return SameLetters(BaseName(fileName), BaseName(TestFileName(2).View())) ? 2 : 1;
+}
+
+void ShowPage(const PageOfLesson& page, std::string_view fileBytes, const ExerciseView& exercise) {
+    const LessonInfo& info = *page.lesson;
+    app.screen = ScreenLessons;
+    app.menuItem = info.section;
+    app.section = info.section;
+    app.lessonCount = info.section == 1 ? 5 : 3;
+    app.lessonIndex = info.lessonIndex;
+    app.lessonOpen = true;
+
+    lesson.lessonFileBase.Assign(info.fileBase);
+    lesson.lessonPageCount = info.pageCount;
+    lesson.lessonPage = page.page;
+    lesson.loadedPage = page.page;
+    lesson.lessonLines = ParsePageLines(fileBytes);
+    lesson.decorWave = 0;
+    lesson.decorSwap = false;
+
+    lesson.exerciseTyping = exercise.typed.has_value();
+    lesson.exerciseInput.Assign(exercise.typed.value_or(""));
+    lesson.exerciseVerdict = exercise.verdict;
+    lesson.exerciseFailures = static_cast<std::uint8_t>(std::clamp(exercise.failures, 0, kExerciseAttempts));
+    app.caretVisible = exercise.typed.has_value();
+}
+
+bool ShowQuestion(int test, std::string_view fileBytes, int number, int option) {
+    const Question question = ParseQuestion(fileBytes, number);
+    if (number < 1 || number > question.count) return false;
+    testQuestion = question;
+    app.screen = ScreenTest;
+    app.menuItem = static_cast<std::uint8_t>(test);
+    app.section = static_cast<std::uint8_t>(test);
+    app.lessonCount = test == 1 ? 5 : 3;
+    app.questionNumber = static_cast<std::uint8_t>(number);
+    app.selectedOption = static_cast<std::uint8_t>(std::clamp(option, 1, kOptionCount));
+    app.correctCount = 0;
+    app.testFinished = false;
+    return true;
+}
