@@ -1,0 +1,112 @@
+// The teacher's preview against the program: the same page and the same question drawn by
+// vellomir-preview off-screen and by the program in its window under Xvfb, at the same screen
+// size, are the same pixels. The page's turning bars are left out: they move in the window.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/temp_folder.h"
+#include "e2e/harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSettleMs = 400;
+
+Image ReadPng(const fs::path& path) {
+    Image image;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(path.c_str(), &image.width, &image.height, &channels, 3);
+    if (pixels == nullptr) return image;
+    image.rgb.assign(pixels, pixels + static_cast<std::size_t>(image.width) * image.height * 3);
+    stbi_image_free(pixels);
+    return image;
+}
+
+struct Difference {
+    int pixels = 0;        // pixels that differ
+    int firstX = -1, firstY = -1;
+};
+
+// Pixels that differ inside the overlay rectangle (x, y, w, h).
+Difference Compare(const Image& a, const Image& b, double x, double y, double w, double h) {
+    Difference difference;
+    const double sx = a.width / kOverlayWidth, sy = a.height / kOverlayHeight;
+    for (int py = static_cast<int>(y * sy); py < static_cast<int>((y + h) * sy); ++py)
+        for (int px = static_cast<int>(x * sx); px < static_cast<int>((x + w) * sx); ++px)
+            if (!(a.Pixel(px, py) == b.Pixel(px, py)) && difference.pixels++ == 0) {
+                difference.firstX = px;
+                difference.firstY = py;
+            }
+    return difference;
+}
+
+class PreviewE2E : public ::testing::Test {
+protected:
+    // The preview of a data file with the given options, as a picture.
+    Image Preview(const std::vector<std::string>& arguments) {
+        const fs::path png = folder_.Path() / ("preview" + std::to_string(++previews_) + ".png");
+        // Without DISPLAY: the preview needs no X server.
+        std::vector<std::string> argv{"env", "-u", "DISPLAY", VELLOMIR_PREVIEW};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        argv.push_back(png.string());
+        const XServer::Result result = server_.Run(argv);
+        EXPECT_EQ(result.status, 0) << "vellomir-preview failed";
+        return ReadPng(png);
+    }
+
+    static std::string DataFile(const std::string& name) { return std::string(VELLOMIR_DATA_DIR) + "/geometry/" + name; }
+
+    XServer server_;
+    TempFolder folder_;
+    int previews_ = 0;
+};
+
+TEST_F(PreviewE2E, APageAndAQuestionAreThePixelsTheProgramDraws) {
+    Program program(server_);
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    program.Keys({"space", "Down"});
+    ASSERT_TRUE(program.WaitUntilStill()) << "the ring's roll";
+    program.Keys({"Return", "Down", "Return", "Right", "Right", "Right", "Right"});
+    SleepMs(kSettleMs);
+
+    struct Step {
+        const char* what;
+        std::vector<std::string> keys;     // sent to the program before its screenshot
+        std::vector<std::string> preview;  // the preview's arguments
+        double top, height;                // overlay rows compared, all 640 units wide
+    };
+    const Step steps[] = {
+        // The text panel, the exercise area and the panel below with the page number and both
+        // pictures: all but the bars along the top and bottom edges.
+        {"cone page 5, the hint", {}, {DataFile("rot_con_5.vlm")}, 38, 407},
+        {"a wrong answer", {"Return", "7", "Return"}, {"--verdict=wrong", "--failures=1", DataFile("rot_con_5.vlm")},
+         38, 407},
+        {"then the right one", {"Return", "1", "0", "Return"},
+         {"--verdict=right", "--failures=1", DataFile("rot_con_5.vlm")}, 38, 407},
+        {"a theory page", {"Left", "Left"}, {DataFile("rot_con_3.vlm")}, 38, 407},
+        // The whole test screen: question 1 of the section's test, the highlight on option 3.
+        {"test question 1", {"Escape", "q", "Down", "Down"}, {"--option=3", DataFile("test_2.VLM"), "1"}, 0, 480},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        program.Keys(step.keys);
+        SleepMs(kSettleMs);
+        const Screenshot shot = program.Shot();
+        const Image preview = Preview(step.preview);
+        ASSERT_EQ(preview.width, shot.width);
+        ASSERT_EQ(preview.height, shot.height);
+        const Difference difference = Compare(shot, preview, 0, step.top, kOverlayWidth, step.height);
+        EXPECT_EQ(difference.pixels, 0) << "first at (" << difference.firstX << ", " << difference.firstY
+                                        << "): program " << shot.Pixel(difference.firstX, difference.firstY)
+                                        << ", preview " << preview.Pixel(difference.firstX, difference.firstY);
+    }
+    // The results, the lesson list, the menu, and out.
+    program.Keys({"Escape", "Escape", "Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(), 1);
+}
+
+}  // namespace
