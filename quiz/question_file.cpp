@@ -79,5 +79,6 @@ Question ParseQuestion(std::string_view fileBytes, int number) {
         if (right) question.rightAnswer.Append(c);
     }
     question.closed = k == kSeparatorCount;
+    question.endOffset = reader.position;
     return question;
 }

@@ -24,6 +24,7 @@ struct Question {
     int rightOptionCount = 0;  // options introduced by "["
     bool closed = false;       // all six separators were met before the end of the bytes
     std::size_t textOffset = 0;  // byte where the question text begins (after the skipped byte)
+    std::size_t endOffset = 0;   // byte after the last one read: the closing separator or the end
 };
 
 // The test file of a test number: "geometry\test_1.VLM" for 1.

@@ -21,7 +21,7 @@ const std::string kFormula = "<GV = S~осн|·h>, d = a#S#3$, S = #P#R^2|, #<#A
 const std::string k85 = "<G" + std::string(80, 'x') + ">a^2|b~1|c";
 const std::string k30 = "Ответ: " + std::string(23, '1');
 const std::string kTheoryPicture = R"(images\pages\p.png)";
-const std::string kExercisePicture = R"(12|images\Pages\P.png)";  // found without regard to case
+const std::string kExercisePicture = R"(2,5 см|images\Pages\P.png)";  // found without regard to case
 
 std::map<int, std::string> TheoryLines() {
     return {{1, kHeading}, {2, kFormula}, {3, k85}, {14, kTheoryPicture}};
@@ -165,10 +165,15 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
         {"ё", telo3, PageSource(With(ExerciseLines(), 14, R"(ребёр|images\pages\p.png)")), telo3 + ":14: ", "«ё»"},
         {"61 characters", telo3, PageSource(With(ExerciseLines(), 14, std::string(61, '7') + R"(|images\pages\p.png)")),
          telo3 + ":14: ", "60"},
-        {"a sign the layout types but the answer cannot hold", telo3,
-         PageSource(With(ExerciseLines(), 14, R"(1.5|images\pages\p.png)")), telo3 + ":14: ", "знак «.»"},
-        {"a space", telo3, PageSource(With(ExerciseLines(), 14, R"(12 |images\pages\p.png)")), telo3 + ":14: ",
-         "знак « »"},
+        {"a Latin letter, which the field's Russian layout cannot type", telo3,
+         PageSource(With(ExerciseLines(), 14, R"(x = 2|images\pages\p.png)")), telo3 + ":14: ", "знак «x»"},
+        {"a sign no key of the Russian layout gives", telo3,
+         PageSource(With(ExerciseLines(), 14, R"(2[3]|images\pages\p.png)")), telo3 + ":14: ", "знак «[»"},
+        {"a space before the bar", telo3, PageSource(With(ExerciseLines(), 14, R"(12 |images\pages\p.png)")),
+         telo3 + ":14: ", "кончается пробелом"},
+        // files saved by an editor in UTF-8
+        {"page in UTF-8", telo1, PageSource(TheoryLines()), telo1 + ":1: ", "UTF-8", 1, true},
+        {"test in UTF-8", test1, TestSource(10), test1 + ":1: ", "UTF-8", 1, true},
         // tests: records on lines 2..11
         {"nine questions", test1, TestSource(9), test1 + ": ", "вопросов в файле 9"},
         {"eleven questions", test1, TestSource(11), test1 + ":12: ", "первые 10"},
@@ -177,8 +182,13 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
         {"two right options", test1, TestSource(10, {{3, Record("Q:", ">4[6>8[12>10>")}}), test1 + ":4: ",
          "правильных вариантов 2"},
         {"record not closed", test2, TestSource(9) + "<Q Q:>4[6>8", test2 + ":11: ", "не закрыта"},
-        {"question of 200", test1, TestSource(10, {{5, Record(std::string(200, 'q'))}}), test1 + ":6: ",
+        {"question of 200", test1, TestSource(10, {{5, Record(Repeated("qqqq ", 40))}}), test1 + ":6: ",
          "вопрос из 200"},
+        {"90 characters without a space to break at", test1, TestSource(10, {{5, Record(std::string(90, 'q'))}}),
+         test1 + ":6: ", "пропадёт 10"},
+        // "a > b": the question ends at the sign and the options move up by one.
+        {"a separator inside a question", test1, TestSource(10, {{3, Record("Если a > b, то:")}}), test1 + ":4: ",
+         "«10>»"},
         {"option of 100, drawn short", test1,
          TestSource(10, {{5, Record("Q:", ">1[a" + Repeated("^|", 49) + "b>3>4>5>")}}), test1 + ":6: ",
          "вариант 2 из 100"},

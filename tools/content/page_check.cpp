@@ -8,6 +8,7 @@
 #include "lessons/page_file.h"
 #include "platform/cp1251.h"
 #include "platform/data_path.h"
+#include "platform/keyboard_layout.h"
 #include "platform/picture.h"
 #include "render/text_layout.h"
 #include "tools/content/content_check.h"
@@ -45,8 +46,17 @@ void CheckTextLine(PageContext& page, int line, std::string_view text, bool exer
     for (const std::string& problem : MarkupProblems(text)) page.Fault(line, problem);
 }
 
-// Why an expected answer can never be typed, or empty when it can: the typed answer is
-// lower-cased, and the Russian layout types the small letters and the digits.
+// Whether the answer field can receive a character: the field switches the Russian layout on,
+// so its characters are those the layout gives for the keys of the keyboard (letters, digits,
+// space and the layout's signs), lower-cased as the typed answer is.
+bool RussianLayoutTypes(unsigned char wanted) {
+    for (int key = 0x20; key < 0x7F; ++key)
+        if (Cp1251ToLower(TranslateKey(static_cast<unsigned char>(key), true)) == wanted) return true;
+    return false;
+}
+
+// Why an expected answer can never match what a pupil types, or empty when it can: the typed
+// answer is lower-cased and compared with the answer byte for byte.
 std::string AnswerProblem(std::string_view answer) {
     if (answer.empty()) return "ожидаемый ответ пуст";
     if (answer.size() > ExpectedAnswerText::capacity)
@@ -58,10 +68,11 @@ std::string AnswerProblem(std::string_view answer) {
         if (Cp1251ToLower(byte) != byte)
             return "в ответе заглавная буква " + QuotedByte(byte) +
                    ": ответ ученика переводится в строчные и никогда не совпадёт";
-        const bool small = byte >= 0xE0;  // а..я
-        if (!small && !(c >= '0' && c <= '9'))
-            return "в ответе знак " + QuotedByte(byte) + ": допустимы только строчные русские буквы и цифры";
+        if (!RussianLayoutTypes(byte))
+            return "в ответе знак " + QuotedByte(byte) + ": его нельзя набрать в русской раскладке поля ответа";
     }
+    if (answer.front() == ' ' || answer.back() == ' ')
+        return "ответ начинается или кончается пробелом: ученик его не наберёт, уберите пробел перед «|»";
     return {};
 }
 
@@ -104,6 +115,10 @@ void CheckPage(ContentReport& report, const LessonInfo& lesson, int pageNumber) 
         return;
     }
     ++report.pagesRead;
+    if (const int line = Utf8Line(bytes); line != 0) {
+        page.Fault(line, kUtf8File);
+        return;
+    }
 
     const std::vector<std::string_view> fileLines = SplitPageFile(bytes);
     if (fileLines.size() > kPageLineCount)

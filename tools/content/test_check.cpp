@@ -3,6 +3,7 @@
 #include <string>
 
 #include "quiz/question_file.h"
+#include "quiz/test_run.h"
 #include "render/text_layout.h"
 #include "tools/content/content_check.h"
 #include "tools/content/text_bytes.h"
@@ -31,6 +32,24 @@ void CheckText(TestContext& test, int line, const std::string& what, std::string
     for (const std::string& problem : MarkupProblems(text)) test.Fault(line, what + ": " + problem);
 }
 
+// What follows the closing separator up to the next question's "<Q": only line ends and
+// spaces, or the program never shows it. Most often a ">" or "[" inside a question or an
+// option, which the program takes for the start of the next option.
+void CheckAfterRecord(TestContext& test, const Question& q, int number) {
+    const std::size_t nextText = number < q.count ? ParseQuestion(test.bytes, number + 1).textOffset : test.bytes.size() + 3;
+    const std::size_t next = nextText >= 3 ? nextText - 3 : 0;
+    if (next <= q.endOffset) return;
+    const std::string_view rest = test.bytes.substr(q.endOffset, next - q.endOffset);
+    const std::size_t shown = rest.find_first_not_of(" \t\r\n");
+    if (shown == std::string_view::npos) return;
+    std::string_view excerpt = rest.substr(shown, 30);
+    excerpt = excerpt.substr(0, excerpt.find_first_of("\r\n"));
+    test.Fault(LineOfOffset(test.bytes, q.endOffset + shown),
+               "после шестого разделителя записи идёт текст «" + Cp1251ToUtf8(excerpt) +
+                   "», которого программа не покажет: знак «>» или «[» внутри вопроса или варианта делит запись "
+                   "раньше времени");
+}
+
 void CheckQuestion(TestContext& test, int number) {
     const Question q = ParseQuestion(test.bytes, number);
     const int line = LineOfOffset(test.bytes, q.textOffset);
@@ -48,6 +67,15 @@ void CheckQuestion(TestContext& test, int number) {
         test.Fault(line, "правильных вариантов " + std::to_string(q.rightOptionCount) + ": «[» должен быть один");
 
     CheckText(test, line, "вопрос", q.questionText.View(), QuestionText::capacity);
+    // The question is broken at the first space from its 70th character on; a line that holds
+    // more than 80 keeps only 80.
+    const std::vector<QuestionLine> parts = BreakQuestionText(q.questionText.View());
+    std::size_t kept = parts.size() - 1;  // the spaces the lines were broken at
+    for (const QuestionLine& part : parts) kept += part.length;
+    if (kept < q.questionText.length)
+        test.Fault(line, "вопрос: в строке больше 80 знаков без пробела после 70-го, программа покажет только 80, "
+                         "пропадёт " + std::to_string(q.questionText.length - kept) + ": поставьте пробел раньше");
+    if (q.closed) CheckAfterRecord(test, q, number);
     for (std::size_t k = 1; k <= kOptionCount; ++k) {
         const std::string what = "вариант " + std::to_string(k);
         const std::string_view option = q.answerOptions[k].View();
@@ -71,6 +99,10 @@ void CheckTestFile(ContentReport& report, int testNumber) {
     }
     ++report.testsRead;
     test.bytes = bytes;
+    if (const int line = Utf8Line(bytes); line != 0) {
+        test.Fault(line, kUtf8File);
+        return;
+    }
 
     const int count = ParseQuestion(bytes, 1).count;
     if (count < kQuestionsAsked)

@@ -58,3 +58,30 @@ inline int LineOfOffset(std::string_view bytes, std::size_t offset) {
     }
     return line;
 }
+
+// The line of the first character of a file written in UTF-8 rather than Windows-1251, or 0:
+// a file with bytes above 127 that all make well-formed UTF-8 sequences. Russian text in
+// Windows-1251 practically never does, since its letters are followed by letters, not by the
+// bytes 0x80..0xBF a UTF-8 sequence goes on with.
+inline int Utf8Line(std::string_view bytes) {
+    std::size_t first = std::string_view::npos;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+        if (length == 0 || i + length > bytes.size()) return 0;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return 0;
+        if (first == std::string_view::npos) first = i;
+        i += length;
+    }
+    return first == std::string_view::npos ? 0 : LineOfOffset(bytes, first);
+}
+
+inline constexpr const char* kUtf8File =
+    "файл записан в кодировке UTF-8, а программа читает Windows-1251: вместо русских букв ученик увидит "
+    "пары странных знаков; сохраните файл в кодировке Windows-1251 (cp1251)";
