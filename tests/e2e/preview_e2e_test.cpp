@@ -109,4 +109,52 @@ TEST_F(PreviewE2E, APageAndAQuestionAreThePixelsTheProgramDraws) {
     EXPECT_EQ(program.WaitForExit(), 1);
 }
 
+// A teacher's draft outside the data folder, and the mistakes of a call: each reported on
+// standard error with what is wrong, and the exit status says whether a picture was written.
+TEST_F(PreviewE2E, ADraftIsDrawnAndEveryMistakeIsNamed) {
+    // Windows-1251: "Черновик" on line 1, an exercise answer and a picture that is not there.
+    const std::string draft = "\xD7\xE5\xF0\xED\xEE\xE2\xE8\xEA\n\n\n\n\n\n\n\n\n\n\n\n\n"
+                              "10|images\\pages\\nowhere.png\n";
+    const fs::path page = folder_.Write("draft/rot_con_5.vlm", draft);
+    folder_.Write("draft/notes.vlm", draft);
+    const std::string data = "--data=" + std::string(VELLOMIR_DATA_DIR);
+    const std::string out = (folder_.Path() / "out.png").string();
+
+    struct Case {
+        const char* what;
+        std::string arguments;
+        int status;
+        const char* says;  // part of standard error
+    };
+    const Case cases[] = {
+        {"a draft with a missing picture", data + " " + page.string() + " " + out, 0, "nowhere.png"},
+        {"a name not in the lesson table", data + " " + (folder_.Path() / "draft/notes.vlm").string() + " " + out, 1,
+         "notes.vlm: такой страницы нет"},
+        {"no such file", data + " " + (folder_.Path() / "draft/rot_con_6.vlm").string() + " " + out, 1,
+         "не читается"},
+        {"an answer field on a theory page", "--field=10 " + DataFile("rot_con_2.vlm") + " " + out, 2,
+         "страница теории"},
+        {"a question past the last", DataFile("test_1.VLM") + " 11 " + out, 1, "вопроса 11 в файле нет"},
+        {"a picture that cannot be written", DataFile("rot_con_2.vlm") + " /nonexistent/out.png", 1,
+         "не записана"},
+        {"failures out of range", "--failures=4 " + DataFile("rot_con_5.vlm") + " " + out, 2, "от 0 до 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(out);
+        const XServer::Result result = server_.Run(
+            {"sh", "-c", std::string("env -u DISPLAY ") + VELLOMIR_PREVIEW + " " + c.arguments + " 2>&1"});
+        EXPECT_EQ(result.status, c.status) << result.output;
+        EXPECT_NE(result.output.find(c.says), std::string::npos) << result.output;
+        EXPECT_EQ(fs::exists(out), c.status == 0);
+    }
+
+    // The draft is drawn, its missing picture a plain rectangle of one colour.
+    const Image drawn = Preview({data, page.string()});
+    ASSERT_EQ(drawn.width, 1024);
+    const Rgb plain = drawn.Overlay(430, 365);
+    EXPECT_GT(drawn.CountInOverlay(232, 292, 396, 146, plain), 396 * 146 * 1.6 * 1.6 * 0.99);
+    EXPECT_GT(drawn.CountInOverlay(5, 40, 630, 30, Rgb{255, 255, 255}), 100) << "the draft's first line";
+}
+
 }  // namespace
