@@ -140,6 +140,9 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
         {"exercise picture line without |", try2, PageSource(With(ExerciseLines(), 14, kTheoryPicture)), try2 + ":14: ",
          "«ответ|рисунок»"},
         {"15 lines", telo1, PageSource(TheoryLines(), 15), telo1 + ":15: ", "только 14"},
+        {"12 lines: the answer written on line 12", telo3,
+         PageSource(With(With(ExerciseLines(), 14, ""), 12, "12|images\\pages\\p.png"), 12), telo3 + ":14: ",
+         "в файле 12 строк"},
         {"line over 255 bytes, drawn short", telo1, PageSource(With(TheoryLines(), 6, "<Y>" + std::string(297, '>'))),
          telo1 + ":6: ", "255"},
         // width

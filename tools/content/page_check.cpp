@@ -132,7 +132,12 @@ void CheckPage(ContentReport& report, const LessonInfo& lesson, int pageNumber) 
     const PageLines lines = ParsePageLines(bytes);
     const bool exercise = IsExercisePageNumber(pageNumber, lesson.pageCount);
     for (std::size_t i = 1; i < kPictureLine; ++i) CheckTextLine(page, static_cast<int>(i), lines[i].View(), exercise);
-    CheckPictureLine(page, lines[kPictureLine].View(), exercise);
+    if (fileLines.size() < kPageLineCount)
+        page.Fault(static_cast<int>(kPictureLine),
+                   "в файле " + std::to_string(fileLines.size()) + " строк, а на странице их ровно 14: 14-я строка, " +
+                       (exercise ? "«ответ|рисунок»" : "имя рисунка") + ", пуста (не хватает строк выше)");
+    else
+        CheckPictureLine(page, lines[kPictureLine].View(), exercise);
 }
 
 }  // namespace
