@@ -99,10 +99,21 @@ bool EnterDataFolder(const fs::path& folder) {
     return true;
 }
 
-int Draw(ScreenDrawer drawScreen, const OffscreenContext& context, const std::string& out) {
+// One frame of the screen that show() sets up, drawn from the data folder (where the program
+// finds its pictures) and written to png.
+template <typename Show>
+int DrawScreenInto(const fs::path& png, const fs::path& dataFolder, Show show, ScreenDrawer drawScreen) {
+    if (!EnterDataFolder(dataFolder)) return 1;
+    OffscreenContext context;
+    if (!context.Ready()) {
+        std::cerr << "vellomir-preview: Mesa не создала внеэкранный контекст OpenGL\n";
+        return 1;
+    }
+    PrepareDrawing();
+    show();
     DrawFrame(drawScreen);
-    if (!context.WritePng(out)) {
-        std::cerr << "vellomir-preview: " << out << ": картинка не записана\n";
+    if (!context.WritePng(png.string())) {
+        std::cerr << "vellomir-preview: " << png.string() << ": картинка не записана\n";
         return 1;
     }
     return 0;
@@ -134,21 +145,15 @@ int PreviewPage(const Options& options, const fs::path& file, const std::string&
         view.typed = typed.bytes;
     }
 
-    const fs::path png = fs::absolute(out);
-    if (!EnterDataFolder(DataFolder(options, file))) return 1;
-    OffscreenContext context;
-    if (!context.Ready()) {
-        std::cerr << "vellomir-preview: Mesa не создала внеэкранный контекст OpenGL\n";
-        return 1;
-    }
-    PrepareDrawing();
-    ShowPage(*page, *bytes, view);
-    LoadPagePicture();
-    if (lesson.pageTexture == 0)
-        std::cerr << "vellomir-preview: рисунок страницы «"
-                  << Cp1251ToUtf8(PagePictureName(lesson.lessonLines, exercise).View())
-                  << "» не загружен: на его месте пустой прямоугольник\n";
-    return Draw(DrawLessons, context, png.string());
+    const auto show = [&] {
+        ShowPage(*page, *bytes, view);
+        LoadPagePicture();
+        if (lesson.pageTexture == 0)
+            std::cerr << "vellomir-preview: рисунок страницы «"
+                      << Cp1251ToUtf8(PagePictureName(lesson.lessonLines, exercise).View())
+                      << "» не загружен: на его месте пустой прямоугольник\n";
+    };
+    return DrawScreenInto(fs::absolute(out), DataFolder(options, file), show, DrawLessons);
 }
 
 int PreviewQuestion(const Options& options, const fs::path& file, const char* numberText, const std::string& out) {
@@ -160,20 +165,13 @@ int PreviewQuestion(const Options& options, const fs::path& file, const char* nu
         std::cerr << "vellomir-preview: " << file.string() << ": файл теста не читается\n";
         return 1;
     }
-    const fs::path png = fs::absolute(out);
-    if (!EnterDataFolder(DataFolder(options, file))) return 1;
-    OffscreenContext context;
-    if (!context.Ready()) {
-        std::cerr << "vellomir-preview: Mesa не создала внеэкранный контекст OpenGL\n";
-        return 1;
-    }
-    PrepareDrawing();
-    if (!ShowQuestion(TestOfFile(file.string()), *bytes, *number, options.option)) {
+    if (const int count = ParseQuestion(*bytes, 1).count; *number > count) {
         std::cerr << "vellomir-preview: " << file.string() << ": вопроса " << *number << " в файле нет (вопросов "
-                  << ParseQuestion(*bytes, 1).count << ")\n";
+                  << count << ")\n";
         return 1;
     }
-    return Draw(DrawTest, context, png.string());
+    const auto show = [&] { ShowQuestion(TestOfFile(file.string()), *bytes, *number, options.option); };
+    return DrawScreenInto(fs::absolute(out), DataFolder(options, file), show, DrawTest);
 }
 
 }  // namespace
