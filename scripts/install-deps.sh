@@ -18,6 +18,9 @@ packages=(
   libgtest-dev xvfb xdotool x11-utils imagemagick x11-xkb-utils
   # tests of the installed tree: the menu entry and the icon
   desktop-file-utils librsvg2-bin
+  # the Debian package (cpack -G DEB): its library dependencies, found by dpkg-shlibdeps in
+  # the binaries that file(1) picks out; the manual pages, formatted and indexed by man-db
+  dpkg-dev file man-db groff-base
   # fuzzing, sanitizers, memory checking
   clang libclang-rt-14-dev valgrind
   # the off-screen page preview

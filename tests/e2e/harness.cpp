@@ -87,22 +87,28 @@ XServer::~XServer() {
     EndProcess(pid_, SIGTERM);
 }
 
-XServer::Result XServer::Run(const std::vector<std::string>& argv) const {
+namespace {
+
+// Runs a command and collects its standard output, and its standard error when asked; with a
+// display, as an X client of it.
+XServer::Result RunCollecting(const std::vector<std::string>& argv, const std::string& display,
+                              bool withStandardError) {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("pipe");
     const pid_t pid = fork();
     if (pid == 0) {
         TieToParent();
-        setenv("DISPLAY", display_.c_str(), 1);
+        if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
         dup2(fds[1], STDOUT_FILENO);
+        if (withStandardError) dup2(fds[1], STDERR_FILENO);
         close(fds[0]);
         close(fds[1]);
-        RedirectTo(STDERR_FILENO, "/dev/null", O_WRONLY);
+        if (!withStandardError) RedirectTo(STDERR_FILENO, "/dev/null", O_WRONLY);
         execvp(argv[0].c_str(), ArgvOf(argv).data());
         _exit(127);
     }
     close(fds[1]);
-    Result result;
+    XServer::Result result;
     char buffer[65536];
     ssize_t n;
     while ((n = read(fds[0], buffer, sizeof buffer)) > 0) result.output.append(buffer, n);
@@ -111,6 +117,16 @@ XServer::Result XServer::Run(const std::vector<std::string>& argv) const {
     waitpid(pid, &status, 0);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+}  // namespace
+
+XServer::Result XServer::Run(const std::vector<std::string>& argv) const {
+    return RunCollecting(argv, display_, false);
+}
+
+XServer::Result RunCommand(const std::vector<std::string>& argv) {
+    return RunCollecting(argv, "", true);
 }
 
 Program::Program(const XServer& server, std::string workingDirectory,

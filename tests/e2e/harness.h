@@ -70,4 +70,8 @@ private:
     std::string stderrPath_;
 };
 
+// Runs a command that needs no display; its exit status and its standard output and standard
+// error together, in the order they came.
+XServer::Result RunCommand(const std::vector<std::string>& argv);
+
 void SleepMs(int milliseconds);

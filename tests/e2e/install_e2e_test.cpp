@@ -3,34 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <string>
 
 #include "common/temp_folder.h"
 #include "e2e/harness.h"
+#include "e2e/installed_tree.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr Rgb kWhite{255, 255, 255};
-
-// Every file under a folder, by its path relative to the folder, with its size.
-std::map<std::string, std::uintmax_t> FilesUnder(const fs::path& folder) {
-    std::map<std::string, std::uintmax_t> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = entry.file_size();
-    return files;
-}
-
-// The value of a key of the desktop entry, "" when it has none.
-std::string EntryValue(const fs::path& entry, const std::string& key) {
-    std::ifstream in(entry);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
-    return "";
-}
 
 TEST(InstallE2E, TheInstalledProgramStartsFromItsMenuEntry) {
     TempFolder prefix;
@@ -42,6 +25,9 @@ TEST(InstallE2E, TheInstalledProgramStartsFromItsMenuEntry) {
     // The data folder whole, and the program beside it.
     EXPECT_EQ(FilesUnder(prefix.Path() / "share/vellomir"), FilesUnder(VELLOMIR_DATA_DIR));
     EXPECT_TRUE(fs::exists(prefix.Path() / "libexec/vellomir/vellomir"));
+    // The teacher's tools beside the launcher.
+    ExpectCheckPassesOnItsData(prefix.Path());
+    EXPECT_TRUE(fs::exists(prefix.Path() / "bin/vellomir-preview"));
 
     const fs::path entry = prefix.Path() / "share/applications/vellomir.desktop";
     EXPECT_EQ(server.Run({"desktop-file-validate", entry.string()}).status, 0);

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the Debian package of Vellomir from this checkout:
+#   scripts/build-deb.sh            the package in build-deb/ (vellomir_VERSION_ARCH.deb)
+#   scripts/build-deb.sh OUTDIR     the package in OUTDIR
+# Install it with `sudo apt install ./vellomir_*.deb`, which also installs the packages it
+# depends on; remove it with `sudo apt remove vellomir`.
+# The program and its tools are built alone, as a Release build without the tests, in
+# build-deb/, out of the way of ./run.sh's build/ and scripts/install.sh's build-install/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ $# -gt 1 ]; then
+  echo "usage: $0 [OUTDIR]" >&2
+  exit 2
+fi
+outdir=$(realpath -m "${1:-build-deb}")
+
+./scripts/install-deps.sh
+# cpack runs the install rules of the build folder after building its preinstall target; without
+# the dependency on `all`, that builds only what is installed, not the other content tools.
+cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+cmake --build build-deb -j "${VELLOMIR_JOBS:-$(nproc)}" --target installed_files
+# cpack leaves its staging folder (_CPack_Packages) beside the package: both stay in build-deb/,
+# and only the package is copied to OUTDIR.
+cpack -G DEB --config build-deb/CPackConfig.cmake -B build-deb >/dev/null
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' build-deb/CPackConfig.cmake)
+name="vellomir_${version}_$(dpkg --print-architecture).deb"
+[ -f "build-deb/$name" ] || { echo "build-deb: cpack made no build-deb/$name" >&2; exit 1; }
+mkdir -p "$outdir"
+[ "$outdir" = "$(realpath build-deb)" ] || cp "build-deb/$name" "$outdir/"
+echo "build-deb: $outdir/$name"

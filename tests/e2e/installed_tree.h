@@ -1,0 +1,38 @@
+// What the tests of an installed tree (cmake --install, the Debian package) read in it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "e2e/harness.h"
+
+// Every file under a folder, by its path relative to the folder, with its size.
+inline std::map<std::string, std::uintmax_t> FilesUnder(const std::filesystem::path& folder) {
+    std::map<std::string, std::uintmax_t> files;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[std::filesystem::relative(entry.path(), folder).string()] = entry.file_size();
+    return files;
+}
+
+// The value of a key of a desktop entry, "" when it has none.
+inline std::string EntryValue(const std::filesystem::path& entry, const std::string& key) {
+    std::ifstream in(entry);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+    return "";
+}
+
+// The installed content check, started with no folder, finds the data folder installed with it
+// (PREFIX/share/vellomir for PREFIX/bin/vellomir-check), names it and finds no fault there.
+inline void ExpectCheckPassesOnItsData(const std::filesystem::path& prefix) {
+    const XServer::Result check = RunCommand({(prefix / "bin/vellomir-check").string()});
+    EXPECT_EQ(check.status, 0) << check.output;
+    const std::string folderLine = "Папка данных: " + std::filesystem::canonical(prefix / "share/vellomir").string();
+    EXPECT_NE(check.output.find(folderLine + "\n"), std::string::npos) << check.output;
+}
