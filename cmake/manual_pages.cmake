@@ -11,11 +11,12 @@ foreach(language IN ITEMS "" ru)
     set(language_files)
     foreach(page IN LISTS VELLOMIR_MANUAL_PAGES)
         set(compressed ${build_dir}/${page}.1.gz)
+        # The page's header names the program's version.
+        configure_file(${source_dir}/${page}.1 ${build_dir}/${page}.1 @ONLY)
         add_custom_command(
             OUTPUT ${compressed}
-            COMMAND ${CMAKE_COMMAND} -E copy ${source_dir}/${page}.1 ${build_dir}/${page}.1
-            COMMAND ${GZIP_EXECUTABLE} -9nf ${build_dir}/${page}.1
-            DEPENDS ${source_dir}/${page}.1
+            COMMAND ${GZIP_EXECUTABLE} -9nkf ${build_dir}/${page}.1
+            DEPENDS ${build_dir}/${page}.1
             COMMENT "Compressing the manual page ${language}/${page}.1")
         list(APPEND language_files ${compressed})
     endforeach()
