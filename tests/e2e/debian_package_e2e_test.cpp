@@ -19,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr Rgb kWhite{255, 255, 255};
 
 // The files of the package outside its data folder, each where it belongs, and no other.
 std::set<std::string> PackageFilesBesideTheData() {
@@ -141,17 +140,8 @@ TEST(DebianPackageE2E, InstallsUnderUsrAndStartsFromItsMenuEntry) {
     const std::string exec = EntryValue(entry, "Exec");
     ASSERT_EQ(exec, "\"/usr/bin/vellomir\"");
 
-    // The Exec line's launcher in the root folder, started from "/": the first lesson's page is
-    // read from the installed data and drawn, and three Esc end the program normally.
-    XServer server;
-    Program program(server, "/", {}, {}, root.string() + exec.substr(1, exec.size() - 2));
-    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
-    program.Keys({"space", "Return", "Return"});
-    SleepMs(400);
-    EXPECT_GT(program.Shot().CountInOverlay(5, 40, 630, 180, kWhite), 1000) << "the page's text";
-    program.Keys({"Escape", "Escape", "Escape"});
-    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
-    EXPECT_EQ(program.StandardError(), "");
+    // The Exec line's launcher in the root folder.
+    ExpectLauncherShowsTheFirstPage(root.string() + exec.substr(1, exec.size() - 2));
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr Rgb kWhite{255, 255, 255};
 
 TEST(InstallE2E, TheInstalledProgramStartsFromItsMenuEntry) {
     TempFolder prefix;
@@ -41,16 +40,7 @@ TEST(InstallE2E, TheInstalledProgramStartsFromItsMenuEntry) {
               0)
         << "the icon draws";
 
-    // Started from the root folder: the launcher finds the data, so the first lesson's page is
-    // read and drawn.
-    Program program(server, "/", {}, {}, launcher.string());
-    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
-    program.Keys({"space", "Return", "Return"});
-    SleepMs(400);
-    EXPECT_GT(program.Shot().CountInOverlay(5, 40, 630, 180, kWhite), 1000) << "the page's text";
-    program.Keys({"Escape", "Escape", "Escape"});
-    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
-    EXPECT_EQ(program.StandardError(), "");
+    ExpectLauncherShowsTheFirstPage(launcher.string());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -35,4 +36,18 @@ inline void ExpectCheckPassesOnItsData(const std::filesystem::path& prefix) {
     EXPECT_EQ(check.status, 0) << check.output;
     const std::string folderLine = "Папка данных: " + std::filesystem::canonical(prefix / "share/vellomir").string();
     EXPECT_NE(check.output.find(folderLine + "\n"), std::string::npos) << check.output;
+}
+
+// The installed launcher started as a menu starts it, from "/": it finds the installed data, so
+// the first lesson's page is read and drawn, and three Esc end the program normally.
+inline void ExpectLauncherShowsTheFirstPage(const std::string& launcher) {
+    XServer server;
+    Program program(server, "/", {}, {}, launcher);
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    program.Keys({"space", "Return", "Return"});
+    SleepMs(400);
+    EXPECT_GT(program.Shot().CountInOverlay(5, 40, 630, 180, Rgb{255, 255, 255}), 1000) << "the page's text";
+    program.Keys({"Escape", "Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
+    EXPECT_EQ(program.StandardError(), "");
 }
