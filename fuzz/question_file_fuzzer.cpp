@@ -55,6 +55,14 @@ void CheckQuestion(const Question& q, std::string_view file, int number) {
     std::size_t read = q.questionText.length;
     for (std::size_t k = 1; k <= kOptionCount; ++k) read += q.answerOptions[k].length;
     FUZZ_CHECK(read <= file.size() - q.textOffset);
+    // The record ends at its closing separator, or at the end of the bytes when it is not closed;
+    // the characters kept and the separators lie between its start and its end.
+    FUZZ_CHECK(q.textOffset <= q.endOffset && q.endOffset <= file.size());
+    if (q.closed)
+        FUZZ_CHECK(file[q.endOffset - 1] == '>' || file[q.endOffset - 1] == '[');
+    else
+        FUZZ_CHECK(q.endOffset == file.size());
+    FUZZ_CHECK(read <= q.endOffset - q.textOffset);
 }
 
 }  // namespace
