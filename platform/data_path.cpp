@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <system_error>
 
-namespace {
-
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [&](char x, char y) { return lower(x) == lower(y); });
 }
+
+namespace {
 
 // The entry of the folder whose name equals part without regard to case; empty if none.
 std::filesystem::path FindIgnoringCase(const std::filesystem::path& folder, std::string_view part) {

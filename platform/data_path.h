@@ -10,3 +10,7 @@
 // (data files written on Windows). When nothing matches, the converted name is returned, so
 // that opening it fails under the name the program asked for.
 std::string DataFilePath(std::string_view name);
+
+// Whether two file names are the same without regard to the case of their Latin letters, as
+// data-file names are matched.
+bool SameIgnoringCase(std::string_view a, std::string_view b);

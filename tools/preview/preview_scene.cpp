@@ -3,10 +3,10 @@
 #include "tools/preview/preview_scene.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "app/app_state.h"
 #include "lessons/page_file.h"
+#include "platform/data_path.h"
 #include "quiz/test_question.h"
 
 namespace {
@@ -16,25 +16,19 @@ std::string_view BaseName(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-bool SameLetters(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 }  // namespace
 
 std::optional<PageOfLesson> FindPageOfFile(std::string_view fileName) {
     const std::string_view name = BaseName(fileName);
     for (const LessonInfo& lesson : kLessons)
         for (int page = 1; page <= lesson.pageCount; ++page)
-            if (SameLetters(BaseName(PageFileName(lesson.fileBase, page).View()), name))
+            if (SameIgnoringCase(BaseName(PageFileName(lesson.fileBase, page).View()), name))
                 return PageOfLesson{&lesson, page};
     return std::nullopt;
 }
 
 int TestOfFile(std::string_view fileName) {
-    return SameLetters(BaseName(fileName), BaseName(TestFileName(2).View())) ? 2 : 1;
+    return SameIgnoringCase(BaseName(fileName), BaseName(TestFileName(2).View())) ? 2 : 1;
 }
 
 void ShowPage(const PageOfLesson& page, std::string_view fileBytes, const ExerciseView& exercise) {
@@ -61,10 +55,8 @@ void ShowPage(const PageOfLesson& page, std::string_view fileBytes, const Exerci
     app.caretVisible = exercise.typed.has_value();
 }
 
-bool ShowQuestion(int test, std::string_view fileBytes, int number, int option) {
-    const Question question = ParseQuestion(fileBytes, number);
-    if (number < 1 || number > question.count) return false;
-    testQuestion = question;
+void ShowQuestion(int test, std::string_view fileBytes, int number, int option) {
+    testQuestion = ParseQuestion(fileBytes, number);
     app.screen = ScreenTest;
     app.menuItem = static_cast<std::uint8_t>(test);
     app.section = static_cast<std::uint8_t>(test);
@@ -73,5 +65,4 @@ bool ShowQuestion(int test, std::string_view fileBytes, int number, int option) 
     app.selectedOption = static_cast<std::uint8_t>(std::clamp(option, 1, kOptionCount));
     app.correctCount = 0;
     app.testFinished = false;
-    return true;
 }

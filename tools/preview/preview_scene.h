@@ -30,6 +30,6 @@ struct ExerciseView {
 // The lesson screen on that page, read from the page file's bytes as the program reads a page.
 void ShowPage(const PageOfLesson& page, std::string_view fileBytes, const ExerciseView& exercise);
 
-// The test screen on question `number` (1..count) of a test file, with option `option` (1..5)
-// highlighted. False, and nothing changed, when the file has no such question.
-bool ShowQuestion(int test, std::string_view fileBytes, int number, int option);
+// The test screen on question `number` (1..count: the caller has made sure the file has it) of
+// a test file, with option `option` (1..5) highlighted.
+void ShowQuestion(int test, std::string_view fileBytes, int number, int option);
