@@ -25,7 +25,7 @@ else
   prefix=$HOME/.local
 fi
 
-./scripts/install-deps.sh
+./scripts/install-deps.sh tools
 cmake -S . -B build-install -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-install -j "$(nproc)" --target installed_files
 cmake --install build-install --prefix "$prefix"
