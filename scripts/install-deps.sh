@@ -9,6 +9,7 @@
 #     package   the tools' set and what the Debian package adds: dpkg-shlibdeps and file(1)
 #               (scripts/build-deb.sh)
 #     tests     everything: the sets above and the test suite's tools (./test.sh)
+#     machine-check  what scripts/fresh-machine-check.sh needs to make a new Debian in a folder
 # Without a set, the program's. Idempotent: it installs only what is missing and says what that
 # is. Each package is here because a CMake file or a script of this checkout uses it; the fresh
 # machine check (scripts/fresh-machine-check.sh) proves the lists on a new Debian.
@@ -49,8 +50,12 @@ tests=(
   clang libclang-rt-14-dev valgrind
 )
 
+machine_check=(
+  debootstrap git mount
+)
+
 usage() {
-  echo "usage: $0 [program|tools|package|tests ...]" >&2
+  echo "usage: $0 [program|tools|package|tests|machine-check ...]" >&2
   exit 2
 }
 
@@ -62,6 +67,7 @@ for set in "$@"; do
     tools) wanted+=("${program[@]}" "${tools[@]}") ;;
     package) wanted+=("${program[@]}" "${tools[@]}" "${package[@]}") ;;
     tests) wanted+=("${program[@]}" "${tools[@]}" "${package[@]}" "${tests[@]}") ;;
+    machine-check) wanted+=("${machine_check[@]}") ;;
     *) usage ;;
   esac
 done
