@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "app/frame.h"
+#include "app/startup.h"
 #include "lessons/lesson_screen.h"
 #include "menu/menu.h"
 #include "platform/keyboard_layout.h"
@@ -39,6 +40,7 @@ void DrawScreen() {
 }  // namespace
 
 void OnDisplay() {
+    StartPacedFrame();
     DrawFrame(DrawScreen);
     glutSwapBuffers();
 }

@@ -4,8 +4,12 @@
 
 #include <GL/freeglut.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/app_state.h"
 #include "app/dispatch.h"
+#include "app/frame_pace.h"
 #include "app/gl_setup.h"
 #include "menu/menu.h"
 #include "platform/console.h"
@@ -13,6 +17,7 @@
 #include "platform/full_screen.h"
 #include "platform/heap.h"
 #include "platform/keyboard_layout.h"
+#include "platform/swap_control.h"
 #include "viewer/viewer.h"
 
 namespace {
@@ -21,6 +26,14 @@ constexpr int kWindowHeight = 480;  // pixels, before full screen
 constexpr int kWindowX = 100;
 constexpr int kWindowY = 100;
 constexpr unsigned kCaretPeriodMs = 200;
+
+FramePace framePace;  // the whole run
+
+std::int64_t SteadyNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 }  // namespace
 
 void Startup(int argc, char** argv) {
@@ -35,6 +48,7 @@ void Startup(int argc, char** argv) {
     // Windows looked the window up by its title and took its device context for the font
     // services; the fonts here are rasterised by FreeType and need neither.
     EnterFullScreen();
+    SyncSwapToDisplay();
 
     glutDisplayFunc(OnDisplay);
     glutKeyboardFunc(OnKeyboard);
@@ -50,9 +64,18 @@ void Startup(int argc, char** argv) {
     KeepLargeBuffersOffTheHeap();
 }
 
+// The idle call asks for the next frame: it sleeps first until that frame is due, so that
+// the redraw does not spin faster than the pace. Idle calls between which no frame was drawn
+// find it due at once.
 void OnIdle() {
+    if (const std::int64_t wait = FrameWait(framePace, SteadyNanoseconds()); wait > 0)
+        std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
     if (app.screen == ScreenMenu) AnimateMenu();
     glutPostRedisplay();
+}
+
+void StartPacedFrame() {
+    StartFrame(framePace, SteadyNanoseconds());
 }
 
 void OnTimer(int) {

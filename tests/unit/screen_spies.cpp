@@ -1,6 +1,7 @@
 #include "unit/screen_spies.h"
 
 #include "app/app_state.h"
+#include "app/startup.h"
 #include "lessons/lesson_screen.h"
 #include "menu/menu.h"
 #include "menu/overlays.h"
@@ -24,6 +25,8 @@ void DrawTest() { Record("DrawTest"); }
 void DrawHelp() { Record("DrawHelp"); }
 void DrawAboutBox() { Record("DrawAboutBox"); }
 void DrawCornerBadge() { Record("DrawCornerBadge"); }
+
+void StartPacedFrame() {}
 
 void MenuKey(int key) { Record("MenuKey", key); }
 void LessonKey(int key) { Record("LessonKey", key); }

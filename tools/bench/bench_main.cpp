@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/swap_control.h"
 #include "tools/bench/bench_table.h"
 #include "tools/bench/in_process.h"
 #include "tools/bench/screen_bench.h"
@@ -26,9 +27,11 @@ struct Options {
     int framePairs = 41;    // frames of a screen, each after one of the floor
     int pageTurns = 2000;
     int testRuns = 200;
+    double idleSeconds = 3.0;  // each screen whose CPU share is measured
     std::string onlyScreens;  // part of a screen's name: only those screens' frames
     bool framesOnly = false;  // no start-up and no memory soak: for a profiler
     bool startupOnly = false; // the start-up rows alone
+    bool pacingOnly = false;  // the CPU shares and the menu roll alone
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -44,12 +47,15 @@ Options ReadOptions(int argc, char** argv) {
         else if (arg == "--only" && hasValue) {
             options.onlyScreens = argv[++i];
             options.framesOnly = true;
+        } else if (arg == "--pacing-only") {
+            options.pacingOnly = true;
         } else if (arg == "--startup-only") {
             options.startupOnly = true;
         } else if (arg == "--smoke") {
             // One of everything: the bench still runs every path, in a few seconds.
             options.startupRuns = options.decodeRuns = options.framePairs = 1;
             options.pageTurns = options.testRuns = 1;
+            options.idleSeconds = 0.2;
         } else {
             std::fprintf(stderr, "bench: unknown argument %s\n", arg.c_str());
             std::exit(2);
@@ -147,12 +153,18 @@ int main(int argc, char** argv) {
     const Options options = ReadOptions(argc, argv);
     // The whole programs first, while the bench has no window of its own on the server.
     PrintTableHead();
-    const StartupFigures startup = options.framesOnly ? StartupFigures{} : BenchStartup(options);
+    const StartupFigures startup = options.framesOnly || options.pacingOnly ? StartupFigures{} : BenchStartup(options);
     if (options.startupOnly) return 0;
     StartProgramInProcess();
-    std::fprintf(stderr, "bench: %dx%d, GL_RENDERER %s\n", glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT),
-                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    std::fprintf(stderr, "bench: %dx%d, GL_RENDERER %s, swap interval 1 %s\n", glutGet(GLUT_SCREEN_WIDTH),
+                 glutGet(GLUT_SCREEN_HEIGHT), reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                 SyncSwapToDisplay() ? "taken by the driver" : "not offered");
     const MemoryUse afterStartup = ReadMemoryUse();
+    if (options.pacingOnly) {
+        BenchPacing(options.idleSeconds);
+        return 0;
+    }
     BenchScreens(options.framePairs, options.onlyScreens);
+    if (!options.framesOnly) BenchPacing(options.idleSeconds);
     if (!options.framesOnly) BenchMemory(options, startup, afterStartup);
 }

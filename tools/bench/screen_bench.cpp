@@ -3,13 +3,18 @@
 #include "tools/bench/screen_bench.h"
 
 #include <GL/freeglut.h>
+#include <sys/resource.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "app/app_state.h"
 #include "app/dispatch.h"
+#include "app/frame_pace.h"
+#include "app/startup.h"
 #include "lessons/lesson_screen.h"
 #include "menu/menu.h"
 #include "platform/keys.h"
@@ -145,5 +150,93 @@ void BenchScreens(int pairs, const std::string& only) {
         PrintRow("frame: " + screen.name, MedianAndSpread(program, "ms"), MedianAndSpread(floor, "ms"),
                  Median(program) / Median(floor));
     }
+    ResetProgramState();
+}
+
+namespace {
+
+double CpuSeconds() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);  // every thread of the process: the renderer's too
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(use.ru_utime) + seconds(use.ru_stime);
+}
+
+// One pass of GLUT's main loop as glutMainLoop makes it: the window's events and a frame when
+// one was asked for, then the idle call.
+void MainLoopPass() {
+    glutMainLoopEvent();
+    OnIdle();
+}
+
+std::int64_t Nanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(BenchClock::now().time_since_epoch()).count();
+}
+
+// The floor's clear and swap, paced the same way.
+void FloorLoopPass(FramePace& pace) {
+    glutMainLoopEvent();
+    if (const std::int64_t wait = FrameWait(pace, Nanoseconds()); wait > 0)
+        std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
+    StartFrame(pace, Nanoseconds());
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glutSwapBuffers();
+}
+
+// CPU share in per cent of one CPU and frames a second of `pass` run for `seconds`.
+std::pair<double, double> CpuShare(double seconds, const std::function<void()>& pass) {
+    for (int i = 0; i < kWarmUpFrames; ++i) pass();
+    const double cpuStart = CpuSeconds();
+    const auto start = BenchClock::now();
+    int frames = 0;
+    while (MillisecondsSince(start) < seconds * 1000.0) {
+        pass();
+        ++frames;
+    }
+    const double wall = MillisecondsSince(start) / 1000.0;
+    return {100.0 * (CpuSeconds() - cpuStart) / wall, frames / wall};
+}
+
+}  // namespace
+
+void BenchPacing(double seconds) {
+    struct IdleCase {
+        const char* name;
+        std::function<void()> setUp;
+    };
+    const IdleCase idle[] = {
+        {"intro", [] {}},
+        {"lesson page", [] { ToPage(1, 3, 1); }},
+        {"exercise page, field open", [] {
+             ToPage(1, 3, 6);
+             LessonKey(kKeyEnter);
+         }},
+    };
+    FramePace floorPace;
+    const auto [floorShare, floorRate] = CpuShare(seconds, [&] { FloorLoopPass(floorPace); });
+    char floorCell[64];
+    std::snprintf(floorCell, sizeof floorCell, "floor %.1f %% at %.1f frames/s; target 25 %%", floorShare, floorRate);
+    for (const IdleCase& screen : idle) {
+        ResetProgramState();
+        screen.setUp();
+        const auto [share, rate] = CpuShare(seconds, MainLoopPass);
+        char cell[64];
+        std::snprintf(cell, sizeof cell, "%.1f %% of one CPU, %.1f frames/s", share, rate);
+        PrintRow(std::string("idle ") + screen.name + ", main loop", cell, floorCell, share / 25.0);
+    }
+
+    // A roll of the ring by one panel: 45 steps, one a frame; 0.75 s at 60 frames a second.
+    ResetProgramState();
+    ToMenu();
+    for (int i = 0; i < kWarmUpFrames; ++i) MainLoopPass();
+    std::vector<double> rolls;
+    for (int roll = 0; roll < (seconds < 1.0 ? 1 : 5); ++roll) {
+        const std::uint8_t from = app.menuItem;
+        MenuKey(from == 1 ? GLUT_KEY_DOWN : GLUT_KEY_UP);
+        const auto start = BenchClock::now();
+        while (app.menuItem == from && MillisecondsSince(start) < 10'000.0) MainLoopPass();
+        rolls.push_back(MillisecondsSince(start));
+    }
+    PrintRow("menu roll by one panel", MedianAndSpread(rolls, "ms"), "target 750 ms", Median(rolls) / 750.0);
     ResetProgramState();
 }

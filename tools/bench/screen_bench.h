@@ -7,3 +7,7 @@
 // floor, taken in turn, and their ratio. A non-empty `only` keeps the screens whose name
 // contains it, for a profiler.
 void BenchScreens(int pairs, const std::string& only);
+
+// Prints the CPU share of the program idle on the intro and on a lesson page, through the main
+// loop's own passes for `seconds` each, against its target, and the wall time of a menu roll.
+void BenchPacing(double seconds);
