@@ -14,6 +14,7 @@
 #include "lessons/page_decor.h"
 #include "platform/keyboard_layout.h"
 #include "render/fonts.h"
+#include "render/kept_layer.h"
 #include "render/primitives.h"
 #include "render/text.h"
 
@@ -47,6 +48,83 @@ void DrawPageNumber() {
     glPopAttrib();
 }
 
+// The answer field, or the field picture with its one line: all of the area but the caret.
+void DrawExerciseText(const ExerciseArea& area) {
+    switch (area.kind) {
+    case ExerciseArea::Nothing: break;
+    case ExerciseArea::Field:
+        DrawImage(230, 230, 400, 50, texInput);
+        glColor3ub(255, 255, 255);
+        DrawTextBlock(245, 250, area.answerLine);
+        glColor3ub(255, 0, 0);
+        DrawTextBlock(245, 270, area.attemptLine);
+        break;
+    case ExerciseArea::Line:
+        DrawImage(230, 230, 400, 50, texInput);
+        glColor3ub(255, 0, 0);
+        if (!area.line.empty()) DrawTextBlock(245, 250, area.line);
+        break;
+    }
+}
+
+void DrawCaret(const ExerciseArea& area) {
+    if (area.kind == ExerciseArea::Field && app.caretVisible)
+        DrawRect(static_cast<std::uint32_t>(area.caretX), 242, 7, 9, 255, 255, 255);
+}
+
+// Everything of a page but the caret: the panels, the text, the number, the pictures and the
+// exercise area.
+void DrawPageLayer(int x, int y, const ExerciseArea& area) {
+    DrawRect(5, 38, 630, 248, 0, 50, 110);
+    DrawRect(5, 285, 630, 160, 5, 0, 100);
+    // One colour before the first line: a colour the markup of a line switches on goes on
+    // into the following lines.
+    glColor3ub(255, 255, 255);
+    for (int i = 1; i <= kTextLines; ++i)
+        DrawTextBlock(x, y + kLineSpacing * (i - 1), lesson.lessonLines[i].View());
+    DrawPageNumber();
+    if (const int k = FigurePicture(); k != 0) DrawImage(10, 390, 215, 50, texView[k]);
+    DrawImage(230, 290, 400, 150, lesson.pageTexture);
+    DrawExerciseText(area);
+}
+
+LayerKey PageLayerKey(int x, int y, const ExerciseArea& area) {
+    LayerKey key("lesson page");
+    key.Add(x).Add(y);
+    for (int i = 1; i <= kTextLines; ++i) key.Add(lesson.lessonLines[i].View());
+    const int k = FigurePicture();
+    key.Add(lesson.lessonPage).Add(lesson.lessonPageCount).Add(k).Add(k != 0 ? texView[k] : 0u);
+    key.Add(lesson.pageTexture).Add(texInput).Add(static_cast<int>(area.kind));
+    key.Add(area.answerLine).Add(area.attemptLine).Add(area.line);
+    return key;
+}
+
+LayerKey ListLayerKey() {
+    LayerKey key("lesson list");
+    key.Add(app.section).Add(app.lessonCount).Add(app.lessonIndex).Add(app.menuItem);
+    for (int i = 0; i <= app.lessonCount; ++i) key.Add(app.topicTitles[i][app.section].View());
+    key.Add(texHead[app.menuItem]).Add(texTestQ).Add(texTavro).Add(texSlogan);
+    return key;
+}
+
+void DrawListLayer() {
+    const int column = app.section;
+    DrawRect(0, 135, 640, 190, 5, 0, 100);
+    glColor3ub(174, 255, 174);
+    DrawText(280, 150, app.topicTitles[0][column].View());
+    glColor3ub(255, 255, 255);
+    for (int i = 1; i <= app.lessonCount; ++i) {
+        if (i == app.lessonIndex) glColor3ub(157, 197, 65);
+        DrawText(245, 170 + 20 * (i - 1), app.topicTitles[i][column].View());
+    }
+    DrawRect(0, 10, 640, 120, 10, 0, 120);
+    DrawImage(0, 15, 440, 110, texHead[app.menuItem]);
+    DrawImage(450, 25, 180, 90, texTestQ);
+    DrawRect(0, 330, 640, 120, 10, 0, 120);
+    DrawImage(200, 335, 440, 110, texTavro);
+    DrawImage(10, 345, 180, 90, texSlogan);
+}
+
 void DrawBarRow(float wave, int row, float edge) {
     for (int bar = 1; bar <= kDecorBars; ++bar) {
         glPushMatrix();
@@ -77,35 +155,15 @@ void DrawLessons() {
 }
 
 void DrawLessonList() {
-    const int column = app.section;
-    DrawRect(0, 135, 640, 190, 5, 0, 100);
-    glColor3ub(174, 255, 174);
-    DrawText(280, 150, app.topicTitles[0][column].View());
-    glColor3ub(255, 255, 255);
-    for (int i = 1; i <= app.lessonCount; ++i) {
-        if (i == app.lessonIndex) glColor3ub(157, 197, 65);
-        DrawText(245, 170 + 20 * (i - 1), app.topicTitles[i][column].View());
-    }
-    DrawRect(0, 10, 640, 120, 10, 0, 120);
-    DrawImage(0, 15, 440, 110, texHead[app.menuItem]);
-    DrawImage(450, 25, 180, 90, texTestQ);
-    DrawRect(0, 330, 640, 120, 10, 0, 120);
-    DrawImage(200, 335, 440, 110, texTavro);
-    DrawImage(10, 345, 180, 90, texSlogan);
+    DrawKeptLayer(ListLayerKey(), DrawListLayer);
 }
 
+// The page is kept as a layer while it stays the same; the caret blinks over it.
 void DrawLessonPage(int x, int y) {
-    DrawRect(5, 38, 630, 248, 0, 50, 110);
-    DrawRect(5, 285, 630, 160, 5, 0, 100);
-    // One colour before the first line: a colour the markup of a line switches on goes on
-    // into the following lines.
-    glColor3ub(255, 255, 255);
-    for (int i = 1; i <= kTextLines; ++i)
-        DrawTextBlock(x, y + kLineSpacing * (i - 1), lesson.lessonLines[i].View());
-    DrawPageNumber();
-    if (const int k = FigurePicture(); k != 0) DrawImage(10, 390, 215, 50, texView[k]);
-    DrawImage(230, 290, 400, 150, lesson.pageTexture);
-    DrawExerciseArea();
+    const ExerciseArea area = DecideExerciseArea();
+    if (area.kind == ExerciseArea::Field) ActivateRussianLayout();
+    DrawKeptLayer(PageLayerKey(x, y, area), [&] { DrawPageLayer(x, y, area); });
+    DrawCaret(area);
 }
 
 void DrawPageDecor(float wave) {
@@ -125,21 +183,7 @@ void DrawPageDecor(float wave) {
 
 void DrawExerciseArea() {
     const ExerciseArea area = DecideExerciseArea();
-    switch (area.kind) {
-    case ExerciseArea::Nothing: break;
-    case ExerciseArea::Field:
-        ActivateRussianLayout();
-        DrawImage(230, 230, 400, 50, texInput);
-        glColor3ub(255, 255, 255);
-        DrawTextBlock(245, 250, area.answerLine);
-        glColor3ub(255, 0, 0);
-        DrawTextBlock(245, 270, area.attemptLine);
-        if (app.caretVisible) DrawRect(static_cast<std::uint32_t>(area.caretX), 242, 7, 9, 255, 255, 255);
-        break;
-    case ExerciseArea::Line:
-        DrawImage(230, 230, 400, 50, texInput);
-        glColor3ub(255, 0, 0);
-        if (!area.line.empty()) DrawTextBlock(245, 250, area.line);
-        break;
-    }
+    if (area.kind == ExerciseArea::Field) ActivateRussianLayout();
+    DrawExerciseText(area);
+    DrawCaret(area);
 }

@@ -11,6 +11,7 @@
 #include "platform/cp1251.h"
 #include "quiz/test_question.h"
 #include "quiz/test_run.h"
+#include "render/kept_layer.h"
 #include "render/primitives.h"
 #include "render/text.h"
 #include "render/textures.h"
@@ -79,10 +80,7 @@ void DrawResults() {
     DrawTextBlock(260, 255, MarkLine(percent));
 }
 
-}  // namespace
-
-void DrawTest() {
-    SetProjection(false);
+void DrawTestLayer() {
     DrawRect(0, 0, 640, 480, 50, 50, 50);
     DrawTileRow(0);
     DrawTileRow(416);
@@ -92,4 +90,21 @@ void DrawTest() {
     DrawQuestion();
     DrawOptions();
     if (app.testFinished) DrawResults();
+}
+
+LayerKey TestLayerKey() {
+    LayerKey key("test");
+    key.Add(app.questionNumber).Add(testQuestion.questionText.View());
+    for (int k = 1; k <= kOptionCount; ++k) key.Add(testQuestion.answerOptions[k].View());
+    key.Add(app.selectedOption).Add(app.testFinished).Add(app.correctCount);
+    key.Add(texTavroSite).Add(texTestBorder).Add(texTestQuestion).Add(texTestAnswer).Add(texResWindow);
+    return key;
+}
+
+}  // namespace
+
+// Nothing on the test screen moves between keys: the whole screen is one kept layer.
+void DrawTest() {
+    SetProjection(false);
+    DrawKeptLayer(TestLayerKey(), DrawTestLayer);
 }

@@ -115,7 +115,10 @@ TextureName TextureFromFile(std::string_view fileName) {
 
 }  // namespace
 
+std::uint32_t textureLoads = 0;
+
 void LoadTexture(TextureName& texture, std::string_view fileName) {
+    ++textureLoads;
     texture = TextureFromFile(fileName);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

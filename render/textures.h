@@ -36,6 +36,10 @@ extern TextureName texTavroSite;
 extern TextureName texResWindow;               // results window
 extern TextureName texAbout;                   // about box
 
+// Pictures loaded so far: a name given back by the GL after a delete may stand for another
+// picture, so what was drawn from a texture is known by its name and this count together.
+extern std::uint32_t textureLoads;
+
 // Makes a new texture of the picture in the data file (0 when it cannot be read or decoded)
 // with linear filters, and sets the texture environment to replace.
 void LoadTexture(TextureName& texture, std::string_view fileName);
