@@ -1,0 +1,219 @@
+// Every screen drawn with its layers kept (the page, the list or the test question put back
+// from a texture) is the frame drawn the plain way, pixel for pixel: on the frame that keeps
+// a layer, on the frames that put it back, and on the first frame after each change a pupil
+// can make (a page turn, a typed letter, the caret's blink, a moved highlight, the next
+// question, the results, the help), which a stale layer would show wrongly. Run at the size
+// of the X server the test starts for itself: main takes the width and the height.
+#include <GL/freeglut.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/dispatch.h"
+#include "e2e/harness.h"
+#include "lessons/lesson_screen.h"
+#include "lessons/lesson_state.h"
+#include "menu/menu.h"
+#include "platform/keys.h"
+#include "quiz/test_screen.h"
+#include "render/kept_layer.h"
+#include "render/render_fixture.h"
+#include "viewer/viewer.h"
+
+namespace {
+
+struct Step {
+    std::string what;
+    std::function<void()> change;  // keys or state as a pupil's session would make them
+};
+
+struct Session {
+    std::string name;
+    std::vector<Step> steps;  // each from the state the one before left
+};
+
+void ToMenu() { OnKeyboard(' ', 0, 0); }
+void ToList(int section) {
+    ToMenu();
+    app.menuItem = static_cast<std::uint8_t>(section);
+    MenuKey(kKeyEnter);
+}
+void Key(int key) { OnKeyboard(static_cast<unsigned char>(key), 0, 0); }
+void Special(int key) { OnSpecialKey(key, 0, 0); }
+void Caret(bool visible) { app.caretVisible = visible; }
+void Nothing() {}
+
+std::vector<Session> Sessions() {
+    return {
+        {"intro and menu",
+         {{"intro", Nothing}, {"menu", ToMenu}, {"help over the menu", [] { Special(GLUT_KEY_F1); }},
+          {"about box", [] {
+               Special(GLUT_KEY_F1);
+               app.menuItem = 3;
+               MenuKey(kKeyEnter);
+           }}}},
+        {"lesson list",
+         {{"list of section 1", [] { ToList(1); }},
+          {"second lesson selected", [] { Special(GLUT_KEY_DOWN); }},
+          {"third lesson selected", [] { Special(GLUT_KEY_DOWN); }},
+          {"back to the menu and section 2", [] {
+               Key(kKeyEscape);
+               ToList(2);
+           }}}},
+        {"theory pages",
+         {{"cube lesson, page 1", [] {
+               ToList(1);
+               for (int i = 1; i < 3; ++i) Special(GLUT_KEY_DOWN);
+               Key(kKeyEnter);
+           }},
+          {"page 2", [] { Special(GLUT_KEY_RIGHT); }},
+          {"page 3", [] { Special(GLUT_KEY_RIGHT); }},
+          {"back to page 2", [] { Special(GLUT_KEY_LEFT); }},
+          {"help over the page", [] { Special(GLUT_KEY_F1); }},
+          {"help off", [] { Special(GLUT_KEY_F1); }},
+          {"viewer of the cube", [] { Key(kKeySpace); }},
+          {"viewer, wire frame and options 3, 4", [] { app.viewerToggle = OneBased<bool, 4>{{false, true, true, true}}; }},
+          {"back to the same page", [] { Key(kKeyEscape); }},
+          {"the decoration's rows change edges", [] { lesson.decorWave = 798; }},
+          {"another lesson's page 1", [] {
+               Key(kKeyEscape);
+               Special(GLUT_KEY_DOWN);
+               Key(kKeyEnter);
+           }}}},
+        {"exercise page",
+         {{"cube lesson, page 6", [] {
+               ToList(1);
+               for (int i = 1; i < 3; ++i) Special(GLUT_KEY_DOWN);
+               Key(kKeyEnter);
+               for (int i = 1; i < 6; ++i) Special(GLUT_KEY_RIGHT);
+               Caret(false);
+           }},
+          {"field opened", [] { Key(kKeyEnter); }},
+          {"caret shown", [] { Caret(true); }},
+          {"a letter typed", [] { Key('1'); }},
+          {"caret hidden", [] { Caret(false); }},
+          {"another letter typed", [] { Key('2'); }},
+          {"one taken back", [] { Key(kKeyBackspace); }},
+          {"caret shown again", [] { Caret(true); }},
+          {"a wrong answer checked", [] { Key(kKeyEnter); }},
+          {"field opened again", [] { Key(kKeyEnter); }},
+          {"next page", [] {
+               Key(kKeyEnter);
+               Key(kKeyEnter);
+               Special(GLUT_KEY_RIGHT);
+           }}}},
+        {"test",
+         {{"question 1", [] {
+               ToList(1);
+               Key('q');
+           }},
+          {"highlight on option 2", [] { Special(GLUT_KEY_DOWN); }},
+          {"highlight on option 3", [] { Special(GLUT_KEY_DOWN); }},
+          {"highlight back on option 2", [] { Special(GLUT_KEY_UP); }},
+          {"question 2", [] { Key(kKeyEnter); }},
+          {"help over the question", [] { Special(GLUT_KEY_F1); }},
+          {"help off, question 3", [] {
+               Special(GLUT_KEY_F1);
+               Key(kKeyEnter);
+           }},
+          {"results", [] {
+               while (!app.testFinished) Key(kKeyEnter);
+           }},
+          {"a second run's question 1", [] {
+               Key(kKeyEscape);
+               Key('q');
+           }},
+          {"its results, other numbers", [] {
+               for (int i = 0; i < 10; ++i) {
+                   Special(GLUT_KEY_DOWN);
+                   Key(kKeyEnter);
+               }
+           }}}},
+    };
+}
+
+// The state a frame changes as it is drawn (the animations that advance a step a frame), so
+// that the two ways draw the same frame from the same state.
+struct Animation {
+    std::int32_t decorWave;
+    bool decorSwap;
+    float introFade;
+};
+Animation Save() { return {lesson.decorWave, lesson.decorSwap, app.introFade}; }
+void Restore(const Animation& a) {
+    lesson.decorWave = a.decorWave;
+    lesson.decorSwap = a.decorSwap;
+    app.introFade = a.introFade;
+}
+
+Frame DrawOneWay(bool keptLayers, const Animation& from) {
+    Restore(from);
+    keptLayersEnabled = keptLayers;
+    Frame frame = DrawFrame();
+    keptLayersEnabled = true;
+    return frame;
+}
+
+// Empty when the frames are equal; else how many pixels differ, and the first of them.
+std::string Difference(const Frame& plain, const Frame& kept) {
+    if (plain.width != kept.width || plain.height != kept.height) return "the frames differ in size";
+    int count = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < plain.height; ++y)
+        for (int x = 0; x < plain.width; ++x)
+            if (plain.Pixel(x, y) != kept.Pixel(x, y) && count++ == 0) {
+                firstX = x;
+                firstY = y;
+            }
+    if (count == 0) return {};
+    return std::to_string(count) + " pixels differ, the first at (" + std::to_string(firstX) + ", " +
+           std::to_string(firstY) + "): plain " + testing::PrintToString(plain.Pixel(firstX, firstY)) +
+           ", kept " + testing::PrintToString(kept.Pixel(firstX, firstY));
+}
+
+class KeptLayerRenderTest : public RenderTest, public testing::WithParamInterface<Session> {};
+
+TEST_P(KeptLayerRenderTest, EveryFrameIsThePlainFrame) {
+    ASSERT_EQ(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_SCREEN_WIDTH));
+    lesson = LessonState{};
+    for (const Step& step : GetParam().steps) {
+        SCOPED_TRACE(step.what + " at " + std::to_string(glutGet(GLUT_WINDOW_WIDTH)) + " x " +
+                     std::to_string(glutGet(GLUT_WINDOW_HEIGHT)));
+        step.change();
+        const Animation from = Save();
+        // The layer kept before the change first: a stale one shows here.
+        const Frame afterChange = DrawOneWay(true, from);
+        const Frame plain = DrawOneWay(false, from);
+        const Frame putBack = DrawOneWay(true, from);
+        EXPECT_EQ(Difference(plain, afterChange), "") << "the first frame after the change";
+        EXPECT_EQ(Difference(plain, putBack), "") << "a frame from the kept layer";
+        if (HasFailure()) {
+            SaveScreenshot(plain, "kept-layer plain " + step.what);
+            SaveScreenshot(afterChange, "kept-layer kept " + step.what);
+        }
+        // The next step starts from the state one frame later, as the program would.
+        Restore(from);
+        DrawFrame();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, KeptLayerRenderTest, testing::ValuesIn(Sessions()),
+                         [](const testing::TestParamInfo<Session>& info) {
+                             std::string name;
+                             for (const char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+}  // namespace
+
+// Never destroyed: the server ends with the test process.
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    const int width = argc > 2 ? std::atoi(argv[1]) : 1024;
+    const int height = argc > 2 ? std::atoi(argv[2]) : 768;
+    auto* server = new XServer(width, height);
+    setenv("DISPLAY", server->Display().c_str(), 1);
+    return RUN_ALL_TESTS();
+}
