@@ -1,7 +1,9 @@
 // The bench: start-up, every screen's frame and the memory of Vellomir against the floor
 // program, printed as one Markdown table. Run it in the data folder, under an X server.
 //   vellomir-bench --program build/vellomir --floor build/tools/bench/vellomir-floor
-//                  --shim build/tools/bench/libvellomir_first_frame.so [--smoke]
+//                  --shim build/tools/bench/libvellomir_first_frame.so [--smoke] [--plain]
+//   --plain: no kept layers (every frame drawn the plain way); --only NAME: those screens' frames;
+//   --pacing-only: the CPU shares and the menu roll
 #include <GL/gl.h>
 #include <GL/freeglut.h>
 
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "platform/swap_control.h"
+#include "render/kept_layer.h"
 #include "tools/bench/bench_table.h"
 #include "tools/bench/in_process.h"
 #include "tools/bench/screen_bench.h"
@@ -47,6 +50,8 @@ Options ReadOptions(int argc, char** argv) {
         else if (arg == "--only" && hasValue) {
             options.onlyScreens = argv[++i];
             options.framesOnly = true;
+        } else if (arg == "--plain") {
+            keptLayersEnabled = false;  // every frame drawn the plain way, to compare
         } else if (arg == "--pacing-only") {
             options.pacingOnly = true;
         } else if (arg == "--startup-only") {

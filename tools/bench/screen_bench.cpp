@@ -19,6 +19,7 @@
 #include "menu/menu.h"
 #include "platform/keys.h"
 #include "quiz/test_screen.h"
+#include "render/kept_layer.h"
 #include "tools/bench/bench_table.h"
 #include "tools/bench/in_process.h"
 
@@ -30,6 +31,7 @@ struct ScreenCase {
     std::string name;
     std::function<void()> setUp;                  // from the state start-up left
     std::function<void()> everyFrame = [] {};     // what the idle call does before a frame
+    bool keptLayer = false;                       // the screen keeps a layer between frames
 };
 
 void ToMenu() {
@@ -78,8 +80,8 @@ std::vector<ScreenCase> Screens() {
         {"intro", [] {}},
         {"menu at rest", ToMenu},
         {"menu rolling", ToMenu, RollMenu},
-        {"lesson list", [] { ToLessonList(1); }},
-        {"theory page", [] { ToPage(1, 3, 1); }},
+        {"lesson list", [] { ToLessonList(1); }, [] {}, true},
+        {"theory page", [] { ToPage(1, 3, 1); }, [] {}, true},
         {"exercise page, field open",
          [] {
              ToPage(1, 3, 6);
@@ -87,7 +89,8 @@ std::vector<ScreenCase> Screens() {
              LessonKey('1');
              LessonKey('2');
              app.caretVisible = true;
-         }},
+         },
+         [] {}, true},
     };
     for (const Solid& solid : kSolids) {
         const std::string name = std::string("viewer ") + solid.name;
@@ -100,12 +103,14 @@ std::vector<ScreenCase> Screens() {
     cases.push_back({"test question", [] {
                          ToLessonList(1);
                          LessonKey('q');
-                     }});
+                     },
+                     [] {}, true});
     cases.push_back({"test results", [] {
                          ToLessonList(1);
                          LessonKey('q');
                          for (int i = 0; i < 10; ++i) TestKey(kKeyEnter);
-                     }});
+                     },
+                     [] {}, true});
     cases.push_back({"help over the menu", [] {
                          ToMenu();
                          OnSpecialKey(GLUT_KEY_F1, 0, 0);
@@ -136,7 +141,17 @@ std::vector<ScreenCase> Screens() {
 }  // namespace
 
 void BenchScreens(int pairs, const std::string& only) {
+    std::vector<ScreenCase> screens;
     for (const ScreenCase& screen : Screens()) {
+        screens.push_back(screen);
+        // The cost of a change: every frame draws the layer and keeps it anew.
+        if (screen.keptLayer && keptLayersEnabled)
+            screens.push_back({screen.name + ", its layer kept anew", screen.setUp, [everyFrame = screen.everyFrame] {
+                                   everyFrame();
+                                   ForgetKeptLayer();
+                               }});
+    }
+    for (const ScreenCase& screen : screens) {
         if (screen.name.find(only) == std::string::npos) continue;
         ResetProgramState();
         screen.setUp();
