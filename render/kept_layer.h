@@ -12,6 +12,9 @@
 // Off: every layer is drawn the usual way in every frame and nothing is kept (the tests draw
 // the same frame both ways and compare them).
 extern bool keptLayersEnabled;
+// Off: the layer is kept as a texture even where the driver could blit it (the way of an
+// OpenGL 1.1), so that the tests see both ways.
+extern bool keptLayersByBlit;
 
 // Everything the pixels of a layer depend on, as bytes: two equal keys draw the same layer.
 class LayerKey {

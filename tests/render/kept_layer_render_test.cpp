@@ -6,7 +6,9 @@
 // of the X server the test starts for itself: main takes the width and the height.
 #include <GL/freeglut.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <tuple>
 #include <functional>
 #include <string>
 #include <vector>
@@ -173,12 +175,17 @@ std::string Difference(const Frame& plain, const Frame& kept) {
            ", kept " + testing::PrintToString(kept.Pixel(firstX, firstY));
 }
 
-class KeptLayerRenderTest : public RenderTest, public testing::WithParamInterface<Session> {};
+// A session, with the layer kept by a blit (where the driver has framebuffers) or as a texture.
+class KeptLayerRenderTest : public RenderTest, public testing::WithParamInterface<std::tuple<Session, bool>> {
+protected:
+    void TearDown() override { keptLayersByBlit = true; }
+};
 
 TEST_P(KeptLayerRenderTest, EveryFrameIsThePlainFrame) {
     ASSERT_EQ(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_SCREEN_WIDTH));
     lesson = LessonState{};
-    for (const Step& step : GetParam().steps) {
+    keptLayersByBlit = std::get<1>(GetParam());
+    for (const Step& step : std::get<0>(GetParam()).steps) {
         SCOPED_TRACE(step.what + " at " + std::to_string(glutGet(GLUT_WINDOW_WIDTH)) + " x " +
                      std::to_string(glutGet(GLUT_WINDOW_HEIGHT)));
         step.change();
@@ -199,11 +206,12 @@ TEST_P(KeptLayerRenderTest, EveryFrameIsThePlainFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, KeptLayerRenderTest, testing::ValuesIn(Sessions()),
-                         [](const testing::TestParamInfo<Session>& info) {
+INSTANTIATE_TEST_SUITE_P(Screens, KeptLayerRenderTest, testing::Combine(testing::ValuesIn(Sessions()), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<Session, bool>>& info) {
                              std::string name;
-                             for (const char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
+                             for (const char c : std::get<0>(info.param).name)
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name + (std::get<1>(info.param) ? "_by_blit" : "_as_texture");
                          });
 
 }  // namespace

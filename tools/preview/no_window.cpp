@@ -1,8 +1,10 @@
 // What the drawing procedures ask of GLUT and GLX, answered without a window: the screen's
-// size, the solid cube of the page frame's bars, and no X display. The preview links these in
+// size, the solid cube of the page frame's bars, no X display, and the GL entry points of the
+// off-screen renderer. The preview links these in
 // place of libglut and libGL, whose calls would need a window and an X server.
 #include <GL/freeglut.h>
 #include <GL/glx.h>
+#include <GL/osmesa.h>
 
 #include "tools/preview/offscreen.h"
 
@@ -41,4 +43,8 @@ void glutSolidCube(double size) {
 // for keys, and the preview has none.
 Display* glXGetCurrentDisplay() {
     return nullptr;
+}
+
+__GLXextFuncPtr glXGetProcAddressARB(const GLubyte* name) {
+    return reinterpret_cast<__GLXextFuncPtr>(OSMesaGetProcAddress(reinterpret_cast<const char*>(name)));
 }
