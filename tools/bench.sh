@@ -4,6 +4,7 @@
 # size: start-up to the first frame, one frame of every screen, resident memory.
 #   tools/bench.sh               the full run (a few minutes a size)
 #   tools/bench.sh --smoke       one of everything, to see that it runs
+#   taskset -c 0,1 tools/bench.sh   the same on two CPUs (the renderer makes a thread a CPU)
 # Other arguments go on to build-tests/tools/bench/vellomir-bench.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,7 +41,11 @@ for size in 1024x768x24 1920x1080x24; do
   echo
   echo "### ${size%x24}, 24-bit"
   echo
+  echo "CPUs this run may use: $(nproc); load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+  echo
   (cd build-tests/data && "../../$bench/vellomir-bench" --program ../vellomir --floor "../../$bench/vellomir-floor" \
       --shim "../../$bench/libvellomir_first_frame.so" "$@")
+  echo
+  echo "Load after: $(cut -d' ' -f1-3 /proc/loadavg)"
   cleanup
 done
