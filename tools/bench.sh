@@ -5,9 +5,16 @@
 #   tools/bench.sh               the full run (a few minutes a size)
 #   tools/bench.sh --smoke       one of everything, to see that it runs
 #   taskset -c 0,1 tools/bench.sh   the same on two CPUs (the renderer makes a thread a CPU)
+#   tools/bench.sh --memory-runs 10   then ten more processes a size, each printing the memory's
+#                                growth over the page turns after its first pass
 # Other arguments go on to build-tests/tools/bench/vellomir-bench.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+memory_runs=0
+if [ "${1:-}" = --memory-runs ]; then
+  memory_runs=$2
+  shift 2
+fi
 ./scripts/install-deps.sh tests
 cmake --preset default >/dev/null
 cmake --build --preset default -j4 --target vellomir-bench >/dev/null
@@ -26,7 +33,8 @@ trap cleanup EXIT
 start_xvfb() {
   local displayfile
   displayfile=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+  # -noreset: the start-up runs leave the server without a client between them
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$displayfile" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
   [ -s "$displayfile" ] || { echo "bench.sh: Xvfb did not start" >&2; exit 1; }
@@ -45,6 +53,10 @@ for size in 1024x768x24 1920x1080x24; do
   echo
   (cd build-tests/data && "../../$bench/vellomir-bench" --program ../vellomir --floor "../../$bench/vellomir-floor" \
       --shim "../../$bench/libvellomir_first_frame.so" "$@")
+  for run in $(seq "$memory_runs"); do
+    (cd build-tests/data && "../../$bench/vellomir-bench" --program ../vellomir --floor "../../$bench/vellomir-floor" \
+        --shim "../../$bench/libvellomir_first_frame.so" --memory-run "run $run of $memory_runs" 2>/dev/null | tail -n 1)
+  done
   echo
   echo "Load after: $(cut -d' ' -f1-3 /proc/loadavg)"
   cleanup

@@ -35,6 +35,7 @@ struct Options {
     bool framesOnly = false;  // no start-up and no memory soak: for a profiler
     bool startupOnly = false; // the start-up rows alone
     bool pacingOnly = false;  // the CPU shares and the menu roll alone
+    std::string memoryRun;    // non-empty: only the memory's growth over the page turns, one row so named
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -52,6 +53,8 @@ Options ReadOptions(int argc, char** argv) {
             options.framesOnly = true;
         } else if (arg == "--plain") {
             keptLayersEnabled = false;  // every frame drawn the plain way, to compare
+        } else if (arg == "--memory-run" && hasValue) {
+            options.memoryRun = argv[++i];
         } else if (arg == "--pacing-only") {
             options.pacingOnly = true;
         } else if (arg == "--startup-only") {
@@ -158,13 +161,24 @@ int main(int argc, char** argv) {
     const Options options = ReadOptions(argc, argv);
     // The whole programs first, while the bench has no window of its own on the server.
     PrintTableHead();
-    const StartupFigures startup = options.framesOnly || options.pacingOnly ? StartupFigures{} : BenchStartup(options);
+    const bool startupRows = !options.framesOnly && !options.pacingOnly && options.memoryRun.empty();
+    const StartupFigures startup = !startupRows ? StartupFigures{} : BenchStartup(options);
     if (options.startupOnly) return 0;
     StartProgramInProcess();
     std::fprintf(stderr, "bench: %dx%d, GL_RENDERER %s, swap interval 1 %s\n", glutGet(GLUT_SCREEN_WIDTH),
                  glutGet(GLUT_SCREEN_HEIGHT), reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
                  SyncSwapToDisplay() ? "taken by the driver" : "not offered");
     const MemoryUse afterStartup = ReadMemoryUse();
+    if (!options.memoryRun.empty()) {
+        BenchScreens(1, "", false);
+        const SoakMemory soak = SoakMemoryUse(options.pageTurns, 0);
+        char cell[64];
+        std::snprintf(cell, sizeof cell, "%.1f MiB (%+.2f)", Mib(soak.afterPageTurns.rssKib),
+                      Mib(soak.afterPageTurns.rssKib - soak.afterFirstPass.rssKib));
+        PrintRow("VmRSS after " + std::to_string(options.pageTurns) + " page turns, " + options.memoryRun, cell,
+                 "growth within 1 MiB", Mib(soak.afterPageTurns.rssKib - soak.afterFirstPass.rssKib), " MiB");
+        return 0;
+    }
     if (options.pacingOnly) {
         BenchPacing(options.idleSeconds);
         return 0;

@@ -140,7 +140,7 @@ std::vector<ScreenCase> Screens() {
 
 }  // namespace
 
-void BenchScreens(int pairs, const std::string& only) {
+void BenchScreens(int pairs, const std::string& only, bool print) {
     std::vector<ScreenCase> screens;
     for (const ScreenCase& screen : Screens()) {
         screens.push_back(screen);
@@ -162,7 +162,8 @@ void BenchScreens(int pairs, const std::string& only) {
         }
         std::vector<double> program, floor;
         MeasurePairs(screen, pairs, program, floor);
-        PrintRow("frame: " + screen.name, MedianAndSpread(program, "ms"), MedianAndSpread(floor, "ms"),
+        if (print)
+            PrintRow("frame: " + screen.name, MedianAndSpread(program, "ms"), MedianAndSpread(floor, "ms"),
                  Median(program) / Median(floor));
     }
     ResetProgramState();
