@@ -225,7 +225,7 @@ void Program::WaitFor(const std::string& what, const std::function<bool()>& hold
             throw std::runtime_error(failure.str());
         }
         if (Clock::now() > deadline) {
-            failure << "waited " << timeoutMs / 1000.0 << " s for " << what << " in vain";
+            failure << "waited " << timeoutMs / 1000.0 << " s in vain for " << what;
             const std::string kept = KeepShot(Shot());
             if (!kept.empty()) failure << "; the screen then: " << kept;
             throw std::runtime_error(failure.str());
