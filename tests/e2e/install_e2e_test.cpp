@@ -71,13 +71,18 @@ TEST(InstallE2E, AMenuEntryOutsideTheDesktopsFoldersIsShownOrExplained) {
         fs::create_directories(home);
         fs::permissions(folder.Path(), fs::perms::all);
         fs::permissions(home, fs::perms::all);
+        // A copy of the script that any user can run: the checkout may be in root's home.
+        const fs::path script = folder.Path() / "show-menu-entry.sh";
+        fs::copy_file(fs::path(VELLOMIR_SOURCE_DIR) / "scripts/show-menu-entry.sh", script);
+        fs::permissions(script, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
         std::vector<std::string> argv;
         if (c.asUser) argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
         const std::string dataDirs = c.prefixSearched ? (prefix / "share").string() : "/usr/share";
         for (const std::string& part :
              {std::string("env"), "HOME=" + home.string(), std::string("XDG_DATA_HOME="),
               "XDG_DATA_DIRS=" + dataDirs,
-              std::string(VELLOMIR_SOURCE_DIR) + "/scripts/show-menu-entry.sh", prefix.string()})
+              script.string(), prefix.string()})
             argv.push_back(part);
         const XServer::Result result = RunCommand(argv);
         EXPECT_EQ(result.status, 0) << c.name << ": " << result.output;
