@@ -9,6 +9,7 @@
 #include "app/gl_setup.h"
 #include "menu/menu.h"
 #include "platform/console.h"
+#include "platform/display.h"
 #include "platform/full_screen.h"
 #include "platform/heap.h"
 #include "platform/keyboard_layout.h"
@@ -25,6 +26,7 @@ constexpr unsigned kCaretPeriodMs = 200;
 void Startup(int argc, char** argv) {
     ClearConsole();
     UseWindows1251Keyboard();
+    ReportDisplayFailures();
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(kWindowWidth, kWindowHeight);
