@@ -4,12 +4,8 @@
 
 #include <GL/gl.h>
 
-#include <algorithm>
 #include <array>
-#include <deque>
-#include <future>
 #include <optional>
-#include <thread>
 
 #include "platform/data_path.h"
 #include "platform/picture.h"
@@ -100,17 +96,10 @@ constexpr std::array<CatalogueLoad, 51> kCatalogue{{
     {&texAbout, R"(images\about.png)"},
 }};
 
-// The pictures of the catalogue decoded at most this many at a time ahead of their uploads.
-constexpr unsigned kDecodersAtMost = 4;
-
-// The image library's one operation, in two steps: the file read and decoded (on any thread),
-// then a new texture of the picture made and left bound (on the GL context's); 0 and nothing
-// bound when the file could not be read or decoded.
-std::optional<Picture> ReadDataPicture(std::string_view fileName) {
-    return ReadPicture(DataFilePath(fileName));
-}
-
-TextureName TextureFromPicture(const std::optional<Picture>& picture) {
+// The image library's one operation: a new texture of the picture, left bound; 0 and
+// nothing bound when the file cannot be read or decoded.
+TextureName TextureFromFile(std::string_view fileName) {
+    const std::optional<Picture> picture = ReadPicture(DataFilePath(fileName));
     if (!picture) return 0;
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -128,20 +117,12 @@ TextureName TextureFromPicture(const std::optional<Picture>& picture) {
 
 std::uint32_t textureLoads = 0;
 
-namespace {
-
-void LoadDecodedTexture(TextureName& texture, const std::optional<Picture>& picture) {
+void LoadTexture(TextureName& texture, std::string_view fileName) {
     ++textureLoads;
-    texture = TextureFromPicture(picture);
+    texture = TextureFromFile(fileName);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-}
-
-}  // namespace
-
-void LoadTexture(TextureName& texture, std::string_view fileName) {
-    LoadDecodedTexture(texture, ReadDataPicture(fileName));
 }
 
 void ReplaceTexture(TextureName& texture, std::string_view fileName) {
@@ -150,18 +131,9 @@ void ReplaceTexture(TextureName& texture, std::string_view fileName) {
     LoadTexture(texture, fileName);
 }
 
-// Decoding is most of the catalogue's time: the next few pictures are decoded on threads of
-// their own while this one uploads, in the catalogue's order, each as soon as it is ready.
 void LoadTextures() {
-    const unsigned decoders = std::clamp(std::thread::hardware_concurrency(), 1u, kDecodersAtMost);
-    std::deque<std::future<std::optional<Picture>>> decoding;
-    std::size_t next = 0;
     for (const CatalogueLoad& load : kCatalogue) {
-        for (; next < kCatalogue.size() && decoding.size() <= decoders; ++next)
-            decoding.push_back(std::async(std::launch::async, ReadDataPicture, kCatalogue[next].file));
-        const std::optional<Picture> picture = decoding.front().get();
-        decoding.pop_front();
-        LoadDecodedTexture(*load.texture, picture);
+        LoadTexture(*load.texture, load.file);
         // The strip's horizontal wrap is set explicitly, whatever the loader gave it; it falls
         // on the texture bound after the strip's load.
         if (load.texture == &texBackline) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
