@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "app/fixed_text.h"
-#include "app/one_based.h"
+#include "base/fixed_text.h"
+#include "base/one_based.h"
 
 // The value of AppState::screen.
 enum Screen : std::uint8_t {

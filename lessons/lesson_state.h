@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/fixed_text.h"
+#include "base/fixed_text.h"
 #include "lessons/page_file.h"
 #include "render/textures.h"
 

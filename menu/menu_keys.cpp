@@ -63,8 +63,8 @@ void MenuKey(int key) {
         }
         break;
     case kKeyEscape: EndProgram(); break;
-    case GLUT_KEY_UP: app.menuRollingUp = true; break;
-    case GLUT_KEY_DOWN: app.menuRollingDown = true; break;
+    case kKeyUp: app.menuRollingUp = true; break;
+    case kKeyDown: app.menuRollingDown = true; break;
     default: break;
     }
 }

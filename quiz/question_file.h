@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "app/fixed_text.h"
-#include "app/one_based.h"
+#include "base/fixed_text.h"
+#include "base/one_based.h"
 
 inline constexpr int kOptionCount = 5;
 

@@ -2,8 +2,6 @@
 // question on screen, then loads the next one; after the tenth, or on Escape, the results.
 #include "quiz/test_run.h"
 
-#include <GL/freeglut.h>
-
 #include <cmath>
 
 #include "app/app_state.h"
@@ -43,8 +41,8 @@ void AnsweringKey(int key) {
     switch (key) {
     case kKeyEnter: AnswerQuestion(); break;
     case kKeyEscape: app.testFinished = true; break;
-    case GLUT_KEY_UP: app.selectedOption = app.selectedOption == 1 ? kOptionCount : app.selectedOption - 1; break;
-    case GLUT_KEY_DOWN: app.selectedOption = app.selectedOption == kOptionCount ? 1 : app.selectedOption + 1; break;
+    case kKeyUp: app.selectedOption = app.selectedOption == 1 ? kOptionCount : app.selectedOption - 1; break;
+    case kKeyDown: app.selectedOption = app.selectedOption == kOptionCount ? 1 : app.selectedOption + 1; break;
     default: break;
     }
 }

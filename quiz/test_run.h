@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/fixed_text.h"
+#include "base/fixed_text.h"
 
 inline constexpr int kTestQuestions = 10;  // a run asks questions 1..10, whatever the file holds
 

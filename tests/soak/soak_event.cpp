@@ -42,7 +42,7 @@ std::string Describe(const Event& event) {
     case EventKind::Character: return "char " + std::to_string(event.a);
     case EventKind::Special: return "special " + std::to_string(event.a);
     case EventKind::Mouse:
-        return "mouse " + std::to_string(event.a) + (event.b == GLUT_DOWN ? " down" : " up") + at;
+        return "mouse " + std::to_string(event.a) + (event.b == kButtonDown ? " down" : " up") + at;
     case EventKind::Motion: return "motion" + at;
     case EventKind::Idle: return "idle";
     case EventKind::Timer: return "timer";

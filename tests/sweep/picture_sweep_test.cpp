@@ -2,8 +2,6 @@
 // still starts and every screen still draws, with a plain rectangle where the picture was.
 #include <gtest/gtest.h>
 
-#include <GL/freeglut.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -129,7 +127,7 @@ TEST_P(PagePictureSweepTest, EveryPageOfEveryLessonStillShows) {
             const PictureName name = PagePictureName(lesson.lessonLines, IsExercisePage());
             EXPECT_EQ(lesson.pageTexture, 0u) << name.View();
             Frames(2);
-            PressSpecial(GLUT_KEY_RIGHT);
+            PressSpecial(kKeyRight);
         }
     }
 }

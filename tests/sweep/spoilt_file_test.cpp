@@ -3,8 +3,6 @@
 // ranges. One process goes through every file for each kind of damage.
 #include <gtest/gtest.h>
 
-#include <GL/freeglut.h>
-
 #include <string>
 
 #include "app/app_state.h"
@@ -59,8 +57,8 @@ void UsePage(const FileRead& read) {
         Press('a');
         Press(kKeyEnter);
     }
-    PressSpecial(GLUT_KEY_LEFT);
-    if (read.page > 1) PressSpecial(GLUT_KEY_RIGHT);
+    PressSpecial(kKeyLeft);
+    if (read.page > 1) PressSpecial(kKeyRight);
 }
 
 // The test run through ten answers, each with another option, to its results; a file with
@@ -68,7 +66,7 @@ void UsePage(const FileRead& read) {
 void UseTest() {
     ASSERT_EQ(app.screen, ScreenTest);
     for (int question = 1; question <= kTestQuestions; ++question) {
-        for (int down = 1; down < question % 5; ++down) PressSpecial(GLUT_KEY_DOWN);
+        for (int down = 1; down < question % 5; ++down) PressSpecial(kKeyDown);
         Press(kKeyEnter);
         EXPECT_GE(app.questionNumber, 1);
         EXPECT_LE(app.questionNumber, kTestQuestions);

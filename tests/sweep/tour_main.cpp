@@ -9,6 +9,7 @@
 #include "app/app_state.h"
 #include "app/startup.h"
 #include "menu/menu.h"
+#include "platform/keys.h"
 #include "sweep/sweep_fixture.h"
 
 namespace {
@@ -25,7 +26,7 @@ TEST(Tour, EveryScreenAndTheWayOut) {
         glutMainLoopEvent();
     TourEveryScreen();
     endProgramInterceptor = [](int) { ++exits; };
-    Press(27);  // Escape on the menu: the way out
+    Press(kKeyEscape);  // on the menu: the way out
     EXPECT_EQ(exits, 1);
 }
 

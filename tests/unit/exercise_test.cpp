@@ -3,8 +3,6 @@
 // the lesson screen's key table.
 #include <gtest/gtest.h>
 
-#include <GL/freeglut.h>
-
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_screen.h"
 #include "platform/cp1251.h"
+#include "platform/keys.h"
 #include "quiz/test_question.h"
 #include "unit/lesson_spies.h"
 
@@ -94,7 +93,7 @@ TEST(Exercise, KeySequencesFromAFreshPage) {
         {"Backspace on an empty field changes nothing", "10|p.png", kOpen + std::vector<int>{kBackspace, kBackspace},
          Typing, 0, ""},
         {"Escape, Space, Tab and the arrows are characters in the field", "10|p.png",
-         kOpen + std::vector<int>{kEscape, ' ', '\t', GLUT_KEY_LEFT, GLUT_KEY_UP, GLUT_KEY_RIGHT, GLUT_KEY_DOWN, GLUT_KEY_F2},
+         kOpen + std::vector<int>{kEscape, ' ', '\t', kKeyLeft, kKeyUp, kKeyRight, kKeyDown, kKeyF2},
          Typing, 0, "\x1b \tdefg\x02"},
         {"capitals count as right", cube + "|p.png", kOpen + Typed(W("КУБ")) + kCheck, Right, 0, ""},
         {"Latin capitals too", "abc|p.png", kOpen + Typed("AbC") + kCheck, Right, 0, ""},
@@ -205,7 +204,7 @@ TEST(Exercise, TheoryPagesAndPageTurns) {
     lesson.lessonFileBase.Assign(R"(geometry\l)");
     lesson.lessonPage = 6;
     lesson.loadedPage = 6;
-    for (const int turn : {GLUT_KEY_RIGHT, GLUT_KEY_LEFT}) {
+    for (const int turn : {kKeyRight, kKeyLeft}) {
         lesson.lessonLines[14].Assign("5|p.png");
         Press(kOpen + Typed("5") + kCheck);
         ASSERT_EQ(StateNow(), Right);
@@ -300,7 +299,7 @@ TEST_F(LessonKeyTest, LettersWithTheArrowsCodesMoveTheSelection) {
     EXPECT_EQ(app.lessonIndex, 1);
     LessonKey('e');
     EXPECT_EQ(app.lessonIndex, 3);
-    for (const int key : {int{'a'}, int{'z'}, 9, 8, GLUT_KEY_F5, GLUT_KEY_PAGE_UP}) LessonKey(key);
+    for (const int key : {int{'a'}, int{'z'}, 9, 8, kKeyF5, kKeyPageUp}) LessonKey(key);
     EXPECT_EQ(app.lessonIndex, 3);
     EXPECT_EQ(app.screen, ScreenLessons);
     EXPECT_FALSE(app.lessonOpen);

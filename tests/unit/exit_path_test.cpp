@@ -7,6 +7,7 @@
 #include "app/app_state.h"
 #include "app/dispatch.h"
 #include "menu/menu.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -25,10 +26,10 @@ protected:
 };
 
 TEST_F(ExitPathTest, EscapeOnTheIntroShowsTheMenuAndTheNextEndsTheProgram) {
-    OnKeyboard(27, 0, 0);
+    OnKeyboard(kKeyEscape, 0, 0);
     EXPECT_EQ(app.screen, ScreenMenu);
     EXPECT_TRUE(exits.empty());
-    OnKeyboard(27, 0, 0);
+    OnKeyboard(kKeyEscape, 0, 0);
     EXPECT_EQ(exits, std::vector<int>{1});
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/cp1251.h"
 #include "platform/keyboard_layout.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ TEST(KeyboardLayoutTest, LayoutKeyTranslatesOnlyOnceActivated) {
     EXPECT_EQ(LayoutKey('Q'), 0xC9);
     EXPECT_EQ(LayoutKey(0xE9), 0xE9);
     EXPECT_EQ(LayoutKey('7'), '7');
-    EXPECT_EQ(LayoutKey(8), 8);
+    EXPECT_EQ(LayoutKey(kKeyBackspace), kKeyBackspace);
     keyboardLayout = {};
 }
 

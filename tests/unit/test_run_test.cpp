@@ -3,8 +3,6 @@
 // report that ends the program when the test file is missing.
 #include <gtest/gtest.h>
 
-#include <GL/freeglut.h>
-
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "common/cp1251_bytes.h"
 #include "common/question_records.h"
 #include "common/temp_folder.h"
+#include "platform/keys.h"
 #include "quiz/test_question.h"
 #include "quiz/test_run.h"
 #include "quiz/test_screen.h"
@@ -35,7 +34,7 @@ protected:
 
     // Keys of one answer: the option chosen by Down presses from option 1, then Enter.
     static void Answer(int option) {
-        for (int i = 1; i < option; ++i) TestKey(GLUT_KEY_DOWN);
+        for (int i = 1; i < option; ++i) TestKey(kKeyDown);
         TestKey(kEnter);
     }
 
@@ -109,7 +108,7 @@ TEST_F(TestRunTest, ResultsAndMarks) {
 TEST_F(TestRunTest, OnTheResultsOnlyEscapeActsAndItResetsTheRun) {
     Run(3, 10);
     const AppState before = app;
-    for (int key : {kEnter, GLUT_KEY_UP, GLUT_KEY_DOWN, int{'q'}}) TestKey(key);
+    for (int key : {kEnter, kKeyUp, kKeyDown, int{'q'}}) TestKey(key);
     EXPECT_EQ(app.correctCount, before.correctCount);
     EXPECT_EQ(app.selectedOption, before.selectedOption);
     EXPECT_EQ(app.questionNumber, before.questionNumber);
@@ -124,11 +123,11 @@ TEST_F(TestRunTest, OnTheResultsOnlyEscapeActsAndItResetsTheRun) {
 
 TEST_F(TestRunTest, UpAndDownWrapAroundTheFiveOptions) {
     StartTestRun();
-    TestKey(GLUT_KEY_UP);
+    TestKey(kKeyUp);
     EXPECT_EQ(app.selectedOption, 5);
-    TestKey(GLUT_KEY_DOWN);
+    TestKey(kKeyDown);
     EXPECT_EQ(app.selectedOption, 1);
-    for (int key : {int{'x'}, GLUT_KEY_LEFT, GLUT_KEY_F2}) TestKey(key);
+    for (int key : {int{'x'}, kKeyLeft, kKeyF2}) TestKey(key);
     EXPECT_EQ(app.selectedOption, 1);
     EXPECT_EQ(app.questionNumber, 1);
 }

@@ -2,8 +2,6 @@
 // their frames timed in turn with the floor's, so that a change of load falls on both.
 #include "tools/bench/screen_bench.h"
 
-#include <GL/freeglut.h>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,8 +10,8 @@
 #include "app/dispatch.h"
 #include "lessons/lesson_screen.h"
 #include "menu/menu.h"
-#include "platform/keys.h"
 #include "quiz/test_screen.h"
+#include "platform/keys.h"
 #include "tools/bench/bench_table.h"
 #include "tools/bench/in_process.h"
 
@@ -40,9 +38,9 @@ void ToLessonList(int section) {
 // Page `page` of lesson `lessonIndex` of the section, turned to by the arrow keys.
 void ToPage(int section, int lessonIndex, int page) {
     ToLessonList(section);
-    for (int i = 1; i < lessonIndex; ++i) LessonKey(GLUT_KEY_DOWN);
+    for (int i = 1; i < lessonIndex; ++i) LessonKey(kKeyDown);
     LessonKey(kKeyEnter);
-    for (int i = 1; i < page; ++i) LessonKey(GLUT_KEY_RIGHT);
+    for (int i = 1; i < page; ++i) LessonKey(kKeyRight);
 }
 
 // The viewer of a lesson's solid with the given options on.
@@ -54,7 +52,7 @@ void ToViewer(int section, int lessonIndex, OneBased<bool, 4> toggles) {
 
 // The ring rolls between the first two panels for as long as it is measured.
 void RollMenu() {
-    if (!app.menuRollingUp && !app.menuRollingDown) MenuKey(app.menuItem == 1 ? GLUT_KEY_DOWN : GLUT_KEY_UP);
+    if (!app.menuRollingUp && !app.menuRollingDown) MenuKey(app.menuItem == 1 ? kKeyDown : kKeyUp);
     AnimateMenu();
 }
 
@@ -103,7 +101,7 @@ std::vector<ScreenCase> Screens() {
                      }});
     cases.push_back({"help over the menu", [] {
                          ToMenu();
-                         OnSpecialKey(GLUT_KEY_F1, 0, 0);
+                         OnSpecialKey(kKeyF1, 0, 0);
                      }});
     cases.push_back({"about box", [] {
                          ToMenu();

@@ -3,8 +3,6 @@
 // the test file.
 #include "tools/bench/soak_bench.h"
 
-#include <GL/freeglut.h>
-
 #include <algorithm>
 
 #include "app/app_state.h"
@@ -44,12 +42,12 @@ void TurnPages(int turns) {
     while (done < turns) {
         for (const LessonInfo& info : kLessons) {
             OpenList(info.section);
-            for (int i = 1; i < info.lessonIndex; ++i) LessonKey(GLUT_KEY_DOWN);
+            for (int i = 1; i < info.lessonIndex; ++i) LessonKey(kKeyDown);
             LessonKeyAndFrame(kKeyEnter);
             for (int page = 1; page < info.pageCount && done < turns; ++page, ++done)
-                LessonKeyAndFrame(GLUT_KEY_RIGHT);
+                LessonKeyAndFrame(kKeyRight);
             for (int page = info.pageCount; page > 1 && done < turns; --page, ++done)
-                LessonKeyAndFrame(GLUT_KEY_LEFT);
+                LessonKeyAndFrame(kKeyLeft);
             LessonKeyAndFrame(kKeyEscape);
             if (done >= turns) return;
         }
@@ -63,7 +61,7 @@ void RunTests(int runs) {
         OpenList(1 + run % 2);
         LessonKeyAndFrame('q');
         for (int question = 0; question < kTestQuestions; ++question) {
-            TestKey(GLUT_KEY_DOWN);
+            TestKey(kKeyDown);
             TestKey(kKeyEnter);
             ProgramFrame();
         }
