@@ -56,7 +56,6 @@ struct AppState {
     FontHandle fontArial50;        // page number
     FontHandle fontArial30;        // page count
     FontHandle fontTimes18;        // DrawText
-    int windowId;                  // GLUT window of the program, destroyed by the exit path
 };
 
 extern AppState app;

@@ -35,6 +35,10 @@ namespace {
 // Character codes and special-key codes share one code space here: "e" (101) reaches a
 // screen exactly as the up arrow does.
 void DispatchKey(int key) {
+    if (keyInterceptor) {
+        keyInterceptor(key);
+        return;
+    }
     switch (app.screen) {
     case ScreenIntro:   app.screen = ScreenMenu; break;
     case ScreenMenu:    MenuKey(key); break;

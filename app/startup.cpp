@@ -29,7 +29,7 @@ void Startup(int argc, char** argv) {
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(kWindowWidth, kWindowHeight);
     glutInitWindowPosition(kWindowX, kWindowY);
-    app.windowId = glutCreateWindow("Vellomir");
+    glutCreateWindow("Vellomir");
     // Windows looked the window up by its title and took its device context for the font
     // services; the fonts here are rasterised by FreeType and need neither.
     EnterFullScreen();

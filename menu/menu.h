@@ -16,9 +16,5 @@ void DrawMenuPanel(std::uint8_t index, bool highlighted, float tx, float ty, flo
 void AnimateMenu();
 void MenuKey(int key);
 
-// The exit path: destroys the window and ends the process with status 1.
+// The exit path: the process ends with status 1 (see platform/process_end.h).
 void EndProgram();
-
-// When set, EndProgram calls it with the exit status instead of ending the process, so that
-// a test or a soak run goes on past the exit path.
-inline void (*endProgramInterceptor)(int status) = nullptr;

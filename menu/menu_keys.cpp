@@ -2,12 +2,9 @@
 // menuRollingUp, menuRollingDown and menuRollStep: idle, rolling one degree an idle call, idle
 // again after 45 steps with menuItem moved by one. At rest panel menuItem faces the viewer:
 // menuRollAngle = -(menuItem - 1) x 45 degrees, modulo 360.
-#include <GL/freeglut.h>
-
-#include <cstdlib>
-
 #include "app/app_state.h"
 #include "menu/menu.h"
+#include "platform/process_end.h"
 #include "platform/keys.h"
 
 namespace {
@@ -70,10 +67,5 @@ void MenuKey(int key) {
 }
 
 void EndProgram() {
-    if (endProgramInterceptor) {
-        endProgramInterceptor(1);
-        return;
-    }
-    glutDestroyWindow(app.windowId);
-    std::exit(1);
+    EndProcess(1);
 }

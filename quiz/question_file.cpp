@@ -82,3 +82,27 @@ Question ParseQuestion(std::string_view fileBytes, int number) {
     question.endOffset = reader.position;
     return question;
 }
+
+namespace {
+constexpr std::size_t kSingleLineLength = 70;  // characters a question may have on one line
+constexpr int kBreakAt = 70;                   // a space from this character of a line on breaks it
+}  // namespace
+
+std::vector<QuestionLine> BreakQuestionText(std::string_view text) {
+    std::vector<QuestionLine> lines(1);
+    if (text.size() <= kSingleLineLength) {
+        lines.back().Assign(text);
+        return lines;
+    }
+    int n = 0;
+    for (char c : text) {
+        ++n;
+        if (c == ' ' && n >= kBreakAt) {
+            lines.emplace_back();
+            n = 0;
+        } else {
+            lines.back().Append(c);
+        }
+    }
+    return lines;
+}

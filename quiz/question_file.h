@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "base/fixed_text.h"
 #include "base/one_based.h"
@@ -29,6 +30,11 @@ struct Question {
 
 // The test file of a test number: "geometry\test_1.VLM" for 1.
 FixedText<255> TestFileName(int testNumber);
+
+// A question up to 70 characters is one line. A longer one breaks at the first space at or
+// after the 70th character of each line (the space is not drawn); a line keeps at most 80.
+using QuestionLine = FixedText<80>;
+std::vector<QuestionLine> BreakQuestionText(std::string_view text);
 
 // Reads question number of a test file. The number is brought into range first: above the
 // number of questions it becomes 1, below 1 the last question. Every pass stops at the end of

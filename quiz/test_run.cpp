@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr std::size_t kSingleLineLength = 70;  // characters a question may have on one line
-constexpr int kBreakAt = 70;                   // a space from this character of a line on breaks it
-
 constexpr auto kMark5 = Cp1251("Ваша оценка: 5 (отлично)");
 constexpr auto kMark4 = Cp1251("Ваша оценка: 4 (хорошо)");
 constexpr auto kMark3 = Cp1251("Ваша оценка: 3 (плохо)");
@@ -83,23 +80,4 @@ std::string_view MarkLine(int percent) {
     if (percent >= 80) return kMark4.View();
     if (percent > 40) return kMark3.View();
     return kMark2.View();
-}
-
-std::vector<QuestionLine> BreakQuestionText(std::string_view text) {
-    std::vector<QuestionLine> lines(1);
-    if (text.size() <= kSingleLineLength) {
-        lines.back().Assign(text);
-        return lines;
-    }
-    int n = 0;
-    for (char c : text) {
-        ++n;
-        if (c == ' ' && n >= kBreakAt) {
-            lines.emplace_back();
-            n = 0;
-        } else {
-            lines.back().Append(c);
-        }
-    }
-    return lines;
 }

@@ -3,9 +3,7 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
-#include "base/fixed_text.h"
 
 inline constexpr int kTestQuestions = 10;  // a run asks questions 1..10, whatever the file holds
 
@@ -17,8 +15,3 @@ int TestPercent(int correctCount);
 
 // "Ваша оценка: ..." for a percentage, in Windows-1251.
 std::string_view MarkLine(int percent);
-
-// A question up to 70 characters is one line. A longer one breaks at the first space at or
-// after the 70th character of each line (the space is not drawn); a line keeps at most 80.
-using QuestionLine = FixedText<80>;
-std::vector<QuestionLine> BreakQuestionText(std::string_view text);

@@ -2,12 +2,13 @@
 // each drawing its one-bit bitmap at the raster position and advancing by the glyph's width.
 #include "render/fonts.h"
 
-#include <GL/freeglut.h>
+#include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/glyphs.h"
+#include "platform/screen.h"
 #include "render/pixel_store.h"
 #include "render/textures.h"
 
@@ -32,7 +33,7 @@ FontHandle CreateBitmapFont(int size, std::string_view faceName, int weight) {
     const FontHandle handle = glGenLists(kFontListCount);
     if (handle == 0) return 0;
 
-    const GlyphSet set = RasteriseFont(ScaledFontSize(size, glutGet(GLUT_SCREEN_WIDTH)), faceName, weight);
+    const GlyphSet set = RasteriseFont(ScaledFontSize(size, ScreenWidth()), faceName, weight);
     // The bitmaps are unpacked when the list is compiled, with the pixel store of that moment.
     PushTightUnpack();
     for (int i = 0; i < kGlyphCount; ++i) {

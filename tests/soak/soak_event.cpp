@@ -6,10 +6,10 @@
 
 #include <GL/freeglut.h>
 
-#include <chrono>
 #include <deque>
 
 #include "app/dispatch.h"
+#include "platform/keys.h"
 #include "app/startup.h"
 #include "viewer/viewer.h"
 
@@ -73,14 +73,4 @@ void Deliver(const Event& event) {
 
 int PendingTimers() {
     return static_cast<int>(pendingTimers.size());
-}
-
-bool WaitForFullScreen(int timeoutMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (glutGet(GLUT_WINDOW_WIDTH) != glutGet(GLUT_SCREEN_WIDTH) ||
-           glutGet(GLUT_WINDOW_HEIGHT) != glutGet(GLUT_SCREEN_HEIGHT)) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        PassOverWindowEvents();
-    }
-    return true;
 }

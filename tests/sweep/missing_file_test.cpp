@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/startup.h"
+#include "common/program.h"
 #include "sweep/sweep_fixture.h"
 
 namespace {
@@ -15,9 +15,7 @@ namespace {
 // In the death test's child: start the program in the folder and go where the file is read.
 void RunToTheRead(const std::filesystem::path& folder, const FileRead& read) {
     std::filesystem::current_path(folder);
-    static char name[] = "vellomir";
-    static char* argv[] = {name, nullptr};
-    Startup(1, argv);
+    StartProgram();
     DriveToTheRead(read);
 }
 

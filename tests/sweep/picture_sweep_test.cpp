@@ -2,6 +2,8 @@
 // still starts and every screen still draws, with a plain rectangle where the picture was.
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,7 +11,7 @@
 #include "app/app_state.h"
 #include "app/dispatch.h"
 #include "app/startup.h"
-#include "common/restart_state.h"
+#include "common/program.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_state.h"
 #include "lessons/lesson_table.h"
@@ -67,7 +69,10 @@ int PicturesMissing() {
 // others load the catalogue again from theirs and begin from start-up's state.
 void StartIn(const TempFolder& folder) {
     const WorkingDirectory inside(folder.Path());
-    if (StartProgramOnce()) return;
+    if (!ProgramStarted()) {
+        StartProgram();
+        return;
+    }
     for (TextureName* texture : CatalogueTextures())
         if (*texture != 0) glDeleteTextures(1, texture);
     LoadTextures();

@@ -7,7 +7,7 @@
 
 #include "app/app_state.h"
 #include "app/startup.h"
-#include "common/restart_state.h"
+#include "common/program.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_state.h"
 #include "platform/keys.h"
@@ -91,7 +91,10 @@ TEST_P(SpoiltFileTest, IsReadDrawnAndUsedWithoutHarm) {
         const std::string bytes = Spoilt(GetParam().damage, seed++);
         CopyDataFolder(folder, FileInDataFolder(read.name), &bytes);
         const WorkingDirectory inside(folder.Path());
-        if (!StartProgramOnce()) RestartState();
+        if (ProgramStarted())
+            RestartState();
+        else
+            StartProgram();
         DriveToTheRead(read);
         if (read.page == 0)
             UseTest();

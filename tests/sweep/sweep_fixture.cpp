@@ -8,6 +8,7 @@
 #include "app/app_state.h"
 #include "app/dispatch.h"
 #include "app/startup.h"
+#include "common/program.h"
 #include "e2e/harness.h"
 #include "lessons/lesson_state.h"
 #include "lessons/lesson_table.h"
@@ -56,39 +57,6 @@ std::string GarbageBytes(std::size_t count, unsigned seed) {
     }
     return bytes;
 }
-
-void Press(unsigned char key) {
-    OnKeyboard(key, 0, 0);
-    OnDisplay();
-}
-
-void PressSpecial(int key) {
-    OnSpecialKey(key, 0, 0);
-    OnDisplay();
-}
-
-bool StartProgramOnce() {
-    static bool started = false;
-    if (started) return false;
-    static char name[] = "vellomir";
-    static char* argv[] = {name, nullptr};
-    Startup(1, argv);
-    started = true;
-    return true;
-}
-
-void Frames(int count) {
-    for (int i = 0; i < count; ++i) OnDisplay();
-}
-
-namespace {
-
-void RollMenu(int key) {
-    PressSpecial(key);
-    for (int i = 0; i < 46; ++i) OnIdle();
-}
-
-}  // namespace
 
 void TourEveryScreen() {
     Frames(2);
@@ -160,7 +128,7 @@ std::string FileInDataFolder(std::string name) {
 
 void DriveToTheRead(const FileRead& read) {
     Press(kKeySpace);  // the intro
-    if (read.section == 2) RollMenuDown();
+    if (read.section == 2) RollMenu(kKeyDown);
     Press(kKeyEnter);
     for (int i = 1; i < read.lessonIndex; ++i) PressSpecial(kKeyDown);
     if (read.page == 0) {
@@ -169,10 +137,4 @@ void DriveToTheRead(const FileRead& read) {
     }
     Press(kKeyEnter);
     for (int page = 2; page <= read.page; ++page) PressSpecial(kKeyRight);
-}
-
-void RollMenuDown() {
-    PressSpecial(kKeyDown);
-    for (int i = 0; i < 46; ++i) OnIdle();
-    OnDisplay();
 }

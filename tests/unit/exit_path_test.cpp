@@ -7,6 +7,7 @@
 #include "app/app_state.h"
 #include "app/dispatch.h"
 #include "menu/menu.h"
+#include "platform/process_end.h"
 #include "platform/keys.h"
 
 namespace {
@@ -20,9 +21,9 @@ protected:
         app.screen = ScreenIntro;
         app.menuItem = 1;
         exits.clear();
-        endProgramInterceptor = [](int status) { exits.push_back(status); };
+        endProcessInterceptor = [](int status) { exits.push_back(status); };
     }
-    void TearDown() override { endProgramInterceptor = nullptr; }
+    void TearDown() override { endProcessInterceptor = nullptr; }
 };
 
 TEST_F(ExitPathTest, EscapeOnTheIntroShowsTheMenuAndTheNextEndsTheProgram) {

@@ -9,6 +9,7 @@
 #include "app/app_state.h"
 #include "app/dispatch.h"
 #include "menu/menu.h"
+#include "platform/process_end.h"
 #include "platform/keys.h"
 
 namespace {
@@ -36,9 +37,9 @@ protected:
         InitState();
         app.screen = ScreenMenu;
         exits.clear();
-        endProgramInterceptor = [](int status) { exits.push_back(status); };
+        endProcessInterceptor = [](int status) { exits.push_back(status); };
     }
-    void TearDown() override { endProgramInterceptor = nullptr; }
+    void TearDown() override { endProcessInterceptor = nullptr; }
 
     static void StartAt(int item) {
         app.menuItem = static_cast<std::uint8_t>(item);

@@ -14,6 +14,7 @@
 #include "platform/keys.h"
 #include "tools/bench/bench_table.h"
 #include "tools/bench/in_process.h"
+#include "common/program.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ std::vector<ScreenCase> Screens() {
 void BenchScreens(int pairs, const std::string& only) {
     for (const ScreenCase& screen : Screens()) {
         if (screen.name.find(only) == std::string::npos) continue;
-        ResetProgramState();
+        RestartState();
         screen.setUp();
         for (int i = 0; i < kWarmUpFrames; ++i) {
             screen.everyFrame();
@@ -143,5 +144,5 @@ void BenchScreens(int pairs, const std::string& only) {
         PrintRow("frame: " + screen.name, MedianAndSpread(program, "ms"), MedianAndSpread(floor, "ms"),
                  Median(program) / Median(floor));
     }
-    ResetProgramState();
+    RestartState();
 }

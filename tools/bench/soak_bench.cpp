@@ -14,6 +14,7 @@
 #include "quiz/test_run.h"
 #include "quiz/test_screen.h"
 #include "tools/bench/in_process.h"
+#include "common/program.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void LessonKeyAndFrame(int key) {
 }
 
 void OpenList(int section) {
-    ResetProgramState();
+    RestartState();
     app.screen = ScreenMenu;
     app.menuItem = static_cast<std::uint8_t>(section);
     MenuKey(kKeyEnter);
@@ -82,6 +83,6 @@ SoakMemory SoakMemoryUse(int pageTurns, int testRuns) {
     memory.afterPageTurns = ReadMemoryUse();
     RunTests(testRuns);
     memory.afterTestRuns = ReadMemoryUse();
-    ResetProgramState();
+    RestartState();
     return memory;
 }
