@@ -9,7 +9,7 @@
 #include "menu/menu.h"
 #include "platform/keyboard_layout.h"
 #include "platform/keys.h"
-#include "quiz/test_screen.h"
+#include "quiz/quiz_screen.h"
 #include "viewer/viewer.h"
 
 // The key numbers of platform/keys.h are GLUT's own: checked here, in the one file that

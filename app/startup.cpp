@@ -12,6 +12,7 @@
 #include "platform/full_screen.h"
 #include "platform/heap.h"
 #include "platform/keyboard_layout.h"
+#include "viewer/drag.h"
 #include "viewer/viewer.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "fuzz_check.h"
 #include "fuzz_files.h"
 #include "quiz/question_file.h"
-#include "quiz/test_question.h"
+#include "quiz/quiz_question.h"
 
 AppState app{};
 

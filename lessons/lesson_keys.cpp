@@ -7,7 +7,7 @@
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_table.h"
 #include "platform/keys.h"
-#include "quiz/test_run.h"
+#include "quiz/quiz_run.h"
 
 namespace {
 

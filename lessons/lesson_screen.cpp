@@ -19,6 +19,8 @@
 
 namespace {
 
+void DrawExerciseArea();
+
 constexpr int kLineSpacing = 19;        // overlay units between the baselines of page lines
 constexpr int kTextLines = 13;          // lines 1..13 are the page text
 constexpr int kPageNumberX = 90;        // overlay units from the left
@@ -59,23 +61,7 @@ void DrawBarRow(float wave, int row, float edge) {
     }
 }
 
-}  // namespace
-
-void DrawLessons() {
-    SetMaterialColor(0.1f, 0.1f, 0.7f);
-    glColor3ub(255, 255, 255);
-    SetProjection(false);
-    if (app.lessonOpen) {
-        DrawLessonPage(20, 50);
-        SetProjection(true);
-        DrawPageDecor(static_cast<float>(lesson.decorWave));
-        lesson.decorWave += kDecorWaveStep;
-    } else {
-        DrawLessonList();
-    }
-    SetProjection(true);
-}
-
+// The lesson list of the open section: its title and lessons between the two picture bands.
 void DrawLessonList() {
     const int column = app.section;
     DrawRect(0, 135, 640, 190, 5, 0, 100);
@@ -94,6 +80,7 @@ void DrawLessonList() {
     DrawImage(10, 345, 180, 90, texSlogan);
 }
 
+// x, y: the start of the baseline of the first text line.
 void DrawLessonPage(int x, int y) {
     DrawRect(5, 38, 630, 248, 0, 50, 110);
     DrawRect(5, 285, 630, 160, 5, 0, 100);
@@ -108,6 +95,7 @@ void DrawLessonPage(int x, int y) {
     DrawExerciseArea();
 }
 
+// The two rows of turning bars along the top and bottom edges, and the page-key pictures.
 void DrawPageDecor(float wave) {
     if (lesson.decorWave == kDecorWaveEnd) {
         lesson.decorWave = 0;
@@ -123,6 +111,7 @@ void DrawPageDecor(float wave) {
     SetProjection(true);
 }
 
+// The answer field or the hint and verdict line of an exercise page; nothing on a theory page.
 void DrawExerciseArea() {
     const ExerciseArea area = DecideExerciseArea();
     switch (area.kind) {
@@ -142,4 +131,21 @@ void DrawExerciseArea() {
         if (!area.line.empty()) DrawTextBlock(245, 250, area.line);
         break;
     }
+}
+
+}  // namespace
+
+void DrawLessons() {
+    SetMaterialColor(0.1f, 0.1f, 0.7f);
+    glColor3ub(255, 255, 255);
+    SetProjection(false);
+    if (app.lessonOpen) {
+        DrawLessonPage(20, 50);
+        SetProjection(true);
+        DrawPageDecor(static_cast<float>(lesson.decorWave));
+        lesson.decorWave += kDecorWaveStep;
+    } else {
+        DrawLessonList();
+    }
+    SetProjection(true);
 }

@@ -1,4 +1,4 @@
-#include "quiz/test_question.h"
+#include "quiz/quiz_question.h"
 
 #include <cstdint>
 

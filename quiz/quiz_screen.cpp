@@ -1,6 +1,6 @@
 // Drawing the test screen: the tiled background, the question and its five option bands, and
 // over them, once the run is over, the results window.
-#include "quiz/test_screen.h"
+#include "quiz/quiz_screen.h"
 
 #include <GL/freeglut.h>
 
@@ -9,8 +9,8 @@
 #include "app/app_state.h"
 #include "app/projection.h"
 #include "platform/cp1251.h"
-#include "quiz/test_question.h"
-#include "quiz/test_run.h"
+#include "quiz/quiz_question.h"
+#include "quiz/quiz_run.h"
 #include "render/primitives.h"
 #include "render/text.h"
 #include "render/textures.h"

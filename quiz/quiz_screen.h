@@ -1,5 +1,7 @@
 // The test screen: ten questions, then the results window with the mark.
 #pragma once
 
+// Draws the screen; entered with the 3D view of SetProjection(true), which it leaves on.
 void DrawTest();
-void TestKey(int key);  // Enter, Escape, Up and Down
+// One key of the code space of platform/keys.h (quiz_keys.cpp): Enter, Escape, Up and Down.
+void TestKey(int key);

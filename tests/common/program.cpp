@@ -15,7 +15,7 @@
 #include "app/startup.h"
 #include "lessons/lesson_state.h"
 #include "platform/keyboard_layout.h"
-#include "quiz/test_question.h"
+#include "quiz/quiz_question.h"
 
 namespace {
 

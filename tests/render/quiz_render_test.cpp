@@ -5,7 +5,7 @@
 
 #include "app/app_state.h"
 #include "common/temp_folder.h"
-#include "quiz/test_question.h"
+#include "quiz/quiz_question.h"
 #include "render/render_fixture.h"
 #include "render/textures.h"
 

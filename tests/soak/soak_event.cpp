@@ -10,6 +10,7 @@
 
 #include "app/dispatch.h"
 #include "platform/keys.h"
+#include "viewer/drag.h"
 #include "app/startup.h"
 #include "viewer/viewer.h"
 

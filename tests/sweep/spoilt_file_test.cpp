@@ -11,7 +11,7 @@
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_state.h"
 #include "platform/keys.h"
-#include "quiz/test_run.h"
+#include "quiz/quiz_run.h"
 #include "sweep/sweep_fixture.h"
 
 namespace {

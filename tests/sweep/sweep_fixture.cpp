@@ -14,6 +14,7 @@
 #include "lessons/lesson_table.h"
 #include "platform/keys.h"
 #include "quiz/question_file.h"
+#include "viewer/drag.h"
 #include "viewer/viewer.h"
 
 // Never destroyed: a death test's child ends with exit(), and a destructor run there would

@@ -14,7 +14,7 @@
 #include "lessons/lesson_screen.h"
 #include "platform/cp1251.h"
 #include "platform/keys.h"
-#include "quiz/test_question.h"
+#include "quiz/quiz_question.h"
 #include "unit/lesson_spies.h"
 
 namespace {

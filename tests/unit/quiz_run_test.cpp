@@ -11,9 +11,9 @@
 #include "common/question_records.h"
 #include "common/temp_folder.h"
 #include "platform/keys.h"
-#include "quiz/test_question.h"
-#include "quiz/test_run.h"
-#include "quiz/test_screen.h"
+#include "quiz/quiz_question.h"
+#include "quiz/quiz_run.h"
+#include "quiz/quiz_screen.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "app/dispatch.h"
 #include "lessons/lesson_screen.h"
 #include "menu/menu.h"
-#include "quiz/test_screen.h"
+#include "quiz/quiz_screen.h"
 #include "platform/keys.h"
 #include "tools/bench/bench_table.h"
 #include "tools/bench/in_process.h"

@@ -11,8 +11,8 @@
 #include "lessons/lesson_table.h"
 #include "menu/menu.h"
 #include "platform/keys.h"
-#include "quiz/test_run.h"
-#include "quiz/test_screen.h"
+#include "quiz/quiz_run.h"
+#include "quiz/quiz_screen.h"
 #include "tools/bench/in_process.h"
 #include "common/program.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "quiz/question_file.h"
-#include "quiz/test_run.h"
+#include "quiz/quiz_run.h"
 #include "render/text_layout.h"
 #include "tools/content/content_check.h"
 #include "tools/content/text_bytes.h"

@@ -22,7 +22,7 @@
 #include "lessons/lesson_screen.h"
 #include "lessons/page_file.h"
 #include "quiz/question_file.h"
-#include "quiz/test_screen.h"
+#include "quiz/quiz_screen.h"
 #include "render/textures.h"
 #include "tools/content/encode.h"
 #include "tools/content/text_bytes.h"
