@@ -7,7 +7,7 @@ add_library(vellomir_readers STATIC
     ${PROJECT_SOURCE_DIR}/platform/data_file.cpp
     ${PROJECT_SOURCE_DIR}/platform/data_path.cpp
     ${PROJECT_SOURCE_DIR}/platform/picture.cpp
-    ${PROJECT_SOURCE_DIR}/platform/picture_checks.cpp
+    ${PROJECT_SOURCE_DIR}/platform/picture_format.cpp
     ${PROJECT_SOURCE_DIR}/quiz/question_file.cpp
     ${PROJECT_SOURCE_DIR}/render/text_layout.cpp
 )

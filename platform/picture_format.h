@@ -1,24 +1,25 @@
-// Picture files looked at before the image library reads them, for the files that stb_image
-// 2.27 (Debian 12) mishandles. Anything else is left to the library: true.
+// The format of a picture file, told by its signature, and the guards of the PNG files the
+// image library (stb_image 2.27, Debian 12) mishandles. The program takes BMP and PNG; a file
+// in any other format is refused before it is decoded.
 #pragma once
 
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
-// False for a JPEG file with a Huffman table of more than 256 codes, or with a scan that uses
-// a Huffman or quantisation table not defined before it. Such a file is corrupt; the library
-// would write the codes past the 256 places it has for them, or decode with a table of
-// uninitialised memory.
-bool JpegTablesFit(std::span<const unsigned char> bytes);
+enum class PictureFormat { Bmp, Png, Jpeg, Gif, Psd, Pnm, Hdr, Pic, Unknown };
 
-// False for a binary PNM file (P5, P6) whose width, height or largest value in the header is
-// above 2147483647: the library reads the digits into an int, past its range.
-bool PnmNumbersFit(std::span<const unsigned char> bytes);
+// The format whose signature opens the bytes; Unknown when none does (TGA has no signature).
+PictureFormat PictureFormatOf(std::span<const unsigned char> bytes);
 
-// False for a Photoshop file of four channels or more. The library divides the colours of such
-// a picture by its alpha and converts results below 0 to bytes, which C++ leaves undefined.
-bool PsdHasNoAlpha(std::span<const unsigned char> bytes);
+// The format's usual name ("JPEG"); empty for Unknown.
+std::string_view PictureFormatName(PictureFormat format);
+
+// BMP and PNG: the formats the program reads.
+constexpr bool FormatAccepted(PictureFormat format) {
+    return format == PictureFormat::Bmp || format == PictureFormat::Png;
+}
 
 // False for a PNG file with a data chunk (IDAT) longer than the bytes left after it. The
 // library would fail on it anyway, but only after allocating what the chunk claims, up to

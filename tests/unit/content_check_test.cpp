@@ -134,6 +134,8 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
         {"missing picture", telo1, PageSource(With(TheoryLines(), 14, R"(images\pages\nope.png)")), telo1 + ":14: ",
          "nope.png не найден"},
         {"undecodable picture", "images/pages/p.png", "not a picture", telo1 + ":14: ", "не читается", 68, true},
+        {"picture in another format", "images/pages/p.png", "\xFF\xD8\xFF\xE0JFIF", telo1 + ":14: ",
+         "рисунок в формате JPEG: сохраните его как PNG", 68, true},
         {"empty picture name", telo3, PageSource(With(ExerciseLines(), 14, "12|")), telo3 + ":14: ", "нет имени рисунка"},
         {"theory picture line with |", telo1, PageSource(With(TheoryLines(), 14, kExercisePicture)), telo1 + ":14: ",
          "«|»"},

@@ -1,7 +1,10 @@
 // Faults of the lesson pages: the file and its lines, the width of the text on the panel and
 // beside the answer field, the expected answer and the page picture.
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <fstream>
+#include <span>
 #include <string>
 
 #include "lessons/lesson_table.h"
@@ -10,6 +13,7 @@
 #include "platform/data_path.h"
 #include "platform/keyboard_layout.h"
 #include "platform/picture.h"
+#include "platform/picture_format.h"
 #include "render/text_layout.h"
 #include "tools/content/content_check.h"
 #include "tools/content/text_bytes.h"
@@ -76,6 +80,15 @@ std::string AnswerProblem(std::string_view answer) {
     return {};
 }
 
+// The format the file's first bytes name; Unknown when it cannot be read.
+PictureFormat FileFormat(const std::string& path) {
+    constexpr std::size_t kSignatureBytes = 16;  // more than the longest signature
+    std::ifstream file(path, std::ios::binary);
+    std::array<unsigned char, kSignatureBytes> bytes{};
+    file.read(reinterpret_cast<char*>(bytes.data()), bytes.size());
+    return PictureFormatOf(std::span<const unsigned char>(bytes.data(), static_cast<std::size_t>(file.gcount())));
+}
+
 void CheckPicture(PageContext& page, std::string_view name) {
     if (name.empty()) {
         page.Fault(kPictureLine, "в строке 14 нет имени рисунка");
@@ -85,6 +98,8 @@ void CheckPicture(PageContext& page, std::string_view name) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         page.Fault(kPictureLine, "рисунок " + Cp1251ToUtf8(name) + " не найден");
+    else if (const PictureFormat format = FileFormat(path); format != PictureFormat::Unknown && !FormatAccepted(format))
+        page.Fault(kPictureLine, "рисунок в формате " + std::string(PictureFormatName(format)) + ": сохраните его как PNG");
     else if (!ReadPicture(path))
         page.Fault(kPictureLine, "рисунок " + Cp1251ToUtf8(name) + " не читается как картинка");
 }
