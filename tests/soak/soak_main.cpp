@@ -8,7 +8,7 @@
 // A broken invariant prints the seed, the event's index and the events before it;
 // "vellomir-soak --seed S --events N" then replays the run exactly (the timers fire as events,
 // not by the clock). Run from the data folder, as the program is. The long run, 100,000
-// events in the sanitizer build under an X server of its own: tools/soak.sh.
+// events in the sanitizer build under an X server of its own: tests/soak/soak.sh.
 #include <GL/freeglut.h>
 
 #include <array>

@@ -1,5 +1,5 @@
 // One scripted tour through every screen of the program, in this process under an X server of
-// its own, for the memory checker: tools/valgrind_tour.sh. Run from the data folder.
+// its own, for the memory checker: tests/valgrind/valgrind_tour.sh. Run from the data folder.
 #include <gtest/gtest.h>
 
 #include "app/app_state.h"
