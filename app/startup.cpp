@@ -12,8 +12,8 @@
 #include "platform/full_screen.h"
 #include "platform/heap.h"
 #include "platform/keyboard_layout.h"
+#include "platform/window.h"
 #include "viewer/drag.h"
-#include "viewer/viewer.h"
 
 namespace {
 constexpr int kWindowWidth = 640;   // pixels, before full screen
@@ -26,11 +26,7 @@ constexpr unsigned kCaretPeriodMs = 200;
 void Startup(int argc, char** argv) {
     ClearConsole();
     UseWindows1251Keyboard();
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(kWindowWidth, kWindowHeight);
-    glutInitWindowPosition(kWindowX, kWindowY);
-    glutCreateWindow("Vellomir");
+    OpenWindow(argc, argv, "Vellomir", kWindowWidth, kWindowHeight, kWindowX, kWindowY);
     // Windows looked the window up by its title and took its device context for the font
     // services; the fonts here are rasterised by FreeType and need neither.
     EnterFullScreen();
