@@ -21,6 +21,12 @@ constexpr int kWindowHeight = 480;  // pixels, before full screen
 constexpr int kWindowX = 100;
 constexpr int kWindowY = 100;
 constexpr unsigned kCaretPeriodMs = 200;
+
+// The GLUT timer callback: the caret's blink.
+void OnTimer(int) {
+    app.caretVisible = !app.caretVisible;
+    glutTimerFunc(kCaretPeriodMs, OnTimer, 0);
+}
 }  // namespace
 
 void Startup(int argc, char** argv) {
@@ -48,9 +54,4 @@ void Startup(int argc, char** argv) {
 void OnIdle() {
     if (app.screen == ScreenMenu) AnimateMenu();
     glutPostRedisplay();
-}
-
-void OnTimer(int) {
-    app.caretVisible = !app.caretVisible;
-    glutTimerFunc(kCaretPeriodMs, OnTimer, 0);
 }

@@ -4,5 +4,4 @@
 
 void Startup(int argc, char** argv);
 
-void OnIdle();          // GLUT idle callback: menu roll, continuous redraw
-void OnTimer(int value);  // GLUT timer callback: caret blink
+void OnIdle();  // GLUT idle callback: menu roll, continuous redraw

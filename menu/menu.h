@@ -9,5 +9,3 @@ void MenuKey(int key);
 
 // One step of the menu roll, once an idle call while the menu is shown.
 void AnimateMenu();
-// The exit path: the process ends with status 1 (see platform/process_end.h).
-void EndProgram();

@@ -15,6 +15,11 @@ constexpr std::uint8_t kItemAbout = 3;
 constexpr std::uint8_t kItemExit = 4;
 constexpr std::uint8_t kPolyhedraLessons = 5;
 constexpr std::uint8_t kRevolutionLessons = 3;
+
+// The exit path: the process ends with status 1 (see platform/process_end.h).
+void EndProgram() {
+    EndProcess(1);
+}
 }  // namespace
 
 void AnimateMenu() {
@@ -64,8 +69,4 @@ void MenuKey(int key) {
     case kKeyDown: app.menuRollingDown = true; break;
     default: break;
     }
-}
-
-void EndProgram() {
-    EndProcess(1);
 }

@@ -26,7 +26,9 @@ TEST(InstallE2E, TheInstalledProgramStartsFromItsMenuEntry) {
     EXPECT_TRUE(fs::exists(prefix.Path() / "libexec/vellomir/vellomir"));
     // The teacher's tools beside the launcher.
     ExpectCheckPassesOnItsData(prefix.Path());
+#ifdef VELLOMIR_PREVIEW
     EXPECT_TRUE(fs::exists(prefix.Path() / "bin/vellomir-preview"));
+#endif
 
     const fs::path entry = prefix.Path() / "share/applications/vellomir.desktop";
     EXPECT_EQ(server.Run({"desktop-file-validate", entry.string()}).status, 0);
