@@ -9,6 +9,7 @@
 #include "app/gl_setup.h"
 #include "menu/menu.h"
 #include "platform/console.h"
+#include "platform/display.h"
 #include "platform/full_screen.h"
 #include "platform/heap.h"
 #include "platform/keyboard_layout.h"
@@ -32,6 +33,7 @@ void OnTimer(int) {
 void Startup(int argc, char** argv) {
     ClearConsole();
     UseWindows1251Keyboard();
+    ReportDisplayFailures();
     OpenWindow(argc, argv, "Vellomir", kWindowWidth, kWindowHeight, kWindowX, kWindowY);
     // Windows looked the window up by its title and took its device context for the font
     // services; the fonts here are rasterised by FreeType and need neither.

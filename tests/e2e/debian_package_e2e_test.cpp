@@ -20,10 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 
 
-// The files of the package outside its data folder, each where it belongs, and no other; the
-// preview's when the build makes it.
+// The files of the package outside its data folder, each where it belongs, and no other.
 std::set<std::string> PackageFilesBesideTheData() {
-    std::set<std::string> files{
+    return {
         "/usr/bin/vellomir",
         "/usr/bin/vellomir-check",
         "/usr/libexec/vellomir/vellomir",
@@ -33,12 +32,10 @@ std::set<std::string> PackageFilesBesideTheData() {
         "/usr/share/man/man1/vellomir-check.1.gz",
         "/usr/share/man/ru/man1/vellomir.1.gz",
         "/usr/share/man/ru/man1/vellomir-check.1.gz",
+        "/usr/bin/vellomir-preview",
+        "/usr/share/man/man1/vellomir-preview.1.gz",
+        "/usr/share/man/ru/man1/vellomir-preview.1.gz",
     };
-#ifdef VELLOMIR_PREVIEW
-    files.insert({"/usr/bin/vellomir-preview", "/usr/share/man/man1/vellomir-preview.1.gz",
-                  "/usr/share/man/ru/man1/vellomir-preview.1.gz"});
-#endif
-    return files;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
