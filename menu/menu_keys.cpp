@@ -4,8 +4,8 @@
 // menuRollAngle = -(menuItem - 1) x 45 degrees, modulo 360.
 #include "app/app_state.h"
 #include "menu/menu.h"
-#include "platform/process_end.h"
 #include "platform/keys.h"
+#include "platform/process_end.h"
 
 namespace {
 constexpr float kRollDegrees = 45.0f;  // one panel

@@ -6,7 +6,6 @@
 #include "app/app_state.h"
 #include "platform/keys.h"
 #include "platform/pointer.h"
-#include "viewer/viewer.h"
 #include "viewer/viewer_rules.h"
 
 void OnMouse(int button, int state, int, int) {

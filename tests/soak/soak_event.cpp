@@ -9,10 +9,9 @@
 #include <deque>
 
 #include "app/dispatch.h"
+#include "app/startup.h"
 #include "platform/keys.h"
 #include "viewer/drag.h"
-#include "app/startup.h"
-#include "viewer/viewer.h"
 
 namespace {
 

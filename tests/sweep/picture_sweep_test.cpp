@@ -19,7 +19,6 @@
 #include "platform/keys.h"
 #include "render/textures.h"
 #include "sweep/sweep_fixture.h"
-#include "viewer/viewer.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "platform/keys.h"
 #include "quiz/question_file.h"
 #include "viewer/drag.h"
-#include "viewer/viewer.h"
 
 // Never destroyed: a death test's child ends with exit(), and a destructor run there would
 // stop the server under the tests that follow. The server ends with the test process.

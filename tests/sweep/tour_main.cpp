@@ -5,8 +5,8 @@
 #include "app/app_state.h"
 #include "common/program.h"
 #include "menu/menu.h"
-#include "platform/process_end.h"
 #include "platform/keys.h"
+#include "platform/process_end.h"
 #include "sweep/sweep_fixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "app/app_state.h"
 #include "app/dispatch.h"
 #include "menu/menu.h"
-#include "platform/process_end.h"
 #include "platform/keys.h"
+#include "platform/process_end.h"
 
 namespace {
 

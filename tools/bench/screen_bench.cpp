@@ -8,13 +8,13 @@
 
 #include "app/app_state.h"
 #include "app/dispatch.h"
+#include "common/program.h"
 #include "lessons/lesson_screen.h"
 #include "menu/menu.h"
-#include "quiz/quiz_screen.h"
 #include "platform/keys.h"
+#include "quiz/quiz_screen.h"
 #include "tools/bench/bench_table.h"
 #include "tools/bench/in_process.h"
-#include "common/program.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/app_state.h"
+#include "common/program.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_state.h"
 #include "lessons/lesson_table.h"
@@ -14,7 +15,6 @@
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_screen.h"
 #include "tools/bench/in_process.h"
-#include "common/program.h"
 
 namespace {
 
