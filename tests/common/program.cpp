@@ -35,6 +35,17 @@ void PassOverWindowEvents() {
     glutDisplayFunc(OnDisplay);
 }
 
+// The window covers the screen, and freeglut has taken in its new size: the X server reports
+// the size at once, the viewport follows only when freeglut has handled the resize.
+bool FullScreenAndReshaped() {
+    const int width = glutGet(GLUT_WINDOW_WIDTH);
+    const int height = glutGet(GLUT_WINDOW_HEIGHT);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    return width == glutGet(GLUT_SCREEN_WIDTH) && height == glutGet(GLUT_SCREEN_HEIGHT) && viewport[2] == width &&
+           viewport[3] == height;
+}
+
 void RestartApp() {
     const AppState before = app;
     app = AppState{};
@@ -76,8 +87,7 @@ void StartProgram() {
     Startup(1, argv);
     started = true;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kFullScreenTimeoutMs);
-    while (glutGet(GLUT_WINDOW_WIDTH) != glutGet(GLUT_SCREEN_WIDTH) ||
-           glutGet(GLUT_WINDOW_HEIGHT) != glutGet(GLUT_SCREEN_HEIGHT)) {
+    while (!FullScreenAndReshaped()) {
         if (std::chrono::steady_clock::now() > deadline) {
             std::fprintf(stderr, "the program's window never went full screen\n");
             std::exit(2);

@@ -7,8 +7,8 @@
 #include <vector>
 
 // Runs the start-up on the first call of a process and waits, passing over the window's
-// events without drawing, until the window covers the screen; a window that never does ends
-// the process with status 2. Later calls do nothing.
+// events without drawing, until the window covers the screen and the viewport the window; a
+// window that never does ends the process with status 2. Later calls do nothing.
 void StartProgram();
 bool ProgramStarted();
 
