@@ -94,6 +94,9 @@ void StartProgram() {
         }
         PassOverWindowEvents();
     }
+    // The GL drawable takes the window's new size at a buffer swap; the program's first frame
+    // would make it, and no frame has been drawn yet.
+    glutSwapBuffers();
 }
 
 bool ProgramStarted() {
