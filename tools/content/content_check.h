@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lessons/page_file.h"
+
 struct ContentFault {
     std::string file;  // the data file as found, relative to the data folder ("geometry/rot_con_5.vlm")
     int line = 0;      // from 1; 0 for the file as a whole
@@ -32,6 +34,16 @@ void CheckTestFiles(ContentReport& report);
 
 // What the markup of one text does wrong, drawn by DrawTextBlock: one message each.
 std::vector<std::string> MarkupProblems(std::string_view text);
+
+// What one text line of a page or test does against the house style (style_check.cpp).
+std::vector<std::string> StyleProblems(std::string_view text);
+// The style of a page as a whole: its title line, formula lines and answer instruction;
+// exerciseNumber is 1..5 on an exercise page, 0 on a theory page. Line 0: the page as a whole.
+struct PageStyleFault {
+    int line;
+    std::string message;
+};
+std::vector<PageStyleFault> PageStyleProblems(const PageLines& lines, int exerciseNumber);
 
 // Whether a data file exists as named, and its bytes. The name is the program's
 // ("geometry\rot_con_5.vlm"); path is set to the file found, or to the converted name.
