@@ -6,6 +6,7 @@ inline constexpr int kKeyBackspace = 8;
 inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeyEscape = 27;
 inline constexpr int kKeySpace = 32;
+inline constexpr int kKeyDelete = 127;
 
 // freeglut's extra special-key codes: Num Lock 109, Begin 110, Delete 111, and the modifier
 // keys Shift, Ctrl, Alt and Super, left and right, 112..119. They never reach a screen. The

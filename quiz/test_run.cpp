@@ -5,6 +5,8 @@
 #include <GL/freeglut.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "app/app_state.h"
 #include "platform/cp1251.h"
@@ -16,6 +18,7 @@ namespace {
 
 constexpr std::size_t kSingleLineLength = 70;  // characters a question may have on one line
 constexpr int kBreakAt = 70;                   // a space from this character of a line on breaks it
+constexpr int kHeaderDigitWidth = 7;           // overlay units of a digit of the question number
 
 constexpr auto kMark5 = Cp1251("Ваша оценка: 5 (отлично)");
 constexpr auto kMark4 = Cp1251("Ваша оценка: 4 (хорошо)");
@@ -27,16 +30,32 @@ void LoadTestQuestion() {
 }
 
 void AnswerQuestion() {
+    const std::uint8_t shown = app.questionNumber;
     ++app.questionNumber;
-    // Scored against the question on screen; same length and bytes, line breaks included.
-    if (testQuestion.answerOptions[app.selectedOption] == testQuestion.rightAnswer) ++app.correctCount;
+    if (IsRightAnswer(testQuestion.answerOptions[app.selectedOption].View(), testQuestion.rightAnswer.View()))
+        ++app.correctCount;
+    ++app.answersGiven;
     app.selectedOption = 1;
-    if (app.questionNumber <= kTestQuestions) {
+    // Ten answers end the run, also when a file of fewer questions has come round to its
+    // first again (questionNumber then never passes 10).
+    if (app.answersGiven < kTestQuestions && app.questionNumber <= kTestQuestions) {
         LoadTestQuestion();
     } else {
-        app.questionNumber = kTestQuestions;
+        app.questionNumber = shown;
         app.testFinished = true;
     }
+}
+
+// A test file that cannot be read: its message stands in the question's place, and Escape
+// goes back to the lesson list with no results.
+void UnreadableTestKey(int key) {
+    if (key != kKeyEscape) return;
+    app.correctCount = 0;
+    app.answersGiven = 0;
+    app.questionNumber = 1;
+    app.selectedOption = 1;
+    app.testFinished = true;
+    app.screen = ScreenLessons;
 }
 
 void AnsweringKey(int key) {
@@ -53,6 +72,7 @@ void AnsweringKey(int key) {
 void ResultsKey(int key) {
     if (key != kKeyEscape) return;
     app.correctCount = 0;
+    app.answersGiven = 0;
     app.questionNumber = 1;
     app.selectedOption = 1;
     app.screen = ScreenLessons;
@@ -60,15 +80,28 @@ void ResultsKey(int key) {
 
 }  // namespace
 
+bool IsRightAnswer(std::string_view chosen, std::string_view rightAnswer) {
+    // Same length and bytes, line breaks included; a question with no right option (or an
+    // empty one) has no answer an empty option could give.
+    return !rightAnswer.empty() && chosen == rightAnswer;
+}
+
+int HeaderShift(int questionNumber) {
+    return kHeaderDigitWidth * (static_cast<int>(std::to_string(questionNumber).size()) - 1);
+}
+
 void StartTestRun() {
     app.questionNumber = 1;
+    app.answersGiven = 0;
     app.testFinished = false;
     app.screen = ScreenTest;
     LoadTestQuestion();
 }
 
 void TestKey(int key) {
-    if (app.testFinished)
+    if (!testFileFault.Empty() && !app.testFinished)
+        UnreadableTestKey(key);
+    else if (app.testFinished)
         ResultsKey(key);
     else
         AnsweringKey(key);

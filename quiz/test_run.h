@@ -12,6 +12,13 @@ inline constexpr int kTestQuestions = 10;  // a run asks questions 1..10, whatev
 // Starts a run of the test of app.menuItem at its question 1.
 void StartTestRun();
 
+// Whether the option chosen is the right answer: the same bytes, and not empty.
+bool IsRightAnswer(std::string_view chosen, std::string_view rightAnswer);
+
+// Overlay units the words after the question number in the header ("из 10") move right: the
+// layout is made for one digit, and each further digit is 7 units wide.
+int HeaderShift(int questionNumber);
+
 // Right answers out of kTestQuestions, in percent, to the nearest whole number.
 int TestPercent(int correctCount);
 

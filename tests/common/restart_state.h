@@ -17,6 +17,7 @@ inline void RestartState() {
     if (lesson.pageTexture != 0) glDeleteTextures(1, &lesson.pageTexture);
     lesson = LessonState{};
     testQuestion = Question{};
+    testFileFault.Clear();
     keyboardLayout = {};
     app = AppState{};
     app.windowId = before.windowId;

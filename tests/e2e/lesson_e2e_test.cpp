@@ -2,6 +2,7 @@
 // lesson whose pages the test writes, opened from the menu by keyboard as a pupil would.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -50,14 +51,14 @@ TEST(LessonE2E, AnExerciseIsAnsweredOnTheRussianLayout) {
     SleepMs(kSettleMs);
     const Screenshot wrong = program.Shot();
     EXPECT_GT(RedRightOf(wrong, 245), 0);
-    EXPECT_EQ(RedRightOf(wrong, 245 + 7 * 17), 0) << "\"Ответ: Не верно. \" is short";
+    EXPECT_EQ(RedRightOf(wrong, 245 + 7 * 17), 0) << "\"Ответ: Неверно. \" is short";
 
     program.Keys({"Return"});
     SleepMs(kSettleMs);
     program.Keys({"r", "e", "comma", "Return"});
     SleepMs(kSettleMs);
     const Screenshot right = program.Shot();
-    EXPECT_GT(RedRightOf(right, 245 + 7 * 20), 0) << "\"Ответ: Верно. С 2 попытки\"";
+    EXPECT_GT(RedRightOf(right, 245 + 7 * 20), 0) << "\"Ответ: Верно. Со 2-й попытки\"";
 
     program.Keys({"Escape", "Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
@@ -86,23 +87,29 @@ TEST(LessonE2E, TheConeLessonsFirstExercise) {
     SleepMs(kSettleMs);
     program.Keys({"1", "0", "Return"});
     SleepMs(kSettleMs);
-    EXPECT_GT(RedRightOf(program.Shot(), 245 + 7 * 20), 0) << "\"Ответ: Верно. С 1 попытки\"";
+    EXPECT_GT(RedRightOf(program.Shot(), 245 + 7 * 20), 0) << "\"Ответ: Верно. С 1-й попытки\"";
     program.Keys({"Escape", "Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
     EXPECT_EQ(program.StandardError(), "");
 }
 
-TEST(LessonE2E, AMissingPageFileEndsTheProgramNamingIt) {
+// A missing page: named on standard error and, in red, in the page's place; the lesson and
+// the program go on, and the menu ends the program as always.
+TEST(LessonE2E, AMissingPageFileIsShownAndTheProgramGoesOn) {
     TempFolder folder;
     WriteLesson(folder, 1);
     XServer server;
     Program program(server, folder.Path().string());
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
-    program.Keys({"space", "Return", "Return"});
-    SleepMs(kSettleMs);
+    program.Keys({"space", "Return", "Return", "Right"});
+    int red = 0;
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         red == 0 && std::chrono::steady_clock::now() < deadline;)
+        red = program.Shot().CountInOverlay(20, 38, 610, 30, kRed);
+    EXPECT_GT(red, 100) << "the message in the text panel";
     EXPECT_TRUE(program.Running()) << program.StandardError();
-    program.Keys({"Right"});
-    EXPECT_EQ(program.WaitForExit(), std::optional<int>(2));
+    program.Keys({"Escape", "Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
     EXPECT_EQ(program.StandardError(), "Runtime error 2: File not found: geometry\\mngr_telo_2.vlm\n");
 }
 

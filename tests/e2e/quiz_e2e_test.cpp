@@ -2,6 +2,7 @@
 // file the test writes, started from the lesson list by keyboard as a pupil would.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -58,18 +59,24 @@ TEST(QuizE2E, ATestRunEndsInTheResultsAndEscapeLeadsBackToTheList) {
     EXPECT_EQ(program.StandardError(), "");
 }
 
-TEST(QuizE2E, AMissingTestFileEndsTheProgramNamingIt) {
+// A missing test file: named on standard error and, in red, in the question's place; Escape
+// goes back to the lesson list and the menu ends the program as always.
+TEST(QuizE2E, AMissingTestFileIsShownAndTheProgramGoesOn) {
     TempFolder folder;
     WriteTest(folder);
     std::filesystem::remove(folder.Path() / "geometry" / "test_1.VLM");
     XServer server;
     Program program(server, folder.Path().string());
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
-    program.Keys({"space", "Return"});
-    SleepMs(kSettleMs);
+    program.Keys({"space", "Return", "q"});
+    int red = 0;
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         red == 0 && std::chrono::steady_clock::now() < deadline;)
+        red = program.Shot().CountInOverlay(20, 100, 610, 20, Rgb{255, 0, 0});
+    EXPECT_GT(red, 100) << "the message in the question's place";
     EXPECT_TRUE(program.Running()) << program.StandardError();
-    program.Keys({"q"});
-    EXPECT_EQ(program.WaitForExit(), std::optional<int>(2));
+    program.Keys({"Escape", "Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
     EXPECT_EQ(program.StandardError(), "Runtime error 2: File not found: geometry\\test_1.VLM\n");
 }
 
