@@ -142,7 +142,7 @@ std::vector<std::string> WrapWords(std::string_view text, std::size_t columns) {
         }
         lines.emplace_back(text.substr(0, take));
         text.remove_prefix(take);
-        if (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     }
     return lines;
 }

@@ -73,7 +73,7 @@ std::vector<TextStep> LayoutTextBlock(int x, int y, std::string_view text);
 std::vector<TextStep> LayoutLiteralText(int x, int y, std::string_view text);
 
 // A plain text broken into lines of at most columns characters, at its spaces (a word longer
-// than a line is cut); the spaces at the breaks are not drawn.
+// than a line is cut); the spaces at a break are not drawn.
 std::vector<std::string> WrapWords(std::string_view text, std::size_t columns);
 
 // Where the drawn text of a line starting at x ends: the last drawn byte's x plus its pen

@@ -67,6 +67,18 @@ TEST_F(LessonPagesTest, OpeningReadsPage1AndLoadsTheWholeLine14) {
     EXPECT_EQ(picturesLoaded, std::vector<std::string>{"t1.png"});
 }
 
+// A theory page's picture is named by the whole of line 14, up to its 255 characters; an
+// exercise page's name after the "|" keeps its first 100.
+TEST_F(LessonPagesTest, PictureNamesTakeTheirWholeLine) {
+    const std::string longName = "images/" + std::string(240, 'p') + ".png";  // 251 characters
+    WritePage("mngr_try", 1, Page("try 1", longName));
+    WritePage("mngr_try", 2, Page("try 2", "a|" + longName));
+    Open(1, 5);
+    EXPECT_EQ(picturesLoaded.back(), longName);
+    LessonNavigate(NavRight);
+    EXPECT_EQ(picturesLoaded.back(), longName.substr(0, 100));
+}
+
 // Page 2 of a six-page lesson is already an exercise: its picture is what follows the "|".
 // Page 5 of the nine-page cylinder lesson is its first exercise, page 4 still theory.
 TEST_F(LessonPagesTest, ExercisePagesTakeThePictureAfterTheBar) {
