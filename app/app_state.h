@@ -58,6 +58,7 @@ struct AppState {
     FontHandle fontArial30;        // page count
     FontHandle fontTimes18;        // DrawText
     int windowId;                  // GLUT window of the program, destroyed by the exit path
+    bool dataFoldersMissing;       // started where neither images nor geometry is: the intro says so
 };
 
 extern AppState app;

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "platform/cp1251.h"
@@ -147,4 +148,17 @@ DataFile ReadDataFile(std::string_view name) {
         std::fflush(stderr);
     }
     return file;
+}
+
+bool DataFoldersPresent() {
+    std::error_code error;
+    const bool images = std::filesystem::is_directory(DataFilePath("images"), error);
+    const bool geometry = std::filesystem::is_directory(DataFilePath("geometry"), error);
+    if (images || geometry) return true;
+    const std::filesystem::path here = std::filesystem::current_path(error);
+    std::fprintf(stderr,
+                 "Vellomir: no data folder: expected the folders images and geometry in the working directory %s\n",
+                 here.string().c_str());
+    std::fflush(stderr);
+    return false;
 }

@@ -48,3 +48,8 @@ DataFile ReadDataFileBytes(std::string_view path);
 // The same for a data file named as the program names it; a fault is reported on standard
 // error with FileErrorReport.
 DataFile ReadDataFile(std::string_view name);
+
+// Whether the working directory holds the data folders: false, with a report on standard
+// error naming the folder expected, when neither images nor geometry is there (the program
+// started from the wrong folder). One of them alone is a data folder with files missing.
+bool DataFoldersPresent();
