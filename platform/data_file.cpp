@@ -48,7 +48,9 @@ constexpr auto kNotRegular = Cp1251("это не обычный файл");
 constexpr auto kTooLarge = Cp1251("файл слишком велик");
 constexpr auto kReadError = Cp1251("ошибка чтения");
 
-std::string_view CauseOf(FileFault fault) {
+}  // namespace
+
+std::string_view FileFaultCause(FileFault fault) {
     switch (fault) {
     case FaultNotFound: return kNotFound.View();
     case FaultPathNotFound: return kPathNotFound.View();
@@ -62,6 +64,8 @@ std::string_view CauseOf(FileFault fault) {
     }
     return kReadError.View();
 }
+
+namespace {
 
 DataFile Failed(FileFault fault) {
     DataFile file;
@@ -97,7 +101,7 @@ std::string FileFaultMessage(FileFault fault, std::string_view name) {
     std::string message(kCannotOpen.View());
     message.append(name);
     message += ": ";
-    message.append(CauseOf(fault));
+    message.append(FileFaultCause(fault));
     message += '.';
     return message;
 }

@@ -41,6 +41,9 @@ std::string FileErrorReport(FileFault fault, std::string_view name);
 // geometry\rot_con_5.vlm: файл не найден.».
 std::string FileFaultMessage(FileFault fault, std::string_view name);
 
+// The cause alone, in Windows-1251: «файл не найден», «это папка, а не файл».
+std::string_view FileFaultCause(FileFault fault);
+
 // Reads a data file: regular files only, checked on the opened descriptor (opening a FIFO
 // does not wait for a writer), at most kDataFileLimit bytes. Never waits, never ends the process.
 DataFile ReadDataFileBytes(std::string_view path);

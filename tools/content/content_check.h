@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data_file.h"
+
 struct ContentFault {
     std::string file;  // the data file as found, relative to the data folder ("geometry/rot_con_5.vlm")
     int line = 0;      // from 1; 0 for the file as a whole
@@ -33,6 +35,10 @@ void CheckTestFiles(ContentReport& report);
 // What the markup of one text does wrong, drawn by DrawTextBlock: one message each.
 std::vector<std::string> MarkupProblems(std::string_view text);
 
-// Whether a data file exists as named, and its bytes. The name is the program's
+// A data file read as the program reads it (a regular file, within the program's bound), and
+// why it could not be: FaultNone when bytes holds it. The name is the program's
 // ("geometry\rot_con_5.vlm"); path is set to the file found, or to the converted name.
-bool ReadDataFile(std::string_view name, std::string& path, std::string& bytes);
+FileFault ReadDataFile(std::string_view name, std::string& path, std::string& bytes);
+
+// "не найден", or "не читается: это папка, а не файл" and the like, for a file that could not be read.
+std::string UnreadableFile(FileFault fault);
