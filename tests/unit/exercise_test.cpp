@@ -262,6 +262,19 @@ TEST_F(LessonKeyTest, EscapeClosesTheLessonThenLeavesForTheMenu) {
     EXPECT_EQ(app.lessonIndex, 1);
 }
 
+// In an open answer field the first Escape closes the field, the next leaves the page.
+TEST_F(LessonKeyTest, EscapeInTheFieldClosesItAndTheNextLeavesThePage) {
+    OnExercisePage("10|p.png");
+    Press(kOpen + Typed("12") + std::vector<int>{kEscape});
+    EXPECT_FALSE(lesson.exerciseTyping);
+    EXPECT_TRUE(lesson.exerciseInput.Empty());
+    EXPECT_TRUE(app.lessonOpen);
+    EXPECT_EQ(DecideExerciseArea().line, W("Подсказка: Нажмите ENTER, чтобы ввести ответ"));
+    Press({kEscape});
+    EXPECT_FALSE(app.lessonOpen);
+    EXPECT_EQ(app.screen, ScreenLessons);
+}
+
 TEST_F(LessonKeyTest, QOnTheListStartsTheTestOnItsFirstQuestion) {
     TempFolder folder;
     folder.Write("geometry/test_2.VLM", "<Q first>a[b>c>d>e><Q second>a[b>c>d>e>");
