@@ -6,7 +6,7 @@
 #   ./test.sh default    one of them (default, asan or fuzz)
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/install-deps.sh
+./scripts/install-deps.sh tests
 
 presets=("$@")
 [ ${#presets[@]} -gt 0 ] || presets=(default asan fuzz)

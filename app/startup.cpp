@@ -10,6 +10,7 @@
 #include "menu/menu.h"
 #include "platform/console.h"
 #include "platform/data_file.h"
+#include "platform/display.h"
 #include "platform/full_screen.h"
 #include "platform/heap.h"
 #include "platform/keyboard_layout.h"
@@ -26,6 +27,7 @@ constexpr unsigned kCaretPeriodMs = 200;
 void Startup(int argc, char** argv) {
     ClearConsole();
     UseWindows1251Keyboard();
+    ReportDisplayFailures();
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(kWindowWidth, kWindowHeight);

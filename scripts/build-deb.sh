@@ -15,7 +15,7 @@ if [ $# -gt 1 ]; then
 fi
 outdir=$(realpath -m "${1:-build-deb}")
 
-./scripts/install-deps.sh
+./scripts/install-deps.sh package
 # cpack runs the install rules of the build folder after building its preinstall target; without
 # the dependency on `all`, that builds only what is installed, not the other content tools.
 cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \

@@ -5,7 +5,7 @@
 # The previews are then made with build/tools/preview/vellomir-preview (see the README).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)" --target data vellomir-check vellomir-preview
+./scripts/install-deps.sh tools
+cmake --preset program >/dev/null
+cmake --build --preset program -j "$(nproc)" --target data vellomir-check vellomir-preview
 exec build/tools/content/vellomir-check build/data

@@ -1,34 +1,79 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the program need.
-# Idempotent: it installs only what is missing and says what that is.
+# Installs the Debian packages that one use of this checkout needs, and only those.
+#   scripts/install-deps.sh [SET ...]
+#     program   building and running the program (./run.sh): the compiler, GLUT, OpenGL and
+#               Mesa's software renderer, FreeType and fontconfig with the three font families,
+#               stb_image; about 150 packages on a fresh Debian 12
+#     tools     the program's set and what the teacher's tools add: the off-screen page
+#               preview (OSMesa) and the manual pages (scripts/install.sh)
+#     package   the tools' set and what the Debian package adds: dpkg-shlibdeps and file(1)
+#               (scripts/build-deb.sh)
+#     tests     everything: the sets above and the test suite's tools (./test.sh)
+#     machine-check  what scripts/fresh-machine-check.sh needs to make a new Debian in a folder
+# Without a set, the program's. Idempotent: it installs only what is missing and says what that
+# is. Each package is here because a CMake file or a script of this checkout uses it; the fresh
+# machine check (scripts/fresh-machine-check.sh) proves the lists on a new Debian.
 set -euo pipefail
 
-packages=(
+program=(
   # build
   cmake g++ make pkg-config
   # window, events, GLUT shapes; OpenGL 1.1 and GLU; the software renderer
-  freeglut3-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+  freeglut3-dev libgl-dev libglu1-mesa-dev libx11-dev libgl1-mesa-dri
   # glyph bitmaps for the bitmap fonts, and the faces they are made from
   libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
   # picture decoding
   libstb-dev
-  # the picture generator under tools/ (never linked into the program)
-  libcairo2-dev
-  # tests: GoogleTest, a real X server, key and pointer input, screenshots, keyboard layouts
-  libgtest-dev xvfb xdotool x11-utils imagemagick x11-xkb-utils
-  # tests of the installed tree: the menu entry and the icon
-  desktop-file-utils librsvg2-bin
-  # the Debian package (cpack -G DEB): its library dependencies, found by dpkg-shlibdeps in
-  # the binaries that file(1) picks out; the manual pages, formatted and indexed by man-db
-  dpkg-dev file man-db groff-base
-  # fuzzing, sanitizers, memory checking
-  clang libclang-rt-14-dev valgrind
+)
+tools=(
   # the off-screen page preview
   libosmesa6-dev
+  # the manual pages: formatted and indexed by man-db
+  man-db groff-base
+)
+package=(
+  # the Debian package (cpack -G DEB): its library dependencies, found by dpkg-shlibdeps in
+  # the binaries that file(1) picks out
+  dpkg-dev file
+)
+tests=(
+  # GoogleTest and GoogleMock
+  libgtest-dev libgmock-dev
+  # a real X server with the keyboard layouts, key and pointer input, window look-ups,
+  # screenshots and image comparison (ImageMagick's import, identify, convert)
+  xvfb xkb-data x11-xkb-utils xdotool x11-utils imagemagick
+  # the picture generator under tools/ (never linked into the program) and its rebuild test
+  libcairo2-dev
+  # tests of the installed tree: the menu entry and the icon
+  desktop-file-utils librsvg2-bin
+  # fuzzing, sanitizers, memory checking
+  clang libclang-rt-14-dev valgrind
 )
 
+machine_check=(
+  debootstrap git mount
+)
+
+usage() {
+  echo "usage: $0 [program|tools|package|tests|machine-check ...]" >&2
+  exit 2
+}
+
+[ $# -gt 0 ] || set -- program
+wanted=()
+for set in "$@"; do
+  case $set in
+    program) wanted+=("${program[@]}") ;;
+    tools) wanted+=("${program[@]}" "${tools[@]}") ;;
+    package) wanted+=("${program[@]}" "${tools[@]}" "${package[@]}") ;;
+    tests) wanted+=("${program[@]}" "${tools[@]}" "${package[@]}" "${tests[@]}") ;;
+    machine-check) wanted+=("${machine_check[@]}") ;;
+    *) usage ;;
+  esac
+done
+
 missing=()
-for p in "${packages[@]}"; do
+for p in $(printf '%s\n' "${wanted[@]}" | sort -u); do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi

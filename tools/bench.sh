@@ -4,14 +4,14 @@
 # size: start-up to the first frame, one frame of every screen, resident memory.
 #   tools/bench.sh               the full run (a few minutes a size)
 #   tools/bench.sh --smoke       one of everything, to see that it runs
-# Other arguments go on to build/tools/bench/vellomir-bench.
+# Other arguments go on to build-tests/tools/bench/vellomir-bench.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
+./scripts/install-deps.sh tests
 cmake --preset default >/dev/null
-cmake --build build -j4 --target vellomir-bench >/dev/null
+cmake --build --preset default -j4 --target vellomir-bench >/dev/null
 
-bench=build/tools/bench
+bench=build-tests/tools/bench
 export LIBGL_ALWAYS_SOFTWARE=1
 unset GALLIUM_DRIVER 2>/dev/null || true
 
@@ -40,7 +40,7 @@ for size in 1024x768x24 1920x1080x24; do
   echo
   echo "### ${size%x24}, 24-bit"
   echo
-  (cd build/data && "../../$bench/vellomir-bench" --program ../vellomir --floor "../../$bench/vellomir-floor" \
+  (cd build-tests/data && "../../$bench/vellomir-bench" --program ../vellomir --floor "../../$bench/vellomir-floor" \
       --shim "../../$bench/libvellomir_first_frame.so" "$@")
   cleanup
 done

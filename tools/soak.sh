@@ -14,7 +14,7 @@ seeds=("$@")
 [ ${#seeds[@]} -gt 0 ] || seeds=(1 2 3)
 preset=${SOAK_PRESET:-asan}
 screen=${SOAK_SCREEN:-1024x768}
-build=build; [ "$preset" = asan ] && build=build-asan
+build=build-tests; [ "$preset" = asan ] && build=build-asan
 
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j 4 --target soak

@@ -2,7 +2,7 @@
 # The memory checker over one scripted tour of every screen (tests/sweep/tour_main.cpp), in
 # one process with an X server of its own, in the plain build. Fails on any error or leak the
 # checker finds outside the reports of the system's libraries in tests/valgrind/system.supp.
-#   tools/valgrind_tour.sh            builds build/ first (about a minute under the checker)
+#   tools/valgrind_tour.sh            builds build-tests/ first (about a minute under the checker)
 #   tools/valgrind_tour.sh BUILD-DIR  a build folder already built (how ./test.sh runs it)
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,7 +11,7 @@ if [ -z "$build" ]; then
   cd "$source_dir"
   cmake --preset default >/dev/null
   cmake --build --preset default -j 4 --target tour_tests
-  build=$source_dir/build
+  build=$source_dir/build-tests
 fi
 build=$(cd "$build" && pwd)
 cd "$build/data"

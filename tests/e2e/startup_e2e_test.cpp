@@ -61,6 +61,30 @@ TEST(StartupE2E, StartedOutsideTheDataFolderSaysSo) {
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
 }
 
+// Without a display the program says so in one line of its own and ends with status 2, not
+// with the window system's message and the status of the normal exit.
+TEST(StartupE2E, NoDisplayIsReportedInOneLine) {
+    struct NoDisplay {
+        std::vector<std::string> environment;
+        const char* shown;
+    };
+    const NoDisplay cases[] = {
+        {{"-u", "DISPLAY"}, "\"\""},
+        {{"DISPLAY=:4095"}, "\":4095\""},
+    };
+    for (const NoDisplay& c : cases) {
+        std::vector<std::string> argv = {"env"};
+        argv.insert(argv.end(), c.environment.begin(), c.environment.end());
+        argv.push_back(VELLOMIR_BINARY);
+        const XServer::Result result = RunCommand(argv);
+        EXPECT_EQ(result.status, 2) << result.output;
+        EXPECT_EQ(result.output,
+                  std::string("Vellomir needs a graphical display (X11): none at ") + c.shown +
+                      ". Программе Vellomir нужен графический экран (X11): по адресу " + c.shown +
+                      " его нет.\n");
+    }
+}
+
 // A machine without a single font: fontconfig offers nothing, the glyph lists stay empty,
 // and the program runs as ever.
 TEST(StartupE2E, StartsWithoutAnyFont) {
