@@ -93,6 +93,18 @@ settle() {
   done
   [ "$tries" -lt 130 ] || fail "$current" "the menu did not come to rest"
 }
+# changes KEY...: sends the keys and waits until the screen differs from what it showed before
+# them, so that what they start has begun, up to twenty seconds.
+changes() {
+  import -window root -depth 8 "ppm:$work/before.ppm"
+  keys "$@"
+  for _ in $(seq 130); do
+    import -window root -depth 8 "ppm:$work/b.ppm"
+    cmp -s "$work/before.ppm" "$work/b.ppm" || return 0
+    sleep 0.15
+  done
+  fail "$current" "the screen did not change after the keys $*"
+}
 # shot NAME [now|long]: the screen once at rest (see settle), or at once, as NN_NAME.png.
 shot() {
   local name=$1
@@ -126,7 +138,7 @@ sleep 2.5; shot intro now
 
 # The main menu: at rest, rolling, each item; the help and the about box.
 keys space; shot menu_polyhedra long
-keys Down; sleep 0.1; shot menu_rolling now
+changes Down; shot menu_rolling now
 shot menu_revolution long
 keys Down; shot menu_about_item long
 keys Return; shot about

@@ -38,6 +38,10 @@ void RedirectTo(int fd, const char* path, int flags) {
     }
 }
 
+void SleepMs(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
 void EndProcess(pid_t pid, int signal) {
     if (pid <= 0) return;
     kill(pid, signal);
@@ -52,11 +56,20 @@ void EndProcess(pid_t pid, int signal) {
     }
 }
 
-}  // namespace
-
-void SleepMs(int milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+// Keeps a screenshot as a PPM file for whoever reads a failed test's log; its path, or "" when
+// it could not be written.
+std::string KeepShot(const Screenshot& shot) {
+    char path[] = "/tmp/vellomir-e2e-shot-XXXXXX.ppm";
+    const int fd = mkstemps(path, 4);
+    if (fd < 0) return "";
+    close(fd);
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << shot.width << " " << shot.height << "\n255\n";
+    out.write(reinterpret_cast<const char*>(shot.rgb.data()), static_cast<std::streamsize>(shot.rgb.size()));
+    return out ? std::string(path) : "";
 }
+
+}  // namespace
 
 XServer::XServer(int width, int height) {
     int fds[2];
@@ -197,6 +210,34 @@ Screenshot Program::Shot() const {
     if (magic != "P6" || maxValue != 255) return {};
     shot.rgb.resize(static_cast<std::size_t>(shot.width) * shot.height * 3);
     in.read(reinterpret_cast<char*>(shot.rgb.data()), static_cast<std::streamsize>(shot.rgb.size()));
+    return shot;
+}
+
+void Program::WaitFor(const std::string& what, const std::function<bool()>& holds, int timeoutMs,
+                      std::source_location where) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!holds()) {
+        std::ostringstream failure;
+        failure << where.file_name() << ":" << where.line() << ": ";
+        if (!Running()) {
+            failure << "the program ended with status " << *status_ << " while the test waited for " << what
+                    << "; its standard error: \"" << StandardError() << "\"";
+            throw std::runtime_error(failure.str());
+        }
+        if (Clock::now() > deadline) {
+            failure << "waited " << timeoutMs / 1000.0 << " s in vain for " << what;
+            const std::string kept = KeepShot(Shot());
+            if (!kept.empty()) failure << "; the screen then: " << kept;
+            throw std::runtime_error(failure.str());
+        }
+        SleepMs(30);
+    }
+}
+
+Screenshot Program::WaitForShot(const std::string& what, const std::function<bool(const Screenshot&)>& shows,
+                                int timeoutMs, std::source_location where) {
+    Screenshot shot;
+    WaitFor(what, [&] { return shows(shot = Shot()); }, timeoutMs, where);
     return shot;
 }
 

@@ -5,7 +5,9 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +15,10 @@
 #include "common/image.h"
 
 using Screenshot = Image;
+
+// How long a test waits for the screen it expects before it fails: a frame can take the best part
+// of a second on a loaded machine of two cores.
+inline constexpr int kPatienceMs = 20000;
 
 // An Xvfb server on a free display number.
 class XServer {
@@ -55,6 +61,14 @@ public:
     // xdotool key names, sent one after another to the focused window.
     void Keys(const std::vector<std::string>& keys);
     Screenshot Shot() const;
+    // Tries `holds` a short moment apart until it is true. When the time is up or the program
+    // has ended first, it throws, naming `what` was awaited and the test's line that waited; the
+    // screen as it was then is kept in a file the message names.
+    void WaitFor(const std::string& what, const std::function<bool()>& holds, int timeoutMs = kPatienceMs,
+                 std::source_location where = std::source_location::current());
+    // The first screenshot that `shows` accepts, waited for as WaitFor waits.
+    Screenshot WaitForShot(const std::string& what, const std::function<bool(const Screenshot&)>& shows,
+                           int timeoutMs = kPatienceMs, std::source_location where = std::source_location::current());
     // Waits until two screenshots a moment apart are the same (a roll has come to rest, however
     // slowly the frames come on a loaded machine); false on time-out.
     bool WaitUntilStill(int timeoutMs = 20000);
@@ -73,5 +87,3 @@ private:
 // Runs a command that needs no display; its exit status and its standard output and standard
 // error together, in the order they came.
 XServer::Result RunCommand(const std::vector<std::string>& argv);
-
-void SleepMs(int milliseconds);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/harness.h"
+#include "e2e/screens.h"
 
 // Every file under a folder, by its path relative to the folder, with its size.
 inline std::map<std::string, std::uintmax_t> FilesUnder(const std::filesystem::path& folder) {
@@ -45,8 +46,8 @@ inline void ExpectLauncherShowsTheFirstPage(const std::string& launcher) {
     Program program(server, "/", {}, {}, launcher);
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
     program.Keys({"space", "Return", "Return"});
-    SleepMs(400);
-    EXPECT_GT(program.Shot().CountInOverlay(5, 40, 630, 180, Rgb{255, 255, 255}), 1000) << "the page's text";
+    const Screenshot page = program.WaitForShot("the first lesson's page 1", OnLessonPage);
+    EXPECT_GT(page.CountInOverlay(5, 40, 630, 180, Rgb{255, 255, 255}), 1000) << "the page's text";
     program.Keys({"Escape", "Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
     EXPECT_EQ(program.StandardError(), "");

@@ -2,18 +2,16 @@
 // lesson whose pages the test writes, opened from the menu by keyboard as a pupil would.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "common/temp_folder.h"
 #include "e2e/harness.h"
+#include "e2e/screens.h"
 
 namespace {
 
-constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kWhite{255, 255, 255};
-constexpr int kSettleMs = 400;
 
 // The first lesson of the polyhedra (seven pages, exercises from page 3), with "куб" as the
 // answer of page 3, in Windows-1251.
@@ -27,11 +25,6 @@ void WriteLesson(const TempFolder& folder, int pages) {
     }
 }
 
-// Red pixels of the verdict line, right of x (overlay units).
-int RedRightOf(const Screenshot& shot, double x) {
-    return shot.CountInOverlay(x, 238, 630 - x, 14, kRed);
-}
-
 // Menu item 1, the first lesson, two pages on, and the answer typed twice: a wrong one, then
 // "куб" on the Latin keys r, e and comma, which the answer field's layout makes Russian.
 TEST(LessonE2E, AnExerciseIsAnsweredOnTheRussianLayout) {
@@ -41,23 +34,20 @@ TEST(LessonE2E, AnExerciseIsAnsweredOnTheRussianLayout) {
     Program program(server, folder.Path().string());
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
     program.Keys({"space", "Return", "Return", "Right", "Right"});
-    SleepMs(kSettleMs);
-    const Screenshot fresh = program.Shot();
+    const Screenshot fresh = program.WaitForShot("the hint on page 3", ShowsHint);
     EXPECT_GT(RedRightOf(fresh, 245), 0) << "the hint";
 
     program.Keys({"Return"});
-    SleepMs(kSettleMs);
+    program.WaitForShot("the answer field", ShowsAnswerField);
     program.Keys({"x", "Return"});
-    SleepMs(kSettleMs);
-    const Screenshot wrong = program.Shot();
+    const Screenshot wrong = program.WaitForShot("the verdict on \"x\"", ShowsVerdict);
     EXPECT_GT(RedRightOf(wrong, 245), 0);
     EXPECT_EQ(RedRightOf(wrong, 245 + 7 * 17), 0) << "\"Ответ: Неверно. \" is short";
 
     program.Keys({"Return"});
-    SleepMs(kSettleMs);
+    program.WaitForShot("the answer field again", ShowsAnswerField);
     program.Keys({"r", "e", "comma", "Return"});
-    SleepMs(kSettleMs);
-    const Screenshot right = program.Shot();
+    const Screenshot right = program.WaitForShot("the verdict on \"куб\"", ShowsVerdict);
     EXPECT_GT(RedRightOf(right, 245 + 7 * 20), 0) << "\"Ответ: Верно. Со 2-й попытки\"";
 
     program.Keys({"Escape", "Escape", "Escape"});
@@ -71,23 +61,22 @@ TEST(LessonE2E, TheConeLessonsFirstExercise) {
     XServer server;
     Program program(server);
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
-    program.Keys({"space", "Down"});
+    ShowMenuOnSolidsOfRevolution(program);
     ASSERT_TRUE(program.WaitUntilStill()) << "the ring's roll";
     program.Keys({"Return", "Down", "Return", "Right", "Right", "Right", "Right"});
-    SleepMs(kSettleMs);
-    const Screenshot page5 = program.Shot();
+    const Screenshot page5 = program.WaitForShot("the hint on page 5", ShowsHint);
     program.Keys({"space"});
-    SleepMs(kSettleMs);
+    program.WaitForShot("the viewer", InViewer);
     program.Keys({"Escape"});
-    SleepMs(kSettleMs);
+    const Screenshot again = program.WaitForShot("the page again after the viewer", ShowsHint);
     const int text = page5.CountInOverlay(5, 40, 630, 180, kWhite);
     EXPECT_GT(text, 1000);
-    EXPECT_EQ(program.Shot().CountInOverlay(5, 40, 630, 180, kWhite), text) << "the same page again";
+    EXPECT_EQ(again.CountInOverlay(5, 40, 630, 180, kWhite), text) << "the same page again";
     program.Keys({"Return"});
-    SleepMs(kSettleMs);
+    program.WaitForShot("the answer field", ShowsAnswerField);
     program.Keys({"1", "0", "Return"});
-    SleepMs(kSettleMs);
-    EXPECT_GT(RedRightOf(program.Shot(), 245 + 7 * 20), 0) << "\"Ответ: Верно. С 1-й попытки\"";
+    const Screenshot answered = program.WaitForShot("the verdict on 10", ShowsVerdict);
+    EXPECT_GT(RedRightOf(answered, 245 + 7 * 20), 0) << "\"Ответ: Верно. С 1-й попытки\"";
     program.Keys({"Escape", "Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
     EXPECT_EQ(program.StandardError(), "");
@@ -101,12 +90,12 @@ TEST(LessonE2E, AMissingPageFileIsShownAndTheProgramGoesOn) {
     XServer server;
     Program program(server, folder.Path().string());
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
-    program.Keys({"space", "Return", "Return", "Right"});
-    int red = 0;
-    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-         red == 0 && std::chrono::steady_clock::now() < deadline;)
-        red = program.Shot().CountInOverlay(20, 38, 610, 30, kRed);
-    EXPECT_GT(red, 100) << "the message in the text panel";
+    program.Keys({"space", "Return", "Return"});
+    program.WaitForShot("page 1", OnLessonPage);
+    program.Keys({"Right"});
+    program.WaitForShot("the message in the text panel", [](const Screenshot& shot) {
+        return OnLessonPage(shot) && shot.CountInOverlay(20, 38, 610, 30, Rgb{255, 0, 0}) > 100;
+    });
     EXPECT_TRUE(program.Running()) << program.StandardError();
     program.Keys({"Escape", "Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));

@@ -3,18 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "e2e/harness.h"
+#include "e2e/screens.h"
 
 namespace {
-
-constexpr Rgb kWhite{255, 255, 255};
-
-int WhiteInHelpFrame(const Screenshot& shot) {
-    // The 3-unit margin of the white frame at (222, 147), 196 x 186.
-    return shot.CountInOverlay(222, 147, 196, 3, kWhite) +
-           shot.CountInOverlay(222, 330, 196, 3, kWhite) +
-           shot.CountInOverlay(222, 150, 3, 180, kWhite) +
-           shot.CountInOverlay(415, 150, 3, 180, kWhite);
-}
 
 TEST(MenuE2E, DownThreeTimesThenEnterEndsTheProgram) {
     XServer server;
@@ -38,13 +29,14 @@ TEST(MenuE2E, EnterOpensTheSectionAndEscapeComesBack) {
     Program program(server);
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
     program.Keys({"space"});
-    SleepMs(500);
+    program.WaitForShot("the menu", OnMenu);
+    ASSERT_TRUE(program.WaitUntilStill()) << "the menu at rest";
     const int ring = 1024 * 768 - program.Shot().Count(kClearColour);
     program.Keys({"Return"});
-    SleepMs(500);
-    const int lessons = 1024 * 768 - program.Shot().Count(kClearColour);
+    const int lessons = 1024 * 768 - program.WaitForShot("the lesson list", OnLessonList).Count(kClearColour);
     program.Keys({"Escape"});
-    SleepMs(500);
+    program.WaitForShot("the menu again", OnMenu);
+    ASSERT_TRUE(program.WaitUntilStill()) << "the menu at rest again";
     EXPECT_EQ(1024 * 768 - program.Shot().Count(kClearColour), ring) << "the ring as it was";
     EXPECT_NE(lessons, ring);
     program.Keys({"Escape"});
@@ -57,17 +49,16 @@ TEST(MenuE2E, F1ShowsTheHelpBlockAndF1AgainHidesIt) {
     Program program(server);
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
     const Screenshot intro = program.Shot();
-    program.Keys({"space"});
-    SleepMs(500);
-    const Screenshot menu = program.Shot();
-    program.Keys({"F1"});
-    SleepMs(500);
-    const Screenshot help = program.Shot();
-    program.Keys({"F1"});
-    SleepMs(500);
-    const Screenshot hidden = program.Shot();
-
     const int frameArea = (196 * 186 - 190 * 180) * 1.6 * 1.6;
+    program.Keys({"space"});
+    const Screenshot menu = program.WaitForShot("the menu", OnMenu);
+    program.Keys({"F1"});
+    const Screenshot help = program.WaitForShot(
+        "the help's frame", [&](const Screenshot& shot) { return WhiteInHelpFrame(shot) > frameArea * 0.95; });
+    program.Keys({"F1"});
+    const Screenshot hidden = program.WaitForShot(
+        "the help hidden", [&](const Screenshot& shot) { return WhiteInHelpFrame(shot) < frameArea * 0.2; });
+
     EXPECT_GT(WhiteInHelpFrame(help), frameArea * 0.95);
     EXPECT_LT(WhiteInHelpFrame(hidden), frameArea * 0.2);
     EXPECT_EQ(intro.CountInOverlay(0, 440, 110, 40, kClearColour), 110 * 40 * 1.6 * 1.6)

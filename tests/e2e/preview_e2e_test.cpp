@@ -9,12 +9,11 @@
 
 #include "common/temp_folder.h"
 #include "e2e/harness.h"
+#include "e2e/screens.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kSettleMs = 400;
 
 Image ReadPng(const fs::path& path) {
     Image image;
@@ -76,10 +75,9 @@ protected:
 TEST_F(PreviewE2E, APageAndAQuestionAreThePixelsTheProgramDraws) {
     Program program(server_);
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
-    program.Keys({"space", "Down"});
+    ShowMenuOnSolidsOfRevolution(program);
     ASSERT_TRUE(program.WaitUntilStill()) << "the ring's roll";
     program.Keys({"Return", "Down", "Return", "Right", "Right", "Right", "Right"});
-    SleepMs(kSettleMs);
 
     struct Step {
         const char* what;
@@ -101,10 +99,17 @@ TEST_F(PreviewE2E, APageAndAQuestionAreThePixelsTheProgramDraws) {
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        program.Keys(step.keys);
-        SleepMs(kSettleMs);
-        const Screenshot shot = program.Shot();
         const Image preview = Preview(step.preview);
+        program.Keys(step.keys);
+        // The keys have been taken once the program draws what the preview drew.
+        const Screenshot shot = program.WaitForShot(std::string("the preview's picture of ") + step.what,
+                                                    [&](const Screenshot& candidate) {
+                                                        return candidate.width == preview.width &&
+                                                               candidate.height == preview.height &&
+                                                               Compare(candidate, preview, 0, step.top, kOverlayWidth,
+                                                                       step.height)
+                                                                       .pixels == 0;
+                                                    });
         ASSERT_EQ(preview.width, shot.width);
         ASSERT_EQ(preview.height, shot.height);
         const Difference difference = Compare(shot, preview, 0, step.top, kOverlayWidth, step.height);

@@ -2,21 +2,19 @@
 // file the test writes, started from the lesson list by keyboard as a pupil would.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "common/temp_folder.h"
 #include "e2e/harness.h"
+#include "e2e/screens.h"
 #include "e2e/text_lines.h"
 
 namespace {
 
-constexpr int kSettleMs = 400;
 constexpr Rgb kRightGreen{0, 255, 0};
 constexpr Rgb kWrongRed{255, 0, 0};
 constexpr Rgb kYellow{255, 235, 0};
-constexpr Rgb kListPanel{5, 0, 100};
 
 // Ten questions; the first option is right in all but questions 4 and 9.
 void WriteTest(const TempFolder& folder) {
@@ -38,22 +36,24 @@ TEST(QuizE2E, ATestRunEndsInTheResultsAndEscapeLeadsBackToTheList) {
     Program program(server, folder.Path().string());
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
     program.Keys({"space", "Return", "q"});
-    SleepMs(kSettleMs);
-    EXPECT_EQ(ResultsLine(program.Shot(), 210, kRightGreen), 0) << "no results while answering";
+    EXPECT_EQ(ResultsLine(program.WaitForShot("question 1", OnTestScreen), 210, kRightGreen), 0)
+        << "no results while answering";
     for (int i = 0; i < 10; ++i) program.Keys({"Return"});
-    SleepMs(kSettleMs);
-    const Screenshot results = program.Shot();
+    const Screenshot results = program.WaitForShot("the results", ShowsResults);
     EXPECT_EQ(ResultsLine(results, 210, kRightGreen), 13) << "Правильных: 8";
     EXPECT_EQ(ResultsLine(results, 225, kWrongRed), 15) << "Неправильных: 2";
     EXPECT_EQ(ResultsLine(results, 240, kYellow), 12) << "Процент: 80%";
     EXPECT_EQ(ResultsLine(results, 255, kYellow), 23) << "Ваша оценка: 4 (хорошо)";
 
-    program.Keys({"Return"});
-    SleepMs(kSettleMs);
-    EXPECT_EQ(ResultsLine(program.Shot(), 255, kYellow), 23) << "Enter on the results does nothing";
+    // F1 shows and hides the help: once the help has come and gone, Enter has been taken.
+    program.Keys({"Return", "F1"});
+    program.WaitForShot("the help over the results", ShowsHelp);
+    program.Keys({"F1"});
+    const Screenshot afterEnter =
+        program.WaitForShot("the results without the help", [](const Screenshot& shot) { return !ShowsHelp(shot); });
+    EXPECT_EQ(ResultsLine(afterEnter, 255, kYellow), 23) << "Enter on the results does nothing";
     program.Keys({"Escape"});
-    SleepMs(kSettleMs);
-    EXPECT_EQ(program.Shot().Overlay(100, 250), kListPanel) << "the lesson list";
+    EXPECT_EQ(program.WaitForShot("the lesson list", OnLessonList).Overlay(100, 250), kListPanel) << "the lesson list";
     program.Keys({"Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
     EXPECT_EQ(program.StandardError(), "");
@@ -68,12 +68,12 @@ TEST(QuizE2E, AMissingTestFileIsShownAndTheProgramGoesOn) {
     XServer server;
     Program program(server, folder.Path().string());
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
-    program.Keys({"space", "Return", "q"});
-    int red = 0;
-    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-         red == 0 && std::chrono::steady_clock::now() < deadline;)
-        red = program.Shot().CountInOverlay(20, 100, 610, 20, Rgb{255, 0, 0});
-    EXPECT_GT(red, 100) << "the message in the question's place";
+    program.Keys({"space", "Return"});
+    program.WaitForShot("the lesson list", OnLessonList);
+    program.Keys({"q"});
+    program.WaitForShot("the message in the question's place", [](const Screenshot& shot) {
+        return shot.CountInOverlay(20, 100, 610, 20, Rgb{255, 0, 0}) > 100;
+    });
     EXPECT_TRUE(program.Running()) << program.StandardError();
     program.Keys({"Escape", "Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));

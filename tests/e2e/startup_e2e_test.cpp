@@ -7,6 +7,7 @@
 
 #include "common/temp_folder.h"
 #include "e2e/harness.h"
+#include "e2e/screens.h"
 
 namespace {
 
@@ -122,7 +123,10 @@ TEST_P(ExitPathE2E, EndsWithStatus1OnlyOnEscapeInTheMenu) {
     if (GetParam().ends) {
         EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
     } else {
-        SleepMs(700);
+        // F1 after the keys: its help on the menu shows that every key before it has been taken,
+        // and none of them has ended the program.
+        program.Keys({"F1"});
+        program.WaitForShot("the help on the menu", [](const Screenshot& shot) { return OnMenu(shot) && ShowsHelp(shot); });
         EXPECT_TRUE(program.Running());
         program.Keys({"Escape"});
         EXPECT_EQ(program.WaitForExit(), std::optional<int>(1)) << "the menu's Escape";

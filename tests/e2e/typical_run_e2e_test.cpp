@@ -9,27 +9,20 @@
 #include <string>
 
 #include "e2e/harness.h"
+#include "e2e/screens.h"
 #include "e2e/text_lines.h"
 #include "quiz/question_file.h"
 
 namespace {
 
-constexpr int kSettleMs = 400;
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kListPanel{5, 0, 100};
-constexpr Rgb kViewerFrame{0, 0, 50};
-constexpr Rgb kQuestionCount{5, 255, 20};  // the "10" of the test's header
 constexpr Rgb kRightGreen{0, 255, 0};
 constexpr Rgb kWrongRed{255, 0, 0};
 constexpr Rgb kYellow{255, 235, 0};
 
 int PageText(const Screenshot& shot) {
     return shot.CountInOverlay(5, 40, 630, 180, kWhite);
-}
-
-bool OnLessonList(const Screenshot& shot) {
-    return shot.Overlay(100, 250) == kListPanel;
 }
 
 
@@ -66,65 +59,61 @@ TEST(TypicalRunE2E, FromTheIntroThroughALessonTheViewerAndATestToTheExit) {
 
     // Any key shows the menu; Down rolls the ring to the solids of revolution; Enter opens
     // their lesson list; Down and Enter open the cone lesson at page 1.
-    program.Keys({"space", "Down"});
+    ShowMenuOnSolidsOfRevolution(program);
     ASSERT_TRUE(program.WaitUntilStill()) << "the ring's roll";
     program.Keys({"Return"});
-    SleepMs(kSettleMs);
-    ASSERT_TRUE(OnLessonList(program.Shot()));
+    ASSERT_TRUE(OnLessonList(program.WaitForShot("the lesson list", OnLessonList)));
     program.Keys({"Down", "Return"});
-    SleepMs(kSettleMs);
-    const Screenshot page1 = program.Shot();
+    const Screenshot page1 = program.WaitForShot("page 1 of the cone", OnLessonPage);
     EXPECT_GT(PageText(page1), 1000) << "page 1 of the cone";
 
     // Four pages on: page 5, the first exercise (R = 6, h = 8), answered right at once.
     program.Keys({"Right", "Right", "Right", "Right"});
-    SleepMs(kSettleMs);
-    const Screenshot page5 = program.Shot();
+    const Screenshot page5 = program.WaitForShot("the hint on page 5", ShowsHint);
     EXPECT_NE(PageText(page5), PageText(page1)) << "another page";
     program.Keys({"Return"});
-    SleepMs(kSettleMs);
+    program.WaitForShot("the answer field", ShowsAnswerField);
     program.Keys({"1", "0", "Return"});
-    SleepMs(kSettleMs);
-    const Screenshot answered = program.Shot();
+    const Screenshot answered = program.WaitForShot("the verdict on 10", ShowsVerdict);
     EXPECT_GT(answered.CountInOverlay(245 + 7 * 20, 238, 630 - 245 - 7 * 20, 14, kRed), 0)
         << "\"Ответ: Верно. С 1-й попытки\"";
 
     // Space: the cone in the viewer, turned by a drag; Escape: the same page again.
     program.Keys({"space"});
-    SleepMs(kSettleMs);
+    program.WaitForShot("the viewer", InViewer);
+    ASSERT_TRUE(program.WaitUntilStill()) << "the viewer at rest";
     const Screenshot viewer = program.Shot();
     EXPECT_EQ(viewer.Overlay(5, 200), kViewerFrame);
     server.Run({"xdotool", "mousedown", "1"});
     server.Run({"xdotool", "mousemove", "420", "300"});
     server.Run({"xdotool", "mousemove", "460", "330"});
     server.Run({"xdotool", "mouseup", "1"});
-    SleepMs(kSettleMs);
-    EXPECT_NE(program.Shot().rgb, viewer.rgb) << "the cone turned";
+    EXPECT_NE(program.WaitForShot("the cone turned", [&](const Screenshot& shot) { return shot.rgb != viewer.rgb; }).rgb,
+              viewer.rgb)
+        << "the cone turned";
     program.Keys({"Escape"});
-    SleepMs(kSettleMs);
-    EXPECT_EQ(PageText(program.Shot()), PageText(answered)) << "back on the answered page";
+    EXPECT_EQ(PageText(program.WaitForShot("the answered page again", ShowsVerdict)), PageText(answered))
+        << "back on the answered page";
 
     // Escape closes the lesson; Q starts the section's test at question 1.
     program.Keys({"Escape"});
-    SleepMs(kSettleMs);
-    ASSERT_TRUE(OnLessonList(program.Shot()));
+    ASSERT_TRUE(OnLessonList(program.WaitForShot("the lesson list again", OnLessonList)));
     program.Keys({"q"});
-    SleepMs(kSettleMs);
-    const Screenshot question1 = program.Shot();
+    const Screenshot question1 = program.WaitForShot("question 1", OnTestScreen);
     EXPECT_GT(question1.CountInOverlay(110, 73, 20, 14, kQuestionCount), 0) << "the test's header";
     EXPECT_EQ(ResultsLine(question1, 210, kRightGreen), 0) << "no results yet";
 
     // Down and Enter on each of the ten questions: the results. Down moves the highlight from
     // the first option's band to the second's.
     program.Keys({"Down"});
-    SleepMs(kSettleMs);
-    const Screenshot second = program.Shot();
+    const Screenshot second = program.WaitForShot("the highlight on option 2", [&](const Screenshot& shot) {
+        return shot.Overlay(600, 330) == question1.Overlay(600, 300);
+    });
     EXPECT_NE(second.Overlay(600, 300), question1.Overlay(600, 300)) << "option 1 no longer highlighted";
     EXPECT_EQ(second.Overlay(600, 330), question1.Overlay(600, 300)) << "option 2 highlighted";
     program.Keys({"Return"});
     for (int i = 1; i < 10; ++i) program.Keys({"Down", "Return"});
-    SleepMs(kSettleMs);
-    const Screenshot results = program.Shot();
+    const Screenshot results = program.WaitForShot("the results", ShowsResults);
     const int right = RightOnSecondOption();
     const int percent = right * 10;
     EXPECT_EQ(ResultsLine(results, 210, kRightGreen), 12 + Digits(right)) << "Правильных: " << right;
@@ -134,10 +123,9 @@ TEST(TypicalRunE2E, FromTheIntroThroughALessonTheViewerAndATestToTheExit) {
 
     // Escape: the lesson list; Escape: the menu; Escape there ends the program.
     program.Keys({"Escape"});
-    SleepMs(kSettleMs);
-    EXPECT_TRUE(OnLessonList(program.Shot()));
+    EXPECT_TRUE(OnLessonList(program.WaitForShot("the lesson list after the test", OnLessonList)));
     program.Keys({"Escape"});
-    SleepMs(kSettleMs);
+    program.WaitForShot("the menu at the end", OnMenu);
     EXPECT_TRUE(program.Running()) << "the menu";
     program.Keys({"Escape"});
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));

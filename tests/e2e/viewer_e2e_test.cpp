@@ -2,16 +2,17 @@
 // with the left button, and Escape back to the same page, during a drag as well.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "e2e/harness.h"
+#include "e2e/screens.h"
 
 namespace {
 
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kFrame{0, 0, 50};
 constexpr Rgb kGrey{80, 80, 80};
-constexpr int kSettleMs = 400;
 
 // Pixels that differ between two screenshots inside an overlay rectangle.
 int Differing(const Screenshot& a, const Screenshot& b, double x, double y, double w, double h) {
@@ -40,15 +41,26 @@ protected:
     // The cone lesson's first page, from the menu as a pupil gets there.
     void OpenConeLesson() {
         ASSERT_TRUE(program_.WaitForFirstFrame()) << program_.StandardError();
-        program_.Keys({"space", "Down"});
+        ShowMenuOnSolidsOfRevolution(program_);
         ASSERT_TRUE(program_.WaitUntilStill()) << "the ring's roll";
         program_.Keys({"Return", "Down", "Return"});
-        SleepMs(kSettleMs);
+        page_ = program_.WaitForShot("page 1 of the cone", OnLessonPage);
     }
 
-    Screenshot Settled() {
-        SleepMs(kSettleMs);
+    // The viewer once it has come to rest (it draws the same picture until a drag turns it).
+    Screenshot ViewerAtRest(const std::string& what) {
+        program_.WaitForShot(what, InViewer);
+        if (!program_.WaitUntilStill()) throw std::runtime_error(what + ": the viewer did not come to rest");
         return program_.Shot();
+    }
+
+    // A press in the viewer takes the pointer to where the last drag left it: there it is once
+    // the press has been taken.
+    void WaitForPointerAt(int x, int y) {
+        const std::string at = "X=" + std::to_string(x) + "\nY=" + std::to_string(y) + "\n";
+        program_.WaitFor("the pointer at (" + std::to_string(x) + ", " + std::to_string(y) + ") after the press", [&] {
+            return server_.Run({"xdotool", "getmouselocation", "--shell"}).output.find(at) == 0;
+        });
     }
 
     void Pointer(const std::vector<std::string>& command) {
@@ -65,35 +77,38 @@ protected:
 
     XServer server_;
     Program program_{server_};
+    Screenshot page_;
 };
 
 // The press starts the drag from where the last one ended, so the solid does not jump; after
 // Escape and Space again it keeps the turn.
 TEST_F(ViewerE2E, ADragTurnsTheSolidAndEscapeGoesBackToThePage) {
     OpenConeLesson();
-    const Screenshot page = program_.Shot();
+    const Screenshot page = page_;
     ASSERT_GT(PageText(page), 1000);
 
     program_.Keys({"space"});
-    const Screenshot opened = Settled();
+    const Screenshot opened = ViewerAtRest("the viewer");
     EXPECT_EQ(opened.Overlay(5, 200), kFrame);
     EXPECT_EQ(opened.Overlay(20, 20), kGrey);
     EXPECT_NE(opened.Overlay(320, 240), kGrey) << "the cone in the middle";
 
     Pointer({"mousedown", "1"});
-    const Screenshot pressed = Settled();
+    WaitForPointerAt(320, 240);
+    const Screenshot pressed = ViewerAtRest("the viewer after the press");
     EXPECT_EQ(InMiddle(opened, pressed), 0) << "no jump at the press";
     Pointer({"mousemove", "420", "300"});
     Pointer({"mousemove", "460", "330"});
     Pointer({"mouseup", "1"});
-    const Screenshot turned = Settled();
+    program_.WaitForShot("the solid turned", [&](const Screenshot& shot) { return InMiddle(opened, shot) > 0; });
+    const Screenshot turned = ViewerAtRest("the viewer after the drag");
     EXPECT_GT(InMiddle(opened, turned), 2000);
     EXPECT_EQ(InFrameAndStrip(opened, turned), 0);
 
     program_.Keys({"Escape"});
-    EXPECT_EQ(PageText(Settled()), PageText(page)) << "the same page";
+    EXPECT_EQ(PageText(program_.WaitForShot("the page again", OnLessonPage)), PageText(page)) << "the same page";
     program_.Keys({"space"});
-    EXPECT_EQ(InMiddle(turned, Settled()), 0) << "the turn kept";
+    EXPECT_EQ(InMiddle(turned, ViewerAtRest("the viewer again")), 0) << "the turn kept";
     program_.Keys({"Escape"});
     LeaveProgram();
 }
@@ -103,19 +118,20 @@ TEST_F(ViewerE2E, ADragTurnsTheSolidAndEscapeGoesBackToThePage) {
 TEST_F(ViewerE2E, EscapeDuringADragEndsIt) {
     OpenConeLesson();
     program_.Keys({"space"});
-    SleepMs(kSettleMs);
+    const Screenshot opened = ViewerAtRest("the viewer");
     Pointer({"mousedown", "1"});
-    SleepMs(kSettleMs);  // the press moves the pointer to where the drag starts
+    WaitForPointerAt(320, 240);  // the move must start from there
     Pointer({"mousemove", "380", "280"});
-    const Screenshot held = Settled();
+    program_.WaitForShot("the solid turned", [&](const Screenshot& shot) { return InMiddle(opened, shot) > 0; });
+    const Screenshot held = ViewerAtRest("the viewer during the drag");
     program_.Keys({"Escape"});
-    SleepMs(kSettleMs);
+    program_.WaitForShot("the page", OnLessonPage);
     Pointer({"mousemove", "150", "100"});
     Pointer({"mousemove", "100", "60"});
     Pointer({"mouseup", "1"});
-    SleepMs(kSettleMs);
+    // Space comes after the pointer's moves and release, so the viewer it opens has taken them.
     program_.Keys({"space"});
-    EXPECT_EQ(InMiddle(held, Settled()), 0);
+    EXPECT_EQ(InMiddle(held, ViewerAtRest("the viewer again")), 0);
     program_.Keys({"Escape"});
     LeaveProgram();
 }

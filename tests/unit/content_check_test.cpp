@@ -20,17 +20,23 @@ namespace {
 // Lines of a clean page, by kind. Line 3 of a theory page has exactly 85 drawn characters
 // (with markup between them), line 11 of an exercise page exactly 30.
 const std::string kHeading = "<YПризма>";
-const std::string kFormula = "<GV = S~осн|·h>, d = a#S#3$, S = #P#R^2|, #<#ABC = 90°, AB #%# BC";
+const std::string kFormula = "<GV = S~осн|·h>, d = a#S#3$, S = #P#R^2|, #<#ABC = 90°, AB #%# BC, a #-# b";
 const std::string k85 = "<G" + std::string(80, 'x') + ">a^2|b~1|c";
 const std::string k30 = "Ответ: " + std::string(23, '1');
 const std::string kTheoryPicture = R"(images\pages\p.png)";
 const std::string kExercisePicture = R"(2,5 см|images\Pages\P.png)";  // found without regard to case
 
 std::map<int, std::string> TheoryLines() {
-    return {{1, kHeading}, {2, kFormula}, {3, k85}, {14, kTheoryPicture}};
+    return {{1, kHeading}, {2, kFormula}, {3, k85}, {4, "      <GS~полн| = 6a^2|>"}, {14, kTheoryPicture}};
 }
-std::map<int, std::string> ExerciseLines() {
-    return {{1, kHeading}, {2, "Найдите число рёбер. Ответ — целое число."}, {11, k30}, {14, kExercisePicture}};
+// Exercise `number` (1..5) of its lesson: the title says which, and the task ends with the
+// form of the answer.
+std::map<int, std::string> ExerciseLines(int number = 1) {
+    return {{1, "<YЗадача " + std::to_string(number) + ". Призма>"},
+            {2, "Найдите число рёбер…"},
+            {3, "<CОтвет: целое число.>"},
+            {11, k30},
+            {14, kExercisePicture}};
 }
 
 // A page source of 14 lines (or lineCount), from the lines given.
@@ -99,8 +105,9 @@ void WriteCleanData(const TempFolder& folder) {
     for (const LessonInfo& lesson : kLessons)
         for (int page = 1; page <= lesson.pageCount; ++page)
             folder.Write(PageName(lesson.fileBase, page),
-                         Windows1251(PageSource(IsExercisePageNumber(page, lesson.pageCount) ? ExerciseLines()
-                                                                                             : TheoryLines())));
+                         Windows1251(PageSource(IsExercisePageNumber(page, lesson.pageCount)
+                                                    ? ExerciseLines(page - (lesson.pageCount - kExercisePagesPerLesson))
+                                                    : TheoryLines())));
     folder.Write("geometry/test_1.VLM", Windows1251(TestSource(10)));
     folder.Write("geometry/test_2.VLM", Windows1251(TestSource(10)));
 }
@@ -189,6 +196,28 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
          "буквы цвета"},
         {"$ with no root", telo1, PageSource(With(TheoryLines(), 9, "цена 5$")), telo1 + ":9: ", "«$»"},
         {"tab", telo1, PageSource(With(TheoryLines(), 2, "a\tb")), telo1 + ":2: ", "кодом 9"},
+        // the house style
+        {"title line not yellow", telo1, PageSource(With(TheoryLines(), 1, "Призма")), telo1 + ":1: ", "заголовок"},
+        {"title line with a second colour", telo1, PageSource(With(TheoryLines(), 1, "<YПризма> и <Gкуб>")),
+         telo1 + ":1: ", "заголовок"},
+        {"exercise numbered as another", telo3, PageSource(With(ExerciseLines(), 1, "<YЗадача 2. Призма>")),
+         telo3 + ":1: ", "«Задача 1. Тема»"},
+        {"exercise titled the other way", try2, PageSource(With(ExerciseLines(), 1, "<YУпражнение 1>")),
+         try2 + ":1: ", "«Задача 1. Тема»"},
+        {"theory titled as an exercise", telo1, PageSource(With(TheoryLines(), 1, "<YЗадача 1. Призма>")),
+         telo1 + ":1: ", "страница теории"},
+        {"no answer instruction", telo3, PageSource(With(ExerciseLines(), 3, "Ответ — целое число.")), telo3 + ": ",
+         "«<CОтвет: …>»"},
+        {"three dots", telo1, PageSource(With(TheoryLines(), 5, "точка B — ... точка")), telo1 + ":5: ", "«…»"},
+        {"hyphen for a minus", telo1, PageSource(With(TheoryLines(), 5, "В - Р + Г = 2")), telo1 + ":5: ", "«#-#»"},
+        {"formula line indented by 4", telo1, PageSource(With(TheoryLines(), 4, "    <GV = abc>")), telo1 + ":4: ",
+         "с 6"},
+        {"formula line with a full stop", telo1, PageSource(With(TheoryLines(), 4, "      <GV = abc.>")),
+         telo1 + ":4: ", "без точки"},
+        {"text after a formula", telo1, PageSource(With(TheoryLines(), 4, "      <GV = abc>, где")), telo1 + ":4: ",
+         "кончается не на «>»"},
+        {"three dots in a test", test1, TestSource(10, {{3, Record("Точка B — ... точка:")}}), test1 + ":4: ",
+         "вопрос: многоточие"},
         // expected answers
         {"empty answer", telo3, PageSource(With(ExerciseLines(), 14, R"(|images\pages\p.png)")), telo3 + ":14: ",
          "пуст"},

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lessons/page_file.h"
 #include "platform/data_file.h"
 
 struct ContentFault {
@@ -34,6 +35,16 @@ void CheckTestFiles(ContentReport& report);
 
 // What the markup of one text does wrong, drawn by DrawTextBlock: one message each.
 std::vector<std::string> MarkupProblems(std::string_view text);
+
+// What one text line of a page or test does against the house style (style_check.cpp).
+std::vector<std::string> StyleProblems(std::string_view text);
+// The style of a page as a whole: its title line, formula lines and answer instruction;
+// exerciseNumber is 1..5 on an exercise page, 0 on a theory page. Line 0: the page as a whole.
+struct PageStyleFault {
+    int line;
+    std::string message;
+};
+std::vector<PageStyleFault> PageStyleProblems(const PageLines& lines, int exerciseNumber);
 
 // A data file read as the program reads it (a regular file, within the program's bound), and
 // why it could not be: FaultNone when bytes holds it. The name is the program's

@@ -52,6 +52,7 @@ void CheckTextLine(PageContext& page, int line, std::string_view text, bool exer
         page.Fault(line, "текст под полем ответа: на странице упражнения в строках 11-13 видно только 30 знаков "
                          "(конец на x = " + std::to_string(right) + ", поле с x = 230)");
     for (const std::string& problem : MarkupProblems(text)) page.Fault(line, problem);
+    for (const std::string& problem : StyleProblems(text)) page.Fault(line, problem);
 }
 
 // Whether the answer field can receive a character: the field switches the Russian layout on,
@@ -144,6 +145,8 @@ void CheckPage(ContentReport& report, const LessonInfo& lesson, int pageNumber) 
     const PageLines lines = ParsePageLines(bytes);
     const bool exercise = IsExercisePageNumber(pageNumber, lesson.pageCount);
     for (std::size_t i = 1; i < kPictureLine; ++i) CheckTextLine(page, static_cast<int>(i), lines[i].View(), exercise);
+    const int exerciseNumber = exercise ? pageNumber - (lesson.pageCount - kExercisePagesPerLesson) : 0;
+    for (const PageStyleFault& fault : PageStyleProblems(lines, exerciseNumber)) page.Fault(fault.line, fault.message);
     if (fileLines.size() < kPageLineCount)
         page.Fault(static_cast<int>(kPictureLine),
                    "в файле " + Lines(fileLines.size()) + ", а на странице их ровно 14: 14-я строка, " +

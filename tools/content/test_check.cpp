@@ -34,6 +34,7 @@ void CheckText(TestContext& test, int line, const std::string& what, std::string
     if (text.find("<Q") != std::string_view::npos)
         test.Fault(line, what + ": «<Q» в тексте программа считает началом нового вопроса");
     for (const std::string& problem : MarkupProblems(text)) test.Fault(line, what + ": " + problem);
+    for (const std::string& problem : StyleProblems(text)) test.Fault(line, what + ": " + problem);
 }
 
 // What follows the closing separator up to the next question's "<Q": only line ends and

@@ -30,9 +30,11 @@ void DrawTryFive(cairo_t* cr);
 // Cylinder and cone.
 void DrawCylinElements(cairo_t* cr);
 void DrawCylinSection(cairo_t* cr);
+void DrawCylinChord(cairo_t* cr);
 void DrawCylinNet(cairo_t* cr);
 void DrawConElements(cairo_t* cr);
 void DrawConSection(cairo_t* cr);
+void DrawConApex(cairo_t* cr);
 void DrawConFrustum(cairo_t* cr);
 void DrawConFrustumSection(cairo_t* cr);
 void DrawConNet(cairo_t* cr);
@@ -41,3 +43,5 @@ void DrawConNet(cairo_t* cr);
 void DrawSphElements(cairo_t* cr);
 void DrawSphSection(cairo_t* cr);
 void DrawSphTangent(cairo_t* cr);
+void DrawSphSegment(cairo_t* cr);
+void DrawSphCube(cairo_t* cr);

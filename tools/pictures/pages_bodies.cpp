@@ -62,8 +62,6 @@ void DrawTeloExamples(cairo_t* cr) {
     s.bodies.clear();
     DrawFrustum(s, {0, 0, 0}, 34, 0, 84, edge);
     DrawFlat(s, {{211, 22}, {211, 130}}, false, {Bytes(150, 155, 190), 0.7, Stroke::Solid});
-    Caption(s, 106, 134, "многогранники");
-    Caption(s, 305, 134, "тела вращения");
 }
 
 void DrawTeloSection(cairo_t* cr) {

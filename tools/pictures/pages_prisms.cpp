@@ -44,7 +44,7 @@ void DrawPrizmParallelepiped(cairo_t* cr) {
     const std::vector<Vec3> v =
         Parallelepiped({-15, 0, 0}, {100, 0, 0}, {24, 62, 0}, {30, 8, 82});
     DrawPolyhedron(s, ConvexHull(v));
-    const Pen diagonal{kAccent, 1.0, Stroke::Solid};
+    const Pen diagonal{kAccent, 1.0, Stroke::ByDepth};
     for (int i = 0; i < 4; ++i) DrawSegment(s, v[i], v[4 + (i + 2) % 4], diagonal);
     const Vec3 o = Centroid(v);
     Dot(s, o);

@@ -14,6 +14,7 @@ void DrawCylinElements(cairo_t* cr) {
     DrawSegment(s, o - Vec3{0, 0, 12}, o1 + Vec3{0, 0, 12}, kAxisPen);
     DrawSegment(s, a, a1);
     DrawSegment(s, o, a, kAccentPen);
+    DrawSegment(s, o1, a1, kAccentPen);
     Dot(s, o);
     Dot(s, o1);
     Dot(s, a);
@@ -42,6 +43,36 @@ void DrawCylinSection(cairo_t* cr) {
     LabelPoint(s, b, "B", 20);
     LabelPoint(s, b + up, "C", 20);
     LabelPoint(s, a + up, "D", 200);
+}
+
+// A section parallel to the axis: the rectangle over the chord AB at the distance d = OH
+// from the axis, with the radius OB of the right triangle OHB.
+void DrawCylinChord(cairo_t* cr) {
+    Sketch s = StartSketch(cr, Upright({190, 122}));
+    const double radius = 58, height = 88, distance = 32, middleDeg = -62;
+    const double halfDeg = std::acos(distance / radius) * 180 / kPi;
+    const Vec3 o{0, 0, 0}, up{0, 0, height};
+    const Vec3 a = OnLevelCircle(o, radius, middleDeg - halfDeg);
+    const Vec3 b = OnLevelCircle(o, radius, middleDeg + halfDeg);
+    const Vec3 h = OnLevelCircle(o, distance, middleDeg);
+    Tint(s, {a, b, b + up, a + up});
+    DrawFrustum(s, o, radius, radius, height);
+    DrawSegment(s, o - Vec3{0, 0, 12}, up + Vec3{0, 0, 12}, kAxisPen);
+    DrawSegment(s, a, b);
+    DrawSegment(s, a, a + up);
+    DrawSegment(s, b, b + up);
+    DrawSegment(s, a + up, b + up);
+    DrawSegment(s, o, h, kAccentPen);
+    DrawSegment(s, o, b, kAuxPen);
+    RightAngleMark(s, h, o - h, b - h, 5);
+    for (Vec3 p : {o, h, a, b}) Dot(s, p);
+    LabelPoint(s, o, "O", 160);
+    LabelPoint(s, h, "H", -80);
+    LabelPoint(s, a, "A", 210);
+    LabelPoint(s, b, "B", -20);
+    LabelPoint(s, b + up, "C", 20);
+    LabelPoint(s, a + up, "D", 160);
+    LabelLength(s, o, h, "d", 200, kAccent);
 }
 
 void DrawCylinNet(cairo_t* cr) {
@@ -106,6 +137,33 @@ void DrawConSection(cairo_t* cr) {
     LabelPoint(s, apex, "S", 90);
     LabelPoint(s, a, "A", 210);
     LabelPoint(s, b, "B", 20);
+}
+
+// A section through the apex: the isosceles triangle SAB over the chord AB, its height SH
+// and the distance OH from the centre, with the cone's height SO.
+void DrawConApex(cairo_t* cr) {
+    Sketch s = StartSketch(cr, Upright({196, 122}));
+    const double radius = 64, height = 98, distance = 36, middleDeg = -30;
+    const double halfDeg = std::acos(distance / radius) * 180 / kPi;
+    const Vec3 o{0, 0, 0}, apex{0, 0, height};
+    const Vec3 a = OnLevelCircle(o, radius, middleDeg - halfDeg);
+    const Vec3 b = OnLevelCircle(o, radius, middleDeg + halfDeg);
+    const Vec3 h = OnLevelCircle(o, distance, middleDeg);
+    Tint(s, {a, b, apex});
+    DrawFrustum(s, o, radius, 0, height);
+    DrawSegment(s, a, b);
+    DrawSegment(s, apex, a);
+    DrawSegment(s, apex, b);
+    DrawSegment(s, o, apex, kAccentPen);
+    DrawSegment(s, o, h, kAccentPen);
+    DrawSegment(s, apex, h, kAccentPen);
+    RightAngleMark(s, h, o - h, b - h, 5);
+    for (Vec3 p : {o, h, a, b}) Dot(s, p);
+    LabelPoint(s, apex, "S", 90);
+    LabelPoint(s, o, "O", 160);
+    LabelPoint(s, h, "H", -80);
+    LabelPoint(s, a, "A", 210);
+    LabelPoint(s, b, "B", -20);
 }
 
 void DrawConFrustum(cairo_t* cr) {

@@ -80,3 +80,46 @@ void DrawSphTangent(cairo_t* cr) {
     LabelPoint(s, a, "A", -120);
     LabelPoint(s, b, "B", -30);
 }
+
+// A ball cut by a plane at the distance d = OO1 from the centre: the smaller part above the
+// plane is a ball segment of height h = O1K.
+void DrawSphSegment(cairo_t* cr) {
+    Sketch s = StartSketch(cr, Upright({200, 76}));
+    const double radius = 65, lift = 30;
+    const double cut = std::sqrt(radius * radius - lift * lift);
+    const Vec3 o{0, 0, 0}, o1{0, 0, lift}, top{0, 0, radius};
+    const std::vector<Vec3> circle = CirclePoints(o1, kAcross, kDeep, cut);
+    Tint(s, circle);
+    DrawBall(s, o, radius);
+    DrawCurve(s, circle, true);
+    const Vec3 a = OnLevelCircle(o1, cut, -28);
+    DrawSegment(s, o, o1, kAccentPen);
+    DrawSegment(s, o1, top, kAccentPen);
+    DrawSegment(s, o, a, kAuxPen);
+    for (Vec3 p : {o, o1, a, top}) Dot(s, p);
+    LabelPoint(s, o, "O", 200);
+    LabelPoint(s, o1, "O1", 200);
+    LabelPoint(s, top, "K", 90);
+    LabelPoint(s, a, "A", -20);
+    LabelLength(s, o, o1, "d", 0, kAccent);
+    LabelLength(s, o1, top, "h", 0, kAccent);
+}
+
+// A cube with the inscribed ball, touching the centres of the faces: its radius is half the
+// edge; the ball about the cube passes through the vertices, its radius half the diagonal.
+void DrawSphCube(cairo_t* cr) {
+    Sketch s = StartSketch(cr, ObliqueView({150, 128}, 1, 30, 0.55));
+    const double edge = 100;
+    const Vec3 o{edge / 2, edge / 2, edge / 2};
+    const std::vector<Vec3> v = {{0, 0, 0}, {edge, 0, 0}, {edge, edge, 0}, {0, edge, 0},
+                                 {0, 0, edge}, {edge, 0, edge}, {edge, edge, edge}, {0, edge, edge}};
+    const Polyhedron cube = ConvexHull(v);
+    AddPolyhedron(s, cube);
+    DrawBall(s, o, edge / 2, {kSketchInk, 1.0, Stroke::Dashed});
+    DrawPolyhedron(s, cube);
+    DrawSegment(s, o, v[6], kAccentPen);
+    DrawSegment(s, o, o + Vec3{edge / 2, 0, 0}, kAccentPen);
+    for (Vec3 p : {o, v[6]}) Dot(s, p);
+    LabelAll(s, v, {"A", "B", "C", "D", "A1", "B1", "C1", "D1"}, o);
+    LabelPoint(s, o, "O", 180);
+}

@@ -37,7 +37,7 @@ inline constexpr Pen kEdgePen{kSketchInk, 1.15, Stroke::ByDepth};  // edges and 
 inline constexpr Pen kThinPen{kSketchInk, 0.8, Stroke::Solid};     // marks, arrows
 inline constexpr Pen kAuxPen{kSketchInk, 0.8, Stroke::ByDepth};     // lines drawn on faces
 inline constexpr Pen kAxisPen{kSketchInk, 0.75, Stroke::DashDot};
-inline constexpr Pen kAccentPen{kAccent, 1.5, Stroke::Solid};      // heights, radii, apothems
+inline constexpr Pen kAccentPen{kAccent, 1.5, Stroke::ByDepth};    // heights, radii, apothems: dashed where hidden
 
 struct Box {
     double x0, y0, x1, y1;
