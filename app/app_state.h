@@ -45,6 +45,7 @@ struct AppState {
     std::uint8_t viewerFigure;     // figure shown: (section - 1) * 5 + lessonIndex
     std::uint8_t questionNumber;   // current test question, 1..10
     std::int32_t correctCount;     // right answers in this test run
+    std::uint8_t answersGiven;     // questions answered in this test run, 0..10
     std::uint8_t selectedOption;   // highlighted answer option, 1..5
     bool testFinished;             // the results window is shown
     // [row][column]: column 1 polyhedra, 2 solids of revolution; row 0 the section title,
@@ -56,6 +57,7 @@ struct AppState {
     FontHandle fontArial50;        // page number
     FontHandle fontArial30;        // page count
     FontHandle fontTimes18;        // DrawText
+    bool dataFoldersMissing;       // started where neither images nor geometry is: the intro says so
 };
 
 extern AppState app;

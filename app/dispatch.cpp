@@ -22,7 +22,7 @@ static_assert(kKeyLeft == GLUT_KEY_LEFT && kKeyUp == GLUT_KEY_UP && kKeyRight ==
               kKeyDown == GLUT_KEY_DOWN);
 static_assert(kKeyPageUp == GLUT_KEY_PAGE_UP && kKeyPageDown == GLUT_KEY_PAGE_DOWN && kKeyHome == GLUT_KEY_HOME &&
               kKeyEnd == GLUT_KEY_END && kKeyInsert == GLUT_KEY_INSERT);
-static_assert(kKeyNumLock == GLUT_KEY_NUM_LOCK && kKeyBegin == GLUT_KEY_BEGIN && kKeyDelete == GLUT_KEY_DELETE);
+static_assert(kKeyNumLock == GLUT_KEY_NUM_LOCK && kKeyBegin == GLUT_KEY_BEGIN && kKeySpecialDelete == GLUT_KEY_DELETE);
 static_assert(kKeyShiftLeft == GLUT_KEY_SHIFT_L && kKeyShiftRight == GLUT_KEY_SHIFT_R &&
               kKeyCtrlLeft == GLUT_KEY_CTRL_L && kKeyCtrlRight == GLUT_KEY_CTRL_R);
 static_assert(kKeyAltLeft == GLUT_KEY_ALT_L && kKeyAltRight == GLUT_KEY_ALT_R && kKeySuperLeft == GLUT_KEY_SUPER_L &&

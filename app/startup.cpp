@@ -9,6 +9,7 @@
 #include "app/gl_setup.h"
 #include "menu/menu.h"
 #include "platform/console.h"
+#include "platform/data_file.h"
 #include "platform/display.h"
 #include "platform/full_screen.h"
 #include "platform/heap.h"
@@ -47,7 +48,9 @@ void Startup(int argc, char** argv) {
     glutIdleFunc(OnIdle);
     glutTimerFunc(kCaretPeriodMs, OnTimer, 0);
 
+    const bool dataFolders = DataFoldersPresent();
     PrepareDrawing();
+    app.dataFoldersMissing = !dataFolders;
     // Only now: the catalogue's pictures, decoded one after another at start-up, reuse the
     // heap's space rather than map and fault in fresh pages for every one.
     KeepLargeBuffersOffTheHeap();

@@ -16,6 +16,7 @@
 #include "render/fonts.h"
 #include "render/primitives.h"
 #include "render/text.h"
+#include "render/text_layout.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ constexpr int kLineSpacing = 19;        // overlay units between the baselines o
 constexpr int kTextLines = 13;          // lines 1..13 are the page text
 constexpr int kPageNumberX = 90;        // overlay units from the left
 constexpr int kPageNumberRaise = 155;   // overlay units above the bottom edge
+constexpr std::size_t kPanelColumns = 86;  // characters of 7 units from x = 20 to the panel's edge
 
 // The picture of a lesson's solid under the page number: cube, pyramid, cylinder, cone,
 // sphere; 0 for a lesson without one.
@@ -87,6 +89,16 @@ void DrawLessonPage(int x, int y) {
     // One colour before the first line: a colour the markup of a line switches on goes on
     // into the following lines.
     glColor3ub(255, 255, 255);
+    if (PageUnreadable()) {
+        // Why the page is missing, in place of its text: the name as written, without markup.
+        glColor3ub(255, 0, 0);
+        int lineY = y;
+        for (const std::string& line : WrapWords(lesson.pageFault.View(), kPanelColumns)) {
+            DrawTextLiteral(x, lineY, line);
+            lineY += kLineSpacing;
+        }
+        glColor3ub(255, 255, 255);
+    }
     for (int i = 1; i <= kTextLines; ++i)
         DrawTextBlock(x, y + kLineSpacing * (i - 1), lesson.lessonLines[i].View());
     DrawPageNumber();
@@ -120,7 +132,7 @@ void DrawExerciseArea() {
         ActivateRussianLayout();
         DrawImage(230, 230, 400, 50, texInput);
         glColor3ub(255, 255, 255);
-        DrawTextBlock(245, 250, area.answerLine);
+        DrawTextLiteral(245, 250, area.answerLine);
         glColor3ub(255, 0, 0);
         DrawTextBlock(245, 270, area.attemptLine);
         if (app.caretVisible) DrawRect(static_cast<std::uint32_t>(area.caretX), 242, 7, 9, 255, 255, 255);

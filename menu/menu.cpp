@@ -5,6 +5,8 @@
 
 #include "app/app_state.h"
 #include "app/projection.h"
+#include "platform/cp1251.h"
+#include "render/text.h"
 #include "render/textures.h"
 
 namespace {
@@ -16,6 +18,8 @@ constexpr float kPanelSpacing = 45.0f;       // degrees between neighbouring pan
 constexpr float kPanelLift = 0.01f;          // picture above the slab, scaled units
 constexpr double kSlabEdge = 0.8;            // cube scaled into a slab
 constexpr int kPanelCount = 8;
+constexpr auto kNoDataFolders = Cp1251("Нет папок images и geometry: программа запущена не из своей папки.");
+
 
 // One panel of the ring: a blue slab with its picture on the outer face, placed by the
 // translation, then the rotations about X, Y and Z (degrees, in that order), then the scale.
@@ -74,6 +78,14 @@ void DrawIntro() {
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_LIGHTING);
+    if (app.dataFoldersMissing) {
+        // In the card's place, which has no picture then either.
+        SetProjection(false);
+        glColor3ub(255, 255, 255);
+        const std::string_view line = kNoDataFolders.View();
+        DrawTextLiteral(static_cast<std::uint32_t>(320 - 7 * static_cast<int>(line.size()) / 2), 240, line);
+        SetProjection(true);
+    }
 }
 
 void DrawMenu() {

@@ -8,6 +8,7 @@ inline constexpr int kKeyBackspace = 8;
 inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeyEscape = 27;
 inline constexpr int kKeySpace = 32;
+inline constexpr int kKeyDelete = 127;
 
 // Special keys, in the same space as the characters: "e" (101) reaches a screen exactly as the
 // up arrow does.
@@ -37,7 +38,7 @@ inline constexpr int kKeyInsert = 108;
 // and the modifier keys Shift, Ctrl, Alt and Super, left and right.
 inline constexpr int kKeyNumLock = 109;
 inline constexpr int kKeyBegin = 110;
-inline constexpr int kKeyDelete = 111;
+inline constexpr int kKeySpecialDelete = 111;  // the Delete key; kKeyDelete is the character
 inline constexpr int kKeyShiftLeft = 112;
 inline constexpr int kKeyShiftRight = 113;
 inline constexpr int kKeyCtrlLeft = 114;

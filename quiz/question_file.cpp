@@ -52,15 +52,31 @@ FixedText<255> TestFileName(int testNumber) {
 }
 
 Question ParseQuestion(std::string_view fileBytes, int number) {
-    Question question;
-    question.count = CountMarkers(fileBytes);
-    question.questionNumber = number;
-    if (number > question.count)
-        question.questionNumber = 1;
+    const int count = CountMarkers(fileBytes);
+    if (number > count)
+        number = 1;
     else if (number < 1)
-        question.questionNumber = question.count;
+        number = count;
+    return ParseQuestionAt(fileBytes, count, number, PositionAfterMarker(fileBytes, number));
+}
 
-    ByteReader reader{fileBytes, PositionAfterMarker(fileBytes, question.questionNumber)};
+std::vector<std::size_t> QuestionTextOffsets(std::string_view fileBytes) {
+    std::vector<std::size_t> offsets;
+    ByteReader reader{fileBytes};
+    while (!reader.AtEnd()) {
+        if (reader.Read() != '<' || reader.AtEnd()) continue;
+        if (reader.Read() != 'Q') continue;
+        if (!reader.AtEnd()) reader.Read();
+        offsets.push_back(reader.position);
+    }
+    return offsets;
+}
+
+Question ParseQuestionAt(std::string_view fileBytes, int count, int number, std::size_t textOffset) {
+    Question question;
+    question.count = count;
+    question.questionNumber = number;
+    ByteReader reader{fileBytes, textOffset};
     question.textOffset = reader.position;
     int k = 0;
     bool right = false;

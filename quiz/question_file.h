@@ -40,3 +40,11 @@ std::vector<QuestionLine> BreakQuestionText(std::string_view text);
 // number of questions it becomes 1, below 1 the last question. Every pass stops at the end of
 // the bytes, so a file without markers or with a record cut short gives what was read.
 Question ParseQuestion(std::string_view fileBytes, int number);
+
+// For tools that read every question of a file: where the positioning pass stands for
+// questions 1, 2, ... (the offset ParseQuestion starts its reading at), found in one pass.
+std::vector<std::size_t> QuestionTextOffsets(std::string_view fileBytes);
+
+// ParseQuestion of a number already in 1..count, with the offset QuestionTextOffsets gave it
+// and the file's count of markers: the same result, without passing over the file again.
+Question ParseQuestionAt(std::string_view fileBytes, int count, int number, std::size_t textOffset);

@@ -2,12 +2,15 @@
 #include "quiz/quiz_run.h"
 
 #include <cmath>
+#include <string>
 
 #include "app/app_state.h"
 #include "platform/cp1251.h"
 #include "quiz/quiz_question.h"
 
 namespace {
+
+constexpr int kHeaderDigitWidth = 7;  // overlay units of a digit of the question number
 
 constexpr auto kMark5 = Cp1251("Ваша оценка: 5 (отлично)");
 constexpr auto kMark4 = Cp1251("Ваша оценка: 4 (хорошо)");
@@ -20,8 +23,19 @@ void LoadTestQuestion() {
     LoadQuestion(TestFileName(app.menuItem).View(), app.questionNumber);
 }
 
+bool IsRightAnswer(std::string_view chosen, std::string_view rightAnswer) {
+    // Same length and bytes, line breaks included; a question with no right option (or an
+    // empty one) has no answer an empty option could give.
+    return !rightAnswer.empty() && chosen == rightAnswer;
+}
+
+int HeaderShift(int questionNumber) {
+    return kHeaderDigitWidth * (static_cast<int>(std::to_string(questionNumber).size()) - 1);
+}
+
 void StartTestRun() {
     app.questionNumber = 1;
+    app.answersGiven = 0;
     app.testFinished = false;
     app.screen = ScreenTest;
     LoadTestQuestion();

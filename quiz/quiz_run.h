@@ -12,6 +12,13 @@ void StartTestRun();
 // Reads question app.questionNumber of the test of app.menuItem into testQuestion.
 void LoadTestQuestion();
 
+// Whether the option chosen is the right answer: the same bytes, and not empty.
+bool IsRightAnswer(std::string_view chosen, std::string_view rightAnswer);
+
+// Overlay units the words after the question number in the header ("из 10") move right: the
+// layout is made for one digit, and each further digit is 7 units wide.
+int HeaderShift(int questionNumber);
+
 // Right answers out of kTestQuestions, in percent, to the nearest whole number.
 int TestPercent(int correctCount);
 

@@ -13,6 +13,7 @@
 #include "quiz/quiz_run.h"
 #include "render/primitives.h"
 #include "render/text.h"
+#include "render/text_layout.h"
 #include "render/textures.h"
 
 namespace {
@@ -28,6 +29,7 @@ constexpr int kTileWidth = 128;
 constexpr int kTileHeight = 64;
 constexpr int kQuestionY = 115;     // baseline of the question's first line
 constexpr int kQuestionLeading = 20;
+constexpr std::size_t kFaultColumns = 86;  // characters of 7 units from x = 20 to the right edge
 constexpr int kBandTop = 287;       // top of option 1's band
 constexpr int kBandHeight = 30;
 
@@ -41,10 +43,21 @@ void DrawHeader() {
     DrawTextBlock(15, 85, kQuestionLabel.View());
     glColor3ub(200, 0, 10);
     DrawTextBlock(70, 85, std::to_string(app.questionNumber));
+    const int shift = HeaderShift(app.questionNumber);
     glColor3ub(255, 255, 200);
-    DrawTextBlock(87, 85, kOf.View());
+    DrawTextBlock(static_cast<std::uint32_t>(87 + shift), 85, kOf.View());
     glColor3ub(5, 255, 20);
-    DrawTextBlock(110, 85, "10");
+    DrawTextBlock(static_cast<std::uint32_t>(110 + shift), 85, "10");
+}
+
+// A test file that could not be read: why, in red, where the question stands.
+void DrawFileFault() {
+    glColor3ub(255, 0, 0);
+    int y = kQuestionY;
+    for (const std::string& line : WrapWords(testFileFault.View(), kFaultColumns)) {
+        DrawTextLiteral(20, static_cast<std::uint32_t>(y), line);
+        y += kQuestionLeading;
+    }
 }
 
 void DrawQuestion() {
@@ -89,6 +102,10 @@ void DrawTest() {
     DrawTileRow(195);
     DrawImage(0, 90, 640, 80, texTestBorder);
     DrawHeader();
+    if (!testFileFault.Empty()) {
+        DrawFileFault();
+        return;
+    }
     DrawQuestion();
     DrawOptions();
     if (app.testFinished) DrawResults();

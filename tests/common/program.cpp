@@ -71,9 +71,10 @@ struct GlobalRecord {
 
 // Every global record of the program but the catalogue's textures (render/textures.h), which
 // live for the whole run.
-constexpr std::array<GlobalRecord, 4> kGlobalRecords{{
+constexpr std::array<GlobalRecord, 5> kGlobalRecords{{
     {"lesson", RestartLesson},
     {"testQuestion", [] { testQuestion = Question{}; }},
+    {"testFileFault", [] { testFileFault.Clear(); }},
     {"keyboardLayout", [] { keyboardLayout = KeyboardLayoutState{}; }},
     {"app", RestartApp},
 }};

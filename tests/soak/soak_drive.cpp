@@ -22,7 +22,7 @@ constexpr std::array<int, 32> kSpecialKeys{
     kKeyF1,        kKeyF2,         kKeyF3,      kKeyF4,       kKeyF5,        kKeyF6,         kKeyF7,
     kKeyF8,        kKeyF9,         kKeyF10,     kKeyF11,      kKeyF12,       kKeyLeft,       kKeyUp,
     kKeyRight,     kKeyDown,       kKeyPageUp,  kKeyPageDown, kKeyHome,      kKeyEnd,        kKeyInsert,
-    kKeyNumLock,   kKeyBegin,      kKeyDelete,  kKeyShiftLeft, kKeyShiftRight, kKeyCtrlLeft, kKeyCtrlRight,
+    kKeyNumLock,   kKeyBegin,      kKeySpecialDelete,kKeyShiftLeft, kKeyShiftRight, kKeyCtrlLeft, kKeyCtrlRight,
     kKeyAltLeft,   kKeyAltRight,   kKeySuperLeft, kKeySuperRight};
 
 struct FigureLesson {

@@ -128,7 +128,7 @@ TEST_P(PagePictureSweepTest, EveryPageOfEveryLessonStillShows) {
         DriveToTheRead({"", info.section, info.lessonIndex, 1});
         for (int page = 1; page <= info.pageCount; ++page) {
             ASSERT_EQ(lesson.lessonPage, page);
-            const PictureName name = PagePictureName(lesson.lessonLines, IsExercisePage());
+            const PageLine name = PagePictureName(lesson.lessonLines, IsExercisePage());
             EXPECT_EQ(lesson.pageTexture, 0u) << name.View();
             Frames(2);
             PressSpecial(kKeyRight);

@@ -61,8 +61,8 @@ void UsePage(const FileRead& read) {
     if (read.page > 1) PressSpecial(kKeyRight);
 }
 
-// The test run through ten answers, each with another option, to its results; a file with
-// fewer than ten questions starts again at question 1 and ends only by Escape.
+// The test run through ten answers, each with another option, to its results, whatever the
+// file holds: a file of fewer than ten questions comes round to question 1 and still ends.
 void UseTest() {
     ASSERT_EQ(app.screen, ScreenTest);
     for (int question = 1; question <= kTestQuestions; ++question) {
@@ -71,8 +71,9 @@ void UseTest() {
         EXPECT_GE(app.questionNumber, 1);
         EXPECT_LE(app.questionNumber, kTestQuestions);
     }
-    if (!app.testFinished) Press(kKeyEscape);
     EXPECT_TRUE(app.testFinished);
+    EXPECT_GE(app.correctCount, 0);
+    EXPECT_LE(app.correctCount, kTestQuestions);
     Frames(1);
     Press(kKeyEscape);
     EXPECT_EQ(app.screen, ScreenLessons);

@@ -118,7 +118,7 @@ TEST_F(DispatchTest, F1TogglesTheHelpAfterTheScreenSawTheKey) {
 // Shift, Ctrl, Alt, Super, Num Lock, Begin and Delete as freeglut reports them: no screen
 // sees them, not even the intro, and they toggle nothing.
 TEST_F(DispatchTest, FreeglutExtraKeysReachNoScreen) {
-    const int codes[] = {kKeyNumLock, kKeyBegin, kKeyDelete,
+    const int codes[] = {kKeyNumLock, kKeyBegin, kKeySpecialDelete,
                          kKeyShiftLeft, kKeyShiftRight, kKeyCtrlLeft,
                          kKeyCtrlRight, kKeyAltLeft, kKeyAltRight,
                          kKeySuperLeft, kKeySuperRight};
