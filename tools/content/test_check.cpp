@@ -102,7 +102,7 @@ void CheckQuestion(TestContext& test, int number) {
 }
 
 void CheckTestFile(ContentReport& report, int testNumber) {
-    TestContext test{report, {}, {}};
+    TestContext test{report, {}, {}, {}};
     std::string bytes;
     if (const FileFault fault = ReadDataFile(TestFileName(testNumber).View(), test.path, bytes); fault != FaultNone) {
         test.Fault(0, "файл теста " + UnreadableFile(fault));
