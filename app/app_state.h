@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "app/fixed_text.h"
-#include "app/one_based.h"
+#include "base/fixed_text.h"
+#include "base/one_based.h"
 
 // The value of AppState::screen.
 enum Screen : std::uint8_t {
@@ -45,6 +45,7 @@ struct AppState {
     std::uint8_t viewerFigure;     // figure shown: (section - 1) * 5 + lessonIndex
     std::uint8_t questionNumber;   // current test question, 1..10
     std::int32_t correctCount;     // right answers in this test run
+    std::uint8_t answersGiven;     // questions answered in this test run, 0..10
     std::uint8_t selectedOption;   // highlighted answer option, 1..5
     bool testFinished;             // the results window is shown
     // [row][column]: column 1 polyhedra, 2 solids of revolution; row 0 the section title,
@@ -56,7 +57,7 @@ struct AppState {
     FontHandle fontArial50;        // page number
     FontHandle fontArial30;        // page count
     FontHandle fontTimes18;        // DrawText
-    int windowId;                  // GLUT window of the program, destroyed by the exit path
+    bool dataFoldersMissing;       // started where neither images nor geometry is: the intro says so
 };
 
 extern AppState app;

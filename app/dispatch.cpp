@@ -10,14 +10,36 @@
 #include "menu/menu.h"
 #include "platform/keyboard_layout.h"
 #include "platform/keys.h"
-#include "quiz/test_screen.h"
+#include "quiz/quiz_screen.h"
 #include "viewer/viewer.h"
+
+// The key numbers of platform/keys.h are GLUT's own: checked here, in the one file that
+// includes GLUT to dispatch, so that keys.h needs no GLUT header.
+static_assert(kKeyF1 == GLUT_KEY_F1 && kKeyF2 == GLUT_KEY_F2 && kKeyF3 == GLUT_KEY_F3 && kKeyF4 == GLUT_KEY_F4);
+static_assert(kKeyF5 == GLUT_KEY_F5 && kKeyF6 == GLUT_KEY_F6 && kKeyF7 == GLUT_KEY_F7 && kKeyF8 == GLUT_KEY_F8);
+static_assert(kKeyF9 == GLUT_KEY_F9 && kKeyF10 == GLUT_KEY_F10 && kKeyF11 == GLUT_KEY_F11 &&
+              kKeyF12 == GLUT_KEY_F12);
+static_assert(kKeyLeft == GLUT_KEY_LEFT && kKeyUp == GLUT_KEY_UP && kKeyRight == GLUT_KEY_RIGHT &&
+              kKeyDown == GLUT_KEY_DOWN);
+static_assert(kKeyPageUp == GLUT_KEY_PAGE_UP && kKeyPageDown == GLUT_KEY_PAGE_DOWN && kKeyHome == GLUT_KEY_HOME &&
+              kKeyEnd == GLUT_KEY_END && kKeyInsert == GLUT_KEY_INSERT);
+static_assert(kKeyNumLock == GLUT_KEY_NUM_LOCK && kKeyBegin == GLUT_KEY_BEGIN && kKeySpecialDelete == GLUT_KEY_DELETE);
+static_assert(kKeyShiftLeft == GLUT_KEY_SHIFT_L && kKeyShiftRight == GLUT_KEY_SHIFT_R &&
+              kKeyCtrlLeft == GLUT_KEY_CTRL_L && kKeyCtrlRight == GLUT_KEY_CTRL_R);
+static_assert(kKeyAltLeft == GLUT_KEY_ALT_L && kKeyAltRight == GLUT_KEY_ALT_R && kKeySuperLeft == GLUT_KEY_SUPER_L &&
+              kKeySuperRight == GLUT_KEY_SUPER_R);
+static_assert(kButtonLeft == GLUT_LEFT_BUTTON && kButtonMiddle == GLUT_MIDDLE_BUTTON &&
+              kButtonRight == GLUT_RIGHT_BUTTON && kButtonDown == GLUT_DOWN && kButtonUp == GLUT_UP);
 
 namespace {
 
 // Character codes and special-key codes share one code space here: "e" (101) reaches a
 // screen exactly as the up arrow does.
 void DispatchKey(int key) {
+    if (keyInterceptor) {
+        keyInterceptor(key);
+        return;
+    }
     switch (app.screen) {
     case ScreenIntro:   app.screen = ScreenMenu; break;
     case ScreenMenu:    MenuKey(key); break;
@@ -52,5 +74,5 @@ void OnKeyboard(unsigned char key, int, int) {
 void OnSpecialKey(int key, int, int) {
     if (IsFreeglutExtraKey(key)) return;
     DispatchKey(key);
-    if (key == GLUT_KEY_F1) app.helpVisible = !app.helpVisible;
+    if (key == kKeyF1) app.helpVisible = !app.helpVisible;
 }

@@ -2,5 +2,10 @@
 #pragma once
 
 void OnDisplay();
+
+// When set, the keys go to it instead of the screens, after the keyboard layout and the filter
+// of freeglut's extra keys: a test sees every code that would reach a screen.
+inline void (*keyInterceptor)(int key) = nullptr;
+
 void OnKeyboard(unsigned char key, int x, int y);
 void OnSpecialKey(int key, int x, int y);

@@ -7,16 +7,9 @@
 #include "app/projection.h"
 #include "render/textures.h"
 
-void PrepareDrawing() {
-    InitGL();
-    LoadTextures();
-    InitState();
-    InitLights();
-    InitMaterials();
-    BuildQuadList();
-    SetProjection(true);
-}
+namespace {
 
+// Culling, depth test, shading, clear colour.
 void InitGL() {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
@@ -36,6 +29,18 @@ void InitLights() {
     glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
     glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
     glEnable(GL_LIGHT0);
+}
+
+}  // namespace
+
+void PrepareDrawing() {
+    InitGL();
+    LoadTextures();
+    InitState();
+    InitLights();
+    InitMaterials();
+    BuildQuadList();
+    SetProjection(true);
 }
 
 void InitMaterials() {

@@ -6,6 +6,4 @@
 // fonts, light and material, the quad list and the 3D view, in the order they need each other.
 void PrepareDrawing();
 
-void InitGL();         // culling, depth test, shading, clear colour
-void InitLights();     // light 0, fixed relative to the eye
 void InitMaterials();  // the default front material

@@ -13,12 +13,14 @@
 #include "app/gl_setup.h"
 #include "menu/menu.h"
 #include "platform/console.h"
+#include "platform/data_file.h"
 #include "platform/display.h"
 #include "platform/full_screen.h"
 #include "platform/heap.h"
 #include "platform/keyboard_layout.h"
 #include "platform/swap_control.h"
-#include "viewer/viewer.h"
+#include "platform/window.h"
+#include "viewer/drag.h"
 
 namespace {
 constexpr int kWindowWidth = 640;   // pixels, before full screen
@@ -26,6 +28,12 @@ constexpr int kWindowHeight = 480;  // pixels, before full screen
 constexpr int kWindowX = 100;
 constexpr int kWindowY = 100;
 constexpr unsigned kCaretPeriodMs = 200;
+
+// The GLUT timer callback: the caret's blink.
+void OnTimer(int) {
+    app.caretVisible = !app.caretVisible;
+    glutTimerFunc(kCaretPeriodMs, OnTimer, 0);
+}
 
 FramePace framePace;  // the whole run
 
@@ -40,11 +48,7 @@ void Startup(int argc, char** argv) {
     ClearConsole();
     UseWindows1251Keyboard();
     ReportDisplayFailures();
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(kWindowWidth, kWindowHeight);
-    glutInitWindowPosition(kWindowX, kWindowY);
-    app.windowId = glutCreateWindow("Vellomir");
+    OpenWindow(argc, argv, "Vellomir", kWindowWidth, kWindowHeight, kWindowX, kWindowY);
     // Windows looked the window up by its title and took its device context for the font
     // services; the fonts here are rasterised by FreeType and need neither.
     EnterFullScreen();
@@ -58,7 +62,9 @@ void Startup(int argc, char** argv) {
     glutIdleFunc(OnIdle);
     glutTimerFunc(kCaretPeriodMs, OnTimer, 0);
 
+    const bool dataFolders = DataFoldersPresent();
     PrepareDrawing();
+    app.dataFoldersMissing = !dataFolders;
     // Only now: the catalogue's pictures, decoded one after another at start-up, reuse the
     // heap's space rather than map and fault in fresh pages for every one.
     KeepLargeBuffersOffTheHeap();
@@ -76,9 +82,4 @@ void OnIdle() {
 
 void StartPacedFrame() {
     StartFrame(framePace, SteadyNanoseconds());
-}
-
-void OnTimer(int) {
-    app.caretVisible = !app.caretVisible;
-    glutTimerFunc(kCaretPeriodMs, OnTimer, 0);
 }

@@ -6,4 +6,3 @@ void Startup(int argc, char** argv);
 
 void OnIdle();          // GLUT idle callback: menu roll, continuous redraw, at most 60 a second
 void StartPacedFrame();  // a frame is drawn now: the next is due a frame period later
-void OnTimer(int value);  // GLUT timer callback: caret blink

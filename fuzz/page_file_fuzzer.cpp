@@ -72,6 +72,7 @@ void ReadPageOne(std::string_view base, int pageCount, std::string_view bytes) {
     lesson.loadedPage = 0;
     ReadLessonFile(base, pageCount, true);
     FUZZ_CHECK(lesson.lessonPage == 1 && lesson.loadedPage == 1 && lesson.lessonPageCount == pageCount);
+    FUZZ_CHECK(!PageUnreadable());
     CheckLines(lesson.lessonLines, bytes);
 
     const bool exercisePage = IsExercisePage();
@@ -80,7 +81,8 @@ void ReadPageOne(std::string_view base, int pageCount, std::string_view bytes) {
     LoadPagePicture();
     const std::string_view line14 = lesson.lessonLines[kPageLineCount].View();
     const PictureName exerciseName = ExercisePictureName(line14);
-    const std::string_view expected = exercisePage ? exerciseName.View() : line14.substr(0, PictureName::capacity);
+    // A theory page names its picture by the whole line 14; an exercise page by at most 100.
+    const std::string_view expected = exercisePage ? exerciseName.View() : line14;
     FUZZ_CHECK(pictureAsked == expected);
 }
 

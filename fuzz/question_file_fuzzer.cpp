@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/app_state.h"
 #include "fuzz_check.h"
 #include "fuzz_files.h"
 #include "quiz/question_file.h"
-#include "quiz/test_question.h"
+#include "quiz/quiz_question.h"
 
 AppState app{};
 
@@ -77,6 +78,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     app.questionNumber = kUntouched;
     LoadQuestion(path, number);
     CheckQuestion(testQuestion, file, number);
+    // The one-pass reading of the content check finds the same record.
+    if (testQuestion.count > 0) {
+        const std::vector<std::size_t> offsets = QuestionTextOffsets(file);
+        const auto n = static_cast<std::size_t>(testQuestion.questionNumber);
+        const Question again =
+            ParseQuestionAt(file, testQuestion.count, testQuestion.questionNumber, n <= offsets.size() ? offsets[n - 1] : file.size());
+        FUZZ_CHECK(again.textOffset == testQuestion.textOffset && again.endOffset == testQuestion.endOffset);
+        FUZZ_CHECK(again.questionText == testQuestion.questionText && again.rightAnswer == testQuestion.rightAnswer);
+    }
     // The number is written back only when it had to be brought into range.
     if (testQuestion.questionNumber == number)
         FUZZ_CHECK(app.questionNumber == kUntouched);

@@ -13,11 +13,13 @@ constexpr int kCharWidth = 7;      // overlay units: pen advance of the field's 
 constexpr auto kAnswerLabel = Cp1251("Ответ:");  // six characters before the typed answer
 constexpr auto kAttempt = Cp1251("Попытка ");
 constexpr auto kOfThree = Cp1251(" из 3");
-constexpr auto kRightAtAttempt = Cp1251("Ответ: Верно. С ");
-constexpr auto kAttemptWord = Cp1251(" попытки");
-constexpr auto kWrong = Cp1251("Ответ: Не верно. ");
+// "С 1-й попытки", but "Со 2-й": the preposition takes "о" before the cluster of "второй".
+constexpr auto kRightAtAttempt1 = Cp1251("Ответ: Верно. С 1-й попытки");
+constexpr auto kRightAtAttempt2 = Cp1251("Ответ: Верно. Со 2-й попытки");
+constexpr auto kRightAtAttempt3 = Cp1251("Ответ: Верно. С 3-й попытки");
+constexpr auto kWrong = Cp1251("Ответ: Неверно. ");
 constexpr auto kNoAttemptsLeft = Cp1251("Ответ: Попытки кончились...");
-constexpr auto kHint = Cp1251("Подсказка: Нажмите ENTER чтобы ввести ответ");
+constexpr auto kHint = Cp1251("Подсказка: Нажмите ENTER, чтобы ввести ответ");
 
 std::string Text(std::string_view a, int n, std::string_view b) {
     std::string text(a);
@@ -26,11 +28,34 @@ std::string Text(std::string_view a, int n, std::string_view b) {
     return text;
 }
 
+std::string_view RightAtAttempt(int attempt) {
+    switch (attempt) {
+    case 1: return kRightAtAttempt1.View();
+    case 2: return kRightAtAttempt2.View();
+    default: return kRightAtAttempt3.View();
+    }
+}
+
+// Spaces before and after the typed answer are not part of it.
+std::string_view TrimSpaces(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// A key that types a character: one with a glyph. Escape, Tab and the other control codes
+// (and Delete, and the one Windows-1251 byte without a character) have none and would sit
+// in the answer unseen.
+bool TypesCharacter(int key) {
+    if (key < kKeySpace || key > 0xFF || key == kKeyDelete) return false;
+    return Cp1251ToUnicode(static_cast<unsigned char>(key)) != 0;
+}
+
 void CheckAnswer() {
     lesson.exerciseTyping = false;
     const ExpectedAnswerText expected = ExpectedAnswer(lesson.lessonLines[kPageLineCount].View());
     AnswerInput typed;
-    for (char c : lesson.exerciseInput.View())
+    for (char c : TrimSpaces(lesson.exerciseInput.View()))
         typed.Append(static_cast<char>(Cp1251ToLower(static_cast<unsigned char>(c))));
     lesson.exerciseInput = typed;
     if (lesson.exerciseInput.View() == expected.View()) {
@@ -49,12 +74,17 @@ bool FieldTakesCharacters() {
 }  // namespace
 
 int ExerciseKey(int key) {
-    if (IsExercisePage() && !lesson.exerciseTyping && key == kKeyEnter && app.lessonOpen) {
+    if (IsExercisePage() && !PageUnreadable() && !lesson.exerciseTyping && key == kKeyEnter && app.lessonOpen) {
         lesson.exerciseTyping = true;
         key = 0;
     }
     if (lesson.exerciseTyping) {
-        if (key == kKeyBackspace) {
+        if (key == kKeyEscape && FieldTakesCharacters()) {
+            // Closes the field unchecked: no attempt is spent, and the next Escape leaves the page.
+            lesson.exerciseTyping = false;
+            lesson.exerciseInput.Clear();
+            key = 0;
+        } else if (key == kKeyBackspace) {
             lesson.exerciseInput.RemoveLast();
             key = 0;
         } else if (key == kKeyEnter) {
@@ -67,7 +97,7 @@ int ExerciseKey(int key) {
         }
     }
     if (lesson.exerciseTyping && key != 0 && FieldTakesCharacters() && key != kKeyEnter) {
-        lesson.exerciseInput.Append(static_cast<char>(key & 0xFF));
+        if (TypesCharacter(key)) lesson.exerciseInput.Append(static_cast<char>(key));
         key = 0;
     }
     return key;
@@ -75,7 +105,7 @@ int ExerciseKey(int key) {
 
 ExerciseArea DecideExerciseArea() {
     ExerciseArea area;
-    if (lesson.exerciseTyping && FieldTakesCharacters()) {
+    if (lesson.exerciseTyping && FieldTakesCharacters() && !PageUnreadable()) {
         area.kind = ExerciseArea::Field;
         // The line holds 255 characters, the label included.
         AnswerInput answer;
@@ -87,14 +117,14 @@ ExerciseArea DecideExerciseArea() {
         area.caretX = kAnswerLeft + kCharWidth * typed;
         return area;
     }
-    if (!IsExercisePage()) {
+    if (!IsExercisePage() || PageUnreadable()) {
         lesson.exerciseTyping = false;
         return area;
     }
     area.kind = ExerciseArea::Line;
     switch (lesson.exerciseVerdict) {
     case VerdictRight:
-        area.line = Text(kRightAtAttempt.View(), lesson.exerciseFailures + 1, kAttemptWord.View());
+        area.line = RightAtAttempt(lesson.exerciseFailures + 1);
         lesson.exerciseTyping = false;
         break;
     case VerdictWrong:

@@ -5,8 +5,10 @@
 #include <string>
 
 // The first stage of the lesson screen's keys. Returns 0 when the answer field took the key,
-// else the key unchanged. Enter opens the field on an exercise page; in the field every key
-// but Enter and Backspace is typed, and Enter checks the answer (and still goes on).
+// else the key unchanged. Enter opens the field on an exercise page that could be read; in the
+// field every key with a glyph is typed (the control codes are taken and dropped), Backspace
+// removes the last character, Escape closes the field without a check, and Enter checks the
+// answer without its leading and trailing spaces (and still goes on).
 int ExerciseKey(int key);
 
 // What the exercise area shows on a frame: nothing (a theory page), the open field with the
@@ -14,7 +16,7 @@ int ExerciseKey(int key);
 struct ExerciseArea {
     enum Kind { Nothing, Field, Line };
     Kind kind = Nothing;
-    std::string answerLine;   // Field: "Ответ:" and the typed answer, white
+    std::string answerLine;   // Field: "Ответ:" and the typed answer, white, drawn as typed (no markup)
     std::string attemptLine;  // Field: "Попытка n из 3", red
     std::string line;         // Line: the hint or the verdict, red; may be empty
     int caretX = 0;           // Field: left edge of the caret block

@@ -1,15 +1,13 @@
 // The lesson screen's keys: first the answer field's, then the table of the list and the
 // open lesson. Character codes and special-key codes share one code space, so "d", "e", "f"
 // and "g" act as the arrows here.
-#include <GL/freeglut.h>
-
 #include "app/app_state.h"
 #include "lessons/exercise.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_table.h"
 #include "platform/keys.h"
-#include "quiz/test_run.h"
+#include "quiz/quiz_run.h"
 
 namespace {
 
@@ -46,10 +44,10 @@ void LessonKey(int key) {
     case kKeyCyrillicSmallShortI:
         if (!app.lessonOpen) StartTestRun();
         break;
-    case GLUT_KEY_LEFT: LessonNavigate(NavLeft); break;
-    case GLUT_KEY_UP: LessonNavigate(NavUp); break;
-    case GLUT_KEY_RIGHT: LessonNavigate(NavRight); break;
-    case GLUT_KEY_DOWN: LessonNavigate(NavDown); break;
+    case kKeyLeft: LessonNavigate(NavLeft); break;
+    case kKeyUp: LessonNavigate(NavUp); break;
+    case kKeyRight: LessonNavigate(NavRight); break;
+    case kKeyDown: LessonNavigate(NavDown); break;
     default: break;
     }
 }

@@ -32,18 +32,24 @@ void ReadLessonFile(std::string_view baseName, int pageCount, bool forward) {
     if (lesson.lessonPage == lesson.loadedPage) return;
     lesson.loadedPage = lesson.lessonPage;
     const FixedText<255> fileName = PageFileName(baseName, lesson.lessonPage);
-    lesson.lessonLines = ParsePageLines(ReadDataFile(fileName.View()));
+    const DataFile file = ReadDataFile(fileName.View());
+    lesson.lessonLines = ParsePageLines(file.bytes);
+    lesson.pageFault.Clear();
+    if (file.fault != FaultNone) lesson.pageFault.Assign(FileFaultMessage(file.fault, fileName.View()));
+}
+
+bool PageUnreadable() {
+    return !lesson.pageFault.Empty();
 }
 
 bool IsExercisePage() {
     return IsExercisePageNumber(lesson.lessonPage, lesson.lessonPageCount);
 }
 
-PictureName PagePictureName(const PageLines& lines, bool exercisePage) {
-    const std::string_view line14 = lines[kPageLineCount].View();
-    if (exercisePage) return ExercisePictureName(line14);
-    PictureName name;
-    name.Assign(line14);
+PageLine PagePictureName(const PageLines& lines, bool exercisePage) {
+    if (!exercisePage) return lines[kPageLineCount];
+    PageLine name;
+    name.Assign(ExercisePictureName(lines[kPageLineCount].View()).View());
     return name;
 }
 

@@ -17,6 +17,7 @@
 #include "render/kept_layer.h"
 #include "render/primitives.h"
 #include "render/text.h"
+#include "render/text_layout.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ constexpr int kLineSpacing = 19;        // overlay units between the baselines o
 constexpr int kTextLines = 13;          // lines 1..13 are the page text
 constexpr int kPageNumberX = 90;        // overlay units from the left
 constexpr int kPageNumberRaise = 155;   // overlay units above the bottom edge
+constexpr std::size_t kPanelColumns = 86;  // characters of 7 units from x = 20 to the panel's edge
 
 // The picture of a lesson's solid under the page number: cube, pyramid, cylinder, cone,
 // sphere; 0 for a lesson without one.
@@ -55,7 +57,7 @@ void DrawExerciseText(const ExerciseArea& area) {
     case ExerciseArea::Field:
         DrawImage(230, 230, 400, 50, texInput);
         glColor3ub(255, 255, 255);
-        DrawTextBlock(245, 250, area.answerLine);
+        DrawTextLiteral(245, 250, area.answerLine);
         glColor3ub(255, 0, 0);
         DrawTextBlock(245, 270, area.attemptLine);
         break;
@@ -80,6 +82,16 @@ void DrawPageLayer(int x, int y, const ExerciseArea& area) {
     // One colour before the first line: a colour the markup of a line switches on goes on
     // into the following lines.
     glColor3ub(255, 255, 255);
+    if (PageUnreadable()) {
+        // Why the page is missing, in place of its text: the name as written, without markup.
+        glColor3ub(255, 0, 0);
+        int lineY = y;
+        for (const std::string& line : WrapWords(lesson.pageFault.View(), kPanelColumns)) {
+            DrawTextLiteral(x, lineY, line);
+            lineY += kLineSpacing;
+        }
+        glColor3ub(255, 255, 255);
+    }
     for (int i = 1; i <= kTextLines; ++i)
         DrawTextBlock(x, y + kLineSpacing * (i - 1), lesson.lessonLines[i].View());
     DrawPageNumber();
@@ -90,7 +102,7 @@ void DrawPageLayer(int x, int y, const ExerciseArea& area) {
 
 LayerKey PageLayerKey(int x, int y, const ExerciseArea& area) {
     LayerKey key("lesson page");
-    key.Add(x).Add(y);
+    key.Add(x).Add(y).Add(PageUnreadable() ? 1 : 0).Add(lesson.pageFault.View());
     for (int i = 1; i <= kTextLines; ++i) key.Add(lesson.lessonLines[i].View());
     const int k = FigurePicture();
     key.Add(lesson.lessonPage).Add(lesson.lessonPageCount).Add(k).Add(k != 0 ? texView[k] : 0u);
@@ -137,23 +149,7 @@ void DrawBarRow(float wave, int row, float edge) {
     }
 }
 
-}  // namespace
-
-void DrawLessons() {
-    SetMaterialColor(0.1f, 0.1f, 0.7f);
-    glColor3ub(255, 255, 255);
-    SetProjection(false);
-    if (app.lessonOpen) {
-        DrawLessonPage(20, 50);
-        SetProjection(true);
-        DrawPageDecor(static_cast<float>(lesson.decorWave));
-        lesson.decorWave += kDecorWaveStep;
-    } else {
-        DrawLessonList();
-    }
-    SetProjection(true);
-}
-
+// The lesson list of the open section: its title and lessons between the two picture bands.
 void DrawLessonList() {
     DrawKeptLayer(ListLayerKey(), DrawListLayer);
 }
@@ -166,6 +162,7 @@ void DrawLessonPage(int x, int y) {
     DrawCaret(area);
 }
 
+// The two rows of turning bars along the top and bottom edges, and the page-key pictures.
 void DrawPageDecor(float wave) {
     if (lesson.decorWave == kDecorWaveEnd) {
         lesson.decorWave = 0;
@@ -181,9 +178,19 @@ void DrawPageDecor(float wave) {
     SetProjection(true);
 }
 
-void DrawExerciseArea() {
-    const ExerciseArea area = DecideExerciseArea();
-    if (area.kind == ExerciseArea::Field) ActivateRussianLayout();
-    DrawExerciseText(area);
-    DrawCaret(area);
+}  // namespace
+
+void DrawLessons() {
+    SetMaterialColor(0.1f, 0.1f, 0.7f);
+    glColor3ub(255, 255, 255);
+    SetProjection(false);
+    if (app.lessonOpen) {
+        DrawLessonPage(20, 50);
+        SetProjection(true);
+        DrawPageDecor(static_cast<float>(lesson.decorWave));
+        lesson.decorWave += kDecorWaveStep;
+    } else {
+        DrawLessonList();
+    }
+    SetProjection(true);
 }

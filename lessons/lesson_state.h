@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/fixed_text.h"
+#include "base/fixed_text.h"
 #include "lessons/page_file.h"
 #include "render/textures.h"
 
@@ -26,6 +26,7 @@ enum NavAction : std::uint8_t {
 
 using FileBase = FixedText<50>;
 using AnswerInput = FixedText<255>;
+using FileMessage = FixedText<200>;  // a data file that could not be read, and why
 
 inline constexpr int kExerciseAttempts = 3;
 
@@ -36,6 +37,7 @@ struct LessonState {
     std::int32_t lessonPage;       // page shown; 0 from opening a lesson until page 1 is read
     std::int32_t loadedPage;       // page whose file lessonLines holds; 0 none
     TextureName pageTexture;       // picture of the page shown
+    FileMessage pageFault;         // why the page file held could not be read; empty when it was
 
     std::int32_t decorWave;        // frame animation: +2 a drawn page, back to 0 at 800
     bool decorSwap;                // the two rows of bars have changed edges

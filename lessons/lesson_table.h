@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/fixed_text.h"
+#include "base/fixed_text.h"
 
 struct LessonInfo {
     std::uint8_t section;      // 1 polyhedra, 2 solids of revolution

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/fixed_text.h"
-#include "app/one_based.h"
+#include "base/fixed_text.h"
+#include "base/one_based.h"
 
 inline constexpr std::size_t kPageLineCount = 14;  // lines 1..13 text, line 14 the picture line
 inline constexpr std::size_t kPageLineCapacity = 255;

@@ -5,9 +5,12 @@
 
 #include "app/app_state.h"
 #include "app/projection.h"
+#include "platform/cp1251.h"
+#include "render/text.h"
 #include "render/textures.h"
 
 namespace {
+
 constexpr float kIntroFadeStep = 0.0025f;    // alpha added a frame
 constexpr float kIntroDistance = 7.0f;       // the card 2.6 units in front of the eye
 constexpr float kRingDistance = 1.5f;        // the ring's axis 8.5 units in front of the eye
@@ -15,41 +18,11 @@ constexpr float kPanelSpacing = 45.0f;       // degrees between neighbouring pan
 constexpr float kPanelLift = 0.01f;          // picture above the slab, scaled units
 constexpr double kSlabEdge = 0.8;            // cube scaled into a slab
 constexpr int kPanelCount = 8;
-}  // namespace
+constexpr auto kNoDataFolders = Cp1251("Нет папок images и geometry: программа запущена не из своей папки.");
 
-void DrawIntro() {
-    if (app.introFade < 1.0f) app.introFade += kIntroFadeStep;
-    glDisable(GL_LIGHTING);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, texVlm);
-    glTranslatef(0.0f, 0.0f, kIntroDistance);
-    // Colour = picture x fade + background x picture: at fade 0 the picture only darkens the
-    // background, and it brightens as the fade grows.
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_SRC_COLOR);
-    glColor4f(0.1f, 0.1f, 0.1f, app.introFade);
-    glCallList(kQuadList);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
-    glEnable(GL_LIGHTING);
-}
 
-void DrawMenu() {
-    glTranslatef(0.0f, 0.0f, kRingDistance);
-    glRotatef(app.menuRollAngle, 1.0f, 0.0f, 0.0f);
-    DrawMenuPanels();
-}
-
-// Panel k sits at (k - 1) x 45 degrees + menuRollAngle about the X axis; a positive angle
-// turns the front of the ring downwards. The eight turns add up to 360 degrees.
-void DrawMenuPanels() {
-    for (int k = 1; k <= kPanelCount; ++k) {
-        DrawMenuPanel(static_cast<std::uint8_t>(k), k == app.menuItem, 0.0f, 0.0f, 2.0f, 5.0f,
-                      1.0f, 0.5f, 0.0f, 0.0f, 0.0f);
-        glRotatef(kPanelSpacing, 1.0f, 0.0f, 0.0f);
-    }
-}
-
+// One panel of the ring: a blue slab with its picture on the outer face, placed by the
+// translation, then the rotations about X, Y and Z (degrees, in that order), then the scale.
 void DrawMenuPanel(std::uint8_t index, bool highlighted, float tx, float ty, float tz, float sx,
                    float sy, float sz, float ax, float ay, float az) {
     glPushMatrix();
@@ -76,4 +49,47 @@ void DrawMenuPanel(std::uint8_t index, bool highlighted, float tx, float ty, flo
     }
     glDisable(GL_TEXTURE_2D);
     glPopMatrix();
+}
+
+// Panel k sits at (k - 1) x 45 degrees + menuRollAngle about the X axis; a positive angle
+// turns the front of the ring downwards. The eight turns add up to 360 degrees.
+void DrawMenuPanels() {
+    for (int k = 1; k <= kPanelCount; ++k) {
+        DrawMenuPanel(static_cast<std::uint8_t>(k), k == app.menuItem, 0.0f, 0.0f, 2.0f, 5.0f,
+                      1.0f, 0.5f, 0.0f, 0.0f, 0.0f);
+        glRotatef(kPanelSpacing, 1.0f, 0.0f, 0.0f);
+    }
+}
+
+}  // namespace
+
+void DrawIntro() {
+    if (app.introFade < 1.0f) app.introFade += kIntroFadeStep;
+    glDisable(GL_LIGHTING);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texVlm);
+    glTranslatef(0.0f, 0.0f, kIntroDistance);
+    // Colour = picture x fade + background x picture: at fade 0 the picture only darkens the
+    // background, and it brightens as the fade grows.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_SRC_COLOR);
+    glColor4f(0.1f, 0.1f, 0.1f, app.introFade);
+    glCallList(kQuadList);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_LIGHTING);
+    if (app.dataFoldersMissing) {
+        // In the card's place, which has no picture then either.
+        SetProjection(false);
+        glColor3ub(255, 255, 255);
+        const std::string_view line = kNoDataFolders.View();
+        DrawTextLiteral(static_cast<std::uint32_t>(320 - 7 * static_cast<int>(line.size()) / 2), 240, line);
+        SetProjection(true);
+    }
+}
+
+void DrawMenu() {
+    glTranslatef(0.0f, 0.0f, kRingDistance);
+    glRotatef(app.menuRollAngle, 1.0f, 0.0f, 0.0f);
+    DrawMenuPanels();
 }

@@ -1,24 +1,11 @@
 // The intro screen and the rolling main menu.
 #pragma once
 
-#include <cstdint>
-
-// Draw procedures; entered with the 3D view of SetProjection(true).
+// Draws the screen; entered with the 3D view of SetProjection(true), which it leaves on.
 void DrawIntro();
 void DrawMenu();
-void DrawMenuPanels();
-// One panel of the ring: a blue slab with its picture on the outer face, placed by the
-// translation, then the rotations about X, Y and Z (degrees, in that order), then the scale.
-void DrawMenuPanel(std::uint8_t index, bool highlighted, float tx, float ty, float tz, float sx,
-                   float sy, float sz, float ax, float ay, float az);
+// One key of the code space of platform/keys.h (menu_keys.cpp).
+void MenuKey(int key);
 
 // One step of the menu roll, once an idle call while the menu is shown.
 void AnimateMenu();
-void MenuKey(int key);
-
-// The exit path: destroys the window and ends the process with status 1.
-void EndProgram();
-
-// When set, EndProgram calls it with the exit status instead of ending the process, so that
-// a test or a soak run goes on past the exit path.
-inline void (*endProgramInterceptor)(int status) = nullptr;

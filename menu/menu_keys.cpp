@@ -2,13 +2,10 @@
 // menuRollingUp, menuRollingDown and menuRollStep: idle, rolling one degree an idle call, idle
 // again after 45 steps with menuItem moved by one. At rest panel menuItem faces the viewer:
 // menuRollAngle = -(menuItem - 1) x 45 degrees, modulo 360.
-#include <GL/freeglut.h>
-
-#include <cstdlib>
-
 #include "app/app_state.h"
 #include "menu/menu.h"
 #include "platform/keys.h"
+#include "platform/process_end.h"
 
 namespace {
 constexpr float kRollDegrees = 45.0f;  // one panel
@@ -18,6 +15,11 @@ constexpr std::uint8_t kItemAbout = 3;
 constexpr std::uint8_t kItemExit = 4;
 constexpr std::uint8_t kPolyhedraLessons = 5;
 constexpr std::uint8_t kRevolutionLessons = 3;
+
+// The exit path: the process ends with status 1 (see platform/process_end.h).
+void EndProgram() {
+    EndProcess(1);
+}
 }  // namespace
 
 void AnimateMenu() {
@@ -63,17 +65,8 @@ void MenuKey(int key) {
         }
         break;
     case kKeyEscape: EndProgram(); break;
-    case GLUT_KEY_UP: app.menuRollingUp = true; break;
-    case GLUT_KEY_DOWN: app.menuRollingDown = true; break;
+    case kKeyUp: app.menuRollingUp = true; break;
+    case kKeyDown: app.menuRollingDown = true; break;
     default: break;
     }
-}
-
-void EndProgram() {
-    if (endProgramInterceptor) {
-        endProgramInterceptor(1);
-        return;
-    }
-    glutDestroyWindow(app.windowId);
-    std::exit(1);
 }

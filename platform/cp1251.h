@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/fixed_text.h"
+#include "base/fixed_text.h"
 
 // Unicode of the bytes 0x80..0xBF; 0x98 has no character. 0xC0..0xFF are А..я (U+0410..U+044F),
 // and the bytes below 0x80 are ASCII.

@@ -1,67 +1,168 @@
-// Reading a data file whole, and the fatal report when it cannot be read.
+// Reading a data file whole: regular files only and a bound on the bytes, and the report of a
+// file that cannot be read.
 #include "platform/data_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "platform/cp1251.h"
 #include "platform/data_path.h"
 
 namespace {
-
-constexpr int kFatalExitStatus = 2;
 
 struct RuntimeError {
     int number;
     const char* text;
 };
 
-// The classic run-time error numbers and texts of a file error, by the system's error code.
-RuntimeError RuntimeErrorOf(int errorCode) {
-    switch (errorCode) {
-    case ENOENT: return {2, "File not found"};
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP: return {3, "Path not found"};
-    case EACCES:
-    case EPERM:
-    case EISDIR: return {5, "Access denied"};
-    case EMFILE:
-    case ENFILE: return {4, "Too many open files"};
-    default: return {100, "Disk read error"};
+// The classic run-time error numbers and texts of a file error; the causes they lump
+// together are named after the text.
+RuntimeError RuntimeErrorOf(FileFault fault) {
+    switch (fault) {
+    case FaultNotFound: return {2, "File not found"};
+    case FaultPathNotFound: return {3, "Path not found"};
+    case FaultTooManyOpen: return {4, "Too many open files"};
+    case FaultAccessDenied: return {5, "Access denied"};
+    case FaultFolder: return {5, "Access denied (a folder)"};
+    case FaultNotRegular: return {5, "Access denied (not a regular file)"};
+    case FaultTooLarge: return {100, "Disk read error (file too large)"};
+    case FaultNone:
+    case FaultReadError: break;
     }
+    return {100, "Disk read error"};
 }
 
-[[noreturn]] void EndWithFileError(int errorCode, std::string_view name) {
-    const std::string report = FileErrorReport(errorCode, name);
-    std::fprintf(stderr, "%s\n", report.c_str());
-    std::fflush(stderr);
-    std::exit(kFatalExitStatus);
+constexpr auto kCannotOpen = Cp1251("Не удаётся открыть файл ");
+constexpr auto kNotFound = Cp1251("файл не найден");
+constexpr auto kPathNotFound = Cp1251("нет такой папки");
+constexpr auto kTooManyOpen = Cp1251("открыто слишком много файлов");
+constexpr auto kAccessDenied = Cp1251("нет доступа");
+constexpr auto kFolder = Cp1251("это папка, а не файл");
+constexpr auto kNotRegular = Cp1251("это не обычный файл");
+constexpr auto kTooLarge = Cp1251("файл слишком велик");
+constexpr auto kReadError = Cp1251("ошибка чтения");
+
+}  // namespace
+
+std::string_view FileFaultCause(FileFault fault) {
+    switch (fault) {
+    case FaultNotFound: return kNotFound.View();
+    case FaultPathNotFound: return kPathNotFound.View();
+    case FaultTooManyOpen: return kTooManyOpen.View();
+    case FaultAccessDenied: return kAccessDenied.View();
+    case FaultFolder: return kFolder.View();
+    case FaultNotRegular: return kNotRegular.View();
+    case FaultTooLarge: return kTooLarge.View();
+    case FaultNone:
+    case FaultReadError: break;
+    }
+    return kReadError.View();
+}
+
+namespace {
+
+DataFile Failed(FileFault fault) {
+    DataFile file;
+    file.fault = fault;
+    return file;
 }
 
 }  // namespace
 
-std::string FileErrorReport(int errorCode, std::string_view name) {
-    const RuntimeError error = RuntimeErrorOf(errorCode);
+FileFault FaultOfError(int errorCode) {
+    switch (errorCode) {
+    case ENOENT: return FaultNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return FaultPathNotFound;
+    case EACCES:
+    case EPERM: return FaultAccessDenied;
+    case EISDIR: return FaultFolder;
+    case EMFILE:
+    case ENFILE: return FaultTooManyOpen;
+    default: return FaultReadError;
+    }
+}
+
+std::string FileErrorReport(FileFault fault, std::string_view name) {
+    const RuntimeError error = RuntimeErrorOf(fault);
     std::string report = "Runtime error " + std::to_string(error.number) + ": " + error.text + ": ";
     report.append(name);
     return report;
 }
 
-std::string ReadDataFile(std::string_view name) {
-    const std::string path = DataFilePath(name);
-    // fopen rather than a stream: its failure leaves the system's reason in errno.
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) EndWithFileError(errno, name);
-    std::string bytes;
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
-    // A folder opens on this system and fails on the first read.
-    const int readError = std::ferror(file) ? (errno != 0 ? errno : EIO) : 0;
-    std::fclose(file);
-    if (readError != 0) EndWithFileError(readError, name);
-    return bytes;
+std::string FileFaultMessage(FileFault fault, std::string_view name) {
+    std::string message(kCannotOpen.View());
+    message.append(name);
+    message += ": ";
+    message.append(FileFaultCause(fault));
+    message += '.';
+    return message;
+}
+
+DataFile ReadDataFileBytes(std::string_view path) {
+    const std::string pathText(path);
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
+    const int descriptor = open(pathText.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return Failed(FaultOfError(errno));
+    struct stat status {};
+    FileFault fault = FaultNone;
+    if (fstat(descriptor, &status) != 0)
+        fault = FaultOfError(errno);
+    else if (S_ISDIR(status.st_mode))
+        fault = FaultFolder;
+    else if (!S_ISREG(status.st_mode))
+        fault = FaultNotRegular;
+    else if (static_cast<std::uintmax_t>(status.st_size) > kDataFileLimit)
+        fault = FaultTooLarge;
+    DataFile file;
+    if (fault == FaultNone) {
+        // The size can change while the file is read: the bound is kept on the bytes read.
+        char buffer[16384];
+        for (;;) {
+            const ssize_t got = read(descriptor, buffer, sizeof buffer);
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                fault = FaultOfError(errno);
+                break;
+            }
+            if (got == 0) break;
+            if (file.bytes.size() + static_cast<std::size_t>(got) > kDataFileLimit) {
+                fault = FaultTooLarge;
+                break;
+            }
+            file.bytes.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    close(descriptor);
+    if (fault != FaultNone) return Failed(fault);
+    return file;
+}
+
+DataFile ReadDataFile(std::string_view name) {
+    DataFile file = ReadDataFileBytes(DataFilePath(name));
+    if (file.fault != FaultNone) {
+        std::fprintf(stderr, "%s\n", FileErrorReport(file.fault, name).c_str());
+        std::fflush(stderr);
+    }
+    return file;
+}
+
+bool DataFoldersPresent() {
+    std::error_code error;
+    const bool images = std::filesystem::is_directory(DataFilePath("images"), error);
+    const bool geometry = std::filesystem::is_directory(DataFilePath("geometry"), error);
+    if (images || geometry) return true;
+    const std::filesystem::path here = std::filesystem::current_path(error);
+    std::fprintf(stderr,
+                 "Vellomir: no data folder: expected the folders images and geometry in the working directory %s\n",
+                 here.string().c_str());
+    std::fflush(stderr);
+    return false;
 }

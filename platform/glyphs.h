@@ -30,8 +30,9 @@ struct GlyphSet {
 };
 
 // Renders the codes 32..255 of the face at an em height of pixelSize pixels and the given
-// weight (400 normal, 700 bold). "Symbol" is read in the Symbol encoding, every other face
+// weight (400 normal, 700 bold); pixelWidth is the em width, where the pixels are not square
+// to the text's own units (0: the same as the height). "Symbol" is read in the Symbol encoding, every other face
 // in Windows-1251. A face that is not installed is replaced by fontconfig's substitute, and
 // a character the face lacks is taken from the next face fontconfig offers; a character no
 // installed face has stays an empty glyph.
-GlyphSet RasteriseFont(int pixelSize, std::string_view faceName, int weight);
+GlyphSet RasteriseFont(int pixelSize, std::string_view faceName, int weight, int pixelWidth = 0);

@@ -1,4 +1,4 @@
-// Picture decoding with Debian's stb_image.
+// Picture decoding with Debian's stb_image, of the two formats the program takes.
 #include "platform/picture.h"
 
 #include <stb_image.h>
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/picture_checks.h"
+#include "platform/picture_format.h"
 
 std::optional<Picture> ReadPicture(const std::string& path) {
     // A folder opens as a stream on Linux and throws on the first read.
@@ -26,22 +26,17 @@ std::optional<Picture> ReadPicture(const std::string& path) {
 }
 
 std::optional<Picture> DecodePicture(std::span<const unsigned char> bytes, std::int64_t maxPixels) {
-    if (bytes.empty() || !JpegTablesFit(bytes) || !PnmNumbersFit(bytes) || !PsdHasNoAlpha(bytes) ||
-        !PngDataFits(bytes))
-        return std::nullopt;
+    if (!FormatAccepted(PictureFormatOf(bytes)) || !PngDataFits(bytes)) return std::nullopt;
     const std::optional<std::vector<unsigned char>> mended = PngWithoutEmptyData(bytes);
     if (mended) bytes = *mended;
     const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), INT32_MAX));
 
     int width = 0, height = 0, fileChannels = 0;
     if (!stbi_info_from_memory(bytes.data(), size, &width, &height, &fileChannels)) return std::nullopt;
-    // The library gives a PNM file of width or height 0 as a picture of no pixels.
     if (width <= 0 || height <= 0) return std::nullopt;
     // A broken header can claim a picture of a gigabyte, which the library would allocate and
     // fill from a file of a few hundred bytes. No picture of the program comes near the limit.
     if (static_cast<std::int64_t>(width) * height > maxPixels) return std::nullopt;
-    // The pixels as the file has them: the library's own conversion of a 16-bit grey PNM
-    // file to RGB reads past the end of its buffer.
     stbi_uc* data = stbi_load_from_memory(bytes.data(), size, &width, &height, &fileChannels, 0);
     if (!data) return std::nullopt;
 

@@ -1,4 +1,4 @@
-// Picture files decoded into pixels (stb_image): BMP, PNG and the other formats it reads.
+// Picture files decoded into pixels (stb_image): BMP and PNG, told by their signatures.
 #pragma once
 
 #include <cstdint>
@@ -17,11 +17,11 @@ struct Picture {
 // The most pixels a picture may have: 4096 x 4096, a texture of 64 MiB.
 inline constexpr std::int64_t kMaxPicturePixels = 4096 * 4096;
 
-// Nothing when the file cannot be read, is not a picture stb_image can decode, or has more
-// pixels than kMaxPicturePixels.
+// Nothing when the file cannot be read, is neither a BMP nor a PNG picture that decodes, or has
+// more pixels than kMaxPicturePixels.
 std::optional<Picture> ReadPicture(const std::string& path);
 
-// The decoding step of ReadPicture on a file's bytes: nothing when they are not a picture
-// stb_image can decode or it has more than maxPixels pixels.
+// The decoding step of ReadPicture on a file's bytes: nothing when they are not a BMP or PNG
+// picture that decodes, or it has more than maxPixels pixels.
 std::optional<Picture> DecodePicture(std::span<const unsigned char> bytes,
                                      std::int64_t maxPixels = kMaxPicturePixels);

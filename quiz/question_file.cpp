@@ -52,15 +52,31 @@ FixedText<255> TestFileName(int testNumber) {
 }
 
 Question ParseQuestion(std::string_view fileBytes, int number) {
-    Question question;
-    question.count = CountMarkers(fileBytes);
-    question.questionNumber = number;
-    if (number > question.count)
-        question.questionNumber = 1;
+    const int count = CountMarkers(fileBytes);
+    if (number > count)
+        number = 1;
     else if (number < 1)
-        question.questionNumber = question.count;
+        number = count;
+    return ParseQuestionAt(fileBytes, count, number, PositionAfterMarker(fileBytes, number));
+}
 
-    ByteReader reader{fileBytes, PositionAfterMarker(fileBytes, question.questionNumber)};
+std::vector<std::size_t> QuestionTextOffsets(std::string_view fileBytes) {
+    std::vector<std::size_t> offsets;
+    ByteReader reader{fileBytes};
+    while (!reader.AtEnd()) {
+        if (reader.Read() != '<' || reader.AtEnd()) continue;
+        if (reader.Read() != 'Q') continue;
+        if (!reader.AtEnd()) reader.Read();
+        offsets.push_back(reader.position);
+    }
+    return offsets;
+}
+
+Question ParseQuestionAt(std::string_view fileBytes, int count, int number, std::size_t textOffset) {
+    Question question;
+    question.count = count;
+    question.questionNumber = number;
+    ByteReader reader{fileBytes, textOffset};
     question.textOffset = reader.position;
     int k = 0;
     bool right = false;
@@ -81,4 +97,28 @@ Question ParseQuestion(std::string_view fileBytes, int number) {
     question.closed = k == kSeparatorCount;
     question.endOffset = reader.position;
     return question;
+}
+
+namespace {
+constexpr std::size_t kSingleLineLength = 70;  // characters a question may have on one line
+constexpr int kBreakAt = 70;                   // a space from this character of a line on breaks it
+}  // namespace
+
+std::vector<QuestionLine> BreakQuestionText(std::string_view text) {
+    std::vector<QuestionLine> lines(1);
+    if (text.size() <= kSingleLineLength) {
+        lines.back().Assign(text);
+        return lines;
+    }
+    int n = 0;
+    for (char c : text) {
+        ++n;
+        if (c == ' ' && n >= kBreakAt) {
+            lines.emplace_back();
+            n = 0;
+        } else {
+            lines.back().Append(c);
+        }
+    }
+    return lines;
 }

@@ -5,9 +5,10 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
-#include "app/fixed_text.h"
-#include "app/one_based.h"
+#include "base/fixed_text.h"
+#include "base/one_based.h"
 
 inline constexpr int kOptionCount = 5;
 
@@ -30,7 +31,20 @@ struct Question {
 // The test file of a test number: "geometry\test_1.VLM" for 1.
 FixedText<255> TestFileName(int testNumber);
 
+// A question up to 70 characters is one line. A longer one breaks at the first space at or
+// after the 70th character of each line (the space is not drawn); a line keeps at most 80.
+using QuestionLine = FixedText<80>;
+std::vector<QuestionLine> BreakQuestionText(std::string_view text);
+
 // Reads question number of a test file. The number is brought into range first: above the
 // number of questions it becomes 1, below 1 the last question. Every pass stops at the end of
 // the bytes, so a file without markers or with a record cut short gives what was read.
 Question ParseQuestion(std::string_view fileBytes, int number);
+
+// For tools that read every question of a file: where the positioning pass stands for
+// questions 1, 2, ... (the offset ParseQuestion starts its reading at), found in one pass.
+std::vector<std::size_t> QuestionTextOffsets(std::string_view fileBytes);
+
+// ParseQuestion of a number already in 1..count, with the offset QuestionTextOffsets gave it
+// and the file's count of markers: the same result, without passing over the file again.
+Question ParseQuestionAt(std::string_view fileBytes, int count, int number, std::size_t textOffset);

@@ -2,24 +2,32 @@
 // each drawing its one-bit bitmap at the raster position and advancing by the glyph's width.
 #include "render/fonts.h"
 
-#include <GL/freeglut.h>
+#include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/glyphs.h"
+#include "platform/screen.h"
 #include "render/pixel_store.h"
 #include "render/textures.h"
 
 namespace {
 constexpr GLsizei kFontListCount = 255;  // names a font reserves; the last 31 stay empty
 constexpr double kDesignScreenWidth = 1024.0;  // pixels; the sizes are exact on this screen
+constexpr double kDesignScreenHeight = 768.0;  // pixels
 constexpr GLubyte kClearPixel[1] = {0};
 }  // namespace
 
-int ScaledFontSize(int size, int screenWidth) {
-    if (screenWidth <= 0) return size;
-    return std::max(1, static_cast<int>(std::lround(size * screenWidth / kDesignScreenWidth)));
+namespace {
+int Scaled(int size, int screen, double designScreen) {
+    if (screen <= 0) return size;
+    return std::max(1, static_cast<int>(std::lround(size * screen / designScreen)));
+}
+}  // namespace
+
+FontPixels ScaledFontSize(int size, int screenWidth, int screenHeight) {
+    return {Scaled(size, screenWidth, kDesignScreenWidth), Scaled(size, screenHeight, kDesignScreenHeight)};
 }
 
 FontHandle CreateBitmapFont(int size, std::string_view faceName, int weight) {
@@ -32,7 +40,8 @@ FontHandle CreateBitmapFont(int size, std::string_view faceName, int weight) {
     const FontHandle handle = glGenLists(kFontListCount);
     if (handle == 0) return 0;
 
-    const GlyphSet set = RasteriseFont(ScaledFontSize(size, glutGet(GLUT_SCREEN_WIDTH)), faceName, weight);
+    const FontPixels pixels = ScaledFontSize(size, ScreenWidth(), ScreenHeight());
+    const GlyphSet set = RasteriseFont(pixels.height, faceName, weight, pixels.width);
     // The bitmaps are unpacked when the list is compiled, with the pixel store of that moment.
     PushTightUnpack();
     for (int i = 0; i < kGlyphCount; ++i) {

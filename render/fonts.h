@@ -13,7 +13,13 @@ inline constexpr FontHandle kFirstFontCode = 32;
 // size: character height in pixels; weight: 400 normal, 700 bold.
 FontHandle CreateBitmapFont(int size, std::string_view faceName, int weight);
 
-// The pixel size a font is rasterised at: the sizes are those of a 1024 x 768 screen, where an
-// overlay unit is 1.6 pixels; elsewhere they grow with the screen's width, so that text keeps
-// its proportions to the overlay and to the fixed pitch of the formula text.
-int ScaledFontSize(int size, int screenWidth);
+// The em width and height in pixels a font is rasterised at. The sizes are those of a
+// 1024 x 768 screen, where an overlay unit is 1.6 pixels each way; elsewhere the width follows
+// the screen's width and the height its height, as the overlay stretches the pictures, so text
+// keeps its pitch and fits its line on a screen that is not 4:3.
+struct FontPixels {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const FontPixels&, const FontPixels&) = default;
+};
+FontPixels ScaledFontSize(int size, int screenWidth, int screenHeight);

@@ -3,6 +3,9 @@
 
 #include <GL/gl.h>
 
+#include <string>
+#include <vector>
+
 #include "app/app_state.h"
 #include "app/projection.h"
 #include "render/fonts.h"
@@ -19,23 +22,13 @@ FontHandle HandleOf(TextFont font) {
     return app.fontCourier18;
 }
 
-}  // namespace
-
-void DrawText(std::uint32_t x, std::uint32_t y, std::string_view text) {
-    glRasterPos2d(x, kOverlayHeight - y);
-    glPushAttrib(GL_LIST_BIT);
-    glListBase(app.fontTimes18 - kFirstFontCode);
-    if (!text.empty()) glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());
-    glPopAttrib();
-    glColor3ub(255, 255, 255);
-}
-
-void DrawTextBlock(std::uint32_t x, std::uint32_t y, std::string_view text) {
+// Executes a laid-out line from the raster position (x, y).
+void DrawSteps(std::uint32_t x, std::uint32_t y, const std::vector<TextStep>& steps) {
     glRasterPos2d(x, kOverlayHeight - y);
     glPushAttrib(GL_LIST_BIT);
     TextFont listFont = TextCourier18;
     glListBase(HandleOf(listFont) - kFirstFontCode);
-    for (const TextStep& step : LayoutTextBlock(static_cast<int>(x), static_cast<int>(y), text)) {
+    for (const TextStep& step : steps) {
         switch (step.kind) {
         case TextStep::Glyph:
             if (step.font != listFont) {
@@ -57,4 +50,27 @@ void DrawTextBlock(std::uint32_t x, std::uint32_t y, std::string_view text) {
         }
     }
     glPopAttrib();
+}
+
+}  // namespace
+
+void DrawText(std::uint32_t x, std::uint32_t y, std::string_view text) {
+    // A code below 32 would call a list of the font before (or list 1, the textured square).
+    std::string drawn;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= kFirstFontCode) drawn += c;
+    glRasterPos2d(x, kOverlayHeight - y);
+    glPushAttrib(GL_LIST_BIT);
+    glListBase(app.fontTimes18 - kFirstFontCode);
+    if (!drawn.empty()) glCallLists(static_cast<GLsizei>(drawn.size()), GL_UNSIGNED_BYTE, drawn.data());
+    glPopAttrib();
+    glColor3ub(255, 255, 255);
+}
+
+void DrawTextBlock(std::uint32_t x, std::uint32_t y, std::string_view text) {
+    DrawSteps(x, y, LayoutTextBlock(static_cast<int>(x), static_cast<int>(y), text));
+}
+
+void DrawTextLiteral(std::uint32_t x, std::uint32_t y, std::string_view text) {
+    DrawSteps(x, y, LayoutLiteralText(static_cast<int>(x), static_cast<int>(y), text));
 }

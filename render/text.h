@@ -6,8 +6,13 @@
 #include <cstdint>
 #include <string_view>
 
-// One plain line in fontTimes18; leaves the current colour white.
+// One plain line in fontTimes18; leaves the current colour white. The codes 0..31 have no
+// glyph and are skipped.
 void DrawText(std::uint32_t x, std::uint32_t y, std::string_view text);
 
 // One line of formula markup (see LayoutTextBlock); leaves the colour its markup last set.
 void DrawTextBlock(std::uint32_t x, std::uint32_t y, std::string_view text);
+
+// One line drawn as the characters it holds, without markup (see LayoutLiteralText), in the
+// current colour.
+void DrawTextLiteral(std::uint32_t x, std::uint32_t y, std::string_view text);

@@ -12,6 +12,7 @@ constexpr int kRaise = 4;        // overlay units of one "^"
 constexpr int kLower = 3;        // overlay units of one "~"
 constexpr int kBarHeight = 10;   // overlay units of the root bar above the line's baseline
 constexpr int kRootBarOffset = 6;  // overlay units from the pen at √ to the bar's start
+constexpr unsigned char kFirstGlyph = 32;  // the codes below have no glyph
 
 struct ColourLetter {
     char letter;
@@ -104,6 +105,7 @@ int Layout(int x, int y, std::string_view text, std::vector<TextStep>& steps) {
             tagPending = false;
             continue;
         }
+        if (c < kFirstGlyph) continue;
         steps.push_back(GlyphStep(font, c, penX, baselineY));
         penX += small ? kSmallPitch : kPitch;
     }
@@ -116,6 +118,33 @@ std::vector<TextStep> LayoutTextBlock(int x, int y, std::string_view text) {
     std::vector<TextStep> steps;
     Layout(x, y, text, steps);
     return steps;
+}
+
+std::vector<TextStep> LayoutLiteralText(int x, int y, std::string_view text) {
+    std::vector<TextStep> steps;
+    for (char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < kFirstGlyph) continue;
+        steps.push_back(GlyphStep(TextCourier18, code, x, y));
+        x += kPitch;
+    }
+    return steps;
+}
+
+std::vector<std::string> WrapWords(std::string_view text, std::size_t columns) {
+    std::vector<std::string> lines;
+    if (columns == 0) return lines;
+    while (!text.empty()) {
+        std::size_t take = text.size();
+        if (take > columns) {
+            const std::size_t space = text.substr(0, columns + 1).rfind(' ');
+            take = space == std::string_view::npos || space == 0 ? columns : space;
+        }
+        lines.emplace_back(text.substr(0, take));
+        text.remove_prefix(take);
+        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    }
+    return lines;
 }
 
 int TextBlockRight(int x, std::string_view text) {

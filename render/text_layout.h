@@ -3,7 +3,9 @@
 // the tests read it; no OpenGL here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -61,8 +63,18 @@ constexpr TextStep BarStep(int left, int right, int y) {
 //   $  root bar from just after the last √ to the pen, 10 units above the line's baseline
 //   <  colour tag: the next byte B C G R Y picks the colour and is swallowed
 //   >  white
-// Every drawn byte moves the pen by exactly 7 units, 5 in small mode.
+// Every drawn byte moves the pen by exactly 7 units, 5 in small mode. The codes 0..31 have no
+// glyph: they draw nothing and do not move the pen.
 std::vector<TextStep> LayoutTextBlock(int x, int y, std::string_view text);
+
+// A line drawn as the characters it holds, with no markup: every byte from 32 on is a
+// Courier glyph 7 units after the one before; the codes 0..31 draw nothing. For what a pupil
+// typed and for file names.
+std::vector<TextStep> LayoutLiteralText(int x, int y, std::string_view text);
+
+// A plain text broken into lines of at most columns characters, at its spaces (a word longer
+// than a line is cut); the spaces at a break are not drawn.
+std::vector<std::string> WrapWords(std::string_view text, std::size_t columns);
 
 // Where the drawn text of a line starting at x ends: the last drawn byte's x plus its pen
 // advance (7, or 5 in small mode); x itself when nothing is drawn.

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/one_based.h"
+#include "base/one_based.h"
 
 using TextureName = std::uint32_t;  // OpenGL texture name; 0: no picture, a plain rectangle
 

@@ -3,20 +3,18 @@
 // jump when a drag starts, and the hidden pointer keeps its wrap at the edges out of sight.
 #include "viewer/drag.h"
 
-#include <GL/freeglut.h>
-
 #include "app/app_state.h"
+#include "platform/keys.h"
 #include "platform/pointer.h"
-#include "viewer/viewer.h"
 #include "viewer/viewer_rules.h"
 
 void OnMouse(int button, int state, int, int) {
-    if (app.screen != ScreenViewer || button != GLUT_LEFT_BUTTON) return;
-    if (state == GLUT_DOWN) {
+    if (app.screen != ScreenViewer || button != kButtonLeft) return;
+    if (state == kButtonDown) {
         HidePointer();
         MovePointer(static_cast<int>(app.viewerMouseX), static_cast<int>(app.viewerMouseY));
         app.viewerMouseCaptured = true;
-    } else if (state == GLUT_UP) {
+    } else if (state == kButtonUp) {
         ShowPointer();
         app.viewerMouseCaptured = false;
     }

@@ -2,7 +2,7 @@
 // four option buttons chosen with Left and Right and switched with Enter.
 #pragma once
 
+// Draws the screen; entered with the 3D view of SetProjection(true), which it leaves on.
 void DrawViewer();
+// One key of the code space of platform/keys.h (viewer_keys.cpp).
 void ViewerKey(int key);
-void OnMouse(int button, int state, int x, int y);  // GLUT mouse callback; x, y unused
-void OnMotion(int x, int y);                        // GLUT motion callback, window pixels

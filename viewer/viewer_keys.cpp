@@ -1,8 +1,6 @@
 // The viewer's keys: Left and Right choose an option, Enter switches it, Escape goes back to
 // the lesson page. Character codes and special-key codes share one code space, so "d" and
 // "f" choose as the arrows do.
-#include <GL/freeglut.h>
-
 #include "app/app_state.h"
 #include "platform/keys.h"
 #include "viewer/drag.h"
@@ -30,8 +28,8 @@ void ViewerKey(int key) {
         EndDrag();
         app.screen = ScreenLessons;
         break;
-    case GLUT_KEY_LEFT: --option; break;
-    case GLUT_KEY_RIGHT: ++option; break;
+    case kKeyLeft: --option; break;
+    case kKeyRight: ++option; break;
     default: break;
     }
     if (option > kViewerOptions) option = 1;

@@ -42,13 +42,13 @@ TEST(LessonE2E, AnExerciseIsAnsweredOnTheRussianLayout) {
     program.Keys({"x", "Return"});
     const Screenshot wrong = program.WaitForShot("the verdict on \"x\"", ShowsVerdict);
     EXPECT_GT(RedRightOf(wrong, 245), 0);
-    EXPECT_EQ(RedRightOf(wrong, 245 + 7 * 17), 0) << "\"Ответ: Не верно. \" is short";
+    EXPECT_EQ(RedRightOf(wrong, 245 + 7 * 17), 0) << "\"Ответ: Неверно. \" is short";
 
     program.Keys({"Return"});
     program.WaitForShot("the answer field again", ShowsAnswerField);
     program.Keys({"r", "e", "comma", "Return"});
     const Screenshot right = program.WaitForShot("the verdict on \"куб\"", ShowsVerdict);
-    EXPECT_GT(RedRightOf(right, 245 + 7 * 20), 0) << "\"Ответ: Верно. С 2 попытки\"";
+    EXPECT_GT(RedRightOf(right, 245 + 7 * 20), 0) << "\"Ответ: Верно. Со 2-й попытки\"";
 
     program.Keys({"Escape", "Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
@@ -76,13 +76,15 @@ TEST(LessonE2E, TheConeLessonsFirstExercise) {
     program.WaitForShot("the answer field", ShowsAnswerField);
     program.Keys({"1", "0", "Return"});
     const Screenshot answered = program.WaitForShot("the verdict on 10", ShowsVerdict);
-    EXPECT_GT(RedRightOf(answered, 245 + 7 * 20), 0) << "\"Ответ: Верно. С 1 попытки\"";
+    EXPECT_GT(RedRightOf(answered, 245 + 7 * 20), 0) << "\"Ответ: Верно. С 1-й попытки\"";
     program.Keys({"Escape", "Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
     EXPECT_EQ(program.StandardError(), "");
 }
 
-TEST(LessonE2E, AMissingPageFileEndsTheProgramNamingIt) {
+// A missing page: named on standard error and, in red, in the page's place; the lesson and
+// the program go on, and the menu ends the program as always.
+TEST(LessonE2E, AMissingPageFileIsShownAndTheProgramGoesOn) {
     TempFolder folder;
     WriteLesson(folder, 1);
     XServer server;
@@ -90,9 +92,13 @@ TEST(LessonE2E, AMissingPageFileEndsTheProgramNamingIt) {
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
     program.Keys({"space", "Return", "Return"});
     program.WaitForShot("page 1", OnLessonPage);
-    EXPECT_TRUE(program.Running()) << program.StandardError();
     program.Keys({"Right"});
-    EXPECT_EQ(program.WaitForExit(), std::optional<int>(2));
+    program.WaitForShot("the message in the text panel", [](const Screenshot& shot) {
+        return OnLessonPage(shot) && shot.CountInOverlay(20, 38, 610, 30, Rgb{255, 0, 0}) > 100;
+    });
+    EXPECT_TRUE(program.Running()) << program.StandardError();
+    program.Keys({"Escape", "Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
     EXPECT_EQ(program.StandardError(), "Runtime error 2: File not found: geometry\\mngr_telo_2.vlm\n");
 }
 

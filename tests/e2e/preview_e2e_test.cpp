@@ -57,6 +57,14 @@ protected:
         return ReadPng(png);
     }
 
+    // One call of the preview: its status, and a part of what it says.
+    void ExpectCall(const std::string& arguments, int status, const std::string& says) {
+        const XServer::Result result =
+            server_.Run({"sh", "-c", std::string("env -u DISPLAY ") + VELLOMIR_PREVIEW + " " + arguments + " 2>&1"});
+        EXPECT_EQ(result.status, status) << result.output;
+        EXPECT_NE(result.output.find(says), std::string::npos) << result.output;
+    }
+
     static std::string DataFile(const std::string& name) { return std::string(VELLOMIR_DATA_DIR) + "/geometry/" + name; }
 
     XServer server_;
@@ -147,10 +155,7 @@ TEST_F(PreviewE2E, ADraftIsDrawnAndEveryMistakeIsNamed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove(out);
-        const XServer::Result result = server_.Run(
-            {"sh", "-c", std::string("env -u DISPLAY ") + VELLOMIR_PREVIEW + " " + c.arguments + " 2>&1"});
-        EXPECT_EQ(result.status, c.status) << result.output;
-        EXPECT_NE(result.output.find(c.says), std::string::npos) << result.output;
+        ExpectCall(c.arguments, c.status, c.says);
         EXPECT_EQ(fs::exists(out), c.status == 0);
     }
 
@@ -160,6 +165,49 @@ TEST_F(PreviewE2E, ADraftIsDrawnAndEveryMistakeIsNamed) {
     const Rgb plain = drawn.Overlay(430, 365);
     EXPECT_GT(drawn.CountInOverlay(232, 292, 396, 146, plain), 396 * 146 * 1.6 * 1.6 * 0.99);
     EXPECT_GT(drawn.CountInOverlay(5, 40, 630, 30, Rgb{255, 255, 255}), 100) << "the draft's first line";
+}
+
+// The preview never writes over what it reads, nor over a file that is not a picture: the
+// output that is the input (also through a link), a name like a page's or a test's, an
+// existing file that is no PNG. Status 2, and the file as it was.
+TEST_F(PreviewE2E, RefusesToWriteOverItsInputsOrAFileThatIsNoPicture) {
+    const std::string page = "\xD7\n\n\n\n\n\n\n\n\n\n\n\n\nimages\\none.png\n";
+    const fs::path draft = folder_.Write("draft/rot_con_2.vlm", page);
+    const fs::path test = folder_.Write("draft/test_2.VLM", "<Q a>1[2>3>4>5>\n");
+    const fs::path notes = folder_.Write("notes.txt", "the teacher's notes");
+    const fs::path earlier = folder_.Write("earlier.png", "");
+    fs::create_symlink(draft, folder_.Path() / "link.png");
+    fs::create_directories(folder_.Path() / "pictures.png");
+    const std::string data = "--data=" + std::string(VELLOMIR_DATA_DIR) + " ";
+    const struct {
+        const char* what;
+        std::string arguments;
+        const char* says;
+    } cases[] = {
+        {"the page itself", draft.string() + " " + draft.string(), "это входной файл"},
+        {"the page through a link", draft.string() + " " + (folder_.Path() / "link.png").string(), "это входной файл"},
+        {"the test itself", test.string() + " 1 " + test.string(), "это входной файл"},
+        {"a page's name", draft.string() + " " + (folder_.Path() / "draft/rot_con_3.vlm").string(), ".vlm"},
+        {"a test's name in capitals", test.string() + " 1 " + (folder_.Path() / "test_1.VLM").string(), ".vlm"},
+        {"a file that is no picture", draft.string() + " " + notes.string(), "не картинка PNG"},
+        {"a folder", draft.string() + " " + (folder_.Path() / "pictures.png").string(), "не картинка PNG"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectCall(data + c.arguments, 2, c.says);
+    }
+    EXPECT_EQ(ReadPng(draft).width, 0);
+    EXPECT_EQ(fs::file_size(draft), page.size());
+    EXPECT_EQ(fs::file_size(test), 16u);
+    EXPECT_EQ(fs::file_size(notes), 19u);
+    EXPECT_FALSE(fs::exists(folder_.Path() / "draft/rot_con_3.vlm"));
+    EXPECT_FALSE(fs::exists(folder_.Path() / "test_1.VLM"));
+
+    // An earlier preview is written over.
+    fs::remove(earlier);
+    ExpectCall(data + draft.string() + " " + earlier.string(), 0, "");
+    ExpectCall(data + draft.string() + " " + earlier.string(), 0, "");
+    EXPECT_EQ(ReadPng(earlier).width, 1024);
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ TEST(QuizE2E, ATestRunEndsInTheResultsAndEscapeLeadsBackToTheList) {
     EXPECT_EQ(program.StandardError(), "");
 }
 
-TEST(QuizE2E, AMissingTestFileEndsTheProgramNamingIt) {
+// A missing test file: named on standard error and, in red, in the question's place; Escape
+// goes back to the lesson list and the menu ends the program as always.
+TEST(QuizE2E, AMissingTestFileIsShownAndTheProgramGoesOn) {
     TempFolder folder;
     WriteTest(folder);
     std::filesystem::remove(folder.Path() / "geometry" / "test_1.VLM");
@@ -68,9 +70,13 @@ TEST(QuizE2E, AMissingTestFileEndsTheProgramNamingIt) {
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
     program.Keys({"space", "Return"});
     program.WaitForShot("the lesson list", OnLessonList);
-    EXPECT_TRUE(program.Running()) << program.StandardError();
     program.Keys({"q"});
-    EXPECT_EQ(program.WaitForExit(), std::optional<int>(2));
+    program.WaitForShot("the message in the question's place", [](const Screenshot& shot) {
+        return shot.CountInOverlay(20, 100, 610, 20, Rgb{255, 0, 0}) > 100;
+    });
+    EXPECT_TRUE(program.Running()) << program.StandardError();
+    program.Keys({"Escape", "Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
     EXPECT_EQ(program.StandardError(), "Runtime error 2: File not found: geometry\\test_1.VLM\n");
 }
 

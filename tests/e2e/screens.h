@@ -60,7 +60,7 @@ inline int RedRightOf(const Screenshot& shot, double x) {
     return shot.CountInOverlay(x, 238, 630 - x, 14, kExerciseRed);
 }
 
-// Of the exercise's red lines only the hint, "Подсказка: Нажмите ENTER чтобы ввести ответ",
+// Of the exercise's red lines only the hint, "Подсказка: Нажмите ENTER, чтобы ввести ответ",
 // reaches its 39th character; the verdicts end well before.
 inline bool ShowsHint(const Screenshot& shot) {
     return OnLessonPage(shot) && RedRightOf(shot, kExerciseLeft + 7 * 38) > 0;
@@ -77,7 +77,7 @@ inline bool ShowsVerdict(const Screenshot& shot) {
     return OnLessonPage(shot) && RedRightOf(shot, kExerciseLeft) > 0 && !ShowsHint(shot);
 }
 
-// The right verdict, "Ответ: Верно. С N попытки", runs far past the wrong one.
+// The right verdict, "Ответ: Верно. С 1-й попытки", runs far past the wrong one.
 inline bool ShowsRightVerdict(const Screenshot& shot) {
     return ShowsVerdict(shot) && RedRightOf(shot, kExerciseLeft + 7 * 22) > 0;
 }

@@ -2,6 +2,9 @@
 // count as a key press.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "common/temp_folder.h"
 #include "e2e/harness.h"
 #include "e2e/screens.h"
@@ -30,13 +33,33 @@ TEST(StartupE2E, FirstFramesShowTheIntroCardAlone) {
 
 // A teacher's copy without its pictures still starts, draws and leaves through the menu.
 TEST(StartupE2E, StartsWithoutTheImagesFolder) {
-    TempFolder empty;
+    TempFolder noPictures;
+    noPictures.Write("geometry/test_1.VLM", "");
     XServer server;
-    Program program(server, empty.Path().string());
+    Program program(server, noPictures.Path().string());
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
     program.Keys({"Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
     EXPECT_EQ(program.StandardError(), "");
+}
+
+// Started where neither data folder is (a launcher pointed at the wrong folder): standard
+// error names the folders expected and where, the intro's place says so in one line, and the
+// program goes on as without its pictures.
+TEST(StartupE2E, StartedOutsideTheDataFolderSaysSo) {
+    TempFolder empty;
+    XServer server;
+    Program program(server, empty.Path().string());
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    int white = 0;
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         white == 0 && std::chrono::steady_clock::now() < deadline;)
+        white = program.Shot().CountInOverlay(0, 226, 640, 16, Rgb{255, 255, 255});
+    EXPECT_GT(white, 500) << "the line in the intro's place";
+    EXPECT_EQ(program.StandardError(), "Vellomir: no data folder: expected the folders images and geometry in "
+                                       "the working directory " + std::filesystem::canonical(empty.Path()).string() + "\n");
+    program.Keys({"Escape", "Return", "Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
 }
 
 // Without a display the program says so in one line of its own and ends with status 2, not

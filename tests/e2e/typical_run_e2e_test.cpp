@@ -76,7 +76,7 @@ TEST(TypicalRunE2E, FromTheIntroThroughALessonTheViewerAndATestToTheExit) {
     program.Keys({"1", "0", "Return"});
     const Screenshot answered = program.WaitForShot("the verdict on 10", ShowsVerdict);
     EXPECT_GT(answered.CountInOverlay(245 + 7 * 20, 238, 630 - 245 - 7 * 20, 14, kRed), 0)
-        << "\"Ответ: Верно. С 1 попытки\"";
+        << "\"Ответ: Верно. С 1-й попытки\"";
 
     // Space: the cone in the viewer, turned by a drag; Escape: the same page again.
     program.Keys({"space"});

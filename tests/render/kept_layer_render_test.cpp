@@ -20,7 +20,7 @@
 #include "lessons/lesson_state.h"
 #include "menu/menu.h"
 #include "platform/keys.h"
-#include "quiz/test_screen.h"
+#include "quiz/quiz_screen.h"
 #include "render/kept_layer.h"
 #include "render/render_fixture.h"
 #include "viewer/viewer.h"
@@ -51,16 +51,16 @@ void Nothing() {}
 std::vector<Session> Sessions() {
     return {
         {"intro and menu",
-         {{"intro", Nothing}, {"menu", ToMenu}, {"help over the menu", [] { Special(GLUT_KEY_F1); }},
+         {{"intro", Nothing}, {"menu", ToMenu}, {"help over the menu", [] { Special(kKeyF1); }},
           {"about box", [] {
-               Special(GLUT_KEY_F1);
+               Special(kKeyF1);
                app.menuItem = 3;
                MenuKey(kKeyEnter);
            }}}},
         {"lesson list",
          {{"list of section 1", [] { ToList(1); }},
-          {"second lesson selected", [] { Special(GLUT_KEY_DOWN); }},
-          {"third lesson selected", [] { Special(GLUT_KEY_DOWN); }},
+          {"second lesson selected", [] { Special(kKeyDown); }},
+          {"third lesson selected", [] { Special(kKeyDown); }},
           {"back to the menu and section 2", [] {
                Key(kKeyEscape);
                ToList(2);
@@ -68,29 +68,29 @@ std::vector<Session> Sessions() {
         {"theory pages",
          {{"cube lesson, page 1", [] {
                ToList(1);
-               for (int i = 1; i < 3; ++i) Special(GLUT_KEY_DOWN);
+               for (int i = 1; i < 3; ++i) Special(kKeyDown);
                Key(kKeyEnter);
            }},
-          {"page 2", [] { Special(GLUT_KEY_RIGHT); }},
-          {"page 3", [] { Special(GLUT_KEY_RIGHT); }},
-          {"back to page 2", [] { Special(GLUT_KEY_LEFT); }},
-          {"help over the page", [] { Special(GLUT_KEY_F1); }},
-          {"help off", [] { Special(GLUT_KEY_F1); }},
+          {"page 2", [] { Special(kKeyRight); }},
+          {"page 3", [] { Special(kKeyRight); }},
+          {"back to page 2", [] { Special(kKeyLeft); }},
+          {"help over the page", [] { Special(kKeyF1); }},
+          {"help off", [] { Special(kKeyF1); }},
           {"viewer of the cube", [] { Key(kKeySpace); }},
           {"viewer, wire frame and options 3, 4", [] { app.viewerToggle = OneBased<bool, 4>{{false, true, true, true}}; }},
           {"back to the same page", [] { Key(kKeyEscape); }},
           {"the decoration's rows change edges", [] { lesson.decorWave = 798; }},
           {"another lesson's page 1", [] {
                Key(kKeyEscape);
-               Special(GLUT_KEY_DOWN);
+               Special(kKeyDown);
                Key(kKeyEnter);
            }}}},
         {"exercise page",
          {{"cube lesson, page 6", [] {
                ToList(1);
-               for (int i = 1; i < 3; ++i) Special(GLUT_KEY_DOWN);
+               for (int i = 1; i < 3; ++i) Special(kKeyDown);
                Key(kKeyEnter);
-               for (int i = 1; i < 6; ++i) Special(GLUT_KEY_RIGHT);
+               for (int i = 1; i < 6; ++i) Special(kKeyRight);
                Caret(false);
            }},
           {"field opened", [] { Key(kKeyEnter); }},
@@ -105,20 +105,20 @@ std::vector<Session> Sessions() {
           {"next page", [] {
                Key(kKeyEnter);
                Key(kKeyEnter);
-               Special(GLUT_KEY_RIGHT);
+               Special(kKeyRight);
            }}}},
         {"test",
          {{"question 1", [] {
                ToList(1);
                Key('q');
            }},
-          {"highlight on option 2", [] { Special(GLUT_KEY_DOWN); }},
-          {"highlight on option 3", [] { Special(GLUT_KEY_DOWN); }},
-          {"highlight back on option 2", [] { Special(GLUT_KEY_UP); }},
+          {"highlight on option 2", [] { Special(kKeyDown); }},
+          {"highlight on option 3", [] { Special(kKeyDown); }},
+          {"highlight back on option 2", [] { Special(kKeyUp); }},
           {"question 2", [] { Key(kKeyEnter); }},
-          {"help over the question", [] { Special(GLUT_KEY_F1); }},
+          {"help over the question", [] { Special(kKeyF1); }},
           {"help off, question 3", [] {
-               Special(GLUT_KEY_F1);
+               Special(kKeyF1);
                Key(kKeyEnter);
            }},
           {"results", [] {
@@ -130,7 +130,7 @@ std::vector<Session> Sessions() {
            }},
           {"its results, other numbers", [] {
                for (int i = 0; i < 10; ++i) {
-                   Special(GLUT_KEY_DOWN);
+                   Special(kKeyDown);
                    Key(kKeyEnter);
                }
            }}}},

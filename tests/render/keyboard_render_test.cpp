@@ -1,7 +1,7 @@
 // The keys of a real X keyboard as the screens receive them: the program's own start-up, the
 // server's layout set to US or Russian with setxkbmap, keys typed with xdotool into the
-// program's window and freeglut's events pumped. The menu's key procedure is replaced in this
-// binary by a recorder (the link wraps MenuKey), so every code that reaches a screen is seen.
+// program's window and freeglut's events pumped. The keys go to a recorder in place of the
+// screens (keyInterceptor), so every code that would reach a screen is seen.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/dispatch.h"
 #include "common/temp_folder.h"
 #include "platform/keyboard_layout.h"
+#include "platform/keys.h"
 #include "render/render_fixture.h"
 
 namespace {
@@ -48,7 +50,10 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_TRUE(keymap_.Saved()) << "xkbcomp could not read the server's keyboard map";
         app.screen = ScreenMenu;
+        keyInterceptor = [](int key) { received.push_back(key); };
     }
+
+    void TearDown() override { keyInterceptor = nullptr; }
 
     // Sets the server's layout and lets the program take in the new keyboard map. (Xvfb goes
     // back to its own map whenever its last client leaves; this process stays connected.)
@@ -82,10 +87,10 @@ using Codes = std::vector<int>;
 // then the letter keys give its Cyrillic letters while the arrows keep their codes.
 TEST_F(KeyboardRenderTest, UsLayoutGivesAsciiThenTheRussianLayout) {
     UseLayout("us");
-    EXPECT_EQ(Type({"q", "shift+q", "semicolon", "Up", "Return"}, 5), (Codes{'q', 'Q', ';', 101, 13}));
+    EXPECT_EQ(Type({"q", "shift+q", "semicolon", "Up", "Return"}, 5), (Codes{'q', 'Q', ';', kKeyUp, kKeyEnter}));
     ActivateRussianLayout();
     EXPECT_EQ(Type({"q", "shift+q", "semicolon", "period", "slash", "e", "Up", "BackSpace"}, 8),
-              (Codes{0xE9, 0xC9, 0xE6, 0xFE, '.', 0xF3, 101, 8}));
+              (Codes{0xE9, 0xC9, 0xE6, 0xFE, '.', 0xF3, kKeyUp, kKeyBackspace}));
 }
 
 // Another Latin layout's characters above ASCII: one that Windows-1251 has keeps its code
@@ -110,8 +115,3 @@ TEST_F(KeyboardRenderTest, RussianSystemLayoutGivesWindows1251Letters) {
 }
 
 }  // namespace
-
-// The recorder in place of the menu's key procedure.
-extern "C" void __wrap__Z7MenuKeyi(int key) {
-    received.push_back(key);
-}

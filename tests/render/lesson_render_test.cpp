@@ -172,17 +172,25 @@ TEST_F(LessonRenderTest, TheExerciseAreaInItsStates) {
     frame = DrawFrame();
     EXPECT_EQ(frame.Overlay(304, 247), kField) << "the caret hidden";
 
+    // Markup bytes typed into the field are drawn as the characters they are: "?" would hide
+    // itself and make the rest small, "#" would switch to the Symbol font.
+    lesson.exerciseInput.Assign("??##");
+    frame = DrawFrame();
+    SaveScreenshot(frame, "lesson_exercise_markup_typed");
+    for (int i = 0; i < 4; ++i) EXPECT_GT(InLine(frame, 287 + 7 * i, 250, 7, kWhite), 4) << "character " << i;
+
     lesson.exerciseTyping = false;
     lesson.exerciseVerdict = VerdictRight;
     frame = DrawFrame();
     SaveScreenshot(frame, "lesson_exercise_right");
-    // "Ответ: Верно. С 1 попытки" is 25 characters, "Ответ: Не верно. " 16 drawn.
-    EXPECT_GT(InLine(frame, 245 + 7 * 20, 250, 35, kRed), 0);
+    // "Ответ: Верно. С 1-й попытки" is 27 characters, "Ответ: Неверно. " 15 drawn.
+    EXPECT_GT(InLine(frame, 245 + 7 * 24, 250, 21, kRed), 0);
     lesson.exerciseVerdict = VerdictWrong;
     lesson.exerciseFailures = 1;
     frame = DrawFrame();
     EXPECT_GT(InLine(frame, 245, 250, 100, kRed), 0);
-    EXPECT_EQ(InLine(frame, 245 + 7 * 17, 250, 200, kRed), 0);
+    EXPECT_GT(InLine(frame, 245 + 7 * 14, 250, 7, kRed), 0);
+    EXPECT_EQ(InLine(frame, 245 + 7 * 16, 250, 200, kRed), 0);
 }
 
 // Every page turn loads the page's picture again; the texture it replaces is deleted, so the

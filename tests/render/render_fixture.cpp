@@ -7,16 +7,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/app_state.h"
 #include "app/dispatch.h"
 #include "app/projection.h"
-#include "app/gl_setup.h"
-#include "app/startup.h"
-#include "platform/keyboard_layout.h"
+#include "common/program.h"
 
 namespace {
-
-bool started = false;
 
 // Every swap of the program goes through here in the render tests (the link wraps
 // glutSwapBuffers): the back buffer is read just before it is shown, so a frame is the image
@@ -47,36 +42,13 @@ extern "C" void __wrap_glutSwapBuffers() {
 }
 
 void RenderTest::SetUp() {
-    if (!started) StartProgram();
-    if (HasFatalFailure()) return;
-    const int windowId = app.windowId;
-    app = AppState{};
-    app.windowId = windowId;
-    InitState();
-    keyboardLayout = {};  // an earlier test's answer field may have switched the Russian layout on
-    InitMaterials();      // and an earlier screen may have left its own material
-}
-
-void RenderTest::StartProgram() {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr)
-        << "render tests need an X server in DISPLAY; ./test.sh starts one";
-    static char name[] = "vellomir";
-    static char* argv[] = {name, nullptr};
-    Startup(1, argv);
-    started = true;
-    // Wait until the window is mapped and full screen.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (glutGet(GLUT_WINDOW_WIDTH) != glutGet(GLUT_SCREEN_WIDTH) ||
-           glutGet(GLUT_WINDOW_HEIGHT) != glutGet(GLUT_SCREEN_HEIGHT)) {
-        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the window never went full screen";
-        glutMainLoopEvent();
+    if (!ProgramStarted()) {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr)
+            << "render tests need an X server in DISPLAY; ./test.sh starts one";
+        StartProgram();
+        PumpEvents(100);
     }
-    PumpEvents(100);
-}
-
-void PumpEvents(int milliseconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < deadline) glutMainLoopEvent();
+    RestartState();
 }
 
 const Frame& LastFrame() {

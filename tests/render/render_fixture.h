@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/image.h"
+#include "common/program.h"
 #include "common/temp_folder.h"
 #include "render/textures.h"
 
@@ -19,12 +20,9 @@ using Frame = Image;
 
 class RenderTest : public testing::Test {
 protected:
-    // Starts the program once per test process, then goes back to the initial application
-    // state before every test.
+    // Starts the program once per test process (common/program.h), then goes back to the
+    // state start-up leaves before every test.
     void SetUp() override;
-
-private:
-    static void StartProgram();
 };
 
 // Catalogue textures (names, or whole arrays of them) that a test replaces with fixtures, put
@@ -56,9 +54,6 @@ private:
 inline int InLine(const Frame& frame, double x, double baseline, double w, Rgb colour) {
     return frame.CountInOverlay(x, baseline - 12, w, 14, colour);
 }
-
-// Pumps GLUT's events for the given time (timers fire, no idle callback runs).
-void PumpEvents(int milliseconds);
 
 // Runs one frame through the display callback and reads the window back.
 Frame DrawFrame();

@@ -2,8 +2,6 @@
 // program is in, so that a step that the noise spoiled is simply taken again from there.
 #include "soak/soak_drive.h"
 
-#include <GL/freeglut.h>
-
 #include <array>
 #include <optional>
 
@@ -20,9 +18,12 @@ constexpr int kKeyCyrillicSmallShortI = 233;
 constexpr int kKeyCyrillicCapitalShortI = 201;
 
 // Special-key codes: F1..F12, arrows, Page Up .. Insert, and freeglut's extra codes.
-constexpr std::array<int, 32> kSpecialKeys{1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,
-                                           12,  100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
-                                           110, 111, 112, 113, 114, 115, 116, 117, 118, 119};
+constexpr std::array<int, 32> kSpecialKeys{
+    kKeyF1,        kKeyF2,         kKeyF3,      kKeyF4,       kKeyF5,        kKeyF6,         kKeyF7,
+    kKeyF8,        kKeyF9,         kKeyF10,     kKeyF11,      kKeyF12,       kKeyLeft,       kKeyUp,
+    kKeyRight,     kKeyDown,       kKeyPageUp,  kKeyPageDown, kKeyHome,      kKeyEnd,        kKeyInsert,
+    kKeyNumLock,   kKeyBegin,      kKeySpecialDelete,kKeyShiftLeft, kKeyShiftRight, kKeyCtrlLeft, kKeyCtrlRight,
+    kKeyAltLeft,   kKeyAltRight,   kKeySuperLeft, kKeySuperRight};
 
 struct FigureLesson {
     int section, lessonIndex;
@@ -65,7 +66,7 @@ Event Noise(Random& random) {
     case 5: return Special(random.Chance(90) ? kSpecialKeys[random.Below(kSpecialKeys.size())] : random.Below(256));
     case 6:
     case 7:
-        return {EventKind::Mouse, random.Below(7), random.Chance(50) ? GLUT_DOWN : GLUT_UP,
+        return {EventKind::Mouse, random.Below(7), random.Chance(50) ? kButtonDown : kButtonUp,
                 FarCoordinate(random, 1024), FarCoordinate(random, 768)};
     default: return {EventKind::Motion, 0, 0, FarCoordinate(random, 1024), FarCoordinate(random, 768)};
     }
@@ -96,8 +97,8 @@ std::optional<Event> TowardMenu(Random& random) {
 // Steps towards the menu with the ring at an item.
 std::optional<Event> TowardMenuItem(Random& random, int item) {
     if (app.screen != ScreenMenu || app.aboutVisible || MenuRolling()) return TowardMenu(random);
-    if (app.menuItem < item) return Special(GLUT_KEY_DOWN);
-    if (app.menuItem > item) return Special(GLUT_KEY_UP);
+    if (app.menuItem < item) return Special(kKeyDown);
+    if (app.menuItem > item) return Special(kKeyUp);
     return std::nullopt;
 }
 
@@ -115,7 +116,7 @@ std::optional<Event> TowardLesson(Random& random, int section, int lessonIndex) 
     if (app.screen == ScreenLessons && app.lessonOpen && app.section == section && app.lessonIndex == lessonIndex)
         return std::nullopt;
     if (auto step = TowardList(random, section)) return step;
-    if (app.lessonIndex != lessonIndex) return Special(random.Chance(50) ? GLUT_KEY_UP : GLUT_KEY_DOWN);
+    if (app.lessonIndex != lessonIndex) return Special(random.Chance(50) ? kKeyUp : kKeyDown);
     return Key(kKeyEnter);
 }
 
@@ -152,7 +153,7 @@ std::optional<Event> ExerciseStep(Drive& drive) {
     if (auto step = TowardLesson(drive.random, drive.section, drive.lessonIndex)) return step;
     if (!IsExercisePage() || lesson.exerciseVerdict == VerdictRight || lesson.exerciseFailures >= kExerciseAttempts) {
         if (lesson.lessonPage == lesson.lessonPageCount) return std::nullopt;
-        return Special(GLUT_KEY_RIGHT);
+        return Special(kKeyRight);
     }
     if (!lesson.exerciseTyping) {
         drive.typingPlanned = false;
@@ -178,17 +179,17 @@ std::optional<Event> ViewerStep(Drive& drive) {
         return Key(kKeySpace);
     }
     if (app.viewerMouseCaptured) {
-        if (random.Chance(8)) return Event{EventKind::Mouse, GLUT_LEFT_BUTTON, GLUT_UP, random.Below(1024), random.Below(768)};
+        if (random.Chance(8)) return Event{EventKind::Mouse, kButtonLeft, kButtonUp, random.Below(1024), random.Below(768)};
         if (random.Chance(3)) return Key(kKeyEscape);  // Escape in the middle of a drag
         return Event{EventKind::Motion, 0, 0, FarCoordinate(random, 1024), FarCoordinate(random, 768)};
     }
     switch (random.Below(6)) {
     case 0:
-    case 1: return Event{EventKind::Mouse, GLUT_LEFT_BUTTON, GLUT_DOWN, random.Below(1024), random.Below(768)};
-    case 2: return Special(GLUT_KEY_LEFT);
-    case 3: return Special(GLUT_KEY_RIGHT);
+    case 1: return Event{EventKind::Mouse, kButtonLeft, kButtonDown, random.Below(1024), random.Below(768)};
+    case 2: return Special(kKeyLeft);
+    case 3: return Special(kKeyRight);
     case 4: return Key(kKeyEnter);
-    default: return Event{EventKind::Mouse, random.Below(7), random.Chance(50) ? GLUT_DOWN : GLUT_UP, 0, 0};
+    default: return Event{EventKind::Mouse, random.Below(7), random.Chance(50) ? kButtonDown : kButtonUp, 0, 0};
     }
 }
 
@@ -202,9 +203,9 @@ std::optional<Event> TestStep(Drive& drive) {
     if (app.testFinished) return Key(random.Chance(80) ? kKeyEscape : kKeyEnter);
     switch (random.Below(10)) {
     case 0:
-    case 1: return Special(GLUT_KEY_UP);
+    case 1: return Special(kKeyUp);
     case 2:
-    case 3: return Special(GLUT_KEY_DOWN);
+    case 3: return Special(kKeyDown);
     case 4: return random.Chance(10) ? Key(kKeyEscape) : Key(kKeySpace);
     default: return Key(kKeyEnter);
     }
@@ -222,14 +223,14 @@ std::optional<Event> LeaveStep(Drive& drive) {
 
 std::optional<Event> OverlayStep(Drive& drive) {
     Random& random = drive.random;
-    if (random.Chance(30)) return Special(GLUT_KEY_F1);
+    if (random.Chance(30)) return Special(kKeyF1);
     if (auto step = TowardMenuItem(random, 3)) return step;
     return Key(random.Chance(70) ? kKeyEnter : random.Below(256));
 }
 
 std::optional<Event> BrowseStep(Drive& drive) {
     if (auto step = TowardLesson(drive.random, drive.section, drive.lessonIndex)) return step;
-    constexpr std::array<int, 4> keys{GLUT_KEY_LEFT, GLUT_KEY_RIGHT, GLUT_KEY_RIGHT, GLUT_KEY_UP};
+    constexpr std::array<int, 4> keys{kKeyLeft, kKeyRight, kKeyRight, kKeyUp};
     return Special(keys[drive.random.Below(keys.size())]);
 }
 

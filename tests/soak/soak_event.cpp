@@ -6,12 +6,12 @@
 
 #include <GL/freeglut.h>
 
-#include <chrono>
 #include <deque>
 
 #include "app/dispatch.h"
 #include "app/startup.h"
-#include "viewer/viewer.h"
+#include "platform/keys.h"
+#include "viewer/drag.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ std::string Describe(const Event& event) {
     case EventKind::Character: return "char " + std::to_string(event.a);
     case EventKind::Special: return "special " + std::to_string(event.a);
     case EventKind::Mouse:
-        return "mouse " + std::to_string(event.a) + (event.b == GLUT_DOWN ? " down" : " up") + at;
+        return "mouse " + std::to_string(event.a) + (event.b == kButtonDown ? " down" : " up") + at;
     case EventKind::Motion: return "motion" + at;
     case EventKind::Idle: return "idle";
     case EventKind::Timer: return "timer";
@@ -73,14 +73,4 @@ void Deliver(const Event& event) {
 
 int PendingTimers() {
     return static_cast<int>(pendingTimers.size());
-}
-
-bool WaitForFullScreen(int timeoutMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (glutGet(GLUT_WINDOW_WIDTH) != glutGet(GLUT_SCREEN_WIDTH) ||
-           glutGet(GLUT_WINDOW_HEIGHT) != glutGet(GLUT_SCREEN_HEIGHT)) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        PassOverWindowEvents();
-    }
-    return true;
 }

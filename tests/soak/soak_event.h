@@ -33,6 +33,3 @@ void Deliver(const Event& event);
 // Timers the program has asked for and not yet received, in the order asked: the soak run
 // fires them itself (Timer events), so that a run replays exactly whatever the clock does.
 int PendingTimers();
-
-// Waits for the window to be mapped full screen, without drawing a frame.
-bool WaitForFullScreen(int timeoutMs);

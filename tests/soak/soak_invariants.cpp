@@ -13,8 +13,8 @@
 #include "lessons/lesson_table.h"
 #include "lessons/page_decor.h"
 #include "quiz/question_file.h"
-#include "quiz/test_question.h"
-#include "quiz/test_run.h"
+#include "quiz/quiz_question.h"
+#include "quiz/quiz_run.h"
 #include "soak/soak_event.h"
 
 namespace {

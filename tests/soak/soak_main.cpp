@@ -8,7 +8,7 @@
 // A broken invariant prints the seed, the event's index and the events before it;
 // "vellomir-soak --seed S --events N" then replays the run exactly (the timers fire as events,
 // not by the clock). Run from the data folder, as the program is. The long run, 100,000
-// events in the sanitizer build under an X server of its own: tools/soak.sh.
+// events in the sanitizer build under an X server of its own: tests/soak/soak.sh.
 #include <GL/freeglut.h>
 
 #include <array>
@@ -20,10 +20,10 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "app/startup.h"
-#include "common/restart_state.h"
+#include "common/program.h"
 #include "lessons/lesson_state.h"
 #include "menu/menu.h"
+#include "platform/process_end.h"
 #include "soak/soak_drive.h"
 #include "soak/soak_event.h"
 #include "soak/soak_invariants.h"
@@ -127,14 +127,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "soak: needs an X server in DISPLAY\n");
         return 2;
     }
-    static char name[] = "vellomir";
-    static char* programArgv[] = {name, nullptr};
-    Startup(1, programArgv);
-    if (!WaitForFullScreen(10000)) {
-        std::fprintf(stderr, "soak: the window never went full screen\n");
-        return 2;
-    }
-    endProgramInterceptor = CatchExit;
+    StartProgram();
+    endProcessInterceptor = CatchExit;
 
     const auto start = std::chrono::steady_clock::now();
     Drive drive(options.seed);

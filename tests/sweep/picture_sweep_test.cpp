@@ -2,7 +2,7 @@
 // still starts and every screen still draws, with a plain rectangle where the picture was.
 #include <gtest/gtest.h>
 
-#include <GL/freeglut.h>
+#include <GL/gl.h>
 
 #include <filesystem>
 #include <string>
@@ -11,7 +11,7 @@
 #include "app/app_state.h"
 #include "app/dispatch.h"
 #include "app/startup.h"
-#include "common/restart_state.h"
+#include "common/program.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_state.h"
 #include "lessons/lesson_table.h"
@@ -19,7 +19,6 @@
 #include "platform/keys.h"
 #include "render/textures.h"
 #include "sweep/sweep_fixture.h"
-#include "viewer/viewer.h"
 
 namespace {
 
@@ -69,7 +68,10 @@ int PicturesMissing() {
 // others load the catalogue again from theirs and begin from start-up's state.
 void StartIn(const TempFolder& folder) {
     const WorkingDirectory inside(folder.Path());
-    if (StartProgramOnce()) return;
+    if (!ProgramStarted()) {
+        StartProgram();
+        return;
+    }
     for (TextureName* texture : CatalogueTextures())
         if (*texture != 0) glDeleteTextures(1, texture);
     LoadTextures();
@@ -126,10 +128,10 @@ TEST_P(PagePictureSweepTest, EveryPageOfEveryLessonStillShows) {
         DriveToTheRead({"", info.section, info.lessonIndex, 1});
         for (int page = 1; page <= info.pageCount; ++page) {
             ASSERT_EQ(lesson.lessonPage, page);
-            const PictureName name = PagePictureName(lesson.lessonLines, IsExercisePage());
+            const PageLine name = PagePictureName(lesson.lessonLines, IsExercisePage());
             EXPECT_EQ(lesson.pageTexture, 0u) << name.View();
             Frames(2);
-            PressSpecial(GLUT_KEY_RIGHT);
+            PressSpecial(kKeyRight);
         }
     }
 }

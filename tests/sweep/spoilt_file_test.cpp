@@ -3,17 +3,15 @@
 // ranges. One process goes through every file for each kind of damage.
 #include <gtest/gtest.h>
 
-#include <GL/freeglut.h>
-
 #include <string>
 
 #include "app/app_state.h"
 #include "app/startup.h"
-#include "common/restart_state.h"
+#include "common/program.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_state.h"
 #include "platform/keys.h"
-#include "quiz/test_run.h"
+#include "quiz/quiz_run.h"
 #include "sweep/sweep_fixture.h"
 
 namespace {
@@ -59,22 +57,23 @@ void UsePage(const FileRead& read) {
         Press('a');
         Press(kKeyEnter);
     }
-    PressSpecial(GLUT_KEY_LEFT);
-    if (read.page > 1) PressSpecial(GLUT_KEY_RIGHT);
+    PressSpecial(kKeyLeft);
+    if (read.page > 1) PressSpecial(kKeyRight);
 }
 
-// The test run through ten answers, each with another option, to its results; a file with
-// fewer than ten questions starts again at question 1 and ends only by Escape.
+// The test run through ten answers, each with another option, to its results, whatever the
+// file holds: a file of fewer than ten questions comes round to question 1 and still ends.
 void UseTest() {
     ASSERT_EQ(app.screen, ScreenTest);
     for (int question = 1; question <= kTestQuestions; ++question) {
-        for (int down = 1; down < question % 5; ++down) PressSpecial(GLUT_KEY_DOWN);
+        for (int down = 1; down < question % 5; ++down) PressSpecial(kKeyDown);
         Press(kKeyEnter);
         EXPECT_GE(app.questionNumber, 1);
         EXPECT_LE(app.questionNumber, kTestQuestions);
     }
-    if (!app.testFinished) Press(kKeyEscape);
     EXPECT_TRUE(app.testFinished);
+    EXPECT_GE(app.correctCount, 0);
+    EXPECT_LE(app.correctCount, kTestQuestions);
     Frames(1);
     Press(kKeyEscape);
     EXPECT_EQ(app.screen, ScreenLessons);
@@ -93,7 +92,10 @@ TEST_P(SpoiltFileTest, IsReadDrawnAndUsedWithoutHarm) {
         const std::string bytes = Spoilt(GetParam().damage, seed++);
         CopyDataFolder(folder, FileInDataFolder(read.name), &bytes);
         const WorkingDirectory inside(folder.Path());
-        if (!StartProgramOnce()) RestartState();
+        if (ProgramStarted())
+            RestartState();
+        else
+            StartProgram();
         DriveToTheRead(read);
         if (read.page == 0)
             UseTest();

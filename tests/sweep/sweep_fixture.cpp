@@ -1,7 +1,5 @@
 #include "sweep/sweep_fixture.h"
 
-#include <GL/freeglut.h>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -10,12 +8,13 @@
 #include "app/app_state.h"
 #include "app/dispatch.h"
 #include "app/startup.h"
+#include "common/program.h"
 #include "e2e/harness.h"
 #include "lessons/lesson_state.h"
 #include "lessons/lesson_table.h"
-#include "quiz/question_file.h"
 #include "platform/keys.h"
-#include "viewer/viewer.h"
+#include "quiz/question_file.h"
+#include "viewer/drag.h"
 
 // Never destroyed: a death test's child ends with exit(), and a destructor run there would
 // stop the server under the tests that follow. The server ends with the test process.
@@ -59,55 +58,22 @@ std::string GarbageBytes(std::size_t count, unsigned seed) {
     return bytes;
 }
 
-void Press(unsigned char key) {
-    OnKeyboard(key, 0, 0);
-    OnDisplay();
-}
-
-void PressSpecial(int key) {
-    OnSpecialKey(key, 0, 0);
-    OnDisplay();
-}
-
-bool StartProgramOnce() {
-    static bool started = false;
-    if (started) return false;
-    static char name[] = "vellomir";
-    static char* argv[] = {name, nullptr};
-    Startup(1, argv);
-    started = true;
-    return true;
-}
-
-void Frames(int count) {
-    for (int i = 0; i < count; ++i) OnDisplay();
-}
-
-namespace {
-
-void RollMenu(int key) {
-    PressSpecial(key);
-    for (int i = 0; i < 46; ++i) OnIdle();
-}
-
-}  // namespace
-
 void TourEveryScreen() {
     Frames(2);
     Press(kKeySpace);
-    PressSpecial(GLUT_KEY_F1);
-    PressSpecial(GLUT_KEY_F1);
-    RollMenu(GLUT_KEY_DOWN);
-    RollMenu(GLUT_KEY_DOWN);
+    PressSpecial(kKeyF1);
+    PressSpecial(kKeyF1);
+    RollMenu(kKeyDown);
+    RollMenu(kKeyDown);
     Press(kKeyEnter);  // about
     Press(kKeySpace);
-    RollMenu(GLUT_KEY_UP);
-    RollMenu(GLUT_KEY_UP);
+    RollMenu(kKeyUp);
+    RollMenu(kKeyUp);
     Press(kKeyEnter);  // the polyhedra
-    PressSpecial(GLUT_KEY_DOWN);
-    PressSpecial(GLUT_KEY_DOWN);
+    PressSpecial(kKeyDown);
+    PressSpecial(kKeyDown);
     Press(kKeyEnter);  // the prism, ten pages, 6..10 exercises
-    for (int page = 2; page <= 6; ++page) PressSpecial(GLUT_KEY_RIGHT);
+    for (int page = 2; page <= 6; ++page) PressSpecial(kKeyRight);
     Press(kKeyEnter);
     Press('1');
     Press(kKeyEnter);
@@ -115,12 +81,12 @@ void TourEveryScreen() {
     ASSERT_EQ(app.screen, ScreenViewer);
     for (int option = 1; option <= 4; ++option) {
         Press(kKeyEnter);
-        PressSpecial(GLUT_KEY_RIGHT);
+        PressSpecial(kKeyRight);
     }
-    OnMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 300, 200);
+    OnMouse(kButtonLeft, kButtonDown, 300, 200);
     OnMotion(700, 500);
     Frames(1);
-    OnMouse(GLUT_LEFT_BUTTON, GLUT_UP, 300, 200);
+    OnMouse(kButtonLeft, kButtonUp, 300, 200);
     Press(kKeyEscape);
     Press(kKeyEscape);
     Press('q');
@@ -129,13 +95,13 @@ void TourEveryScreen() {
     ASSERT_TRUE(app.testFinished);
     Press(kKeyEscape);
     Press(kKeyEscape);
-    RollMenu(GLUT_KEY_DOWN);
+    RollMenu(kKeyDown);
     Press(kKeyEnter);  // the solids of revolution
     Press(kKeyEnter);  // the cylinder
     Press(kKeySpace);
     for (int option = 1; option <= 4; ++option) {
         Press(kKeyEnter);
-        PressSpecial(GLUT_KEY_RIGHT);
+        PressSpecial(kKeyRight);
     }
     Press(kKeyEscape);
     Press(kKeyEscape);
@@ -162,19 +128,13 @@ std::string FileInDataFolder(std::string name) {
 
 void DriveToTheRead(const FileRead& read) {
     Press(kKeySpace);  // the intro
-    if (read.section == 2) RollMenuDown();
+    if (read.section == 2) RollMenu(kKeyDown);
     Press(kKeyEnter);
-    for (int i = 1; i < read.lessonIndex; ++i) PressSpecial(GLUT_KEY_DOWN);
+    for (int i = 1; i < read.lessonIndex; ++i) PressSpecial(kKeyDown);
     if (read.page == 0) {
         Press('q');
         return;
     }
     Press(kKeyEnter);
-    for (int page = 2; page <= read.page; ++page) PressSpecial(GLUT_KEY_RIGHT);
-}
-
-void RollMenuDown() {
-    PressSpecial(GLUT_KEY_DOWN);
-    for (int i = 0; i < 46; ++i) OnIdle();
-    OnDisplay();
+    for (int page = 2; page <= read.page; ++page) PressSpecial(kKeyRight);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/program.h"
 #include "common/temp_folder.h"
 
 // The X server of this test process, named in DISPLAY; started on first use.
@@ -44,16 +45,6 @@ std::string FileInDataFolder(std::string name);
 // From the intro, just after start-up, the keys that take the program to where it reads the
 // file: the lesson opened and turned to the page, or the section's test started.
 void DriveToTheRead(const FileRead& read);
-
-// Keys and idle calls as the main loop would deliver them, with a frame after each.
-void Press(unsigned char key);
-void PressSpecial(int key);
-void RollMenuDown();  // Down, then the idle calls that roll the ring to the next item
-void Frames(int count);
-
-// The program's real start-up, in the working directory, on the first call of a test process:
-// true then. Later calls start nothing and give false: the caller puts back the state it needs.
-bool StartProgramOnce();
 
 // Every screen, and on it every picture it can show: help, about, both lesson lists, a theory
 // and an exercise page with its field, the viewer of a polyhedron and of a solid of revolution

@@ -2,6 +2,8 @@
 // view is reported naming its file and line.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +13,7 @@
 #include "lessons/lesson_table.h"
 #include "tools/content/content_check.h"
 #include "tools/content/encode.h"
+#include "tools/content/text_bytes.h"
 
 namespace {
 
@@ -68,6 +71,27 @@ std::string Repeated(std::string_view part, int times) {
     std::string text;
     for (int i = 0; i < times; ++i) text += part;
     return text;
+}
+
+// UTF-16 little-endian of a UTF-8 text, with or without its byte-order mark, as an editor saves it.
+std::string Utf16(const std::string& utf8, bool mark) {
+    std::string out = mark ? "\xFF\xFE" : "";
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        char32_t c = b;
+        std::size_t length = 1;
+        if (b >= 0xE0) {
+            c = (b & 0x0F) << 12 | (utf8[i + 1] & 0x3F) << 6 | (utf8[i + 2] & 0x3F);
+            length = 3;
+        } else if (b >= 0xC0) {
+            c = (b & 0x1F) << 6 | (utf8[i + 1] & 0x3F);
+            length = 2;
+        }
+        out += static_cast<char>(c & 0xFF);
+        out += static_cast<char>(c >> 8);
+        i += length;
+    }
+    return out;
 }
 
 std::string Windows1251(const std::string& utf8) {
@@ -141,12 +165,21 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
         {"missing picture", telo1, PageSource(With(TheoryLines(), 14, R"(images\pages\nope.png)")), telo1 + ":14: ",
          "nope.png не найден"},
         {"undecodable picture", "images/pages/p.png", "not a picture", telo1 + ":14: ", "не читается", 68, true},
+        {"picture in another format", "images/pages/p.png", "\xFF\xD8\xFF\xE0JFIF", telo1 + ":14: ",
+         "рисунок в формате JPEG: сохраните его как PNG", 68, true},
         {"empty picture name", telo3, PageSource(With(ExerciseLines(), 14, "12|")), telo3 + ":14: ", "нет имени рисунка"},
         {"theory picture line with |", telo1, PageSource(With(TheoryLines(), 14, kExercisePicture)), telo1 + ":14: ",
          "«|»"},
         {"exercise picture line without |", try2, PageSource(With(ExerciseLines(), 14, kTheoryPicture)), try2 + ":14: ",
          "«ответ|рисунок»"},
         {"15 lines", telo1, PageSource(TheoryLines(), 15), telo1 + ":15: ", "только 14"},
+        {"1 line", telo1, PageSource(TheoryLines(), 1), telo1 + ":14: ", "в файле 1 строка,"},
+        {"3 lines", telo1, PageSource(TheoryLines(), 3), telo1 + ":14: ", "в файле 3 строки,"},
+        {"21 lines", telo1, PageSource(TheoryLines(), 21), telo1 + ":15: ", "в файле 21 строка:"},
+        {"a page that is a folder", "geometry/mngr_angl_7.vlm/inside", "", "geometry/mngr_angl_7.vlm: ",
+         "не читается: это папка, а не файл"},
+        {"a control byte in a picture's name is written as its code", telo1,
+         PageSource(With(TheoryLines(), 14, "images\\pages\\a\x1B[2Jb.png")), telo1 + ":14: ", "a\\x1B[2Jb.png"},
         {"12 lines: the answer written on line 12", telo3,
          PageSource(With(With(ExerciseLines(), 14, ""), 12, "12|images\\pages\\p.png"), 12), telo3 + ":14: ",
          "в файле 12 строк"},
@@ -195,6 +228,9 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
         {"capital Ё", telo3, PageSource(With(ExerciseLines(), 14, R"(Ёж|images\pages\p.png)")), telo3 + ":14: ",
          "заглавная"},
         {"ё", telo3, PageSource(With(ExerciseLines(), 14, R"(ребёр|images\pages\p.png)")), telo3 + ":14: ", "«ё»"},
+        {"48 characters, more than the field shows", telo3,
+         PageSource(With(ExerciseLines(), 14, std::string(48, '7') + R"(|images\pages\p.png)")), telo3 + ":14: ",
+         "не помещается в поле ответа: видно 47"},
         {"61 characters", telo3, PageSource(With(ExerciseLines(), 14, std::string(61, '7') + R"(|images\pages\p.png)")),
          telo3 + ":14: ", "60"},
         {"a Latin letter, which the field's Russian layout cannot type", telo3,
@@ -203,8 +239,14 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
          PageSource(With(ExerciseLines(), 14, R"(2[3]|images\pages\p.png)")), telo3 + ":14: ", "знак «[»"},
         {"a space before the bar", telo3, PageSource(With(ExerciseLines(), 14, R"(12 |images\pages\p.png)")),
          telo3 + ":14: ", "кончается пробелом"},
-        // files saved by an editor in UTF-8
+        // files saved by an editor in UTF-8 or UTF-16, or with a byte-order mark
         {"page in UTF-8", telo1, PageSource(TheoryLines()), telo1 + ":1: ", "UTF-8", 1, true},
+        {"page in UTF-8 with its mark", telo1, "\xEF\xBB\xBF" + PageSource(TheoryLines()), telo1 + ":1: ",
+         "кодировке UTF-8", 1, true},
+        {"page in Windows-1251 behind a UTF-8 mark", telo1, "\xEF\xBB\xBF" + Windows1251(PageSource(TheoryLines())),
+         telo1 + ":1: ", "«п»ї»", 1, true},
+        {"page in UTF-16", telo1, Utf16(PageSource(TheoryLines()), true), telo1 + ":1: ", "UTF-16", 1, true},
+        {"test in UTF-16 without a mark", test1, Utf16(TestSource(10), false), test1 + ":1: ", "UTF-16", 1, true},
         {"test in UTF-8", test1, TestSource(10), test1 + ":1: ", "UTF-8", 1, true},
         // tests: records on lines 2..11
         {"nine questions", test1, TestSource(9), test1 + ": ", "вопросов в файле 9"},
@@ -234,12 +276,17 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
          "вопрос: знак «?»"},
         {"colour left on in an option", test1, TestSource(10, {{2, Record("Q:", ">4[<G6>8>12>10>")}}), test1 + ":3: ",
          "вариант 2: цвет"},
+        {"a control byte after a record is written as its code", test1,
+         TestSource(10, {{2, Record("Q:", ">4[6>8>12>10>\x1B]0;x")}}), test1 + ":3: ", "«\\x1B]0;x»"},
         {"no space after <Q", test1, TestSource(10, {{2, "<QСколько:>4[6>8>12>10>\n"}}), test1 + ":3: ", "«С»"},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
         WriteCleanData(folder);
+        // A file ".../inside" makes its folder of the page's name, in place of the page.
+        if (std::filesystem::path(c.file).filename() == "inside")
+            std::filesystem::remove(folder.Path() / std::filesystem::path(c.file).parent_path());
         if (!c.source)
             std::filesystem::remove(folder.Path() / c.file);
         else
@@ -251,7 +298,34 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
         for (const std::string& fault : faults)
             found = found || (fault.starts_with(c.where) && fault.find(c.says) != std::string::npos);
         EXPECT_TRUE(found) << "expected " << c.where << "... " << c.says << "\n" << Joined(faults);
+        for (const std::string& fault : faults)
+            for (char b : fault)
+                EXPECT_FALSE(static_cast<unsigned char>(b) < 0x20 || b == 0x7F) << "a raw control byte in " << fault;
     }
+}
+
+// The check reads every question of a test once: a file of 20,000 takes about as long as
+// reading it, not minutes.
+TEST(ContentCheck, ALargeTestFileIsCheckedInLinearTime) {
+    TempFolder folder;
+    WriteCleanData(folder);
+    folder.Write("geometry/test_1.VLM", Windows1251(TestSource(20000)));
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<std::string> faults = CheckFolder(folder);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(faults.size(), 1u) << Joined(faults);
+    EXPECT_LT(seconds, 10.0);
+    std::printf("20,000 questions checked in %.2f s\n", seconds);
+}
+
+TEST(ContentCheck, RussianPluralForms) {
+    const struct {
+        long long n;
+        const char* form;
+    } rows[] = {{0, "строк"},  {1, "строка"},  {2, "строки"},   {4, "строки"},  {5, "строк"},  {11, "строк"},
+                {12, "строк"}, {14, "строк"},  {21, "строка"},  {22, "строки"}, {25, "строк"}, {101, "строка"},
+                {111, "строк"}, {112, "строк"}, {1001, "строка"}};
+    for (const auto& row : rows) EXPECT_EQ(Plural(row.n, "строка", "строки", "строк"), row.form) << row.n;
 }
 
 }  // namespace

@@ -2,11 +2,10 @@
 // toggles the help, and the freeglut codes that never reach a screen.
 #include <gtest/gtest.h>
 
-#include <GL/freeglut.h>
-
 #include "app/app_state.h"
 #include "app/dispatch.h"
 #include "platform/keyboard_layout.h"
+#include "platform/keys.h"
 #include "unit/screen_spies.h"
 
 namespace {
@@ -56,19 +55,19 @@ struct KeyRow {
 TEST_F(DispatchTest, EveryScreenButTheIntroGetsTheCodeUnchanged) {
     const KeyRow rows[] = {
         {ScreenMenu, Via::Character, 'e', "MenuKey"},
-        {ScreenMenu, Via::Special, GLUT_KEY_UP, "MenuKey"},
+        {ScreenMenu, Via::Special, kKeyUp, "MenuKey"},
         {ScreenMenu, Via::Character, 'g', "MenuKey"},
-        {ScreenMenu, Via::Special, GLUT_KEY_DOWN, "MenuKey"},
+        {ScreenMenu, Via::Special, kKeyDown, "MenuKey"},
         {ScreenLessons, Via::Character, 'd', "LessonKey"},
-        {ScreenLessons, Via::Special, GLUT_KEY_LEFT, "LessonKey"},
+        {ScreenLessons, Via::Special, kKeyLeft, "LessonKey"},
         {ScreenLessons, Via::Character, 8, "LessonKey"},
-        {ScreenLessons, Via::Special, GLUT_KEY_F8, "LessonKey"},
+        {ScreenLessons, Via::Special, kKeyF8, "LessonKey"},
         {ScreenLessons, Via::Character, 0xE9, "LessonKey"},  // й in Windows-1251
         {ScreenViewer, Via::Character, 'f', "ViewerKey"},
-        {ScreenViewer, Via::Special, GLUT_KEY_RIGHT, "ViewerKey"},
+        {ScreenViewer, Via::Special, kKeyRight, "ViewerKey"},
         {ScreenTest, Via::Character, 13, "TestKey"},
-        {ScreenTest, Via::Special, GLUT_KEY_DOWN, "TestKey"},
-        {ScreenTest, Via::Special, GLUT_KEY_INSERT, "TestKey"},
+        {ScreenTest, Via::Special, kKeyDown, "TestKey"},
+        {ScreenTest, Via::Special, kKeyInsert, "TestKey"},
     };
     for (const KeyRow& row : rows) ExpectReceived(row.screen, row.via, row.code, row.procedure, row.code);
 }
@@ -84,8 +83,8 @@ TEST_F(DispatchTest, AKeyOnTheIntroOnlyLeavesIt) {
         {Via::Character, 'a', false},
         {Via::Character, 27, false},
         {Via::Character, 1, false},  // Ctrl+A has the code of F1 but is a character
-        {Via::Special, GLUT_KEY_UP, false},
-        {Via::Special, GLUT_KEY_F1, true},
+        {Via::Special, kKeyUp, false},
+        {Via::Special, kKeyF1, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "code " << row.code);
@@ -106,12 +105,12 @@ TEST_F(DispatchTest, F1TogglesTheHelpAfterTheScreenSawTheKey) {
         app.screen = screen;
         app.helpVisible = false;
         spyCalls.clear();
-        OnSpecialKey(GLUT_KEY_F1, 0, 0);
+        OnSpecialKey(kKeyF1, 0, 0);
         ASSERT_EQ(spyCalls.size(), 1u);
-        EXPECT_EQ(spyCalls[0].key, GLUT_KEY_F1);
+        EXPECT_EQ(spyCalls[0].key, kKeyF1);
         EXPECT_FALSE(spyCalls[0].helpVisibleAtCall);
         EXPECT_TRUE(app.helpVisible);
-        OnSpecialKey(GLUT_KEY_F1, 0, 0);
+        OnSpecialKey(kKeyF1, 0, 0);
         EXPECT_FALSE(app.helpVisible);
     }
 }
@@ -119,10 +118,10 @@ TEST_F(DispatchTest, F1TogglesTheHelpAfterTheScreenSawTheKey) {
 // Shift, Ctrl, Alt, Super, Num Lock, Begin and Delete as freeglut reports them: no screen
 // sees them, not even the intro, and they toggle nothing.
 TEST_F(DispatchTest, FreeglutExtraKeysReachNoScreen) {
-    const int codes[] = {GLUT_KEY_NUM_LOCK, GLUT_KEY_BEGIN, GLUT_KEY_DELETE,
-                         GLUT_KEY_SHIFT_L, GLUT_KEY_SHIFT_R, GLUT_KEY_CTRL_L,
-                         GLUT_KEY_CTRL_R, GLUT_KEY_ALT_L, GLUT_KEY_ALT_R,
-                         GLUT_KEY_SUPER_L, GLUT_KEY_SUPER_R};
+    const int codes[] = {kKeyNumLock, kKeyBegin, kKeySpecialDelete,
+                         kKeyShiftLeft, kKeyShiftRight, kKeyCtrlLeft,
+                         kKeyCtrlRight, kKeyAltLeft, kKeyAltRight,
+                         kKeySuperLeft, kKeySuperRight};
     for (Screen screen : {ScreenIntro, ScreenMenu, ScreenLessons, ScreenViewer, ScreenTest}) {
         for (int code : codes) {
             SCOPED_TRACE(testing::Message() << "screen " << int(screen) << " code " << code);
@@ -139,7 +138,7 @@ TEST_F(DispatchTest, FreeglutExtraKeysReachNoScreen) {
 // The classic special codes next to freeglut's extra ones still pass.
 TEST_F(DispatchTest, ClassicSpecialKeysAroundTheExtraCodesPass) {
     app.screen = ScreenMenu;
-    for (int code : {GLUT_KEY_F12, GLUT_KEY_PAGE_UP, GLUT_KEY_INSERT}) {
+    for (int code : {kKeyF12, kKeyPageUp, kKeyInsert}) {
         spyCalls.clear();
         OnSpecialKey(code, 0, 0);
         ASSERT_EQ(spyCalls.size(), 1u) << code;
@@ -160,14 +159,14 @@ TEST_F(DispatchTest, TheRussianLayoutTranslatesCharactersButNotSpecialKeys) {
         int received;
     } rows[] = {
         {ScreenLessons, Via::Character, 'e', "LessonKey", 0xF3},  // у
-        {ScreenLessons, Via::Special, GLUT_KEY_UP, "LessonKey", GLUT_KEY_UP},
+        {ScreenLessons, Via::Special, kKeyUp, "LessonKey", kKeyUp},
         {ScreenLessons, Via::Character, 'Q', "LessonKey", 0xC9},  // Й
         {ScreenLessons, Via::Character, ';', "LessonKey", 0xE6},  // ж
         {ScreenLessons, Via::Character, 8, "LessonKey", 8},
-        {ScreenLessons, Via::Special, GLUT_KEY_F8, "LessonKey", GLUT_KEY_F8},
+        {ScreenLessons, Via::Special, kKeyF8, "LessonKey", kKeyF8},
         {ScreenLessons, Via::Character, 0xE9, "LessonKey", 0xE9},  // й from a Russian system layout
         {ScreenMenu, Via::Character, 'g', "MenuKey", 0xEF},  // п
-        {ScreenMenu, Via::Special, GLUT_KEY_DOWN, "MenuKey", GLUT_KEY_DOWN},
+        {ScreenMenu, Via::Special, kKeyDown, "MenuKey", kKeyDown},
     };
     for (const auto& row : rows) ExpectReceived(row.screen, row.via, row.code, row.procedure, row.received);
 }

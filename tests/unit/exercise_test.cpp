@@ -3,8 +3,6 @@
 // the lesson screen's key table.
 #include <gtest/gtest.h>
 
-#include <GL/freeglut.h>
-
 #include <string>
 #include <vector>
 
@@ -15,7 +13,8 @@
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_screen.h"
 #include "platform/cp1251.h"
-#include "quiz/test_question.h"
+#include "platform/keys.h"
+#include "quiz/quiz_question.h"
 #include "unit/lesson_spies.h"
 
 namespace {
@@ -93,12 +92,24 @@ TEST(Exercise, KeySequencesFromAFreshPage) {
          Typing, 0, "12"},
         {"Backspace on an empty field changes nothing", "10|p.png", kOpen + std::vector<int>{kBackspace, kBackspace},
          Typing, 0, ""},
-        {"Escape, Space, Tab and the arrows are characters in the field", "10|p.png",
-         kOpen + std::vector<int>{kEscape, ' ', '\t', GLUT_KEY_LEFT, GLUT_KEY_UP, GLUT_KEY_RIGHT, GLUT_KEY_DOWN, GLUT_KEY_F2},
-         Typing, 0, "\x1b \tdefg\x02"},
+        {"Space and the arrows are characters in the field; Tab, F2, Delete and the control codes are not",
+         "10|p.png",
+         kOpen + std::vector<int>{' ', '\t', kKeyLeft, 0x01, kKeyUp, kKeyRight, 0x1F, kKeyDown,
+                                  kKeyF2, 0x7F, 0x98},
+         Typing, 0, " defg"},
+        {"a control code typed before the right answer leaves it right", "10|p.png",
+         kOpen + std::vector<int>{'\t', 0x1C} + Typed("10") + kCheck, Right, 0, ""},
+        {"Escape closes the field unchecked, the text dropped, no attempt spent", "10|p.png",
+         kOpen + Typed("9") + std::vector<int>{kEscape}, Fresh, 0, ""},
+        {"... and after a wrong answer keeps the verdict and its count", "10|p.png",
+         kOpen + Typed("9") + kCheck + kOpen + Typed("8") + std::vector<int>{kEscape}, Wrong, 1, ""},
+        {"... and the field opens again on the same attempt", "10|p.png",
+         kOpen + Typed("9") + std::vector<int>{kEscape} + kOpen + Typed("10") + kCheck, Right, 0, ""},
+        {"spaces before and after the answer are not part of it", "110|p.png", kOpen + Typed("  110 ") + kCheck,
+         Right, 0, ""},
+        {"a space inside the answer still counts", "1 10|p.png", kOpen + Typed("110") + kCheck, Wrong, 1, ""},
         {"capitals count as right", cube + "|p.png", kOpen + Typed(W("КУБ")) + kCheck, Right, 0, ""},
         {"Latin capitals too", "abc|p.png", kOpen + Typed("AbC") + kCheck, Right, 0, ""},
-        {"a trailing space is wrong", cube + "|p.png", kOpen + Typed(cube + " ") + kCheck, Wrong, 1, ""},
         {"Ё is not Е", W("ёж") + "|p.png", kOpen + Typed(W("еж")) + kCheck, Wrong, 1, ""},
         {"the empty answer is wrong", "10|p.png", kOpen + kCheck, Wrong, 1, ""},
         {"... unless line 14 starts with |", "|p.png", kOpen + kCheck, Right, 0, ""},
@@ -164,17 +175,19 @@ TEST(Exercise, WhatTheAreaShowsInEachState) {
         std::string answerLine, attemptLine, line;
         int caretX;
     } rows[] = {
-        {"fresh", {}, ExerciseArea::Line, "", "", W("Подсказка: Нажмите ENTER чтобы ввести ответ"), 0},
+        {"fresh", {}, ExerciseArea::Line, "", "", W("Подсказка: Нажмите ENTER, чтобы ввести ответ"), 0},
         {"typing", kOpen + Typed("12"), ExerciseArea::Field, W("Ответ:") + "12", W("Попытка 1 из 3"), "", 287 + 14},
         {"typing again after a wrong answer", kOpen + kCheck + kOpen, ExerciseArea::Field, W("Ответ:"),
          W("Попытка 2 из 3"), "", 287},
-        {"wrong", kOpen + kCheck, ExerciseArea::Line, "", "", W("Ответ: Не верно. "), 0},
+        {"wrong", kOpen + kCheck, ExerciseArea::Line, "", "", W("Ответ: Неверно. "), 0},
         {"exhausted", kOpen + kCheck + kOpen + kCheck + kOpen + kCheck, ExerciseArea::Line, "", "",
          W("Ответ: Попытки кончились..."), 0},
         {"right at the first attempt", kOpen + Typed("5") + kCheck, ExerciseArea::Line, "", "",
-         W("Ответ: Верно. С 1 попытки"), 0},
+         W("Ответ: Верно. С 1-й попытки"), 0},
+        {"right at the second", kOpen + kCheck + kOpen + Typed("5") + kCheck, ExerciseArea::Line, "", "",
+         W("Ответ: Верно. Со 2-й попытки"), 0},
         {"right at the third", kOpen + kCheck + kOpen + kCheck + kOpen + Typed("5") + kCheck, ExerciseArea::Line, "",
-         "", W("Ответ: Верно. С 3 попытки"), 0},
+         "", W("Ответ: Верно. С 3-й попытки"), 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -205,7 +218,7 @@ TEST(Exercise, TheoryPagesAndPageTurns) {
     lesson.lessonFileBase.Assign(R"(geometry\l)");
     lesson.lessonPage = 6;
     lesson.loadedPage = 6;
-    for (const int turn : {GLUT_KEY_RIGHT, GLUT_KEY_LEFT}) {
+    for (const int turn : {kKeyRight, kKeyLeft}) {
         lesson.lessonLines[14].Assign("5|p.png");
         Press(kOpen + Typed("5") + kCheck);
         ASSERT_EQ(StateNow(), Right);
@@ -246,6 +259,19 @@ TEST_F(LessonKeyTest, EscapeClosesTheLessonThenLeavesForTheMenu) {
     LessonKey(kEscape);
     EXPECT_EQ(app.screen, ScreenMenu);
     EXPECT_EQ(app.lessonIndex, 1);
+}
+
+// In an open answer field the first Escape closes the field, the next leaves the page.
+TEST_F(LessonKeyTest, EscapeInTheFieldClosesItAndTheNextLeavesThePage) {
+    OnExercisePage("10|p.png");
+    Press(kOpen + Typed("12") + std::vector<int>{kEscape});
+    EXPECT_FALSE(lesson.exerciseTyping);
+    EXPECT_TRUE(lesson.exerciseInput.Empty());
+    EXPECT_TRUE(app.lessonOpen);
+    EXPECT_EQ(DecideExerciseArea().line, W("Подсказка: Нажмите ENTER, чтобы ввести ответ"));
+    Press({kEscape});
+    EXPECT_FALSE(app.lessonOpen);
+    EXPECT_EQ(app.screen, ScreenLessons);
 }
 
 TEST_F(LessonKeyTest, QOnTheListStartsTheTestOnItsFirstQuestion) {
@@ -300,7 +326,7 @@ TEST_F(LessonKeyTest, LettersWithTheArrowsCodesMoveTheSelection) {
     EXPECT_EQ(app.lessonIndex, 1);
     LessonKey('e');
     EXPECT_EQ(app.lessonIndex, 3);
-    for (const int key : {int{'a'}, int{'z'}, 9, 8, GLUT_KEY_F5, GLUT_KEY_PAGE_UP}) LessonKey(key);
+    for (const int key : {int{'a'}, int{'z'}, 9, 8, kKeyF5, kKeyPageUp}) LessonKey(key);
     EXPECT_EQ(app.lessonIndex, 3);
     EXPECT_EQ(app.screen, ScreenLessons);
     EXPECT_FALSE(app.lessonOpen);

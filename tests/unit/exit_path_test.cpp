@@ -7,6 +7,8 @@
 #include "app/app_state.h"
 #include "app/dispatch.h"
 #include "menu/menu.h"
+#include "platform/keys.h"
+#include "platform/process_end.h"
 
 namespace {
 
@@ -19,16 +21,16 @@ protected:
         app.screen = ScreenIntro;
         app.menuItem = 1;
         exits.clear();
-        endProgramInterceptor = [](int status) { exits.push_back(status); };
+        endProcessInterceptor = [](int status) { exits.push_back(status); };
     }
-    void TearDown() override { endProgramInterceptor = nullptr; }
+    void TearDown() override { endProcessInterceptor = nullptr; }
 };
 
 TEST_F(ExitPathTest, EscapeOnTheIntroShowsTheMenuAndTheNextEndsTheProgram) {
-    OnKeyboard(27, 0, 0);
+    OnKeyboard(kKeyEscape, 0, 0);
     EXPECT_EQ(app.screen, ScreenMenu);
     EXPECT_TRUE(exits.empty());
-    OnKeyboard(27, 0, 0);
+    OnKeyboard(kKeyEscape, 0, 0);
     EXPECT_EQ(exits, std::vector<int>{1});
 }
 

@@ -1,7 +1,7 @@
 // The fixed-capacity text: characters past the capacity are dropped, never written.
 #include <gtest/gtest.h>
 
-#include "app/fixed_text.h"
+#include "base/fixed_text.h"
 
 namespace {
 

@@ -105,13 +105,30 @@ TEST(Glyphs, CodesWithoutACharacterStayEmpty) {
     }
 }
 
-TEST(FontSize, ScalesWithTheScreenWidthAndIsExactAt1024) {
+// The width follows the screen's width and the height its height: on a wide screen text is as
+// wide as on a 4:3 one of the same width, and no taller than its line.
+TEST(FontSize, ScalesEachWayWithTheScreenAndIsExactAt1024x768) {
     struct Case {
-        int size, screenWidth, expected;
-    } cases[] = {{18, 1024, 18}, {50, 1024, 50}, {18, 1920, 34}, {12, 1280, 15}, {18, 800, 14},
-                 {12, 640, 8},   {1, 100, 1},    {18, 0, 18}};
-    for (const Case& c : cases)
-        EXPECT_EQ(ScaledFontSize(c.size, c.screenWidth), c.expected) << c.size << " at " << c.screenWidth;
+        int size, screenWidth, screenHeight;
+        FontPixels expected;
+    } cases[] = {{18, 1024, 768, {18, 18}},  {50, 1024, 768, {50, 50}},  {18, 1920, 1080, {34, 25}},
+                 {18, 1366, 768, {24, 18}},  {12, 1280, 1024, {15, 16}}, {18, 800, 600, {14, 14}},
+                 {12, 640, 480, {8, 8}},     {1, 100, 50, {1, 1}},       {18, 0, 0, {18, 18}}};
+    for (const Case& c : cases) {
+        const FontPixels got = ScaledFontSize(c.size, c.screenWidth, c.screenHeight);
+        EXPECT_EQ(got.width, c.expected.width) << c.size << " at " << c.screenWidth << "x" << c.screenHeight;
+        EXPECT_EQ(got.height, c.expected.height) << c.size << " at " << c.screenWidth << "x" << c.screenHeight;
+    }
+}
+
+TEST(Glyphs, AWidthOfItsOwnStretchesOnlyAcross) {
+    const GlyphSet square = RasteriseFont(25, "Courier New", 700);
+    const GlyphSet wide = RasteriseFont(25, "Courier New", 700, 34);
+    const GlyphBitmap& a = Glyph(square, 'M');
+    const GlyphBitmap& b = Glyph(wide, 'M');
+    EXPECT_EQ(b.height, a.height);
+    EXPECT_GE(b.width, a.width + 3);
+    EXPECT_NEAR(b.advance, a.advance * 34.0 / 25.0, 1.0);
 }
 
 }  // namespace

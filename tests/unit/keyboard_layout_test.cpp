@@ -3,13 +3,16 @@
 // system keyboard is asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/cp1251.h"
 #include "platform/keyboard_layout.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -17,23 +20,36 @@ char32_t Translated(char key) {
     return Cp1251ToUnicode(TranslateKey(static_cast<unsigned char>(key), true));
 }
 
-// The keys a pupil meets first, the punctuation keys whose Russian characters are not letters,
-// and the digit row's shifted signs.
-TEST(KeyboardLayoutTest, KeysGiveTheRussianLayoutsCharacters) {
+// The standard Russian layout, written out once, key by key in the rows of a US keyboard,
+// unshifted then shifted: all 33 letters of both cases and every sign. A slip in the
+// program's table (two letters swapped in both rows alike) differs from this somewhere.
+TEST(KeyboardLayoutTest, EveryKeyGivesTheStandardRussianLayoutsCharacter) {
     const struct {
-        char key;
-        char32_t russian;
+        std::string_view keys;
+        std::u32string_view russian;
     } rows[] = {
-        {'q', U'й'}, {'Q', U'Й'}, {'f', U'а'}, {'F', U'А'}, {'m', U'ь'}, {'M', U'Ь'},
-        {'[', U'х'}, {'{', U'Х'}, {']', U'ъ'}, {'}', U'Ъ'}, {';', U'ж'}, {':', U'Ж'},
-        {'\'', U'э'}, {'"', U'Э'}, {',', U'б'}, {'<', U'Б'}, {'.', U'ю'}, {'>', U'Ю'},
-        {'`', U'ё'}, {'~', U'Ё'}, {'/', U'.'}, {'?', U','}, {'|', U'/'},
-        {'@', U'"'}, {'#', U'№'}, {'$', U';'}, {'^', U':'}, {'&', U'?'},
+        {"`1234567890-=", U"ё1234567890-="},
+        {"qwertyuiop[]\\", U"йцукенгшщзхъ\\"},
+        {"asdfghjkl;'", U"фывапролджэ"},
+        {"zxcvbnm,./", U"ячсмитьбю."},
+        {"~!@#$%^&*()_+", U"Ё!\"№;%:?*()_+"},
+        {"QWERTYUIOP{}|", U"ЙЦУКЕНГШЩЗХЪ/"},
+        {"ASDFGHJKL:\"", U"ФЫВАПРОЛДЖЭ"},
+        {"ZXCVBNM<>?", U"ЯЧСМИТЬБЮ,"},
+        {" ", U" "},
     };
+    std::string covered;
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.key);
-        EXPECT_EQ(Translated(row.key), row.russian);
+        ASSERT_EQ(row.keys.size(), row.russian.size()) << row.keys;
+        for (std::size_t i = 0; i < row.keys.size(); ++i) {
+            EXPECT_EQ(Translated(row.keys[i]), row.russian[i]) << "key " << row.keys[i];
+            covered += row.keys[i];
+        }
     }
+    std::sort(covered.begin(), covered.end());
+    std::string printable;
+    for (char c = ' '; c <= '~'; ++c) printable += c;
+    EXPECT_EQ(covered, printable) << "the table names every printable key once";
 }
 
 // Every Russian letter, small and capital, comes from exactly one key, and no key gives a
@@ -94,7 +110,7 @@ TEST(KeyboardLayoutTest, LayoutKeyTranslatesOnlyOnceActivated) {
     EXPECT_EQ(LayoutKey('Q'), 0xC9);
     EXPECT_EQ(LayoutKey(0xE9), 0xE9);
     EXPECT_EQ(LayoutKey('7'), '7');
-    EXPECT_EQ(LayoutKey(8), 8);
+    EXPECT_EQ(LayoutKey(kKeyBackspace), kKeyBackspace);
     keyboardLayout = {};
 }
 

@@ -1,13 +1,16 @@
 // Opening a lesson and turning its pages, with page files in a folder of the test's own:
 // which file is read when, what the page lines hold, which picture is loaded, and the report
-// that ends the program when a page file is missing.
+// and the message when a page file cannot be read.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/app_state.h"
 #include "common/temp_folder.h"
+#include "common/cp1251_bytes.h"
+#include "lessons/exercise.h"
 #include "lessons/lesson_pages.h"
 #include "unit/lesson_spies.h"
 
@@ -62,6 +65,18 @@ TEST_F(LessonPagesTest, OpeningReadsPage1AndLoadsTheWholeLine14) {
     EXPECT_EQ(lesson.loadedPage, 1);
     EXPECT_EQ(Line(1), "try 1");
     EXPECT_EQ(picturesLoaded, std::vector<std::string>{"t1.png"});
+}
+
+// A theory page's picture is named by the whole of line 14, up to its 255 characters; an
+// exercise page's name after the "|" keeps its first 100.
+TEST_F(LessonPagesTest, PictureNamesTakeTheirWholeLine) {
+    const std::string longName = "images/" + std::string(240, 'p') + ".png";  // 251 characters
+    WritePage("mngr_try", 1, Page("try 1", longName));
+    WritePage("mngr_try", 2, Page("try 2", "a|" + longName));
+    Open(1, 5);
+    EXPECT_EQ(picturesLoaded.back(), longName);
+    LessonNavigate(NavRight);
+    EXPECT_EQ(picturesLoaded.back(), longName.substr(0, 100));
 }
 
 // Page 2 of a six-page lesson is already an exercise: its picture is what follows the "|".
@@ -196,12 +211,41 @@ TEST_F(LessonPagesTest, APageFileNamedInCapitalsIsFound) {
     EXPECT_EQ(Line(1), "telo 1");
 }
 
-TEST_F(LessonPagesTest, AMissingPageFileEndsTheProgramNamingIt) {
+// A page file that cannot be read is named on standard error and in the page's place; the
+// lesson goes on: the page number, the turns, and no exercise on that page.
+TEST_F(LessonPagesTest, APageFileThatCannotBeReadIsShownInThePagesPlace) {
     Open(1, 5);
-    std::filesystem::remove(folder.Path() / "geometry/mngr_try_2.vlm");
-    EXPECT_EXIT(LessonNavigate(NavRight), testing::ExitedWithCode(2),
-                R"(^Runtime error 2: File not found: geometry\\mngr_try_2\.vlm
-$)");
+    LessonNavigate(NavRight);
+    std::filesystem::remove(folder.Path() / "geometry/mngr_try_3.vlm");
+    std::filesystem::remove(folder.Path() / "geometry/mngr_try_4.vlm");
+    std::filesystem::create_directories(folder.Path() / "geometry/mngr_try_4.vlm");
+    testing::internal::CaptureStderr();
+    LessonNavigate(NavRight);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Runtime error 2: File not found: geometry\\mngr_try_3.vlm\n");
+    EXPECT_EQ(lesson.lessonPage, 3);
+    EXPECT_TRUE(PageUnreadable());
+    EXPECT_EQ(lesson.pageFault.View(), W("Не удаётся открыть файл geometry\\mngr_try_3.vlm: файл не найден."));
+    for (int i = 1; i <= 14; ++i) EXPECT_EQ(Line(i), "") << i;
+    EXPECT_EQ(picturesLoaded.back(), "");
+    // The exercise of that page does not open.
+    ExerciseKey(13);
+    EXPECT_FALSE(lesson.exerciseTyping);
+    EXPECT_EQ(DecideExerciseArea().kind, ExerciseArea::Nothing);
+
+    testing::internal::CaptureStderr();
+    LessonNavigate(NavRight);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Runtime error 5: Access denied (a folder): geometry\\mngr_try_4.vlm\n");
+    EXPECT_EQ(lesson.pageFault.View(), W("Не удаётся открыть файл geometry\\mngr_try_4.vlm: это папка, а не файл."));
+
+    LessonNavigate(NavRight);
+    EXPECT_EQ(lesson.lessonPage, 5);
+    EXPECT_FALSE(PageUnreadable());
+    EXPECT_EQ(Line(1), "try 5");
+    LessonNavigate(NavLeft);
+    LessonNavigate(NavLeft);
+    EXPECT_TRUE(PageUnreadable());
+    EXPECT_EQ(lesson.lessonPage, 3);
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // about box and the way out.
 #include <gtest/gtest.h>
 
-#include <GL/freeglut.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +9,8 @@
 #include "app/app_state.h"
 #include "app/dispatch.h"
 #include "menu/menu.h"
+#include "platform/keys.h"
+#include "platform/process_end.h"
 
 namespace {
 
@@ -37,9 +37,9 @@ protected:
         InitState();
         app.screen = ScreenMenu;
         exits.clear();
-        endProgramInterceptor = [](int status) { exits.push_back(status); };
+        endProcessInterceptor = [](int status) { exits.push_back(status); };
     }
-    void TearDown() override { endProgramInterceptor = nullptr; }
+    void TearDown() override { endProcessInterceptor = nullptr; }
 
     static void StartAt(int item) {
         app.menuItem = static_cast<std::uint8_t>(item);
@@ -52,9 +52,9 @@ protected:
 void Play(const std::string& script) {
     for (std::size_t i = 0; i < script.size(); ++i) {
         const char c = script[i];
-        if (c == 'U') MenuKey(GLUT_KEY_UP);
-        else if (c == 'D') MenuKey(GLUT_KEY_DOWN);
-        else if (c == 'E') MenuKey(13);
+        if (c == 'U') MenuKey(kKeyUp);
+        else if (c == 'D') MenuKey(kKeyDown);
+        else if (c == 'E') MenuKey(kKeyEnter);
         else if (c >= '0' && c <= '9') {
             std::size_t end = i;
             while (end < script.size() && script[end] >= '0' && script[end] <= '9') ++end;
@@ -98,7 +98,7 @@ TEST_F(MenuTest, RollsEndOnTheRightItemWithTheRingFacingIt) {
 
 // One degree an idle call; the highlight moves on the 46th call, the one that finds 45.
 TEST_F(MenuTest, ARollTakesFortyFiveDegreesAndMovesTheItemAfterThem) {
-    MenuKey(GLUT_KEY_DOWN);
+    MenuKey(kKeyDown);
     Play("45");
     EXPECT_EQ(app.menuItem, 1);
     EXPECT_FLOAT_EQ(app.menuRollAngle, -45.0f);
@@ -108,7 +108,7 @@ TEST_F(MenuTest, ARollTakesFortyFiveDegreesAndMovesTheItemAfterThem) {
 }
 
 TEST_F(MenuTest, UpOnTheFirstItemNeverMovesTheRing) {
-    MenuKey(GLUT_KEY_UP);
+    MenuKey(kKeyUp);
     AnimateMenu();
     EXPECT_FLOAT_EQ(app.menuRollAngle, 0.0f);
     EXPECT_FALSE(app.menuRollingUp);
@@ -165,7 +165,7 @@ TEST_F(MenuTest, EnterOpensASectionShowsTheAboutBoxOrEndsTheProgram) {
         SetUp();
         app.lessonIndex = 2;
         StartAt(row.item);
-        MenuKey(13);
+        MenuKey(kKeyEnter);
         EXPECT_EQ(app.screen, row.screen);
         EXPECT_EQ(app.section, row.section);
         EXPECT_EQ(app.lessonCount, row.lessonCount);
@@ -177,22 +177,22 @@ TEST_F(MenuTest, EnterOpensASectionShowsTheAboutBoxOrEndsTheProgram) {
 
 TEST_F(MenuTest, SectionsSetTheirLessonCountEachTime) {
     StartAt(2);
-    MenuKey(13);
+    MenuKey(kKeyEnter);
     EXPECT_EQ(app.lessonCount, 3);
     app.screen = ScreenMenu;
     StartAt(1);
-    MenuKey(13);
+    MenuKey(kKeyEnter);
     EXPECT_EQ(app.section, 1);
     EXPECT_EQ(app.lessonCount, 5);
 }
 
 // With the about box shown any key only closes it; Escape again then ends the program.
 TEST_F(MenuTest, AnyKeyClosesTheAboutBoxAndDoesNothingElse) {
-    for (int key : {27, 13, GLUT_KEY_UP, GLUT_KEY_DOWN, int{'x'}}) {
+    for (int key : {27, 13, kKeyUp, kKeyDown, int{'x'}}) {
         SCOPED_TRACE(key);
         SetUp();
         StartAt(3);
-        MenuKey(13);
+        MenuKey(kKeyEnter);
         ASSERT_TRUE(app.aboutVisible);
         MenuKey(key);
         EXPECT_FALSE(app.aboutVisible);
@@ -201,14 +201,14 @@ TEST_F(MenuTest, AnyKeyClosesTheAboutBoxAndDoesNothingElse) {
         EXPECT_EQ(app.screen, ScreenMenu);
         EXPECT_EQ(app.menuItem, 3);
     }
-    OnKeyboard(27, 0, 0);
+    OnKeyboard(kKeyEscape, 0, 0);
     EXPECT_EQ(exits, std::vector<int>{1});
 }
 
 TEST_F(MenuTest, F1OverTheAboutBoxClosesItAndTogglesTheHelp) {
     StartAt(3);
-    MenuKey(13);
-    OnSpecialKey(GLUT_KEY_F1, 0, 0);
+    MenuKey(kKeyEnter);
+    OnSpecialKey(kKeyF1, 0, 0);
     EXPECT_FALSE(app.aboutVisible);
     EXPECT_TRUE(app.helpVisible);
 }

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "common/temp_folder.h"
-#include "platform/picture_checks.h"
 #include "platform/picture.h"
+#include "platform/picture_format.h"
 
 namespace {
 
@@ -81,137 +81,72 @@ std::vector<unsigned char> SmallJpeg() {
     return bytes;
 }
 
-// A Huffman table segment right after the start of the image: table 3 of the DC class, with
-// the given counts of codes of lengths 1..16 and as many code values.
-std::vector<unsigned char> WithHuffmanTable(std::vector<unsigned char> jpeg, const std::array<int, 16>& counts) {
-    int codes = 0;
-    for (int count : counts) codes += count;
-    const int length = 2 + 1 + 16 + codes;
-    std::vector<unsigned char> segment{0xFF, 0xC4, static_cast<unsigned char>(length >> 8),
-                                       static_cast<unsigned char>(length & 0xFF), 0x03};
-    for (int count : counts) segment.push_back(static_cast<unsigned char>(count));
-    segment.insert(segment.end(), static_cast<std::size_t>(codes), 0);
-    jpeg.insert(jpeg.begin() + 2, segment.begin(), segment.end());
-    return jpeg;
+// An uncompressed 24-bit TGA file of 2 x 1 pixels: the 18-byte header, then the pixels.
+std::vector<unsigned char> SmallTga() {
+    std::vector<unsigned char> bytes(12, 0);
+    bytes[2] = 2;  // uncompressed true colour
+    for (unsigned char b : {2, 0, 1, 0, 24, 0x20, 1, 2, 3, 4, 5, 6}) bytes.push_back(b);
+    return bytes;
 }
 
-// A table may hold 256 codes at most. 2040 codes of lengths 9 to 16 still form a valid code,
-// so the image library would build the table, past its 256 places, and decode the picture;
-// a table of 256 codes is a table like any other. Huffman or quantisation tables used but
-// never defined would be uninitialised memory.
-TEST(Picture, AJpegWithMoreThan256CodesInAHuffmanTableOrWithoutTheTablesItUsesGivesNothing) {
-    const std::vector<unsigned char> jpeg = SmallJpeg();
-    ASSERT_TRUE(DecodePicture(jpeg));
+std::vector<unsigned char> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+std::vector<unsigned char> FileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The program takes BMP and PNG. Every other format the image library could read is told by
+// its signature and refused before decoding, however sound the file: its faults in those
+// formats never come into play.
+TEST(Picture, OnlyBmpAndPngAreTakenOtherFormatsAreRefusedBeforeDecoding) {
+    TempFolder folder;
     const struct {
         const char* what;
-        std::array<int, 16> counts;
-        bool fits;
+        std::vector<unsigned char> bytes;
+        PictureFormat format;
+        bool decodes;
     } cases[] = {
-        {"2040 codes of lengths 9..16", {0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255}, false},
-        {"257 codes", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 255}, false},
-        {"256 codes", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 255}, true},
+        {"BMP", FileBytes(folder.WritePicture("p.bmp", 2, 2, 3, kRgb2x2)), PictureFormat::Bmp, true},
+        {"PNG", FileBytes(folder.WritePicture("p.png", 2, 2, 3, kRgb2x2)), PictureFormat::Png, true},
+        {"JPEG", SmallJpeg(), PictureFormat::Jpeg, false},
+        {"GIF", Bytes("GIF89a\x01\x00\x01\x00"), PictureFormat::Gif, false},
+        {"Photoshop", Bytes(std::string("8BPS") + '\0' + '\1' + std::string(20, '\0')), PictureFormat::Psd, false},
+        {"PNM", Bytes("P6\n1 1\n255\n\x01\x02\x03"), PictureFormat::Pnm, false},
+        {"PNM of 16 bits", Bytes("P5\n2 1\n65535\n\x12\x12\xAB\xAB"), PictureFormat::Pnm, false},
+        {"PNM past the range of int", Bytes("P6\n2147483648 1\n255\n"), PictureFormat::Pnm, false},
+        {"Radiance HDR", Bytes("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 1\n"), PictureFormat::Hdr, false},
+        {"Softimage PIC", Bytes("\x53\x80\xF6\x34"), PictureFormat::Pic, false},
+        {"TGA, which has no signature", SmallTga(), PictureFormat::Unknown, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<unsigned char> doctored = WithHuffmanTable(jpeg, c.counts);
-        EXPECT_EQ(JpegTablesFit(doctored), c.fits);
-        EXPECT_EQ(DecodePicture(doctored).has_value(), c.fits);
+        EXPECT_EQ(PictureFormatOf(c.bytes), c.format);
+        EXPECT_EQ(FormatAccepted(c.format), c.decodes);
+        EXPECT_EQ(DecodePicture(c.bytes).has_value(), c.decodes);
     }
-    // The scan's components ask for tables 2, never defined (the writer defines 0 and 1).
-    std::vector<unsigned char> undefinedTables = jpeg;
-    const unsigned char startOfScan[] = {0xFF, 0xDA};
-    const auto scan = std::search(undefinedTables.begin(), undefinedTables.end(), std::begin(startOfScan),
-                                  std::end(startOfScan));
-    ASSERT_NE(scan, undefinedTables.end());
-    for (int k = 0; k < scan[4]; ++k) scan[6 + 2 * k] = 0x22;  // after the length and the count
-    EXPECT_FALSE(JpegTablesFit(undefinedTables));
-    EXPECT_FALSE(DecodePicture(undefinedTables));
-    // The frame's components ask for quantisation table 3, never defined.
-    std::vector<unsigned char> undefinedQuantisation = jpeg;
-    const unsigned char frame[] = {0xFF, 0xC0};
-    const auto sof = std::search(undefinedQuantisation.begin(), undefinedQuantisation.end(), std::begin(frame),
-                                 std::end(frame));
-    ASSERT_NE(sof, undefinedQuantisation.end());
-    for (int k = 0; k < sof[9]; ++k) sof[12 + 3 * k] = 3;  // after length, precision, size, count
-    EXPECT_FALSE(JpegTablesFit(undefinedQuantisation));
-    EXPECT_FALSE(DecodePicture(undefinedQuantisation));
-    // Not a JPEG file: the same bytes after a BMP's signature are the library's to judge.
-    std::vector<unsigned char> other = WithHuffmanTable(jpeg, cases[0].counts);
-    other[0] = 'B';
-    other[1] = 'M';
-    EXPECT_TRUE(JpegTablesFit(other));
-}
-
-// An uncompressed 24-bit TGA file: the 18-byte header claiming width x height, then the
-// pixels given.
-std::vector<unsigned char> Tga(int width, int height, const std::vector<unsigned char>& pixels) {
-    const auto low = [](int n) { return static_cast<unsigned char>(n & 0xFF); };
-    const auto high = [](int n) { return static_cast<unsigned char>(n >> 8); };
-    std::vector<unsigned char> bytes(12, 0);
-    bytes[2] = 2;  // uncompressed true colour
-    for (unsigned char b : {low(width), high(width), low(height), high(height)}) bytes.push_back(b);
-    bytes.push_back(24);    // bits a pixel
-    bytes.push_back(0x20);  // first row at the top
-    for (unsigned char b : pixels) bytes.push_back(b);
-    return bytes;
+    EXPECT_EQ(PictureFormatName(PictureFormat::Jpeg), "JPEG");
+    EXPECT_EQ(PictureFormatName(PictureFormat::Unknown), "");
 }
 
 // The library allocates what the header claims and reads the missing pixels as black.
 TEST(Picture, APictureOfMoreThan4096By4096PixelsGivesNothing) {
-    ASSERT_TRUE(DecodePicture(Tga(2, 1, {1, 2, 3, 4, 5, 6})));
-    EXPECT_FALSE(DecodePicture(Tga(4097, 4096, {1, 2, 3})));
-    EXPECT_FALSE(DecodePicture(Tga(16384, 16384, {1, 2, 3})));  // 768 MiB of pixels
-}
-
-std::span<const unsigned char> Bytes(const std::string& text) {
-    return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
-}
-
-// The library reads the header's numbers into an int: past 2147483647 they would overflow.
-TEST(Picture, APnmHeaderNumberPastTheRangeOfIntGivesNothing) {
-    const struct {
-        const char* what;
-        std::string bytes;
-        bool fits;
-    } cases[] = {
-        {"a 1 x 1 picture", "P6\n1 1\n255\n\x01\x02\x03", true},
-        {"the largest width", "P6\n2147483647 1\n255\n", true},
-        {"one more", "P6\n2147483648 1\n255\n", false},
-        {"a height of 30 digits", "P5 1 " + std::string(30, '6') + " 255\n", false},
-        {"the largest value, after a comment", "P5\n1 1\n# a comment\n99999999999\n", false},
-        {"digits in a comment are no number", "P6\n# 99999999999\n1 1\n255\n\x01\x02\x03", true},
-        {"not binary PNM", "P3\n99999999999 1\n255\n", true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(PnmNumbersFit(Bytes(c.bytes)), c.fits);
-        if (!c.fits) {
-            EXPECT_FALSE(DecodePicture(Bytes(c.bytes)).has_value());
+    TempFolder folder;
+    const std::vector<unsigned char> bmp = FileBytes(folder.WritePicture("p.bmp", 2, 2, 3, kRgb2x2));
+    ASSERT_TRUE(DecodePicture(bmp));
+    // Width and height of the BMP's information header, little-endian at bytes 18 and 22.
+    const auto claiming = [&](std::uint32_t width, std::uint32_t height) {
+        std::vector<unsigned char> bytes = bmp;
+        for (int i = 0; i < 4; ++i) {
+            bytes[18 + i] = static_cast<unsigned char>(width >> (8 * i));
+            bytes[22 + i] = static_cast<unsigned char>(height >> (8 * i));
         }
-    }
-    const auto picture = DecodePicture(Bytes(cases[0].bytes));
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->pixels, (std::vector<std::uint8_t>{1, 2, 3}));
-}
-
-// 16 bits a sample, each sample's two bytes alike (the library reads them in the machine's
-// order): grey becomes RGB as from 8 bits.
-TEST(Picture, SixteenBitPnmGreyBecomesRgb) {
-    const struct {
-        const char* what;
-        std::string bytes;
-        std::vector<std::uint8_t> pixels;
-    } cases[] = {
-        {"grey", "P5\n2 1\n65535\n\x12\x12\xAB\xAB", {0x12, 0x12, 0x12, 0xAB, 0xAB, 0xAB}},
-        {"colour", "P6\n1 1\n65535\n\x12\x12\x56\x56\x9A\x9A", {0x12, 0x56, 0x9A}},
+        return bytes;
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto picture = DecodePicture(Bytes(c.bytes));
-        ASSERT_TRUE(picture);
-        EXPECT_EQ(picture->channels, 3);
-        EXPECT_EQ(picture->pixels, c.pixels);
-    }
+    EXPECT_FALSE(DecodePicture(claiming(4097, 4096)));
+    EXPECT_FALSE(DecodePicture(claiming(16384, 16384)));  // 768 MiB of pixels
 }
 
 // An empty data chunk first: the PNG standard allows it, and the picture is the same without it.
@@ -244,33 +179,6 @@ TEST(Picture, APngWhoseDataChunkRunsPastTheEndGivesNothing) {
     std::copy_n(std::begin({0x7F, 0xFF, 0xFF, 0xF0}), 4, length);
     EXPECT_FALSE(PngDataFits(png));
     EXPECT_FALSE(DecodePicture(png));
-}
-
-// Photoshop files: the fourth channel is alpha, which the library divides out of the colours.
-TEST(Picture, APhotoshopFileWithAlphaGivesNothing) {
-    const auto header = [](int channels) {
-        std::string bytes = std::string("8BPS") + '\0' + '\1' + std::string(6, '\0');  // version 1
-        bytes += static_cast<char>(channels >> 8);
-        bytes += static_cast<char>(channels & 0xFF);
-        return bytes + std::string(20, '\0');
-    };
-    const struct {
-        const char* what;
-        std::string bytes;
-        bool fits;
-    } cases[] = {
-        {"3 channels", header(3), true},
-        {"4 channels", header(4), false},
-        {"16 channels", header(16), false},
-        {"not Photoshop", "8BPX" + header(4).substr(4), true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(PsdHasNoAlpha(Bytes(c.bytes)), c.fits);
-        if (!c.fits) {
-            EXPECT_FALSE(DecodePicture(Bytes(c.bytes)).has_value());
-        }
-    }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "lessons/lesson_screen.h"
 #include "menu/menu.h"
 #include "menu/overlays.h"
-#include "quiz/test_screen.h"
+#include "quiz/quiz_screen.h"
 #include "render/fonts.h"
 #include "viewer/viewer.h"
 

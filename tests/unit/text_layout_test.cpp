@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -77,6 +78,10 @@ TEST(TextLayout, MarkupCases) {
         {"a space moves the pen too", "a b", {Courier('a', 10), Courier(' ', 17), Courier('b', 24)}},
         {"pending tag survives a bar", "<$x", {BarStep(10, 10, 90)}},
         {"Windows-1251 bytes are drawn as they are", "\xC0\xFF", {Courier(0xC0, 10), Courier(0xFF, 17)}},
+        {"codes 0..31 draw nothing and do not move the pen", std::string_view("a\0\x01\t\r\n\x1A\x1F" "b", 9),
+         {Courier('a', 10), Courier('b', 17)}},
+        {"... in symbol and small mode too", std::string_view("#\0a#?\x1F" "b", 7), {Symbol('a', 10), Small('b', 17)}},
+        {"a control code right after < is the tag's byte, swallowed", "<\x01" "ab", {Courier('a', 10), Courier('b', 17)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -89,6 +94,33 @@ TEST(TextLayout, MarkupCases) {
 TEST(TextLayout, SymbolModeDrawsOtherBytesUnchanged) {
     const auto steps = LayoutTextBlock(kX, kY, "#abp");
     EXPECT_EQ(steps, (std::vector<TextStep>{Symbol('a', 10), Symbol('b', 17), Symbol('p', 24)}));
+}
+
+// What a pupil typed, and file names: every byte is the character it is, none is markup.
+TEST(TextLayout, LiteralTextDrawsMarkupBytesAsCharacters) {
+    EXPECT_EQ(LayoutLiteralText(kX, kY, "?#^~|$<R>"),
+              (std::vector<TextStep>{Courier('?', 10), Courier('#', 17), Courier('^', 24), Courier('~', 31),
+                                     Courier('|', 38), Courier('$', 45), Courier('<', 52), Courier('R', 59),
+                                     Courier('>', 66)}));
+    EXPECT_EQ(LayoutLiteralText(kX, kY, std::string_view("a\0\x1B" "b", 4)),
+              (std::vector<TextStep>{Courier('a', 10), Courier('b', 17)}));
+    EXPECT_TRUE(LayoutLiteralText(kX, kY, "").empty());
+}
+
+TEST(TextLayout, WrapWordsBreaksAtSpacesWithinTheColumns) {
+    const struct {
+        std::string_view text;
+        std::size_t columns;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", 10, {}},
+        {"short", 10, {"short"}},
+        {"exactly 10", 10, {"exactly 10"}},
+        {"one two three", 7, {"one two", "three"}},
+        {"abcdefghijkl mn", 5, {"abcde", "fghij", "kl mn"}},  // a word longer than a line is cut
+        {"a  b", 1, {"a", "b"}},  // the spaces at a break are not drawn
+    };
+    for (const auto& c : cases) EXPECT_EQ(WrapWords(c.text, c.columns), c.lines) << c.text;
 }
 
 // The right end of the drawn text, as the content check measures a line against the panel.

@@ -2,11 +2,10 @@
 // wrap at the window's edges, and which picture each option button shows.
 #include <gtest/gtest.h>
 
-#include <GL/freeglut.h>
-
 #include <vector>
 
 #include "app/app_state.h"
+#include "platform/keys.h"
 #include "unit/pointer_spies.h"
 #include "viewer/drag.h"
 #include "viewer/viewer.h"
@@ -57,13 +56,13 @@ TEST_F(ViewerTest, KeysChooseSwitchAndLeave) {
     const Toggles filled{{true, false, false, false}};
     const Toggles wire{{false, true, false, false}};
     const KeyRow rows[] = {
-        {"Left on option 1 wraps to 4", 1, filled, GLUT_KEY_LEFT, 4, filled, ScreenViewer},
-        {"Right on option 4 wraps to 1", 4, filled, GLUT_KEY_RIGHT, 1, filled, ScreenViewer},
-        {"Left", 3, filled, GLUT_KEY_LEFT, 2, filled, ScreenViewer},
-        {"Right", 2, filled, GLUT_KEY_RIGHT, 3, filled, ScreenViewer},
+        {"Left on option 1 wraps to 4", 1, filled, kKeyLeft, 4, filled, ScreenViewer},
+        {"Right on option 4 wraps to 1", 4, filled, kKeyRight, 1, filled, ScreenViewer},
+        {"Left", 3, filled, kKeyLeft, 2, filled, ScreenViewer},
+        {"Right", 2, filled, kKeyRight, 3, filled, ScreenViewer},
         {"'d' is Left", 1, filled, 'd', 4, filled, ScreenViewer},
         {"'f' is Right", 4, filled, 'f', 1, filled, ScreenViewer},
-        {"Up does nothing", 2, filled, GLUT_KEY_UP, 2, filled, ScreenViewer},
+        {"Up does nothing", 2, filled, kKeyUp, 2, filled, ScreenViewer},
         {"Space does nothing", 2, filled, ' ', 2, filled, ScreenViewer},
         {"Enter on 1, filled: the wire frame", 1, filled, kEnter, 1, wire, ScreenViewer},
         {"Enter on 1, wire frame: filled", 1, wire, kEnter, 1, filled, ScreenViewer},
@@ -103,7 +102,7 @@ TEST_F(ViewerTest, KeysChooseSwitchAndLeave) {
 // Escape with the left button still held: without an end to the drag the pupil would come back
 // to the lesson page with a hidden pointer, and the release, arriving there, would be ignored.
 TEST_F(ViewerTest, EscapeDuringADragEndsItAndShowsThePointer) {
-    OnMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 0, 0);
+    OnMouse(kButtonLeft, kButtonDown, 0, 0);
     OnMotion(400, 200);
     pointerCalls.clear();
     ViewerKey(kEscape);
@@ -113,7 +112,7 @@ TEST_F(ViewerTest, EscapeDuringADragEndsItAndShowsThePointer) {
 
     pointerCalls.clear();
     OnMotion(10, 10);
-    OnMouse(GLUT_LEFT_BUTTON, GLUT_UP, 0, 0);
+    OnMouse(kButtonLeft, kButtonUp, 0, 0);
     EXPECT_EQ(app.viewerMouseX, 400.0f) << "the solid keeps the turn the drag gave it";
     EXPECT_EQ(app.viewerMouseY, 200.0f);
     EXPECT_TRUE(pointerCalls.empty());
@@ -131,15 +130,15 @@ struct MouseRow {
 // A press starts the drag from the stored position, not from the click: the pointer goes there.
 TEST_F(ViewerTest, OnlyTheLeftButtonOnTheViewerCapturesThePointer) {
     const MouseRow rows[] = {
-        {"left press", ScreenViewer, false, GLUT_LEFT_BUTTON, GLUT_DOWN, true,
+        {"left press", ScreenViewer, false, kButtonLeft, kButtonDown, true,
          {{PointerCall::Hide}, Moved(250, 130)}},
-        {"left release", ScreenViewer, true, GLUT_LEFT_BUTTON, GLUT_UP, false, {{PointerCall::Show}}},
-        {"right press", ScreenViewer, false, GLUT_RIGHT_BUTTON, GLUT_DOWN, false, {}},
-        {"middle press", ScreenViewer, false, GLUT_MIDDLE_BUTTON, GLUT_DOWN, false, {}},
-        {"right release during a drag", ScreenViewer, true, GLUT_RIGHT_BUTTON, GLUT_UP, true, {}},
-        {"left press on a lesson page", ScreenLessons, false, GLUT_LEFT_BUTTON, GLUT_DOWN, false, {}},
-        {"left press in the menu", ScreenMenu, false, GLUT_LEFT_BUTTON, GLUT_DOWN, false, {}},
-        {"left release on a lesson page", ScreenLessons, true, GLUT_LEFT_BUTTON, GLUT_UP, true, {}},
+        {"left release", ScreenViewer, true, kButtonLeft, kButtonUp, false, {{PointerCall::Show}}},
+        {"right press", ScreenViewer, false, kButtonRight, kButtonDown, false, {}},
+        {"middle press", ScreenViewer, false, kButtonMiddle, kButtonDown, false, {}},
+        {"right release during a drag", ScreenViewer, true, kButtonRight, kButtonUp, true, {}},
+        {"left press on a lesson page", ScreenLessons, false, kButtonLeft, kButtonDown, false, {}},
+        {"left press in the menu", ScreenMenu, false, kButtonLeft, kButtonDown, false, {}},
+        {"left release on a lesson page", ScreenLessons, true, kButtonLeft, kButtonUp, true, {}},
     };
     for (const MouseRow& row : rows) {
         SCOPED_TRACE(row.what);

@@ -7,18 +7,19 @@
 
 #include <chrono>
 #include <functional>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/app_state.h"
 #include "app/dispatch.h"
 #include "app/frame_pace.h"
 #include "app/startup.h"
+#include "common/program.h"
 #include "lessons/lesson_screen.h"
 #include "menu/menu.h"
 #include "platform/keys.h"
-#include "quiz/test_screen.h"
+#include "quiz/quiz_screen.h"
 #include "render/kept_layer.h"
 #include "tools/bench/bench_table.h"
 #include "tools/bench/in_process.h"
@@ -47,9 +48,9 @@ void ToLessonList(int section) {
 // Page `page` of lesson `lessonIndex` of the section, turned to by the arrow keys.
 void ToPage(int section, int lessonIndex, int page) {
     ToLessonList(section);
-    for (int i = 1; i < lessonIndex; ++i) LessonKey(GLUT_KEY_DOWN);
+    for (int i = 1; i < lessonIndex; ++i) LessonKey(kKeyDown);
     LessonKey(kKeyEnter);
-    for (int i = 1; i < page; ++i) LessonKey(GLUT_KEY_RIGHT);
+    for (int i = 1; i < page; ++i) LessonKey(kKeyRight);
 }
 
 // The viewer of a lesson's solid with the given options on.
@@ -61,7 +62,7 @@ void ToViewer(int section, int lessonIndex, OneBased<bool, 4> toggles) {
 
 // The ring rolls between the first two panels for as long as it is measured.
 void RollMenu() {
-    if (!app.menuRollingUp && !app.menuRollingDown) MenuKey(app.menuItem == 1 ? GLUT_KEY_DOWN : GLUT_KEY_UP);
+    if (!app.menuRollingUp && !app.menuRollingDown) MenuKey(app.menuItem == 1 ? kKeyDown : kKeyUp);
     AnimateMenu();
 }
 
@@ -113,7 +114,7 @@ std::vector<ScreenCase> Screens() {
                      [] {}, true});
     cases.push_back({"help over the menu", [] {
                          ToMenu();
-                         OnSpecialKey(GLUT_KEY_F1, 0, 0);
+                         OnSpecialKey(kKeyF1, 0, 0);
                      }});
     cases.push_back({"about box", [] {
                          ToMenu();
@@ -153,7 +154,7 @@ void BenchScreens(int pairs, const std::string& only, bool print) {
     }
     for (const ScreenCase& screen : screens) {
         if (screen.name.find(only) == std::string::npos) continue;
-        ResetProgramState();
+        RestartState();
         screen.setUp();
         for (int i = 0; i < kWarmUpFrames; ++i) {
             screen.everyFrame();
@@ -166,7 +167,7 @@ void BenchScreens(int pairs, const std::string& only, bool print) {
             PrintRow("frame: " + screen.name, MedianAndSpread(program, "ms"), MedianAndSpread(floor, "ms"),
                  Median(program) / Median(floor));
     }
-    ResetProgramState();
+    RestartState();
 }
 
 namespace {
@@ -233,7 +234,7 @@ void BenchPacing(double seconds) {
     char floorCell[64];
     std::snprintf(floorCell, sizeof floorCell, "floor %.1f %% at %.1f frames/s; target 25 %%", floorShare, floorRate);
     for (const IdleCase& screen : idle) {
-        ResetProgramState();
+        RestartState();
         screen.setUp();
         const auto [share, rate] = CpuShare(seconds, MainLoopPass);
         char cell[64];
@@ -242,17 +243,17 @@ void BenchPacing(double seconds) {
     }
 
     // A roll of the ring by one panel: 45 steps, one a frame; 0.75 s at 60 frames a second.
-    ResetProgramState();
+    RestartState();
     ToMenu();
     for (int i = 0; i < kWarmUpFrames; ++i) MainLoopPass();
     std::vector<double> rolls;
     for (int roll = 0; roll < (seconds < 1.0 ? 1 : 5); ++roll) {
         const std::uint8_t from = app.menuItem;
-        MenuKey(from == 1 ? GLUT_KEY_DOWN : GLUT_KEY_UP);
+        MenuKey(from == 1 ? kKeyDown : kKeyUp);
         const auto start = BenchClock::now();
         while (app.menuItem == from && MillisecondsSince(start) < 10'000.0) MainLoopPass();
         rolls.push_back(MillisecondsSince(start));
     }
     PrintRow("menu roll by one panel", MedianAndSpread(rolls, "ms"), "target 750 ms", Median(rolls) / 750.0);
-    ResetProgramState();
+    RestartState();
 }

@@ -3,18 +3,17 @@
 // the test file.
 #include "tools/bench/soak_bench.h"
 
-#include <GL/freeglut.h>
-
 #include <algorithm>
 
 #include "app/app_state.h"
+#include "common/program.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_state.h"
 #include "lessons/lesson_table.h"
 #include "menu/menu.h"
 #include "platform/keys.h"
-#include "quiz/test_run.h"
-#include "quiz/test_screen.h"
+#include "quiz/quiz_run.h"
+#include "quiz/quiz_screen.h"
 #include "tools/bench/in_process.h"
 
 namespace {
@@ -32,7 +31,7 @@ void LessonKeyAndFrame(int key) {
 }
 
 void OpenList(int section) {
-    ResetProgramState();
+    RestartState();
     app.screen = ScreenMenu;
     app.menuItem = static_cast<std::uint8_t>(section);
     MenuKey(kKeyEnter);
@@ -44,12 +43,12 @@ void TurnPages(int turns) {
     while (done < turns) {
         for (const LessonInfo& info : kLessons) {
             OpenList(info.section);
-            for (int i = 1; i < info.lessonIndex; ++i) LessonKey(GLUT_KEY_DOWN);
+            for (int i = 1; i < info.lessonIndex; ++i) LessonKey(kKeyDown);
             LessonKeyAndFrame(kKeyEnter);
             for (int page = 1; page < info.pageCount && done < turns; ++page, ++done)
-                LessonKeyAndFrame(GLUT_KEY_RIGHT);
+                LessonKeyAndFrame(kKeyRight);
             for (int page = info.pageCount; page > 1 && done < turns; --page, ++done)
-                LessonKeyAndFrame(GLUT_KEY_LEFT);
+                LessonKeyAndFrame(kKeyLeft);
             LessonKeyAndFrame(kKeyEscape);
             if (done >= turns) return;
         }
@@ -63,7 +62,7 @@ void RunTests(int runs) {
         OpenList(1 + run % 2);
         LessonKeyAndFrame('q');
         for (int question = 0; question < kTestQuestions; ++question) {
-            TestKey(GLUT_KEY_DOWN);
+            TestKey(kKeyDown);
             TestKey(kKeyEnter);
             ProgramFrame();
         }
@@ -84,6 +83,6 @@ SoakMemory SoakMemoryUse(int pageTurns, int testRuns) {
     memory.afterPageTurns = ReadMemoryUse();
     RunTests(testRuns);
     memory.afterTestRuns = ReadMemoryUse();
-    ResetProgramState();
+    RestartState();
     return memory;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lessons/page_file.h"
+#include "platform/data_file.h"
 
 struct ContentFault {
     std::string file;  // the data file as found, relative to the data folder ("geometry/rot_con_5.vlm")
@@ -45,6 +46,10 @@ struct PageStyleFault {
 };
 std::vector<PageStyleFault> PageStyleProblems(const PageLines& lines, int exerciseNumber);
 
-// Whether a data file exists as named, and its bytes. The name is the program's
+// A data file read as the program reads it (a regular file, within the program's bound), and
+// why it could not be: FaultNone when bytes holds it. The name is the program's
 // ("geometry\rot_con_5.vlm"); path is set to the file found, or to the converted name.
-bool ReadDataFile(std::string_view name, std::string& path, std::string& bytes);
+FileFault ReadDataFile(std::string_view name, std::string& path, std::string& bytes);
+
+// "не найден", or "не читается: это папка, а не файл" and the like, for a file that could not be read.
+std::string UnreadableFile(FileFault fault);

@@ -1,7 +1,10 @@
 // Faults of the lesson pages: the file and its lines, the width of the text on the panel and
 // beside the answer field, the expected answer and the page picture.
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <fstream>
+#include <span>
 #include <string>
 
 #include "lessons/lesson_table.h"
@@ -10,6 +13,7 @@
 #include "platform/data_path.h"
 #include "platform/keyboard_layout.h"
 #include "platform/picture.h"
+#include "platform/picture_format.h"
 #include "render/text_layout.h"
 #include "tools/content/content_check.h"
 #include "tools/content/text_bytes.h"
@@ -21,6 +25,9 @@ constexpr int kPanelRight = 615;    // overlay x the drawn text of a line may re
 constexpr int kAnswerFieldX = 230;  // overlay x where the answer field covers lines 11..13
 constexpr std::size_t kFirstCoveredLine = 11;
 constexpr std::size_t kPictureLine = 14;
+// Characters of the typed answer the answer field shows inside its frame: from x = 287, after
+// "Ответ:", 7 units each, to the frame at x = 620.
+constexpr std::size_t kAnswerFieldCharacters = (620 - 287) / 7;
 
 struct PageContext {
     ContentReport& report;
@@ -28,6 +35,11 @@ struct PageContext {
 
     void Fault(int line, std::string message) { report.faults.push_back({path, line, std::move(message)}); }
 };
+
+// "1 строка", "3 строки", "12 строк".
+std::string Lines(std::size_t n) {
+    return std::to_string(n) + " " + std::string(Plural(static_cast<long long>(n), "строка", "строки", "строк"));
+}
 
 int DrawnCharacters(std::string_view text) {
     const std::vector<TextStep> steps = LayoutTextBlock(kTextX, 0, text);
@@ -63,6 +75,9 @@ std::string AnswerProblem(std::string_view answer) {
     if (answer.size() > ExpectedAnswerText::capacity)
         return "ожидаемый ответ длиннее 60 знаков (" + std::to_string(answer.size()) +
                "): сравниваются только первые 60";
+    if (answer.size() > kAnswerFieldCharacters)
+        return "ожидаемый ответ из " + std::to_string(answer.size()) + " знаков не помещается в поле ответа: видно " +
+               std::to_string(kAnswerFieldCharacters) + ", остальное ученик наберёт за рамкой поля";
     for (char c : answer) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte == 0xB8) return "в ответе буква «ё»: ученик набирает «е», пишите «е»";
@@ -77,6 +92,15 @@ std::string AnswerProblem(std::string_view answer) {
     return {};
 }
 
+// The format the file's first bytes name; Unknown when it cannot be read.
+PictureFormat FileFormat(const std::string& path) {
+    constexpr std::size_t kSignatureBytes = 16;  // more than the longest signature
+    std::ifstream file(path, std::ios::binary);
+    std::array<unsigned char, kSignatureBytes> bytes{};
+    file.read(reinterpret_cast<char*>(bytes.data()), bytes.size());
+    return PictureFormatOf(std::span<const unsigned char>(bytes.data(), static_cast<std::size_t>(file.gcount())));
+}
+
 void CheckPicture(PageContext& page, std::string_view name) {
     if (name.empty()) {
         page.Fault(kPictureLine, "в строке 14 нет имени рисунка");
@@ -86,6 +110,8 @@ void CheckPicture(PageContext& page, std::string_view name) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         page.Fault(kPictureLine, "рисунок " + Cp1251ToUtf8(name) + " не найден");
+    else if (const PictureFormat format = FileFormat(path); format != PictureFormat::Unknown && !FormatAccepted(format))
+        page.Fault(kPictureLine, "рисунок в формате " + std::string(PictureFormatName(format)) + ": сохраните его как PNG");
     else if (!ReadPicture(path))
         page.Fault(kPictureLine, "рисунок " + Cp1251ToUtf8(name) + " не читается как картинка");
 }
@@ -111,20 +137,21 @@ void CheckPictureLine(PageContext& page, std::string_view line14, bool exercise)
 void CheckPage(ContentReport& report, const LessonInfo& lesson, int pageNumber) {
     PageContext page{report, {}};
     std::string bytes;
-    if (!ReadDataFile(PageFileName(lesson.fileBase, pageNumber).View(), page.path, bytes)) {
-        page.Fault(0, "файл страницы не найден");
+    if (const FileFault fault = ReadDataFile(PageFileName(lesson.fileBase, pageNumber).View(), page.path, bytes);
+        fault != FaultNone) {
+        page.Fault(0, "файл страницы " + UnreadableFile(fault));
         return;
     }
     ++report.pagesRead;
-    if (const int line = Utf8Line(bytes); line != 0) {
-        page.Fault(line, kUtf8File);
+    if (const EncodingFault encoding = FindEncodingFault(bytes); encoding.line != 0) {
+        page.Fault(encoding.line, encoding.message);
         return;
     }
 
     const std::vector<std::string_view> fileLines = SplitPageFile(bytes);
     if (fileLines.size() > kPageLineCount)
-        page.Fault(kPageLineCount + 1, "в файле " + std::to_string(fileLines.size()) +
-                                           " строк: программа читает только 14, дальше ничего не видно");
+        page.Fault(kPageLineCount + 1, "в файле " + Lines(fileLines.size()) +
+                                           ": программа читает только 14, дальше ничего не видно");
     for (std::size_t i = 0; i < fileLines.size() && i < kPageLineCount; ++i)
         if (fileLines[i].size() > kPageLineCapacity)
             page.Fault(static_cast<int>(i + 1), "строка длиннее 255 знаков (" + std::to_string(fileLines[i].size()) +
@@ -137,7 +164,7 @@ void CheckPage(ContentReport& report, const LessonInfo& lesson, int pageNumber) 
     for (const PageStyleFault& fault : PageStyleProblems(lines, exerciseNumber)) page.Fault(fault.line, fault.message);
     if (fileLines.size() < kPageLineCount)
         page.Fault(static_cast<int>(kPictureLine),
-                   "в файле " + std::to_string(fileLines.size()) + " строк, а на странице их ровно 14: 14-я строка, " +
+                   "в файле " + Lines(fileLines.size()) + ", а на странице их ровно 14: 14-я строка, " +
                        (exercise ? "«ответ|рисунок»" : "имя рисунка") + ", пуста (не хватает строк выше)");
     else
         CheckPictureLine(page, lines[kPictureLine].View(), exercise);

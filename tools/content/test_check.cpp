@@ -1,9 +1,10 @@
 // Faults of the test files: the number of questions, the records as the program reads them,
 // the capacities of question and options, the right option and the width of an option.
 #include <string>
+#include <vector>
 
 #include "quiz/question_file.h"
-#include "quiz/test_run.h"
+#include "quiz/quiz_run.h"
 #include "render/text_layout.h"
 #include "tools/content/content_check.h"
 #include "tools/content/text_bytes.h"
@@ -19,6 +20,9 @@ struct TestContext {
     ContentReport& report;
     std::string path;
     std::string_view bytes;
+    std::vector<std::size_t> offsets;  // QuestionTextOffsets of the file
+    int count = 0;                     // its markers
+    LineIndex lines{{}};
 
     void Fault(int line, std::string message) { report.faults.push_back({path, line, std::move(message)}); }
 };
@@ -36,8 +40,14 @@ void CheckText(TestContext& test, int line, const std::string& what, std::string
 // What follows the closing separator up to the next question's "<Q": only line ends and
 // spaces, or the program never shows it. Most often a ">" or "[" inside a question or an
 // option, which the program takes for the start of the next option.
+// The question of a number in 1..count, read without passing over the file again.
+Question QuestionOf(const TestContext& test, int number) {
+    const auto n = static_cast<std::size_t>(number);
+    return ParseQuestionAt(test.bytes, test.count, number, n <= test.offsets.size() ? test.offsets[n - 1] : test.bytes.size());
+}
+
 void CheckAfterRecord(TestContext& test, const Question& q, int number) {
-    const std::size_t nextText = number < q.count ? ParseQuestion(test.bytes, number + 1).textOffset : test.bytes.size() + 3;
+    const std::size_t nextText = number < q.count ? QuestionOf(test, number + 1).textOffset : test.bytes.size() + 3;
     const std::size_t next = nextText >= 3 ? nextText - 3 : 0;
     if (next <= q.endOffset) return;
     const std::string_view rest = test.bytes.substr(q.endOffset, next - q.endOffset);
@@ -45,15 +55,15 @@ void CheckAfterRecord(TestContext& test, const Question& q, int number) {
     if (shown == std::string_view::npos) return;
     std::string_view excerpt = rest.substr(shown, 30);
     excerpt = excerpt.substr(0, excerpt.find_first_of("\r\n"));
-    test.Fault(LineOfOffset(test.bytes, q.endOffset + shown),
+    test.Fault(test.lines.Line(q.endOffset + shown),
                "после шестого разделителя записи идёт текст «" + Cp1251ToUtf8(excerpt) +
                    "», которого программа не покажет: знак «>» или «[» внутри вопроса или варианта делит запись "
                    "раньше времени");
 }
 
 void CheckQuestion(TestContext& test, int number) {
-    const Question q = ParseQuestion(test.bytes, number);
-    const int line = LineOfOffset(test.bytes, q.textOffset);
+    const Question q = QuestionOf(test, number);
+    const int line = test.lines.Line(q.textOffset);
     // The marker "<Q" is followed by one byte the program skips: a space, or a letter is lost.
     if (q.textOffset >= 3 && test.bytes.substr(q.textOffset - 3, 2) == "<Q" && test.bytes[q.textOffset - 1] != ' ')
         test.Fault(line, "после «<Q» программа пропускает один знак, здесь это " +
@@ -92,24 +102,27 @@ void CheckQuestion(TestContext& test, int number) {
 }
 
 void CheckTestFile(ContentReport& report, int testNumber) {
-    TestContext test{report, {}, {}};
+    TestContext test{report, {}, {}, {}};
     std::string bytes;
-    if (!ReadDataFile(TestFileName(testNumber).View(), test.path, bytes)) {
-        test.Fault(0, "файл теста не найден");
+    if (const FileFault fault = ReadDataFile(TestFileName(testNumber).View(), test.path, bytes); fault != FaultNone) {
+        test.Fault(0, "файл теста " + UnreadableFile(fault));
         return;
     }
     ++report.testsRead;
     test.bytes = bytes;
-    if (const int line = Utf8Line(bytes); line != 0) {
-        test.Fault(line, kUtf8File);
+    if (const EncodingFault encoding = FindEncodingFault(bytes); encoding.line != 0) {
+        test.Fault(encoding.line, encoding.message);
         return;
     }
+    test.offsets = QuestionTextOffsets(bytes);
+    test.count = ParseQuestion(bytes, 1).count;
+    test.lines = LineIndex(bytes);
 
-    const int count = ParseQuestion(bytes, 1).count;
+    const int count = test.count;
     if (count < kQuestionsAsked)
         test.Fault(0, "вопросов в файле " + std::to_string(count) + ", а тест задаёт 10");
     if (count > kQuestionsAsked)
-        test.Fault(LineOfOffset(bytes, ParseQuestion(bytes, kQuestionsAsked + 1).textOffset),
+        test.Fault(test.lines.Line(QuestionOf(test, kQuestionsAsked + 1).textOffset),
                    "вопросов в файле " + std::to_string(count) + ": тест задаёт только первые 10, остальные не видны");
     for (int number = 1; number <= count; ++number) CheckQuestion(test, number);
 }

@@ -6,6 +6,7 @@
 //   vellomir-preview [--data=DIR] [--option=K] TEST_FILE QUESTION OUT.png
 #include <getopt.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,8 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <system_error>
 
 #include "app/app_state.h"
@@ -21,8 +24,9 @@
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/page_file.h"
+#include "platform/data_file.h"
 #include "quiz/question_file.h"
-#include "quiz/test_screen.h"
+#include "quiz/quiz_screen.h"
 #include "render/textures.h"
 #include "tools/content/encode.h"
 #include "tools/content/text_bytes.h"
@@ -40,10 +44,11 @@ constexpr const char* kUsage =
     "Рисует страницу урока (или вопрос теста) так, как её покажет программа, в картинку PNG 1024 x 768.\n"
     "  --data=ПАПКА        папка данных с рисунками (по умолчанию папка над папкой файла)\n"
     "  --field=ТЕКСТ       упражнение: поле ответа открыто, в нём набран ТЕКСТ\n"
-    "  --verdict=right     упражнение: «Ответ: Верно. С N попытки»\n"
-    "  --verdict=wrong     упражнение: «Ответ: Не верно.» (после трёх ошибок «Попытки кончились»)\n"
+    "  --verdict=right     упражнение: «Ответ: Верно. С N-й попытки»\n"
+    "  --verdict=wrong     упражнение: «Ответ: Неверно.» (после трёх ошибок «Попытки кончились»)\n"
     "  --failures=N        упражнение: неверных ответов до этого, 0..3\n"
     "  --option=K          тест: выделен вариант K, 1..5 (по умолчанию 1)\n"
+    "Картинка не записывается поверх входного файла, в файл .vlm и поверх файла, который не PNG.\n"
     "Код выхода: 0 картинка записана, 1 файл не прочитан или картинка не записана, 2 неверный вызов.\n";
 
 struct Options {
@@ -68,13 +73,32 @@ std::optional<int> Number(const char* text, int low, int high) {
     return static_cast<int>(value);
 }
 
+// A page or test file read as the program reads one: a regular file, within the bound.
 std::optional<std::string> ReadBytes(const fs::path& path) {
+    DataFile file = ReadDataFileBytes(path.string());
+    if (file.fault != FaultNone) return std::nullopt;
+    return std::move(file.bytes);
+}
+
+// Why the picture must not be written to out, or nothing: a tool never writes over its input.
+// out may not be the input file (also through links), may not be named like a page or test
+// file, and may replace only a PNG (an earlier preview).
+std::optional<std::string> RefusedOutput(const fs::path& out, const fs::path& input) {
     std::error_code error;
-    if (!fs::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) return std::nullopt;
-    return bytes;
+    if (fs::equivalent(out, input, error))
+        return out.string() + ": это входной файл " + input.string() + "; картинка поверх него не записывается";
+    std::string extension = out.extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == ".vlm")
+        return out.string() + ": так называются файлы страниц и тестов (.vlm); картинка записывается в файл .png";
+    if (!fs::exists(fs::symlink_status(out, error))) return std::nullopt;
+    constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
+    std::ifstream existing(out, std::ios::binary);
+    std::string head(kPngSignature.size(), '\0');
+    if (!fs::is_regular_file(out, error) || !existing.read(head.data(), static_cast<std::streamsize>(head.size())) ||
+        head != kPngSignature)
+        return out.string() + ": файл уже есть и это не картинка PNG; он не перезаписывается";
+    return std::nullopt;
 }
 
 // The data folder: as given, or the one above the file's folder (DATA/geometry/page.vlm).
@@ -120,6 +144,7 @@ int DrawScreenInto(const fs::path& png, const fs::path& dataFolder, Show show, S
 }
 
 int PreviewPage(const Options& options, const fs::path& file, const std::string& out) {
+    if (const auto refused = RefusedOutput(out, file)) return UsageError(*refused);
     const std::optional<PageOfLesson> page = FindPageOfFile(file.string());
     if (!page) {
         std::cerr << "vellomir-preview: " << file.filename().string()
@@ -157,6 +182,7 @@ int PreviewPage(const Options& options, const fs::path& file, const std::string&
 }
 
 int PreviewQuestion(const Options& options, const fs::path& file, const char* numberText, const std::string& out) {
+    if (const auto refused = RefusedOutput(out, file)) return UsageError(*refused);
     if (options.exerciseOptions) return UsageError("--field, --verdict и --failures только для страниц упражнений");
     const std::optional<int> number = Number(numberText, 1, 255);
     if (!number) return UsageError(std::string("номер вопроса «") + numberText + "»: нужно число от 1 до 10");

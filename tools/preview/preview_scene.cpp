@@ -7,7 +7,7 @@
 #include "app/app_state.h"
 #include "lessons/page_file.h"
 #include "platform/data_path.h"
-#include "quiz/test_question.h"
+#include "quiz/quiz_question.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Long fuzzing runs of the program's readers, every fuzzer at once.
 #
-#   tools/fuzz.sh [-r RUNS | -t SECONDS] [-j JOBS] [-o CRASHDIR] [FUZZER...]
+#   fuzz/fuzz.sh [-r RUNS | -t SECONDS] [-j JOBS] [-o CRASHDIR] [FUZZER...]
 #
 #   -r RUNS      executions per fuzzer, all its processes together (default 10000000)
 #   -t SECONDS   run each fuzzer this long instead of a number of executions

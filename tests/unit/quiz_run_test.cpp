@@ -1,9 +1,7 @@
 // A test run through the test screen's keys, with test files in a folder of the test's own:
 // which question is read when, how answers are scored, the results and the mark, and the
-// report that ends the program when the test file is missing.
+// message shown when the test file cannot be read.
 #include <gtest/gtest.h>
-
-#include <GL/freeglut.h>
 
 #include <string>
 #include <vector>
@@ -12,9 +10,10 @@
 #include "common/cp1251_bytes.h"
 #include "common/question_records.h"
 #include "common/temp_folder.h"
-#include "quiz/test_question.h"
-#include "quiz/test_run.h"
-#include "quiz/test_screen.h"
+#include "platform/keys.h"
+#include "quiz/quiz_question.h"
+#include "quiz/quiz_run.h"
+#include "quiz/quiz_screen.h"
 
 namespace {
 
@@ -26,6 +25,7 @@ protected:
     void SetUp() override {
         app = AppState{};
         testQuestion = Question{};
+        testFileFault.Clear();
         app.screen = ScreenLessons;
         app.menuItem = 1;
         app.section = 1;
@@ -35,7 +35,7 @@ protected:
 
     // Keys of one answer: the option chosen by Down presses from option 1, then Enter.
     static void Answer(int option) {
-        for (int i = 1; i < option; ++i) TestKey(GLUT_KEY_DOWN);
+        for (int i = 1; i < option; ++i) TestKey(kKeyDown);
         TestKey(kEnter);
     }
 
@@ -109,7 +109,7 @@ TEST_F(TestRunTest, ResultsAndMarks) {
 TEST_F(TestRunTest, OnTheResultsOnlyEscapeActsAndItResetsTheRun) {
     Run(3, 10);
     const AppState before = app;
-    for (int key : {kEnter, GLUT_KEY_UP, GLUT_KEY_DOWN, int{'q'}}) TestKey(key);
+    for (int key : {kEnter, kKeyUp, kKeyDown, int{'q'}}) TestKey(key);
     EXPECT_EQ(app.correctCount, before.correctCount);
     EXPECT_EQ(app.selectedOption, before.selectedOption);
     EXPECT_EQ(app.questionNumber, before.questionNumber);
@@ -124,11 +124,11 @@ TEST_F(TestRunTest, OnTheResultsOnlyEscapeActsAndItResetsTheRun) {
 
 TEST_F(TestRunTest, UpAndDownWrapAroundTheFiveOptions) {
     StartTestRun();
-    TestKey(GLUT_KEY_UP);
+    TestKey(kKeyUp);
     EXPECT_EQ(app.selectedOption, 5);
-    TestKey(GLUT_KEY_DOWN);
+    TestKey(kKeyDown);
     EXPECT_EQ(app.selectedOption, 1);
-    for (int key : {int{'x'}, GLUT_KEY_LEFT, GLUT_KEY_F2}) TestKey(key);
+    for (int key : {int{'x'}, kKeyLeft, kKeyF2}) TestKey(key);
     EXPECT_EQ(app.selectedOption, 1);
     EXPECT_EQ(app.questionNumber, 1);
 }
@@ -152,8 +152,9 @@ TEST_F(TestRunTest, AnOptionIsRightWhenItsTextEqualsTheRightAnswer) {
     EXPECT_EQ(app.correctCount, 2) << "the right option keeps its CR LF and still matches";
 }
 
-// A file of fewer than ten questions starts again at question 1; only Escape ends the run.
-TEST_F(TestRunTest, AShortFileComesRoundAgain) {
+// A file of fewer than ten questions comes round to question 1 again, and the tenth answer
+// ends the run all the same: the counts never pass ten.
+TEST_F(TestRunTest, AShortFileComesRoundAndTenAnswersEndTheRun) {
     folder.Write("geometry/test_1.VLM", Records(3));
     StartTestRun();
     for (int i = 0; i < 3; ++i) Answer(2);
@@ -161,6 +162,38 @@ TEST_F(TestRunTest, AShortFileComesRoundAgain) {
     EXPECT_EQ(testQuestion.questionText.View(), "q1");
     EXPECT_FALSE(app.testFinished);
     EXPECT_EQ(app.correctCount, 3);
+    for (int i = 0; i < 6; ++i) Answer(2);
+    EXPECT_FALSE(app.testFinished);
+    Answer(1);
+    EXPECT_TRUE(app.testFinished);
+    EXPECT_EQ(app.correctCount, 9);
+    EXPECT_EQ(app.questionNumber, 1) << "the header keeps the question answered last";
+    EXPECT_EQ(TestPercent(app.correctCount), 90);
+    TestKey(kEscape);
+    StartTestRun();
+    for (int i = 0; i < kTestQuestions; ++i) Answer(2);
+    EXPECT_TRUE(app.testFinished) << "a second run counts its own ten";
+    EXPECT_EQ(app.correctCount, 10);
+}
+
+// A question without a right option, and a file without questions: an empty option is not an
+// empty right answer.
+TEST_F(TestRunTest, AnEmptyRightAnswerNeverMatches) {
+    folder.Write("geometry/test_1.VLM", "<Q none>a>b>c>d>>\r\n<Q empty right>a>b[>d>e>");
+    StartTestRun();
+    Answer(5);
+    EXPECT_EQ(app.correctCount, 0);
+    Answer(3);
+    EXPECT_EQ(app.correctCount, 0);
+    EXPECT_FALSE(IsRightAnswer("", ""));
+    EXPECT_TRUE(IsRightAnswer("b", "b"));
+}
+
+// The words after the question number move by the width of its further digits.
+TEST(TestHeader, TheWordsAfterTheNumberMoveByItsDigits) {
+    EXPECT_EQ(HeaderShift(1), 0);
+    EXPECT_EQ(HeaderShift(9), 0);
+    EXPECT_EQ(HeaderShift(10), 7);
 }
 
 // Neither an empty file nor one cut inside a record stops the run.
@@ -171,6 +204,7 @@ TEST_F(TestRunTest, AFileWithoutMarkersOrCutShortStillRuns) {
     EXPECT_TRUE(testQuestion.questionText.Empty());
     Answer(3);
     EXPECT_EQ(app.questionNumber, 1);
+    EXPECT_EQ(app.correctCount, 0) << "an empty option is not a right answer";
     folder.Write("geometry/test_1.VLM", Records(1) + "<Q cut[a>b");
     Answer(1);
     EXPECT_EQ(app.questionNumber, 2);
@@ -192,9 +226,29 @@ TEST_F(TestRunTest, LoadQuestionBringsTheNumberIntoRange) {
     }
 }
 
-TEST_F(TestRunTest, AMissingTestFileEndsTheProgramNamingIt) {
+// A test file that cannot be read: named on standard error and in the question's place, with
+// no options; Escape goes back to the lesson list without results.
+TEST_F(TestRunTest, ATestFileThatCannotBeReadIsShownAndEscapeLeavesIt) {
     app.menuItem = 2;
-    EXPECT_EXIT(StartTestRun(), testing::ExitedWithCode(2), R"(File not found: geometry\\test_2\.VLM)");
+    testing::internal::CaptureStderr();
+    StartTestRun();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Runtime error 2: File not found: geometry\\test_2.VLM\n");
+    EXPECT_EQ(testFileFault.View(), W("Не удаётся открыть файл geometry\\test_2.VLM: файл не найден."));
+    EXPECT_TRUE(testQuestion.questionText.Empty());
+    for (int key : {kEnter, kKeyDown, kEnter, int{'q'}}) TestKey(key);
+    EXPECT_FALSE(app.testFinished) << "no results";
+    EXPECT_EQ(app.correctCount, 0);
+    EXPECT_EQ(app.screen, ScreenTest);
+    TestKey(kEscape);
+    EXPECT_EQ(app.screen, ScreenLessons);
+    EXPECT_EQ(app.questionNumber, 1);
+    EXPECT_EQ(app.selectedOption, 1);
+
+    // The file mended, the next run reads it again.
+    folder.Write("geometry/test_2.VLM", Records(10));
+    StartTestRun();
+    EXPECT_TRUE(testFileFault.Empty());
+    EXPECT_EQ(testQuestion.questionText.View(), "q1");
 }
 
 TEST(QuestionLines, BreakAtTheFirstSpaceFromThe70thCharacter) {

@@ -4,7 +4,7 @@
 # help, both lesson lists, a theory page, an exercise in each of its states, the viewer with
 # each of the five solids in each display option, and a test to its results.
 #
-#   tools/tour.sh [-b BUILD_DIR] [-g GALLERY_DIR] [OUTDIR]
+#   tests/e2e/tour.sh [-b BUILD_DIR] [-g GALLERY_DIR] [OUTDIR]
 #
 # It starts the program of BUILD_DIR (default build/) from its data folder on an Xvfb server of
 # its own (1024 x 768, or TOUR_SCREEN=WIDTHxHEIGHT) and writes OUTDIR/NN_what_it_shows.png
@@ -12,7 +12,8 @@
 # GALLERY_DIR. It exits 1, naming the step, when the program dies or a step's picture is blank
 # (one colour), and when the program does not end with status 1 through the menu.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/scripts/xvfb.sh"
 build=$root/build
 gallery=
 while getopts "b:g:" option; do
@@ -42,20 +43,14 @@ mkdir -p "$out"
 rm -f "$out"/[0-9][0-9]_*.png
 work=$(mktemp -d)
 
-xvfb_pid=
+start_xvfb "${screen}x24"
 program_pid=
 cleanup() {
   [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "tour: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
 
 (cd "$build/data" && exec "$build/vellomir" 2>"$out/stderr.txt") &
 program_pid=$!

@@ -120,7 +120,7 @@ void CopyBitmap(const FT_GlyphSlot slot, GlyphBitmap& glyph) {
 
 }  // namespace
 
-GlyphSet RasteriseFont(int pixelSize, std::string_view faceName, int weight) {
+GlyphSet RasteriseFont(int pixelSize, std::string_view faceName, int weight, int pixelWidth) {
     GlyphSet set;
     const bool symbolEncoding = IsSymbolFace(faceName);
     const std::vector<FaceRef> refs = MatchFaces(faceName, weight);
@@ -133,7 +133,7 @@ GlyphSet RasteriseFont(int pixelSize, std::string_view faceName, int weight) {
         if (!tried[f]) {
             tried[f] = true;
             FT_Face face = Cache().Open(refs[f].file, refs[f].index);
-            if (face && FT_Set_Pixel_Sizes(face, 0, std::max(1, pixelSize)) == 0) faces[f] = face;
+            if (face && FT_Set_Pixel_Sizes(face, std::max(0, pixelWidth), std::max(1, pixelSize)) == 0) faces[f] = face;
         }
         return faces[f];
     };

@@ -1,4 +1,4 @@
-#include "quiz/test_question.h"
+#include "quiz/quiz_question.h"
 
 #include <cstdint>
 
@@ -6,9 +6,13 @@
 #include "platform/data_file.h"
 
 Question testQuestion{};
+FixedText<200> testFileFault{};
 
 void LoadQuestion(std::string_view fileName, int number) {
-    testQuestion = ParseQuestion(ReadDataFile(fileName), number);
+    const DataFile file = ReadDataFile(fileName);
+    testFileFault.Clear();
+    if (file.fault != FaultNone) testFileFault.Assign(FileFaultMessage(file.fault, fileName));
+    testQuestion = ParseQuestion(file.bytes, number);
     if (testQuestion.questionNumber != number)
         app.questionNumber = static_cast<std::uint8_t>(testQuestion.questionNumber);
 }

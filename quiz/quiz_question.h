@@ -11,5 +11,10 @@ extern Question testQuestion;
 
 // Reads question number of the test file into testQuestion. A number out of range is brought
 // into it (above the count: 1, below 1: the last) and written back to app.questionNumber. A
-// file that cannot be read ends the program with its report (see ReadDataFile).
+// file that cannot be read is reported on standard error (see ReadDataFile), leaves an empty
+// question and the message of testFileFault.
 void LoadQuestion(std::string_view fileName, int number);
+
+// Why the test file could not be read, in Windows-1251; empty when the question was read.
+// The test screen shows it in the question's place, with no options.
+extern FixedText<200> testFileFault;

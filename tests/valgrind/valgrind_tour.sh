@@ -2,10 +2,10 @@
 # The memory checker over one scripted tour of every screen (tests/sweep/tour_main.cpp), in
 # one process with an X server of its own, in the plain build. Fails on any error or leak the
 # checker finds outside the reports of the system's libraries in tests/valgrind/system.supp.
-#   tools/valgrind_tour.sh            builds build-tests/ first (about a minute under the checker)
-#   tools/valgrind_tour.sh BUILD-DIR  a build folder already built (how ./test.sh runs it)
+#   tests/valgrind/valgrind_tour.sh            builds build-tests/ first (about a minute under the checker)
+#   tests/valgrind/valgrind_tour.sh BUILD-DIR  a build folder already built (how ./test.sh runs it)
 set -euo pipefail
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-}
 if [ -z "$build" ]; then
   cd "$source_dir"

@@ -1,6 +1,6 @@
 // Drawing the test screen: the tiled background, the question and its five option bands, and
 // over them, once the run is over, the results window.
-#include "quiz/test_screen.h"
+#include "quiz/quiz_screen.h"
 
 #include <GL/freeglut.h>
 
@@ -9,11 +9,12 @@
 #include "app/app_state.h"
 #include "app/projection.h"
 #include "platform/cp1251.h"
-#include "quiz/test_question.h"
-#include "quiz/test_run.h"
+#include "quiz/quiz_question.h"
+#include "quiz/quiz_run.h"
 #include "render/kept_layer.h"
 #include "render/primitives.h"
 #include "render/text.h"
+#include "render/text_layout.h"
 #include "render/textures.h"
 
 namespace {
@@ -29,6 +30,7 @@ constexpr int kTileWidth = 128;
 constexpr int kTileHeight = 64;
 constexpr int kQuestionY = 115;     // baseline of the question's first line
 constexpr int kQuestionLeading = 20;
+constexpr std::size_t kFaultColumns = 86;  // characters of 7 units from x = 20 to the right edge
 constexpr int kBandTop = 287;       // top of option 1's band
 constexpr int kBandHeight = 30;
 
@@ -42,10 +44,21 @@ void DrawHeader() {
     DrawTextBlock(15, 85, kQuestionLabel.View());
     glColor3ub(200, 0, 10);
     DrawTextBlock(70, 85, std::to_string(app.questionNumber));
+    const int shift = HeaderShift(app.questionNumber);
     glColor3ub(255, 255, 200);
-    DrawTextBlock(87, 85, kOf.View());
+    DrawTextBlock(static_cast<std::uint32_t>(87 + shift), 85, kOf.View());
     glColor3ub(5, 255, 20);
-    DrawTextBlock(110, 85, "10");
+    DrawTextBlock(static_cast<std::uint32_t>(110 + shift), 85, "10");
+}
+
+// A test file that could not be read: why, in red, where the question stands.
+void DrawFileFault() {
+    glColor3ub(255, 0, 0);
+    int y = kQuestionY;
+    for (const std::string& line : WrapWords(testFileFault.View(), kFaultColumns)) {
+        DrawTextLiteral(20, static_cast<std::uint32_t>(y), line);
+        y += kQuestionLeading;
+    }
 }
 
 void DrawQuestion() {
@@ -87,6 +100,10 @@ void DrawTestLayer() {
     DrawTileRow(195);
     DrawImage(0, 90, 640, 80, texTestBorder);
     DrawHeader();
+    if (!testFileFault.Empty()) {
+        DrawFileFault();
+        return;
+    }
     DrawQuestion();
     DrawOptions();
     if (app.testFinished) DrawResults();
@@ -94,7 +111,7 @@ void DrawTestLayer() {
 
 LayerKey TestLayerKey() {
     LayerKey key("test");
-    key.Add(app.questionNumber).Add(testQuestion.questionText.View());
+    key.Add(app.questionNumber).Add(testFileFault.View()).Add(testQuestion.questionText.View());
     for (int k = 1; k <= kOptionCount; ++k) key.Add(testQuestion.answerOptions[k].View());
     key.Add(app.selectedOption).Add(app.testFinished).Add(app.correctCount);
     key.Add(texTavroSite).Add(texTestBorder).Add(texTestQuestion).Add(texTestAnswer).Add(texResWindow);

@@ -5,7 +5,7 @@
 
 #include "app/app_state.h"
 #include "common/temp_folder.h"
-#include "quiz/test_question.h"
+#include "quiz/quiz_question.h"
 #include "render/render_fixture.h"
 #include "render/textures.h"
 
@@ -54,6 +54,40 @@ double LineEnd(const Frame& frame, double baseline, Rgb colour) {
     for (double x = 639.5; x >= 0; x -= 0.5)
         if (frame.CountInOverlay(x, baseline - 12, 0.5, 14, colour) > 0) return x;
     return -1;
+}
+
+// The leftmost overlay x of a colour in a text line, -1 when there is none.
+double LineStart(const Frame& frame, double baseline, Rgb colour) {
+    for (double x = 0; x < 640; x += 0.5)
+        if (frame.CountInOverlay(x, baseline - 12, 0.5, 14, colour) > 0) return x;
+    return -1;
+}
+
+// "Вопрос: 10 из 10": the words after a two-digit number move right by a digit, so that the
+// number and "из" keep the gap they have with one digit.
+TEST_F(TestRenderTest, TheHeaderMakesRoomForATwoDigitNumber) {
+    constexpr Rgb kNumber{200, 0, 10};
+    constexpr Rgb kOfColour{255, 255, 200};
+    const Frame one = DrawFrame();
+    const double gapOne = LineStart(one, 85, kOfColour) - LineEnd(one, 85, kNumber);
+    app.questionNumber = 10;
+    const Frame ten = DrawFrame();
+    SaveScreenshot(ten, "test_header_10");
+    const double gapTen = LineStart(ten, 85, kOfColour) - LineEnd(ten, 85, kNumber);
+    EXPECT_GT(gapOne, 2.0);
+    EXPECT_GT(gapTen, 2.0) << "\"10\" stands clear of \"из\"";
+    EXPECT_NEAR(LineStart(ten, 85, kOfColour), LineStart(one, 85, kOfColour) + 7, 0.6);
+}
+
+// A test file that cannot be read: the message in red where the question stands, no options.
+TEST_F(TestRenderTest, AnUnreadableTestFileShowsItsMessageAndNoOptions) {
+    testFileFault.Assign("Cannot open geometry\\test_1.VLM: not found.");
+    const Frame frame = DrawFrame();
+    testFileFault.Clear();
+    EXPECT_GT(InLine(frame, 20, 115, 300, kWrongRed), 0);
+    EXPECT_EQ(InLine(frame, 20, 115, 300, kQuestionBlue), 0);
+    EXPECT_EQ(frame.Count(kBand) + frame.Count(kHighlightBand), 0) << "no option bands";
+    EXPECT_EQ(InLine(frame, 15, 280, 150, kWhite), 0) << "no \"Варианты ответов:\"";
 }
 
 TEST_F(TestRenderTest, AQuestionWithItsHeaderTilesAndBands) {

@@ -1,0 +1,17 @@
+# Fails when PROGRAM needs a GL, GLU, GLUT or X library: its dynamic section's NEEDED entries,
+# as readelf shows them.
+find_program(READELF readelf REQUIRED)
+execute_process(COMMAND ${READELF} --dynamic ${PROGRAM} OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "readelf could not read ${PROGRAM}")
+endif()
+string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]]*\\]" needed "${dynamic}")
+if(NOT needed)
+    message(FATAL_ERROR "no NEEDED entries read from ${PROGRAM}")
+endif()
+foreach(entry IN LISTS needed)
+    if(entry MATCHES "\\[(lib(GL|GLU|GLX|OpenGL|glut|X11|Xext|xcb|OSMesa)[.-][^]]*)\\]")
+        message(FATAL_ERROR "${PROGRAM} needs ${CMAKE_MATCH_1}")
+    endif()
+endforeach()
+message(STATUS "${PROGRAM} needs: ${needed}")

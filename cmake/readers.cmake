@@ -1,0 +1,14 @@
+# vellomir_readers: the readers of the program's files, without GL, GLUT or X: data paths and
+# data files, the picture decoder and its checks, page files, question files and the text
+# layout. The program's library links it, and so do vellomir-check, the fuzzers and the unit
+# tests, each built with its own compile options (the fuzz build includes this file too).
+add_library(vellomir_readers STATIC
+    ${PROJECT_SOURCE_DIR}/lessons/page_file.cpp
+    ${PROJECT_SOURCE_DIR}/platform/data_file.cpp
+    ${PROJECT_SOURCE_DIR}/platform/data_path.cpp
+    ${PROJECT_SOURCE_DIR}/platform/picture.cpp
+    ${PROJECT_SOURCE_DIR}/platform/picture_format.cpp
+    ${PROJECT_SOURCE_DIR}/quiz/question_file.cpp
+    ${PROJECT_SOURCE_DIR}/render/text_layout.cpp
+)
+target_include_directories(vellomir_readers PUBLIC ${PROJECT_SOURCE_DIR})

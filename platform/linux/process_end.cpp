@@ -1,0 +1,16 @@
+// The end of the process under freeglut: the window is destroyed before the exit, so that the
+// X server sees its client leave in order.
+#include "platform/process_end.h"
+
+#include <GL/freeglut.h>
+
+#include <cstdlib>
+
+void EndProcess(int status) {
+    if (endProcessInterceptor) {
+        endProcessInterceptor(status);
+        return;
+    }
+    if (const int window = glutGetWindow(); window != 0) glutDestroyWindow(window);
+    std::exit(status);
+}

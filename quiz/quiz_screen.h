@@ -1,0 +1,7 @@
+// The test screen: ten questions, then the results window with the mark.
+#pragma once
+
+// Draws the screen; entered with the 3D view of SetProjection(true), which it leaves on.
+void DrawTest();
+// One key of the code space of platform/keys.h (quiz_keys.cpp): Enter, Escape, Up and Down.
+void TestKey(int key);
