@@ -27,16 +27,21 @@ void AnswerQuestion() {
     }
 }
 
-// A test file that cannot be read: its message stands in the question's place, and Escape
-// goes back to the lesson list with no results.
-void UnreadableTestKey(int key) {
-    if (key != kKeyEscape) return;
+// Back to the lesson list, the run's counts cleared for the next one.
+void LeaveTestRun() {
     app.correctCount = 0;
     app.answersGiven = 0;
     app.questionNumber = 1;
     app.selectedOption = 1;
-    app.testFinished = true;
     app.screen = ScreenLessons;
+}
+
+// A test file that cannot be read: its message stands in the question's place, and Escape
+// goes back to the lesson list with no results.
+void UnreadableTestKey(int key) {
+    if (key != kKeyEscape) return;
+    app.testFinished = true;
+    LeaveTestRun();
 }
 
 void AnsweringKey(int key) {
@@ -51,12 +56,7 @@ void AnsweringKey(int key) {
 
 // testFinished stays true until the next run starts.
 void ResultsKey(int key) {
-    if (key != kKeyEscape) return;
-    app.correctCount = 0;
-    app.answersGiven = 0;
-    app.questionNumber = 1;
-    app.selectedOption = 1;
-    app.screen = ScreenLessons;
+    if (key == kKeyEscape) LeaveTestRun();
 }
 
 }  // namespace

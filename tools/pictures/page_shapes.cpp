@@ -11,6 +11,12 @@ Vec3 OnLevelCircle(Vec3 centre, double radius, double deg) {
     return centre + Vec3{radius * std::cos(Radians(deg)), radius * std::sin(Radians(deg)), 0};
 }
 
+LevelChordPoints LevelChord(Vec3 centre, double radius, double distance, double middleDeg) {
+    const double halfDeg = std::acos(distance / radius) * 180 / kPi;
+    return {OnLevelCircle(centre, radius, middleDeg - halfDeg), OnLevelCircle(centre, radius, middleDeg + halfDeg),
+            OnLevelCircle(centre, distance, middleDeg)};
+}
+
 std::vector<Vec3> RegularPolygon(Vec3 centre, double radius, int count, double firstDeg) {
     std::vector<Vec3> points;
     for (int i = 0; i < count; ++i) {

@@ -16,6 +16,10 @@ View Flat(P2 origin);
 
 // The point of the level circle about centre at angle deg (0 right, -90 toward the viewer).
 Vec3 OnLevelCircle(Vec3 centre, double radius, double deg);
+// The chord AB of a level circle at the distance d from its centre, with H, the chord's
+// middle, in the direction middleDeg.
+struct LevelChordPoints { Vec3 a, b, h; };
+LevelChordPoints LevelChord(Vec3 centre, double radius, double distance, double middleDeg);
 
 // A B C D A1 B1 C1 D1 of the parallelepiped on A with edges AB, AD, AA1.
 inline std::vector<Vec3> Parallelepiped(Vec3 a, Vec3 ab, Vec3 ad, Vec3 aa1) {

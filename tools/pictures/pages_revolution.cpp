@@ -50,11 +50,8 @@ void DrawCylinSection(cairo_t* cr) {
 void DrawCylinChord(cairo_t* cr) {
     Sketch s = StartSketch(cr, Upright({190, 122}));
     const double radius = 58, height = 88, distance = 32, middleDeg = -62;
-    const double halfDeg = std::acos(distance / radius) * 180 / kPi;
     const Vec3 o{0, 0, 0}, up{0, 0, height};
-    const Vec3 a = OnLevelCircle(o, radius, middleDeg - halfDeg);
-    const Vec3 b = OnLevelCircle(o, radius, middleDeg + halfDeg);
-    const Vec3 h = OnLevelCircle(o, distance, middleDeg);
+    const auto [a, b, h] = LevelChord(o, radius, distance, middleDeg);
     Tint(s, {a, b, b + up, a + up});
     DrawFrustum(s, o, radius, radius, height);
     DrawSegment(s, o - Vec3{0, 0, 12}, up + Vec3{0, 0, 12}, kAxisPen);
@@ -144,11 +141,8 @@ void DrawConSection(cairo_t* cr) {
 void DrawConApex(cairo_t* cr) {
     Sketch s = StartSketch(cr, Upright({196, 122}));
     const double radius = 64, height = 98, distance = 36, middleDeg = -30;
-    const double halfDeg = std::acos(distance / radius) * 180 / kPi;
     const Vec3 o{0, 0, 0}, apex{0, 0, height};
-    const Vec3 a = OnLevelCircle(o, radius, middleDeg - halfDeg);
-    const Vec3 b = OnLevelCircle(o, radius, middleDeg + halfDeg);
-    const Vec3 h = OnLevelCircle(o, distance, middleDeg);
+    const auto [a, b, h] = LevelChord(o, radius, distance, middleDeg);
     Tint(s, {a, b, apex});
     DrawFrustum(s, o, radius, 0, height);
     DrawSegment(s, a, b);
