@@ -254,6 +254,14 @@ bool Program::WaitUntilStill(int timeoutMs) {
     return false;
 }
 
+void Program::PressInViewer(int x, int y, std::source_location where) {
+    server_.Run({"xdotool", "mousedown", "1"});
+    const std::string at = "X=" + std::to_string(x) + "\nY=" + std::to_string(y) + "\n";
+    WaitFor("the pointer at (" + std::to_string(x) + ", " + std::to_string(y) + ") after the press", [&] {
+        return server_.Run({"xdotool", "getmouselocation", "--shell"}).output.find(at) == 0;
+    }, kPatienceMs, where);
+}
+
 bool Program::Running() {
     if (status_) return false;
     int status = 0;

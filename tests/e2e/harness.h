@@ -72,6 +72,10 @@ public:
     // Waits until two screenshots a moment apart are the same (a roll has come to rest, however
     // slowly the frames come on a loaded machine); false on time-out.
     bool WaitUntilStill(int timeoutMs = 20000);
+    // A press of the left button in the viewer: the program takes the pointer to where the
+    // last drag left it, window pixel (x, y). Waits for the pointer there, so that the moves a
+    // test sends next come after the program's own move and are not undone by it.
+    void PressInViewer(int x, int y, std::source_location where = std::source_location::current());
     bool Running();
     // The exit status, or nothing when the program still runs after the time-out.
     std::optional<int> WaitForExit(int timeoutMs = 10000);

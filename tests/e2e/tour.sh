@@ -71,6 +71,16 @@ keys() {
 pointer() {
   xdotool "$@"
 }
+# pointer_at "X Y": waits up to twenty seconds for the pointer at window pixel (X, Y).
+drag_from="320 240"
+pointer_at() {
+  local x=${1% *} y=${1#* }
+  for _ in $(seq 200); do
+    [ "$(xdotool getmouselocation --shell | head -2 | tr '\n' ' ')" = "X=$x Y=$y " ] && return 0
+    sleep 0.1
+  done
+  fail "$current" "the pointer did not come to ($x, $y) after the press"
+}
 # settle [long]: waits until two screenshots a moment apart are the same, so that what the keys
 # started has come to rest. A lesson page never rests (its decoration moves on every frame):
 # after two seconds the screen is taken as it is. A roll of the menu does come to rest, and the
@@ -164,13 +174,15 @@ viewer() {
   local solid=$1 third=$2 fourth=$3
   keys space; shot "viewer_${solid}"
   # A drag as a hand makes it: the press first (the program then takes the pointer to where the
-  # last drag left it), the moves a moment later, one after another. The solid's turn follows
-  # the pointer's window pixels: from the start at (320, 240) this one turns it by 40 degrees
-  # about the upright axis and tilts it 15 degrees less towards the pupil.
-  pointer mousedown 1; sleep 0.2
+  # last drag left it, and the moves wait until it is there, so that its move does not undo
+  # theirs), the moves one after another. The solid's turn follows the pointer's window pixels:
+  # from the start at (320, 240) this one turns it by 40 degrees about the upright axis and tilts
+  # it 15 degrees less towards the pupil; the next drag starts where it ends.
+  pointer mousedown 1; pointer_at "$drag_from"
   pointer mousemove 340 255; sleep 0.1
   pointer mousemove 360 270; sleep 0.1
   pointer mouseup 1
+  drag_from="360 270"
   shot "viewer_${solid}_turned"
   keys Right Return; shot "viewer_${solid}_wire"
   keys Right Return; shot "viewer_${solid}_wire_${third}"

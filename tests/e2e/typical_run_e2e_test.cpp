@@ -84,7 +84,7 @@ TEST(TypicalRunE2E, FromTheIntroThroughALessonTheViewerAndATestToTheExit) {
     ASSERT_TRUE(program.WaitUntilStill()) << "the viewer at rest";
     const Screenshot viewer = program.Shot();
     EXPECT_EQ(viewer.Overlay(5, 200), kViewerFrame);
-    server.Run({"xdotool", "mousedown", "1"});
+    program.PressInViewer(320, 240);
     server.Run({"xdotool", "mousemove", "420", "300"});
     server.Run({"xdotool", "mousemove", "460", "330"});
     server.Run({"xdotool", "mouseup", "1"});

@@ -54,15 +54,6 @@ protected:
         return program_.Shot();
     }
 
-    // A press in the viewer takes the pointer to where the last drag left it: there it is once
-    // the press has been taken.
-    void WaitForPointerAt(int x, int y) {
-        const std::string at = "X=" + std::to_string(x) + "\nY=" + std::to_string(y) + "\n";
-        program_.WaitFor("the pointer at (" + std::to_string(x) + ", " + std::to_string(y) + ") after the press", [&] {
-            return server_.Run({"xdotool", "getmouselocation", "--shell"}).output.find(at) == 0;
-        });
-    }
-
     void Pointer(const std::vector<std::string>& command) {
         std::vector<std::string> argv = {"xdotool"};
         argv.insert(argv.end(), command.begin(), command.end());
@@ -93,8 +84,7 @@ TEST_F(ViewerE2E, ADragTurnsTheSolidAndEscapeGoesBackToThePage) {
     EXPECT_EQ(opened.Overlay(20, 20), kGrey);
     EXPECT_NE(opened.Overlay(320, 240), kGrey) << "the cone in the middle";
 
-    Pointer({"mousedown", "1"});
-    WaitForPointerAt(320, 240);
+    program_.PressInViewer(320, 240);
     const Screenshot pressed = ViewerAtRest("the viewer after the press");
     EXPECT_EQ(InMiddle(opened, pressed), 0) << "no jump at the press";
     Pointer({"mousemove", "420", "300"});
@@ -119,8 +109,7 @@ TEST_F(ViewerE2E, EscapeDuringADragEndsIt) {
     OpenConeLesson();
     program_.Keys({"space"});
     const Screenshot opened = ViewerAtRest("the viewer");
-    Pointer({"mousedown", "1"});
-    WaitForPointerAt(320, 240);  // the move must start from there
+    program_.PressInViewer(320, 240);  // the move must start from there
     Pointer({"mousemove", "380", "280"});
     program_.WaitForShot("the solid turned", [&](const Screenshot& shot) { return InMiddle(opened, shot) > 0; });
     const Screenshot held = ViewerAtRest("the viewer during the drag");
