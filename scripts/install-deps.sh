@@ -8,6 +8,9 @@
 #               preview (OSMesa) and the manual pages (scripts/install.sh)
 #     package   the tools' set and what the Debian package adds: dpkg-shlibdeps and file(1)
 #               (scripts/build-deb.sh)
+#     windows   the Windows build and its tests (scripts/build-windows.sh): the mingw-w64
+#               cross compiler, apt-get source's unpacker for freeglut's source package, Wine
+#               to run the Windows build here, NSIS for the installer, zip for the portable folder
 #     tests     everything: the sets above and the test suite's tools (./test.sh)
 #     machine-check  what scripts/fresh-machine-check.sh needs to make a new Debian in a folder
 # Without a set, the program's. Idempotent: it installs only what is missing and says what that
@@ -50,12 +53,24 @@ tests=(
   clang libclang-rt-14-dev valgrind
 )
 
+windows=(
+  # the cross compiler (POSIX threads, so std::thread and friends work) and its binutils
+  g++-mingw-w64-x86-64-posix
+  # apt-get source checks and unpacks freeglut's Debian source package (dpkg-source)
+  dpkg-dev
+  # running the Windows build and its tests here; Wine draws text with the host's fonts
+  # through fontconfig (the Liberation faces of the program's set stand in for Windows' own)
+  wine
+  # the installer (CPack's NSIS generator) and the portable zip
+  nsis zip
+)
+
 machine_check=(
   debootstrap git mount
 )
 
 usage() {
-  echo "usage: $0 [program|tools|package|tests|machine-check ...]" >&2
+  echo "usage: $0 [program|tools|package|windows|tests|machine-check ...]" >&2
   exit 2
 }
 
@@ -66,7 +81,8 @@ for set in "$@"; do
     program) wanted+=("${program[@]}") ;;
     tools) wanted+=("${program[@]}" "${tools[@]}") ;;
     package) wanted+=("${program[@]}" "${tools[@]}" "${package[@]}") ;;
-    tests) wanted+=("${program[@]}" "${tools[@]}" "${package[@]}" "${tests[@]}") ;;
+    windows) wanted+=("${program[@]}" "${windows[@]}") ;;
+    tests) wanted+=("${program[@]}" "${tools[@]}" "${package[@]}" "${windows[@]}" "${tests[@]}") ;;
     machine-check) wanted+=("${machine_check[@]}") ;;
     *) usage ;;
   esac
