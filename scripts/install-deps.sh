@@ -58,11 +58,17 @@ windows=(
   g++-mingw-w64-x86-64-posix
   # apt-get source checks and unpacks freeglut's Debian source package (dpkg-source)
   dpkg-dev
+  # the 32-bit program (the i686 build)
+  g++-mingw-w64-i686-posix
   # running the Windows build and its tests here; Wine draws text with the host's fonts
-  # through fontconfig (the Liberation faces of the program's set stand in for Windows' own)
-  wine
-  # the installer (CPack's NSIS generator) and the portable zip
-  nsis zip
+  # through fontconfig (the Liberation faces of the program's set stand in for Windows' own).
+  # Its 32-bit half runs the installer (NSIS installers are 32-bit programs) and the 32-bit
+  # build; it needs the i386 architecture, which this script adds to dpkg when it is missing
+  wine wine64 wine32:i386
+  # the installer (CPack's NSIS generator)
+  nsis
+  # the portable zip (scripts/windows-zip.py)
+  python3
 )
 
 machine_check=(
@@ -100,14 +106,28 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 command="apt-get install -y --no-install-recommends ${missing[*]}"
+command="apt-get update && $command"
+case " ${missing[*]}" in *:i386*) command="dpkg --add-architecture i386 && $command" ;; esac
 if [ "$(id -u)" -ne 0 ]; then
   echo "install-deps: these Debian packages are missing: ${missing[*]}" >&2
   echo "install-deps: install them as root with:" >&2
-  echo "  apt-get update && $command" >&2
+  echo "  $command" >&2
   exit 1
 fi
 
 echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
+# Packages of another architecture (wine32:i386) need it added to dpkg first.
+for p in "${missing[@]}"; do
+  case $p in
+    *:*)
+      arch=${p##*:}
+      if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+        echo "install-deps: adding the $arch architecture to dpkg (for $p)"
+        dpkg --add-architecture "$arch"
+      fi
+      ;;
+  esac
+done
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -3,7 +3,7 @@ add_executable(vellomir app/main.cpp)
 target_link_libraries(vellomir PRIVATE vellomir_core)
 # The GUI subsystem: no console window opens beside the program started from its shortcut;
 # started from a console, the program attaches to it (platform/windows/console.cpp).
-target_link_options(vellomir PRIVATE -mwindows)
+target_link_options(vellomir PRIVATE -mwindows $<$<CONFIG:Release>:-s>)
 
 # The data folder beside the program: data/images and data/geometry, the lesson and test files
 # in Windows-1251 with CR LF line ends, as a Windows editor writes them. The conversion runs on

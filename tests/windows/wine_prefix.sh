@@ -25,8 +25,9 @@ start_wine_prefix() {
   start_xvfb 1024x768x24
   trap stop_wine_prefix EXIT
   export WINEPREFIX=$wine_work/prefix WINEDEBUG=-all WINEARCH=win64
-  # No offer to install Wine's .NET and HTML engines into the new prefix: no dialog, no wait.
-  export WINEDLLOVERRIDES="mscoree,mshtml="
+  # No offer to install Wine's .NET and HTML engines into the new prefix (no dialog, no wait),
+  # and no menu entries on this machine's desktop for the shortcuts an installer makes.
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   cat >"$wine_work/fonts.reg" <<'REG'
 REGEDIT4
 
