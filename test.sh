@@ -2,17 +2,17 @@
 # Builds and runs the whole test suite: unit, render and end-to-end tests, first in the plain
 # build, then under AddressSanitizer and UndefinedBehaviorSanitizer; then a short run of each
 # fuzzer of the file and markup readers (fuzz/fuzz.sh runs them long). First of all the Windows
-# build (mingw-w64), whose tests run under Wine; the plain build's end-to-end tests run its
-# program under Wine too.
-#   ./test.sh            all four builds
-#   ./test.sh default    one of them (windows, default, asan or fuzz); default builds the
-#                        Windows program first, for its tests under Wine
+# builds (mingw-w64, 64- and 32-bit), whose tests run under Wine; the plain build's end-to-end
+# tests run the 64-bit Windows program under Wine too.
+#   ./test.sh            all five builds
+#   ./test.sh default    one of them (windows, windows32, default, asan or fuzz); default
+#                        builds the Windows program first, for its tests under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh tests
 
 presets=("$@")
-[ ${#presets[@]} -gt 0 ] || presets=(windows default asan fuzz)
+[ ${#presets[@]} -gt 0 ] || presets=(windows windows32 default asan fuzz)
 jobs=$(nproc)
 
 # The plain build's Wine tests run the Windows build's program.

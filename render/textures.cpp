@@ -129,6 +129,11 @@ TextureName TextureFromFile(std::string_view fileName) {
                      GL_UNSIGNED_BYTE, picture->pixels.data());
     } else {
         std::vector<std::uint8_t> scaled(static_cast<std::size_t>(size.width) * size.height * picture->channels);
+        // gluScaleImage writes its rows with the pack state: tight too, as the buffer is.
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+        glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+        glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
         gluScaleImage(format, picture->width, picture->height, GL_UNSIGNED_BYTE, picture->pixels.data(), size.width,
                       size.height, GL_UNSIGNED_BYTE, scaled.data());
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, format,

@@ -38,9 +38,9 @@ add_custom_target(data ALL
     COMMENT "Assembling the data folder")
 add_dependencies(vellomir data)
 
+include(${PROJECT_SOURCE_DIR}/cmake/windows/package.cmake)
+
 include(CTest)
 if(BUILD_TESTING)
     add_subdirectory(tests/windows)
 endif()
-
-include(${PROJECT_SOURCE_DIR}/cmake/windows/package.cmake OPTIONAL)
