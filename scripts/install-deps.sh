@@ -65,6 +65,8 @@ windows=(
   # Its 32-bit half runs the installer (NSIS installers are 32-bit programs) and the 32-bit
   # build; it needs the i386 architecture, which this script adds to dpkg when it is missing
   wine wine64 wine32:i386
+  # Wine's own faces, among them its Symbol, in the Symbol encoding the formula fonts address
+  fonts-wine
   # OpenGL for the 32-bit programs under Wine: Mesa's software renderer of the i386 architecture
   libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386
   # the installer (CPack's NSIS generator)

@@ -5,6 +5,9 @@
 // a bitmap of no pixels, which Mesa refuses inside a list: the list is left empty and the pen
 // does not move, so that "Привет Hello" drew as "ПриветHello". Those lists are compiled again
 // here with one clear pixel and the glyph's advance, as the program's own rasteriser does.
+// Where "Symbol" is no font in the Symbol encoding (Wine's own Symbol has only a Unicode
+// character map, so the radical sign's code would draw "Ö"), the service is not used: the
+// program's rasteriser reads those glyphs by their Unicode characters.
 #include "platform/glyph_lists.h"
 
 #include <windows.h>
@@ -41,7 +44,8 @@ bool SystemGlyphLists(unsigned firstList, int pixelHeight, int pixelWidth, std::
     HFONT font = CreateRequestedFont(dc, pixelHeight, pixelWidth, faceName, weight);
     if (font == nullptr) return false;
     const HGDIOBJ previous = SelectObject(dc, font);
-    const bool built = wglUseFontBitmapsA(dc, kFirstCode, kCodeCount, firstList) != FALSE;
+    const bool encodingKnown = !IsSymbolFaceName(faceName) || GetTextCharset(dc) == SYMBOL_CHARSET;
+    const bool built = encodingKnown && wglUseFontBitmapsA(dc, kFirstCode, kCodeCount, firstList) != FALSE;
     if (built) {
         // The bitmap is unpacked when its list is compiled, with the pixel store of then.
         glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);

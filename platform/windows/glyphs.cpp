@@ -1,5 +1,7 @@
 // The glyph rasteriser on Windows, for the fonts the font service could not build: the same
-// GDI font as the glyph lists, each code's one-bit bitmap read with GetGlyphOutlineA.
+// GDI font as the glyph lists, each glyph's one-bit bitmap read by its Unicode character
+// (GetGlyphOutlineW), whatever the system's code page; a font in the Symbol encoding by its
+// code (GetGlyphOutlineA), as that encoding addresses its glyphs.
 #include "platform/glyphs.h"
 
 #include <windows.h>
@@ -37,6 +39,7 @@ GlyphSet RasteriseFont(int pixelSize, std::string_view faceName, int weight, int
         return set;
     }
     const HGDIOBJ previous = SelectObject(dc, font);
+    const bool byCode = symbol && GetTextCharset(dc) == SYMBOL_CHARSET;
     char face[LF_FACESIZE] = {};
     GetTextFaceA(dc, LF_FACESIZE, face);
     set.faceFiles.push_back(face);
@@ -49,16 +52,19 @@ GlyphSet RasteriseFont(int pixelSize, std::string_view faceName, int weight, int
         glyph.character = symbol ? SymbolToUnicode(byte) : Cp1251ToUnicode(byte);
         if (glyph.character == 0x7F) glyph.character = 0;
         if (glyph.character == 0) continue;
+        const auto outline = [&](DWORD size, void* buffer, GLYPHMETRICS& metrics) {
+            return byCode ? GetGlyphOutlineA(dc, static_cast<UINT>(code), GGO_BITMAP, &metrics, size, buffer, &identity)
+                          : GetGlyphOutlineW(dc, static_cast<UINT>(glyph.character), GGO_BITMAP, &metrics, size,
+                                             buffer, &identity);
+        };
         GLYPHMETRICS metrics{};
-        const DWORD bytes = GetGlyphOutlineA(dc, static_cast<UINT>(code), GGO_BITMAP, &metrics, 0, nullptr, &identity);
+        const DWORD bytes = outline(0, nullptr, metrics);
         if (bytes == GDI_ERROR) continue;
         glyph.face = 0;
         glyph.advance = metrics.gmCellIncX;
         if (bytes == 0) continue;  // no black pixels: the space
         buffer.assign(bytes, 0);
-        if (GetGlyphOutlineA(dc, static_cast<UINT>(code), GGO_BITMAP, &metrics, bytes, buffer.data(), &identity) ==
-            GDI_ERROR)
-            continue;
+        if (outline(bytes, buffer.data(), metrics) == GDI_ERROR) continue;
         glyph.width = static_cast<int>(metrics.gmBlackBoxX);
         glyph.height = static_cast<int>(metrics.gmBlackBoxY);
         glyph.left = metrics.gmptGlyphOrigin.x;

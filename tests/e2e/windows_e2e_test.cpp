@@ -5,6 +5,7 @@
 // prefix (making one takes half a minute), made in a temporary folder and removed at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,20 +22,17 @@ constexpr Rgb kRightGreen{0, 255, 0};
 
 const std::filesystem::path kWindowsBuild = VELLOMIR_WINDOWS_BUILD_DIR;
 
-// The prefix, with the program's three faces mapped to this machine's Liberation faces, which
-// have their metrics (Wine draws with the host's fonts).
+// The prefix, with the program's faces mapped to this machine's (tests/windows/wine_fonts.reg:
+// Wine draws with the host's fonts).
 class WinePrefix : public ::testing::Environment {
 public:
     void SetUp() override {
         folder_ = std::make_unique<TempFolder>();
         prefix_ = (folder_->Path() / "prefix").string();
-        const std::filesystem::path reg = folder_->Write(
-            "fonts.reg",
-            "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"
-            "\"Courier New\"=\"Liberation Mono\"\r\n\"Arial\"=\"Liberation Sans\"\r\n"
-            "\"Times New Roman\"=\"Liberation Serif\"\r\n");
+        std::string reg = "Z:" VELLOMIR_SOURCE_DIR "/tests/windows/wine_fonts.reg";  // the Windows name
+        std::replace(reg.begin(), reg.end(), '/', '\\');
         XServer server;
-        RunCommand(Wine(server.Display(), {"wine", "regedit", "/S", reg.string()}));
+        RunCommand(Wine(server.Display(), {"wine", "regedit", "/S", reg}));
         RunCommand(Wine(server.Display(), {"wineserver", "-w"}));
     }
     void TearDown() override {
@@ -69,8 +67,9 @@ public:
         : Program(server, folder, {(kWindowsBuild / "vellomir.exe").string()}, WinePrefix::ProgramEnvironment(),
                   VELLOMIR_WINE) {}
 
-    // Standard error without freeglut's warning under Wine, which finds no display device for
-    // its screen-size query (and then asks the window system, as it should). The C library
+    // Standard error without freeglut's warning under Wine: freeglut on Windows takes DISPLAY
+    // from the environment as a display device's name, and under Wine that is the X server's,
+    // which no Windows device has (Windows itself has no DISPLAY). The C library
     // writes the stream in text mode, with CR LF line ends, as a Windows program does; the
     // lines come back with LF alone.
     std::string ProgramErrors() const {

@@ -15,6 +15,7 @@
 #include "platform/glyphs.h"
 #include "platform/keyboard_layout.h"
 #include "platform/text_case.h"
+#include "platform/windows/font_request.h"
 
 namespace {
 
@@ -100,6 +101,42 @@ TEST(WindowsGlyphs, TheFontRequestGivesTheGlyphsOfTheCodePage) {
     EXPECT_GE(Glyph(wide, capitalA).advance, 2 * Glyph(courier, capitalA).advance - 1);
     EXPECT_EQ(Glyph(symbol, 'a').character, U'α');
     EXPECT_GT(InkedPixels(Glyph(symbol, 'a')), 5);
+}
+
+// Symbol's codes draw their signs, not the Latin letters of the same codes: under Wine, whose
+// Symbol has only a Unicode character map, as on Windows, whose Symbol is in its own encoding.
+TEST(WindowsGlyphs, SymbolDrawsGreekAndTheRadicalNotLatinLetters) {
+    const GlyphSet symbol = RasteriseFont(24, "Symbol", 400);
+    const GlyphSet latin = RasteriseFont(24, "Times New Roman", 400);
+    const GlyphSet sans = RasteriseFont(24, "Arial", 400);
+    for (const unsigned char code : {static_cast<unsigned char>('a'), static_cast<unsigned char>('p'),
+                                     static_cast<unsigned char>('D')}) {
+        EXPECT_GT(InkedPixels(Glyph(symbol, code)), 5) << code;
+        EXPECT_NE(Glyph(symbol, code).rows, Glyph(latin, code).rows) << code;
+        EXPECT_NE(Glyph(symbol, code).rows, Glyph(sans, code).rows) << code;
+    }
+    const unsigned char radical = 0xD6;
+    EXPECT_EQ(Glyph(symbol, radical).character, U'√');
+    EXPECT_GT(InkedPixels(Glyph(symbol, radical)), 5);
+}
+
+// The text faces come in Windows-1251, whatever the system's own code page.
+TEST(WindowsGlyphs, TheTextFacesComeInTheRussianCharacterSet) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    ASSERT_NE(dc, nullptr);
+    const struct {
+        const char* face;
+        int charset;
+    } faces[] = {{"Courier New", RUSSIAN_CHARSET}, {"Arial", RUSSIAN_CHARSET}, {"Times New Roman", RUSSIAN_CHARSET}};
+    for (const auto& face : faces) {
+        HFONT font = CreateRequestedFont(dc, 18, 24, face.face, 700);
+        ASSERT_NE(font, nullptr) << face.face;
+        const HGDIOBJ previous = SelectObject(dc, font);
+        EXPECT_EQ(GetTextCharset(dc), face.charset) << face.face;
+        SelectObject(dc, previous);
+        DeleteObject(font);
+    }
+    DeleteDC(dc);
 }
 
 }  // namespace
