@@ -8,9 +8,10 @@
 #               preview (OSMesa) and the manual pages (scripts/install.sh)
 #     package   the tools' set and what the Debian package adds: dpkg-shlibdeps and file(1)
 #               (scripts/build-deb.sh)
-#     windows   the Windows build and its tests (scripts/build-windows.sh): the mingw-w64
-#               cross compiler, apt-get source's unpacker for freeglut's source package, Wine
-#               to run the Windows build here, NSIS for the installer, zip for the portable folder
+#     windows   the Windows builds and their tests (scripts/build-windows.sh): the mingw-w64
+#               cross compilers, apt-get source's unpacker for freeglut's source package, Wine
+#               with its 32-bit half (adds the i386 architecture to dpkg) to run them here,
+#               NSIS for the installer, Python for the portable zip
 #     tests     everything: the sets above and the test suite's tools (./test.sh)
 #     machine-check  what scripts/fresh-machine-check.sh needs to make a new Debian in a folder
 # Without a set, the program's. Idempotent: it installs only what is missing and says what that
