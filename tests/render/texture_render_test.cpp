@@ -162,10 +162,13 @@ std::vector<CatalogueEntry> Catalogue() {
     entries.push_back({&texBackline, "backline.bmp"});
     for (int k = 1; k <= 16; ++k)
         entries.push_back({&texControl[k], std::string("control") + (k < 10 ? "0" : "") + std::to_string(k) + ".bmp"});
+    entries.push_back({&texPlaneButton[1], "control17.bmp"});
+    entries.push_back({&texPlaneButton[2], "control18.bmp"});
     entries.push_back({&texButtonNext, "buttonNext.png"});
     entries.push_back({&texButtonPrev, "buttonPREV.png"});
-    const char* views[] = {"viewcube.png", "viewpyramide.png", "viewcylinder.png", "viewcone.png", "viewsphere.png"};
-    for (int k = 1; k <= 5; ++k) entries.push_back({&texView[k], views[k - 1]});
+    const char* views[] = {"viewcube.png",  "viewpyramide.png", "viewcylinder.png",
+                           "viewcone.png",  "viewsphere.png",   "viewregular.png"};
+    for (int k = 1; k <= 6; ++k) entries.push_back({&texView[k], views[k - 1]});
     entries.push_back({&texHead[1], "head01.png"});
     entries.push_back({&texHead[2], "head02.png"});
     for (auto [texture, file] : std::initializer_list<std::pair<TextureName*, const char*>>{
