@@ -191,7 +191,7 @@ GLint TextureWidth(TextureName texture) {
 // width tells which file it was made from.
 TEST_F(TextureRenderTest, CatalogueLoadsEachTextureFromItsFile) {
     const std::vector<CatalogueEntry> catalogue = Catalogue();
-    ASSERT_EQ(catalogue.size(), 51u);
+    ASSERT_EQ(catalogue.size(), 54u);
     TempFolder folder;
     std::map<std::string, int> widths;
     for (const CatalogueEntry& entry : catalogue) {
