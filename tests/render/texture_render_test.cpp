@@ -201,7 +201,7 @@ TEST_F(TextureRenderTest, CatalogueLoadsEachTextureFromItsFile) {
         folder.WritePicture("images/" + entry.file, width, 1, entry.file.ends_with(".png") ? 4 : 3,
                             std::vector<std::uint8_t>(static_cast<std::size_t>(width) * 4, 128));
     }
-    ASSERT_EQ(widths.size(), 48u);
+    ASSERT_EQ(widths.size(), 51u);
     {
         const WorkingDirectory inside(folder.Path());
         LoadTextures();
@@ -213,7 +213,7 @@ TEST_F(TextureRenderTest, CatalogueLoadsEachTextureFromItsFile) {
         names.insert(*entry.texture);
         EXPECT_EQ(TextureWidth(*entry.texture), widths[entry.file]);
     }
-    EXPECT_EQ(names.size(), 51u) << "51 loads make 51 textures, the four filler panels among them";
+    EXPECT_EQ(names.size(), 54u) << "54 loads make 54 textures, the four filler panels among them";
 
     // With no pictures at all, start-up goes on and every name is 0.
     TempFolder empty;
