@@ -29,12 +29,18 @@ double Length(Vec3 a) {
     return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
 }
 
-// The inverse of Turned: a point of the view in the solid's own frame.
-Vec3 Unturned(Vec3 p, Turn turn) {
-    const double s = -turn.tiltDegrees * kDegree, t = -turn.turnDegrees * kDegree;
-    const Vec3 q{p.x, p.y * std::cos(s) - p.z * std::sin(s), p.y * std::sin(s) + p.z * std::cos(s)};
-    return {q.x * std::cos(t) + q.z * std::sin(t), q.y, -q.x * std::sin(t) + q.z * std::cos(t)};
-}
+// The inverse of Turned, its sines and cosines worked out once: a point of the view in the
+// solid's own frame. A curved section asks it some twenty thousand times.
+struct Unturn {
+    double cosTilt, sinTilt, cosTurn, sinTurn;
+    explicit Unturn(Turn turn)
+        : cosTilt(std::cos(-turn.tiltDegrees * kDegree)), sinTilt(std::sin(-turn.tiltDegrees * kDegree)),
+          cosTurn(std::cos(-turn.turnDegrees * kDegree)), sinTurn(std::sin(-turn.turnDegrees * kDegree)) {}
+    Vec3 operator()(Vec3 p) const {
+        const Vec3 q{p.x, p.y * cosTilt - p.z * sinTilt, p.y * sinTilt + p.z * cosTilt};
+        return {q.x * cosTurn + q.z * sinTurn, q.y, -q.x * sinTurn + q.z * cosTurn};
+    }
+};
 
 bool Inside(const Solid& solid, Vec3 p) {
     const double r2 = p.x * p.x + p.z * p.z;
@@ -112,13 +118,14 @@ Section CutPolyhedron(const Solid& solid, Turn turn, double height) {
 // The boundary along rays from a point inside the section; nothing when the grid finds no
 // point inside (the plane misses the solid or only grazes it).
 std::vector<Vec3> SampleCurve(const Solid& solid, Turn turn, double height) {
+    const Unturn Unturned(turn);
     const double reach = solid.reach;
     double sx = 0, sz = 0;
     int found = 0;
     for (int i = 0; i <= kSearchGrid; ++i)
         for (int k = 0; k <= kSearchGrid; ++k) {
             const double x = -reach + 2 * reach * i / kSearchGrid, z = -reach + 2 * reach * k / kSearchGrid;
-            if (Inside(solid, Unturned({x, height, z}, turn))) sx += x, sz += z, ++found;
+            if (Inside(solid, Unturned({x, height, z}))) sx += x, sz += z, ++found;
         }
     if (found == 0) return {};
     const double cx = sx / found, cz = sz / found;
@@ -129,7 +136,7 @@ std::vector<Vec3> SampleCurve(const Solid& solid, Turn turn, double height) {
         double in = 0, out = 2 * reach;
         for (int step = 0; step < 48; ++step) {
             const double mid = (in + out) / 2;
-            (Inside(solid, Unturned({cx + dx * mid, height, cz + dz * mid}, turn)) ? in : out) = mid;
+            (Inside(solid, Unturned({cx + dx * mid, height, cz + dz * mid})) ? in : out) = mid;
         }
         outline.push_back({cx + dx * in, height, cz + dz * in});
     }
@@ -146,8 +153,7 @@ bool CrossesDisk(Vec3 n, double d, double y, double radius) {
 SectionName CurveName(const Solid& solid, Turn turn, double height) {
     if (solid.kind == SolidKind::Sphere) return SectionName::Circle;
     // The plane in the solid's frame: normal n, n.p = height.
-    const Vec3 o = Unturned({0, 0, 0}, turn), up = Minus(Unturned({0, 1, 0}, turn), o);
-    const Vec3 n = up;
+    const Vec3 n = Unturn(turn)({0, 1, 0});
     const double angleToAxis = std::asin(std::min(1.0, std::abs(n.y))) / kDegree;  // 90: square to it
     if (90.0 - angleToAxis <= kAxisTolerance) return SectionName::Circle;
     const bool base = CrossesDisk(n, height, solid.bottom, solid.radius);
