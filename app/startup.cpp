@@ -5,10 +5,13 @@
 #include <GL/freeglut.h>
 
 #include <chrono>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "app/app_state.h"
 #include "app/dispatch.h"
+#include "app/frame_key.h"
 #include "app/frame_pace.h"
 #include "app/gl_setup.h"
 #include "menu/menu.h"
@@ -37,6 +40,16 @@ void OnTimer(int) {
 
 FramePace framePace;  // the whole run
 
+// The key of the frame on the window: the one the window system's last display call drew.
+std::optional<std::string> shownFrame;
+
+// Every display call from the main loop, asked for by the idle call or by the window system
+// (an exposed or resized window): drawn in full and shown.
+void OnWindowDisplay() {
+    shownFrame = NextFrameKey();
+    OnDisplay();
+}
+
 std::int64_t SteadyNanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
@@ -54,7 +67,7 @@ void Startup(int argc, char** argv) {
     EnterFullScreen();
     SyncSwapToDisplay();
 
-    glutDisplayFunc(OnDisplay);
+    glutDisplayFunc(OnWindowDisplay);
     glutKeyboardFunc(OnKeyboard);
     glutSpecialFunc(OnSpecialKey);
     glutMouseFunc(OnMouse);
@@ -72,12 +85,22 @@ void Startup(int argc, char** argv) {
 
 // The idle call asks for the next frame: it sleeps first until that frame is due, so that
 // the redraw does not spin faster than the pace. Idle calls between which no frame was drawn
-// find it due at once.
+// find it due at once. A frame that would be the one on the window is neither drawn nor
+// shown: it only advances what drawing it would have, and keeps the pace.
 void OnIdle() {
     if (const std::int64_t wait = FrameWait(framePace, SteadyNanoseconds()); wait > 0)
         std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
     if (app.screen == ScreenMenu) AnimateMenu();
+    if (undrawnRepeatsEnabled && shownFrame && shownFrame == NextFrameKey()) {
+        StartPacedFrame();
+        StepUndrawnFrame();
+        return;
+    }
     glutPostRedisplay();
+}
+
+void ForgetShownFrame() {
+    shownFrame.reset();
 }
 
 void StartPacedFrame() {

@@ -1,0 +1,42 @@
+#include "app/frame_key.h"
+
+#include <GL/freeglut.h>
+
+#include "app/app_state.h"
+#include "lessons/lesson_screen.h"
+#include "menu/menu.h"
+#include "quiz/quiz_screen.h"
+#include "render/kept_layer.h"
+#include "render/textures.h"
+
+namespace {
+
+std::optional<LayerKey> ScreenKey() {
+    switch (app.screen) {
+    case ScreenIntro:   return IntroFrameKey();
+    case ScreenMenu:    return MenuFrameKey();
+    case ScreenLessons: return LessonsFrameKey();
+    case ScreenViewer:  return std::nullopt;
+    case ScreenTest:    return TestFrameKey();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> NextFrameKey() {
+    std::optional<LayerKey> key = ScreenKey();
+    if (!key) return std::nullopt;
+    // The overlays of DrawFrame, the window's size, and the pictures' loads (a deleted
+    // picture's name can come back for another).
+    key->Add(app.screen).Add(app.helpVisible ? 1 : 0).Add(app.aboutVisible ? 1 : 0);
+    key->Add(texHelp[1]).Add(texHelp[2]).Add(texHelp[3]).Add(texHelp[4]).Add(texAbout).Add(texGui01);
+    key->Add(glutGet(GLUT_WINDOW_WIDTH)).Add(glutGet(GLUT_WINDOW_HEIGHT)).Add(textureLoads);
+    return key->Bytes();
+}
+
+void StepUndrawnFrame() {
+    // DrawIntro's fade has ended whenever its frame has a key, and the menu's roll is the
+    // idle call's; only the page's decoration advances as a frame is drawn.
+    if (app.screen == ScreenLessons) StepLessonsUndrawn();
+}

@@ -1,0 +1,14 @@
+// Whether the next frame would be the one on the window already: a screen at rest (the menu
+// between rolls, the lesson list, a page while its decoration rests, the test, the intro after
+// its fade) is then not drawn or shown again, which leaves the CPU to others.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Everything the pixels of the next frame depend on, from the state before it is drawn; none
+// when the frame moves on its own (the viewer, a turning decoration, the intro's fade).
+std::optional<std::string> NextFrameKey();
+
+// What drawing the next frame would have advanced, for a frame that is not drawn.
+void StepUndrawnFrame();
