@@ -57,6 +57,8 @@ std::int64_t SteadyNanoseconds() {
 }
 }  // namespace
 
+bool undrawnRepeatsEnabled = true;
+
 void Startup(int argc, char** argv) {
     ClearConsole();
     UseWindows1251Keyboard();

@@ -8,6 +8,6 @@ void OnIdle();          // GLUT idle callback: menu roll, continuous redraw, at 
 void StartPacedFrame();  // a frame is drawn now: the next is due a frame period later
 // Off: every idle call asks for a frame, as when frames were drawn whether or not they changed
 // (the bench measures both ways).
-inline bool undrawnRepeatsEnabled = true;
+extern bool undrawnRepeatsEnabled;
 // The window's frame is unknown from now on: the next idle call asks for a frame.
 void ForgetShownFrame();

@@ -72,13 +72,18 @@ struct GlobalRecord {
 
 // Every global record of the program but the catalogue's textures (render/textures.h), which
 // live for the whole run.
-constexpr std::array<GlobalRecord, 7> kGlobalRecords{{
+constexpr std::array<GlobalRecord, 8> kGlobalRecords{{
     {"lesson", RestartLesson},
     {"testQuestion", [] { testQuestion = Question{}; }},
     {"testFileFault", [] { testFileFault.Clear(); }},
     {"keyboardLayout", [] { keyboardLayout = KeyboardLayoutState{}; }},
     {"keptLayersEnabled", [] { keptLayersEnabled = true; }},
     {"keptLayersByBlit", [] { keptLayersByBlit = true; }},
+    // With the frame the window shows, which the restart leaves unknown.
+    {"undrawnRepeatsEnabled", [] {
+         undrawnRepeatsEnabled = true;
+         ForgetShownFrame();
+     }},
     {"app", RestartApp},
 }};
 
