@@ -43,12 +43,6 @@ FramePace framePace;  // the whole run
 // The key of the frame on the window: the one the window system's last display call drew.
 std::optional<std::string> shownFrame;
 
-// Every display call from the main loop, asked for by the idle call or by the window system
-// (an exposed or resized window): drawn in full and shown.
-void OnWindowDisplay() {
-    shownFrame = NextFrameKey();
-    OnDisplay();
-}
 
 std::int64_t SteadyNanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -99,6 +93,11 @@ void OnIdle() {
         return;
     }
     glutPostRedisplay();
+}
+
+void OnWindowDisplay() {
+    shownFrame = NextFrameKey();
+    OnDisplay();
 }
 
 void ForgetShownFrame() {

@@ -33,7 +33,7 @@ void DrawNothing() {}
 void PassOverWindowEvents() {
     glutDisplayFunc(DrawNothing);
     glutMainLoopEvent();
-    glutDisplayFunc(OnDisplay);
+    glutDisplayFunc(OnWindowDisplay);
 }
 
 // The window covers the screen, and freeglut has taken in its new size: the X server reports
