@@ -3,7 +3,9 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vellomir)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Vellomir developers <vellomir@localhost>")
+# The maintainer, as packaging/changelog and the copyright file name it; example.org stands for
+# the project's own mail host until it has one.
+set(CPACK_PACKAGE_CONTACT "The Vellomir authors <vellomir@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "school solid geometry: lessons, exercises, 3D models, tests")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "Vellomir is a teaching program for school solid geometry, for pupils of

@@ -18,8 +18,14 @@ outdir=$(realpath -m "${1:-build-deb}")
 ./scripts/install-deps.sh package
 # cpack runs the install rules of the build folder after building its preinstall target; without
 # the dependency on `all`, that builds only what is installed, not the other content tools.
+# Built with the flags Debian builds its own packages with, all of its hardening included (stack
+# protector, fortified string functions, read-only relocations bound at start-up), as
+# dpkg-buildflags gives them; given on the command line, so a build folder made before follows.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build build-deb -j "${VELLOMIR_JOBS:-$(nproc)}" --target installed_files
 # cpack leaves its staging folder (_CPack_Packages) beside the package: both stay in build-deb/,
 # and only the package is copied to OUTDIR.

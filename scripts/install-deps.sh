@@ -46,6 +46,9 @@ tests=(
   libcairo2-dev
   # tests of the installed tree: the menu entry and the icon
   desktop-file-utils librsvg2-bin
+  # tests of the Debian package's policy (lintian) and of the software centre's metainfo
+  # (appstreamcli validate)
+  lintian appstream
   # fuzzing, sanitizers, memory checking
   clang libclang-rt-14-dev valgrind
 )

@@ -2,8 +2,10 @@
 // into a root folder of the test's own, then the program started there by the Exec line of its
 // menu entry, as a desktop's menu would start it from /usr.
 #include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -27,6 +29,10 @@ std::set<std::string> PackageFilesBesideTheData() {
         "/usr/bin/vellomir-check",
         "/usr/libexec/vellomir/vellomir",
         "/usr/share/applications/vellomir.desktop",
+        "/usr/share/metainfo/" VELLOMIR_APPSTREAM_ID ".metainfo.xml",
+        "/usr/share/doc/vellomir/copyright",
+        "/usr/share/doc/vellomir/changelog.gz",
+        "/usr/share/lintian/overrides/vellomir",
         "/usr/share/icons/hicolor/scalable/apps/vellomir.svg",
         "/usr/share/man/man1/vellomir.1.gz",
         "/usr/share/man/man1/vellomir-check.1.gz",
@@ -142,6 +148,138 @@ TEST(DebianPackageE2E, InstallsUnderUsrAndStartsFromItsMenuEntry) {
 
     // The Exec line's launcher in the root folder.
     ExpectLauncherShowsTheFirstPage(root.string() + exec.substr(1, exec.size() - 2));
+}
+
+// The package made once for the tests of what it says about itself: its licences, its changes,
+// its entry in a software centre and Debian's policy checks. Its files, unpacked, are beside it.
+class DebianPackageContents : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new TempFolder;
+        const XServer::Result cpack = RunCommand({VELLOMIR_CPACK, "-G", "DEB", "--config",
+                                                  VELLOMIR_BUILD_DIR "/CPackConfig.cmake", "-B",
+                                                  folder_->Path().string()});
+        const std::string architecture = Lines(RunCommand({"dpkg", "--print-architecture"}).output).at(0);
+        package_ = folder_->Path() / ("vellomir_" VELLOMIR_VERSION "_" + architecture + ".deb");
+        made_ = cpack.output;
+        RunCommand({"dpkg-deb", "-x", package_.string(), (folder_->Path() / "files").string()});
+    }
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(fs::exists(package_)) << made_; }
+
+    static fs::path File(const std::string& path) { return folder_->Path() / "files" / path; }
+
+    static inline TempFolder* folder_ = nullptr;
+    static inline fs::path package_;
+    static inline std::string made_;
+};
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A licence text as a reader compares it: tabs as spaces, no spaces at line ends, no empty
+// lines at either end.
+std::string Normalised(std::string text) {
+    std::string out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::replace(line.begin(), line.end(), '\t', ' ');
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        std::string squeezed;
+        for (const char c : line)
+            if (!(c == ' ' && !squeezed.empty() && squeezed.back() == ' ')) squeezed += c;
+        out += squeezed + "\n";
+    }
+    const std::size_t first = out.find_first_not_of('\n');
+    const std::size_t last = out.find_last_not_of('\n');
+    return first == std::string::npos ? std::string() : out.substr(first, last - first + 1);
+}
+
+// The text of a stand-alone License paragraph of a machine-readable copyright file: its
+// continuation lines without their first space, " ." as an empty line.
+std::string LicenceParagraph(const std::string& copyright, const std::string& name) {
+    const std::string head = "\nLicense: " + name + "\n";
+    std::size_t at = 0;
+    // The stand-alone paragraph is the one whose field is followed by the text.
+    while ((at = copyright.find(head, at)) != std::string::npos && copyright.compare(at + head.size(), 1, " ") != 0)
+        at += head.size();
+    if (at == std::string::npos) return {};
+    std::string text;
+    std::istringstream in(copyright.substr(at + head.size()));
+    for (std::string line; std::getline(in, line) && !line.empty() && line[0] == ' ';)
+        text += (line == " ." ? std::string() : line.substr(1)) + "\n";
+    return text;
+}
+
+// Which licence each group of files is under, and both texts whole: the MIT licence as LICENSE
+// gives it and the legal code of CC BY-SA 4.0 as content/LICENSE does, to the last section.
+TEST_F(DebianPackageContents, CopyrightFileGivesBothLicencesWhole) {
+    const std::string copyright = ReadText(File("usr/share/doc/vellomir/copyright"));
+    EXPECT_THAT(copyright, testing::StartsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+    EXPECT_THAT(copyright, testing::HasSubstr("\nFiles: *\nCopyright: 2026 The Vellomir authors\nLicense: Expat\n"));
+    EXPECT_THAT(copyright,
+                testing::HasSubstr("\nFiles: content/*\nCopyright: 2026 The Vellomir authors\nLicense: CC-BY-SA-4.0\n"));
+
+    const std::string code = ReadText(VELLOMIR_SOURCE_DIR "/LICENSE");
+    const std::string mit = LicenceParagraph(copyright, "Expat");
+    ASSERT_THAT(mit, testing::StartsWith("Permission is hereby granted"));
+    EXPECT_THAT(Normalised(code), testing::HasSubstr(Normalised(mit)));
+    EXPECT_THAT(mit, testing::EndsWith("DEALINGS IN THE\nSOFTWARE.\n"));
+
+    const std::string content = ReadText(VELLOMIR_SOURCE_DIR "/content/LICENSE");
+    const std::string legalCode = content.substr(content.find("\nCreative Commons Attribution-ShareAlike 4.0 International\n"));
+    const std::string ccbysa = LicenceParagraph(copyright, "CC-BY-SA-4.0");
+    EXPECT_EQ(Normalised(ccbysa), Normalised(legalCode));
+    EXPECT_THAT(ccbysa, testing::HasSubstr("Section 8 – Interpretation."));
+    EXPECT_THAT(ccbysa, testing::EndsWith("Creative Commons may be contacted at creativecommons.org.\n"));
+}
+
+// The changelog is Debian's format and its newest entry is the package's version, so a version
+// raised without an entry fails here.
+TEST_F(DebianPackageContents, ChangelogsNewestEntryIsThePackagesVersion) {
+    const fs::path changelog = folder_->Path() / "changelog";
+    ASSERT_EQ(RunCommand({"sh", "-c", "gzip -dc \"$1\" > \"$2\"", "sh",
+                          File("usr/share/doc/vellomir/changelog.gz").string(), changelog.string()})
+                  .status,
+              0);
+    const auto field = [&](const char* name) {
+        const std::vector<std::string> lines =
+            Lines(RunCommand({"dpkg-parsechangelog", "-l", changelog.string(), "-S", name}).output);
+        return lines.empty() ? std::string() : lines.front();
+    };
+    EXPECT_EQ(field("Source"), "vellomir");
+    EXPECT_EQ(field("Version"), VELLOMIR_VERSION);
+    EXPECT_EQ(field("Maintainer"), Lines(RunCommand({"dpkg-deb", "-f", package_.string(), "Maintainer"}).output).at(0));
+}
+
+// lintian, Debian's checks of a package against its policy, finds no error; its output is
+// shown when it does.
+TEST_F(DebianPackageContents, LintianFindsNoError) {
+    const XServer::Result lintian = RunCommand({"lintian", "--fail-on", "error", package_.string()});
+    EXPECT_EQ(lintian.status, 0) << lintian.output;
+    EXPECT_THAT(lintian.output, testing::Not(testing::ContainsRegex("(^|\n)E: "))) << lintian.output;
+}
+
+// The software centre's entry validates, is named after its id, and starts the program through
+// the menu entry the package installs.
+TEST_F(DebianPackageContents, SoftwareCentreEntryValidatesAndNamesTheMenuEntry) {
+    const fs::path metainfo = File("usr/share/metainfo/" VELLOMIR_APPSTREAM_ID ".metainfo.xml");
+    const XServer::Result validate = RunCommand({"appstreamcli", "validate", "--no-net", "--pedantic", metainfo.string()});
+    EXPECT_EQ(validate.status, 0) << validate.output;
+    const std::string xml = ReadText(metainfo);
+    EXPECT_THAT(xml, testing::HasSubstr("<id>" VELLOMIR_APPSTREAM_ID "</id>"));
+    EXPECT_THAT(xml, testing::HasSubstr("<project_license>MIT AND CC-BY-SA-4.0</project_license>"));
+    EXPECT_THAT(xml, testing::HasSubstr("<launchable type=\"desktop-id\">vellomir.desktop</launchable>"));
+    EXPECT_TRUE(fs::exists(File("usr/share/applications/vellomir.desktop")));
+    for (const char* category : {"Education", "Math"})
+        EXPECT_THAT(xml, testing::HasSubstr(std::string("<category>") + category + "</category>"));
+    EXPECT_THAT(xml, testing::ContainsRegex("<name xml:lang=\"ru\">[^<]+</name>"));
+    EXPECT_THAT(xml, testing::ContainsRegex("<summary xml:lang=\"ru\">[^<]+</summary>"));
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -229,6 +231,75 @@ TEST(PictureBlendTest, CornerMarkHasABlackBorder) {
     }
     stbi_image_free(pixels);
     EXPECT_EQ(lit, 0);
+}
+
+// The about box's licence line, in its own light blue: present between the key caps and the gold
+// "any key" line, inside the box's frame, one line high, with a clear row between it and each
+// of its neighbours.
+TEST(AboutBoxTest, LicenceLineSitsInsideTheBoxOnRowsOfItsOwn) {
+    const std::string path = (kImages / "about.png").string();
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr);
+    const double scale = width / 480.0;  // pixels an overlay unit
+    const auto at = [&](int x, int y) { return pixels + (y * width + x) * 3; };
+    const auto is = [&](const stbi_uc* p, int r, int g, int b) {
+        return std::abs(p[0] - r) <= 8 && std::abs(p[1] - g) <= 8 && std::abs(p[2] - b) <= 8;
+    };
+    // Inside the frame the background is a top-to-bottom gradient: a row's ink is whatever
+    // differs from its colour beside the frame's inner edge.
+    const int left = static_cast<int>(14 * scale), right = static_cast<int>(466 * scale);
+    struct Row {
+        bool ink = false, licence = false, gold = false, white = false;
+        int firstInk = 0, lastInk = 0;
+    };
+    std::vector<Row> rows(height);
+    for (int y = 0; y < height; ++y) {
+        const stbi_uc* background = at(left, y);
+        Row& row = rows[y];
+        for (int x = left; x <= right; ++x) {
+            const stbi_uc* p = at(x, y);
+            if (is(p, background[0], background[1], background[2])) continue;
+            if (!row.ink) row.firstInk = x;
+            row.ink = true;
+            row.lastInk = x;
+            row.licence |= is(p, 170, 190, 235);
+            row.gold |= is(p, 255, 230, 150);
+            row.white |= p[0] > 240 && p[1] > 240 && p[2] > 240;
+        }
+    }
+    stbi_image_free(pixels);
+
+    // The blocks of ink rows, each between clear rows, from the bottom of the frame up: the
+    // gold line, the licence line, then the last row of key caps with their white labels.
+    struct Block {
+        int top, bottom;
+        bool licence = false, gold = false, white = false;
+        int left = 1 << 30, right = 0;
+    };
+    std::vector<Block> blocks;
+    for (int y = static_cast<int>(466 * scale); y > 0 && blocks.size() < 3; --y) {
+        if (!rows[y].ink) continue;
+        Block block{y, y};
+        for (; y > 0 && rows[y].ink; --y) {
+            block.top = y;
+            block.licence |= rows[y].licence;
+            block.gold |= rows[y].gold;
+            block.white |= rows[y].white;
+            block.left = std::min(block.left, rows[y].firstInk);
+            block.right = std::max(block.right, rows[y].lastInk);
+        }
+        blocks.push_back(block);
+    }
+    ASSERT_EQ(blocks.size(), 3u);
+    EXPECT_TRUE(blocks[0].gold && !blocks[0].licence) << "the gold line at the bottom";
+    EXPECT_TRUE(blocks[2].white) << "the key caps above";
+    const Block& line = blocks[1];
+    EXPECT_TRUE(line.licence) << "no licence line between the key caps and the gold line";
+    EXPECT_FALSE(line.gold || line.white) << "the licence line runs into another text";
+    EXPECT_LT(line.bottom - line.top, 16 * scale) << "one line high";
+    EXPECT_GT(line.left, 20 * scale) << "inside the frame";
+    EXPECT_LT(line.right, 460 * scale) << "inside the frame";
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ void DrawAboutBox(cairo_t* cr) {
 
     SetColour(cr, Bytes(170, 190, 235));
     DrawTextFit(cr, Face::Sans, 10.5, 240, 448, 420,
-                "Свободная программа: копируйте и используйте бесплатно.", Align::Centre);
+                "Свободная программа: код — MIT, уроки и рисунки — CC BY-SA 4.0", Align::Centre);
     SetColour(cr, Bytes(255, 230, 150));
     DrawTextFit(cr, Face::Sans, 10.5, 240, 462, 420, "Любая клавиша — вернуться в меню",
                 Align::Centre);
