@@ -12,3 +12,20 @@ std::optional<std::string> NextFrameKey();
 
 // What drawing the next frame would have advanced, for a frame that is not drawn.
 void StepUndrawnFrame();
+
+// A page whose decoration turns over an unchanged page is shown by its two strips along the top
+// and the bottom edge alone, drawn over the frame the back buffer still holds and shown without
+// a swap, where the platform can show part of the back buffer (platform/present_region.h).
+// Off: such frames are drawn in full (the tests and the bench compare the two).
+extern bool decorStripsEnabled;
+
+// A frame drawn in full has been shown: swapped (the back buffer may be lost), or shown from the
+// back buffer, which then still holds it.
+void NoteFrameSwapped(bool backBufferKept);
+// The next frame differs from the one shown only in the decoration's strips.
+bool ChangedStripsCanBeShown();
+// Draws and shows the next frame so: the first time after a swap in full, from the back buffer
+// without a swap, and from then on only its strips.
+void ShowChangedStrips();
+// The frame on the window is unknown from now on.
+void ForgetShownStrips();

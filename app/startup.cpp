@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "app/app_state.h"
 #include "app/dispatch.h"
@@ -87,9 +88,16 @@ void OnIdle() {
     if (const std::int64_t wait = FrameWait(framePace, SteadyNanoseconds()); wait > 0)
         std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
     if (app.screen == ScreenMenu) AnimateMenu();
-    if (undrawnRepeatsEnabled && shownFrame && shownFrame == NextFrameKey()) {
+    std::optional<std::string> next = NextFrameKey();
+    if (undrawnRepeatsEnabled && shownFrame && shownFrame == next) {
         StartPacedFrame();
         StepUndrawnFrame();
+        return;
+    }
+    if (ChangedStripsCanBeShown()) {
+        StartPacedFrame();
+        shownFrame = std::move(next);
+        ShowChangedStrips();
         return;
     }
     glutPostRedisplay();
@@ -97,11 +105,13 @@ void OnIdle() {
 
 void OnWindowDisplay() {
     shownFrame = NextFrameKey();
+    NoteFrameSwapped(false);
     OnDisplay();
 }
 
 void ForgetShownFrame() {
     shownFrame.reset();
+    ForgetShownStrips();
 }
 
 void StartPacedFrame() {

@@ -211,17 +211,33 @@ void DrawLessons() {
     SetProjection(true);
 }
 
-std::optional<LayerKey> LessonsFrameKey() {
-    if (!app.lessonOpen) return ListLayerKey();
-    const float wave = static_cast<float>(lesson.decorWave);
-    if (!DecorAtRest(wave)) return std::nullopt;
+std::optional<LayerKey> PageKeyButDecoration() {
+    if (!app.lessonOpen) return std::nullopt;
     const ExerciseArea area = DecideExerciseArea();
     LayerKey key = PageLayerKey(kPageX, kPageY, area);
     const bool caret = area.kind == ExerciseArea::Field && app.caretVisible;
+    key.Add(caret ? 1 : 0).Add(caret ? area.caretX : 0);
+    return key;
+}
+
+std::optional<LayerKey> LessonsFrameKey() {
+    if (!app.lessonOpen) return ListLayerKey();
+    if (!DecorAtRest(static_cast<float>(lesson.decorWave))) return std::nullopt;
+    LayerKey key = *PageKeyButDecoration();
     // The rows' edges as the frame would draw them, after a wrap at the wave's end.
     const bool swapped = lesson.decorSwap != (lesson.decorWave == kDecorWaveEnd);
-    key.Add(caret ? 1 : 0).Add(caret ? area.caretX : 0).Add(swapped ? 1 : 0);
+    key.Add(swapped ? 1 : 0);
     return key;
+}
+
+int DecorStripHeight(int windowHeight) {
+    // The rows lie at y = +-kDecorRowY, kDecorDistance in front of the eye, under a vertical
+    // field of 45 degrees (tan 22.5 degrees below); a bar turned any way stays within
+    // kDecorReach of its row's line. Where the nearest point of a row can come on the window:
+    constexpr double kDecorRowY = 0.77, kDecorDistance = 2.0, kDecorReach = 0.06, kTanHalfField = 0.41421356;
+    constexpr double lowest = (kDecorRowY - kDecorReach) / ((kDecorDistance + kDecorReach) * kTanHalfField);
+    constexpr int kMarginPixels = 2;
+    return static_cast<int>((1.0 - lowest) / 2.0 * windowHeight) + 1 + kMarginPixels;
 }
 
 void StepLessonsUndrawn() {

@@ -11,6 +11,7 @@
 
 #include "app/app_state.h"
 #include "app/dispatch.h"
+#include "app/frame_key.h"
 #include "app/gl_setup.h"
 #include "app/startup.h"
 #include "lessons/lesson_state.h"
@@ -72,7 +73,7 @@ struct GlobalRecord {
 
 // Every global record of the program but the catalogue's textures (render/textures.h), which
 // live for the whole run.
-constexpr std::array<GlobalRecord, 8> kGlobalRecords{{
+constexpr std::array<GlobalRecord, 9> kGlobalRecords{{
     {"lesson", RestartLesson},
     {"testQuestion", [] { testQuestion = Question{}; }},
     {"testFileFault", [] { testFileFault.Clear(); }},
@@ -84,6 +85,7 @@ constexpr std::array<GlobalRecord, 8> kGlobalRecords{{
          undrawnRepeatsEnabled = true;
          ForgetShownFrame();
      }},
+    {"decorStripsEnabled", [] { decorStripsEnabled = true; }},
     {"app", RestartApp},
 }};
 

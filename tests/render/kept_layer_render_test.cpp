@@ -6,6 +6,7 @@
 // of the X server the test starts for itself: main takes the width and the height.
 #include <GL/freeglut.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <tuple>
@@ -20,6 +21,7 @@
 #include "e2e/harness.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_state.h"
+#include "platform/present_region.h"
 #include "menu/menu.h"
 #include "platform/keys.h"
 #include "quiz/quiz_screen.h"
@@ -243,14 +245,17 @@ TEST_P(KeptLayerRenderTest, AFrameWithTheShownKeyIsTheShownFrame) {
             const Frame frame = DrawFrame();
             const Animation drawn = Save();
             // Only a frame with a key is ever left undrawn.
-            if (key)
+            if (key) {
                 EXPECT_EQ(std::tie(undrawn.decorWave, undrawn.decorSwap, undrawn.introFade),
-                      std::tie(drawn.decorWave, drawn.decorSwap, drawn.introFade));
+                          std::tie(drawn.decorWave, drawn.decorSwap, drawn.introFade));
+            }
             // A screen at rest is left undrawn: its second frame, or the page's from a resting wave.
             const bool atRest = page ? wave == 700
                                      : i == 1 && app.screen != ScreenViewer &&
                                            (app.screen != ScreenIntro || app.introFade >= 1.0f);
-            if (atRest) EXPECT_TRUE(key && key == shownKey) << "a frame at rest would be drawn again";
+            if (atRest) {
+                EXPECT_TRUE(key && key == shownKey) << "a frame at rest would be drawn again";
+            }
             if (key && key == shownKey) {
                 EXPECT_EQ(Difference(frame, shown), "") << "the frame left undrawn would show";
                 if (HasFailure()) SaveScreenshot(frame, "undrawn frame " + step.what);
@@ -258,6 +263,68 @@ TEST_P(KeptLayerRenderTest, AFrameWithTheShownKeyIsTheShownFrame) {
             shownKey = key;
             shown = frame;
         }
+    }
+}
+
+// Empty when the frames are equal between the decoration's strips (rows `strip` to the height
+// less `strip`).
+std::string DifferenceBetweenStrips(const Frame& a, const Frame& b, int strip) {
+    Frame middleA = a, middleB = b;
+    for (Frame* frame : {&middleA, &middleB})
+        for (int y = 0; y < frame->height; ++y)
+            if (y < strip || y >= frame->height - strip)
+                std::fill_n(&frame->rgb[static_cast<std::size_t>(y) * frame->width * 3], frame->width * 3, 0);
+    return Difference(middleA, middleB);
+}
+
+// A page whose decoration turns is shown by its strips alone, drawn over the frame the back
+// buffer holds: every such frame is the frame drawn in full, and the strips are shown only while
+// the rest of the frame is the one shown (a key that misses the caret, the answer field or the
+// page would show a stale frame between the strips here). Waves where the rows turn and where
+// they change edges.
+TEST_P(KeptLayerRenderTest, AFrameShownByItsStripsIsTheWholeFrame) {
+    lesson = LessonState{};
+    keptLayersByBlit = std::get<1>(GetParam());
+    if (!RegionsCanBeShown()) GTEST_SKIP() << "the driver cannot show part of the back buffer";
+    const int strip = DecorStripHeight(glutGet(GLUT_WINDOW_HEIGHT));
+    std::optional<Frame> shownPlain;
+    for (const Step& step : std::get<0>(GetParam()).steps) {
+        SCOPED_TRACE(step.what + " at " + std::to_string(glutGet(GLUT_WINDOW_WIDTH)) + " x " +
+                     std::to_string(glutGet(GLUT_WINDOW_HEIGHT)));
+        step.change();
+        if (!(app.screen == ScreenLessons && app.lessonOpen)) {
+            DrawFrame();
+            NoteFrameSwapped(false);
+            shownPlain.reset();
+            continue;
+        }
+        const bool overShown = ChangedStripsCanBeShown();
+        // From a swap: the first frame is shown in full from the back buffer, the rest by strips.
+        NoteFrameSwapped(false);
+        std::vector<Animation> states;
+        std::vector<Frame> shown;
+        for (const int wave : {-1, 100, 300, 546, 800, 4}) {
+            if (wave >= 0) lesson.decorWave = wave;
+            ASSERT_TRUE(ChangedStripsCanBeShown());
+            states.push_back(Save());
+            ShowChangedStrips();
+            shown.push_back(ReadBackBuffer());
+        }
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            const Frame plain = DrawOneWay(false, states[i]);
+            EXPECT_EQ(Difference(plain, shown[i]), "") << "frame " << i << " of the strips";
+            if (i == 0 && overShown && shownPlain) {
+                EXPECT_EQ(DifferenceBetweenStrips(plain, *shownPlain, strip), "")
+                    << "the frame between the strips is not the one shown";
+            }
+            if (HasFailure()) {
+                SaveScreenshot(plain, "strips plain " + step.what);
+                SaveScreenshot(shown[i], "strips shown " + step.what);
+                break;
+            }
+            shownPlain = plain;
+        }
+        NoteFrameSwapped(false);
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "app/app_state.h"
 #include "app/dispatch.h"
+#include "app/frame_key.h"
 #include "app/frame_pace.h"
 #include "app/startup.h"
 #include "common/program.h"
@@ -223,7 +224,8 @@ void BenchPacing(double seconds) {
         const char* name;
         std::function<void()> setUp;
         bool wholeWave = false;  // measured over at least a whole wave of the page's decoration
-        bool everyFrameDrawn = false;  // as before frames at rest were left undrawn
+        bool everyFrameDrawn = false;  // in full and swapped, as before frames at rest were left
+                                       // undrawn and the decoration's strips shown alone
     };
     const auto toPage = [] { ToPage(1, 3, 1); };
     const IdleCase idle[] = {
@@ -256,10 +258,10 @@ void BenchPacing(double seconds) {
     for (const IdleCase& screen : idle) {
         RestartState();
         screen.setUp();
-        undrawnRepeatsEnabled = !screen.everyFrameDrawn;
+        undrawnRepeatsEnabled = decorStripsEnabled = !screen.everyFrameDrawn;
         const double measured = screen.wholeWave && seconds >= 1.0 ? std::max(seconds, waveSeconds) : seconds;
         const auto [share, rate] = CpuShare(measured, MainLoopPass);
-        undrawnRepeatsEnabled = true;
+        undrawnRepeatsEnabled = decorStripsEnabled = true;
         char cell[64];
         std::snprintf(cell, sizeof cell, "%.1f %% of one CPU, %.1f frames/s", share, rate);
         PrintRow(std::string("idle ") + screen.name + ", main loop", cell, floorCell, share / 25.0);
