@@ -5,6 +5,7 @@
 
 #include "platform/cp1251.h"
 #include "render/fonts.h"
+#include "viewer/viewer_rules.h"
 
 AppState app{};
 
@@ -61,6 +62,9 @@ void InitState() {
     app.viewerMouseY = 240.0f;
     app.viewerMouseCaptured = false;
     app.viewerFigure = 1;
+    app.viewerPlaneOn = false;
+    app.viewerPlaneStep = kPlaneTopStep;
+    app.viewerPolyhedron = 1;
 
     for (const TopicTitle& title : kTopicTitles)
         app.topicTitles[title.row][title.column] = title.text;

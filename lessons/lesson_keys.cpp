@@ -18,6 +18,7 @@ constexpr int kKeyCyrillicSmallShortI = 233;    // й
 
 void OpenViewer() {
     app.viewerToggle = {{true, false, false, false}};
+    app.viewerPlaneOn = false;
     if (app.lessonOpen && LessonHasFigure(app.section, app.lessonIndex)) app.screen = ScreenViewer;
 }
 

@@ -31,10 +31,10 @@ constexpr int kPageNumberRaise = 155;   // overlay units above the bottom edge
 constexpr std::size_t kPanelColumns = 86;  // characters of 7 units from x = 20 to the panel's edge
 
 // The picture of a lesson's solid under the page number: cube, pyramid, cylinder, cone,
-// sphere; 0 for a lesson without one.
+// sphere, regular polyhedra; 0 for a lesson without one.
 int FigurePicture() {
     if (!LessonHasFigure(app.section, app.lessonIndex)) return 0;
-    if (app.section == 1) return app.lessonIndex == 3 ? 1 : 2;
+    if (app.section == 1) return app.lessonIndex == 3 ? 1 : app.lessonIndex == 4 ? 2 : 6;
     return app.lessonIndex + 2;
 }
 

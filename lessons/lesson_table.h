@@ -68,9 +68,9 @@ constexpr int FigureNumber(int section, int lessonIndex) {
     return (section - 1) * 5 + lessonIndex;
 }
 
-// The prism, pyramid, cylinder, cone and sphere lessons (figures 3, 4, 6, 7, 8) have a solid
-// to turn in the viewer.
+// The prism, pyramid, regular polyhedra, cylinder, cone and sphere lessons (figures 3 to 8)
+// have a solid to turn in the viewer.
 constexpr bool LessonHasFigure(int section, int lessonIndex) {
     const int figure = FigureNumber(section, lessonIndex);
-    return figure == 3 || figure == 4 || figure == 6 || figure == 7 || figure == 8;
+    return figure >= 3 && figure <= 8;
 }

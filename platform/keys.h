@@ -8,6 +8,7 @@ inline constexpr int kKeyBackspace = 8;
 inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeyEscape = 27;
 inline constexpr int kKeySpace = 32;
+inline constexpr int kKeyDigit1 = 49;  // the digits 1..5 follow it
 inline constexpr int kKeyDelete = 127;
 
 // Special keys, in the same space as the characters: "e" (101) reaches a screen exactly as the
@@ -57,5 +58,8 @@ constexpr bool IsFreeglutExtraKey(int specialKey) {
 inline constexpr int kButtonLeft = 0;
 inline constexpr int kButtonMiddle = 1;
 inline constexpr int kButtonRight = 2;
+// The wheel, turned one notch up or down, as a press and a release of its own button.
+inline constexpr int kButtonWheelUp = 3;
+inline constexpr int kButtonWheelDown = 4;
 inline constexpr int kButtonDown = 0;
 inline constexpr int kButtonUp = 1;

@@ -18,9 +18,10 @@ OneBased<TextureName, 4> texHelp;
 TextureName texGui01;
 TextureName texBackline;
 OneBased<TextureName, 16> texControl;
+OneBased<TextureName, 2> texPlaneButton;
 TextureName texButtonNext;
 TextureName texButtonPrev;
-OneBased<TextureName, 5> texView;
+OneBased<TextureName, 6> texView;
 OneBased<TextureName, 2> texHead;
 TextureName texTestQ;
 TextureName texTavro;
@@ -42,7 +43,7 @@ struct CatalogueLoad {
 
 // The loads in their order. The order matters once: the wrap mode set after the strip's
 // load falls on the texture then bound.
-constexpr std::array<CatalogueLoad, 51> kCatalogue{{
+constexpr std::array<CatalogueLoad, 54> kCatalogue{{
     {&texMenuPanel.items[0], R"(images\tex01.bmp)"},
     {&texMenuPanel.items[1], R"(images\tex02.bmp)"},
     {&texMenuPanel.items[2], R"(images\tex03.bmp)"},
@@ -75,6 +76,8 @@ constexpr std::array<CatalogueLoad, 51> kCatalogue{{
     {&texControl.items[13], R"(images\control14.bmp)"},
     {&texControl.items[14], R"(images\control15.bmp)"},
     {&texControl.items[15], R"(images\control16.bmp)"},
+    {&texPlaneButton.items[0], R"(images\control17.bmp)"},
+    {&texPlaneButton.items[1], R"(images\control18.bmp)"},
     {&texButtonNext, R"(images\buttonNext.png)"},
     {&texButtonPrev, R"(images\buttonPREV.png)"},
     {&texView.items[0], R"(images\viewcube.png)"},
@@ -82,6 +85,7 @@ constexpr std::array<CatalogueLoad, 51> kCatalogue{{
     {&texView.items[2], R"(images\viewcylinder.png)"},
     {&texView.items[3], R"(images\viewcone.png)"},
     {&texView.items[4], R"(images\viewsphere.png)"},
+    {&texView.items[5], R"(images\viewregular.png)"},
     {&texHead.items[0], R"(images\head01.png)"},
     {&texHead.items[1], R"(images\head02.png)"},
     {&texTestQ, R"(images\testQ.png)"},

@@ -21,9 +21,10 @@ extern OneBased<TextureName, 4> texHelp;       // help overlay, top to bottom
 extern TextureName texGui01;                   // corner picture
 extern TextureName texBackline;                // strip behind the viewer's buttons
 extern OneBased<TextureName, 16> texControl;   // viewer option buttons
+extern OneBased<TextureName, 2> texPlaneButton; // the viewer's cutting-plane button, off and on
 extern TextureName texButtonNext;
 extern TextureName texButtonPrev;
-extern OneBased<TextureName, 5> texView;       // cube, pyramid, cylinder, cone, sphere
+extern OneBased<TextureName, 6> texView;       // cube, pyramid, cylinder, cone, sphere, regular polyhedra
 extern OneBased<TextureName, 2> texHead;       // lesson list heading of each section
 extern TextureName texTestQ;
 extern TextureName texTavro;

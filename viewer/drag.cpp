@@ -6,10 +6,18 @@
 #include "app/app_state.h"
 #include "platform/keys.h"
 #include "platform/pointer.h"
+#include "viewer/cutting_plane.h"
 #include "viewer/viewer_rules.h"
 
 void OnMouse(int button, int state, int, int) {
-    if (app.screen != ScreenViewer || button != kButtonLeft) return;
+    if (app.screen != ScreenViewer) return;
+    // A wheel notch moves the cutting plane as Page Up and Page Down do; its release is
+    // nothing of its own.
+    if (button == kButtonWheelUp || button == kButtonWheelDown) {
+        if (state == kButtonDown) MovePlane(button == kButtonWheelUp ? 1 : -1);
+        return;
+    }
+    if (button != kButtonLeft) return;
     if (state == kButtonDown) {
         HidePointer();
         MovePointer(static_cast<int>(app.viewerMouseX), static_cast<int>(app.viewerMouseY));

@@ -10,6 +10,7 @@
 #include "app/app_state.h"
 #include "app/projection.h"
 #include "lessons/lesson_table.h"
+#include "viewer/cutting_plane.h"
 #include "viewer/drag.h"
 #include "viewer/viewer_rules.h"
 
@@ -17,16 +18,12 @@ namespace {
 
 constexpr int kFigureCube = 3;
 constexpr int kFigureTetrahedron = 4;
+constexpr int kFigureRegular = 5;
 constexpr int kFigureCylinder = 6;
 constexpr int kFigureCone = 7;
 constexpr int kFigureSphere = 8;
 
 constexpr float kFigureDepth = 5.0f;         // units towards the eye from the view's origin
-constexpr float kTurnPerPixel = 1.0f;        // degrees about the vertical axis
-constexpr float kTiltPerPixel = 0.5f;        // degrees about the horizontal axis
-// The tilt is measured from 320 as the turn is, not from the centre's 240: at the first
-// visit the solid is seen tilted by -40 degrees.
-constexpr float kTiltZeroY = 320.0f;         // window pixels
 constexpr double kCubeEdge = 1.0;
 constexpr double kRevolutionRadius = 0.5;
 constexpr double kCylinderHeight = 1.0;
@@ -38,6 +35,7 @@ constexpr float kEdgeWidth = 4.0f;           // pixels
 constexpr float kAxisWidth = 2.0f;           // pixels
 constexpr float kWireWidth = 1.0f;           // pixels
 constexpr float kVertexSize = 10.0f;         // pixels
+constexpr float kSectionOutlineWidth = 2.0f; // pixels
 
 bool IsPolyhedra() {
     return app.menuItem == 1;
@@ -70,11 +68,33 @@ void DrawCone(GLUquadric* quadric) {
     glPopMatrix();
 }
 
+// GLUT's regular polyhedron 1..5, scaled to the circumradius of the cube; the scale needs
+// the normals made unit again for the light. In line mode GLUT's wire shape, so that a
+// pentagon shows its five sides and not the triangles it is filled with.
+void DrawRegular(bool wire) {
+    const int polyhedron = app.viewerPolyhedron;
+    const double scale = RegularScale(polyhedron);
+    glPushMatrix();
+    glScaled(scale, scale, scale);
+    glEnable(GL_NORMALIZE);
+    switch (polyhedron) {
+    case 1: wire ? glutWireTetrahedron() : glutSolidTetrahedron(); break;
+    case 2: wire ? glutWireCube(2.0) : glutSolidCube(2.0); break;
+    case 3: wire ? glutWireOctahedron() : glutSolidOctahedron(); break;
+    case 4: wire ? glutWireDodecahedron() : glutSolidDodecahedron(); break;
+    case 5: wire ? glutWireIcosahedron() : glutSolidIcosahedron(); break;
+    default: break;
+    }
+    glDisable(GL_NORMALIZE);
+    glPopMatrix();
+}
+
 // The solid itself, as filled faces, wire frame or points: the polygon mode decides.
 void DrawSolid(int figure, GLUquadric* quadric, double sphereRadius) {
     switch (figure) {
     case kFigureCube: glutSolidCube(kCubeEdge); break;
     case kFigureTetrahedron: glutSolidTetrahedron(); break;
+    case kFigureRegular: DrawRegular(app.viewerToggle[2]); break;
     // The quadric exists only for the solids of revolution' section.
     case kFigureCylinder: if (quadric != nullptr) DrawCylinder(quadric); break;
     case kFigureCone: if (quadric != nullptr) DrawCone(quadric); break;
@@ -83,12 +103,34 @@ void DrawSolid(int figure, GLUquadric* quadric, double sphereRadius) {
     }
 }
 
+// The regular polyhedra's edges and corners come from their own corner lists, not from GLUT's
+// triangles, so that no diagonal of a pentagon shows.
+void DrawRegularEdges() {
+    const Solid solid = ViewerSolid(kFigureRegular, app.viewerPolyhedron);
+    glBegin(GL_LINES);
+    for (const auto& [i, k] : solid.edges) {
+        const Vec3& a = solid.vertices[static_cast<std::size_t>(i)];
+        const Vec3& b = solid.vertices[static_cast<std::size_t>(k)];
+        glVertex3d(a.x, a.y, a.z);
+        glVertex3d(b.x, b.y, b.z);
+    }
+    glEnd();
+}
+
+void DrawRegularCorners() {
+    const Solid solid = ViewerSolid(kFigureRegular, app.viewerPolyhedron);
+    glBegin(GL_POINTS);
+    for (const Vec3& v : solid.vertices) glVertex3d(v.x, v.y, v.z);
+    glEnd();
+}
+
 void DrawEdges(int figure) {
     glLineWidth(kEdgeWidth);
     glDisable(GL_LIGHTING);
     glColor3ub(255, 10, 0);
     if (figure == kFigureCube) glutWireCube(kCubeEdge);
     if (figure == kFigureTetrahedron) glutWireTetrahedron();
+    if (figure == kFigureRegular) DrawRegularEdges();
     glEnable(GL_LIGHTING);
 }
 
@@ -112,6 +154,7 @@ void DrawVertices(int figure) {
     glPointSize(kVertexSize);
     if (figure == kFigureCube) glutSolidCube(kCubeEdge);
     if (figure == kFigureTetrahedron) glutSolidTetrahedron();
+    if (figure == kFigureRegular) DrawRegularCorners();
     glEnable(GL_LIGHTING);
 }
 
@@ -127,6 +170,7 @@ void DrawTranslucent(int figure, GLUquadric* quadric) {
 }
 
 void RestoreCommonState() {
+    glDisable(GL_CLIP_PLANE0);
     glEnable(GL_LIGHTING);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
@@ -148,8 +192,24 @@ void DrawFigure() {
     SetProjection(true);
     glPushMatrix();
     glTranslatef(0.0f, 0.0f, kFigureDepth);
-    glRotatef((app.viewerMouseX - kPointerCentreX) * kTurnPerPixel, 0.0f, 1.0f, 0.0f);
-    glRotatef((app.viewerMouseY - kTiltZeroY) * kTiltPerPixel, 1.0f, 0.0f, 0.0f);
+    const float turn = (app.viewerMouseX - kPointerCentreX) * kTurnPerPixel;
+    const float tilt = (app.viewerMouseY - kTiltZeroY) * kTiltPerPixel;
+    if (app.viewerPlaneOn) {
+        // Everything on the pupil's side of the plane is cut away. The solid turns about its
+        // own axis and then tilts about the view's horizontal one, so that the fixed plane can
+        // meet it in every direction (see Turn).
+        glPushMatrix();
+        glRotated(kPlaneLean, 1.0, 0.0, 0.0);
+        const GLdouble below[4] = {0.0, -1.0, 0.0, PlaneHeight()};
+        glClipPlane(GL_CLIP_PLANE0, below);
+        glPopMatrix();
+        glEnable(GL_CLIP_PLANE0);
+        glRotatef(tilt, 1.0f, 0.0f, 0.0f);
+        glRotatef(turn, 0.0f, 1.0f, 0.0f);
+    } else {
+        glRotatef(turn, 0.0f, 1.0f, 0.0f);
+        glRotatef(tilt, 1.0f, 0.0f, 0.0f);
+    }
 
     glEnable(GL_LIGHTING);
     glDisable(GL_CULL_FACE);
@@ -188,5 +248,30 @@ void DrawFigure() {
     if (quadric != nullptr) gluDeleteQuadric(quadric);
 
     WrapStoredPointer();
+    RestoreCommonState();
+}
+
+void DrawSection(const Section& section) {
+    if (section.outline.empty()) return;
+    SetProjection(true);
+    glPushMatrix();
+    glTranslatef(0.0f, 0.0f, kFigureDepth);
+    glRotated(kPlaneLean, 1.0, 0.0, 0.0);
+    glDisable(GL_LIGHTING);
+    // The pupil looks at the plane from its cut-away side, so nothing left of the solid is in
+    // front of the section: it needs no depth test, and none fights with the solid's rim.
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glColor3ub(kSectionColour.r, kSectionColour.g, kSectionColour.b);
+    glBegin(GL_POLYGON);
+    for (const Vec3& p : section.outline) glVertex3d(p.x, p.y, p.z);
+    glEnd();
+    glLineWidth(kSectionOutlineWidth);
+    glColor3ub(kSectionOutline.r, kSectionOutline.g, kSectionOutline.b);
+    glBegin(GL_LINE_LOOP);
+    for (const Vec3& p : section.outline) glVertex3d(p.x, p.y, p.z);
+    glEnd();
+    glPopMatrix();
     RestoreCommonState();
 }

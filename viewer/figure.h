@@ -4,3 +4,8 @@
 // Draws the solid of the open lesson, turned by the stored pointer position, with the
 // switched-on options; expects the perspective view and leaves the common 3D state.
 void DrawFigure();
+
+struct Section;
+// Draws the cutting plane's section over the solid, filled and outlined; nothing for an empty
+// one. Expects and leaves the state DrawFigure does.
+void DrawSection(const Section& section);

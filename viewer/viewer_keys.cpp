@@ -1,20 +1,36 @@
-// The viewer's keys: Left and Right choose an option, Enter switches it, Escape goes back to
-// the lesson page. Character codes and special-key codes share one code space, so "d" and
-// "f" choose as the arrows do.
+// The viewer's keys: Left and Right choose a button, Enter switches it, Page Up and Page Down
+// move the cutting plane, 1..5 choose the regular polyhedron of its lesson, Escape goes back
+// to the lesson page. Character codes and special-key codes share one code space, so "d" and
+// "f" choose as the arrows do, and "h" and "i" move the plane as the page keys do.
 #include "app/app_state.h"
+#include "lessons/lesson_table.h"
 #include "platform/keys.h"
+#include "viewer/cutting_plane.h"
 #include "viewer/drag.h"
 #include "viewer/viewer.h"
 #include "viewer/viewer_rules.h"
 
 namespace {
 
+constexpr int kFigureRegular = 5;
+constexpr int kPolyhedra = 5;
+
 // Options 1 (filled) and 2 (wire frame) are two faces of one switch: Enter on either leaves
-// them opposite. Options 3 and 4 switch alone.
+// them opposite. Options 3 and 4 and the cutting plane switch alone.
 void SwitchOption(int option) {
+    if (option == kPlaneButton) {
+        app.viewerPlaneOn = !app.viewerPlaneOn;
+        return;
+    }
     app.viewerToggle[option] = !app.viewerToggle[option];
     if (option == 1) app.viewerToggle[2] = !app.viewerToggle[1];
     if (option == 2) app.viewerToggle[1] = !app.viewerToggle[2];
+}
+
+void ChoosePolyhedron(int key) {
+    if (FigureNumber(app.section, app.lessonIndex) != kFigureRegular) return;
+    if (key >= kKeyDigit1 && key < kKeyDigit1 + kPolyhedra)
+        app.viewerPolyhedron = static_cast<std::uint8_t>(key - kKeyDigit1 + 1);
 }
 }  // namespace
 
@@ -30,9 +46,11 @@ void ViewerKey(int key) {
         break;
     case kKeyLeft: --option; break;
     case kKeyRight: ++option; break;
-    default: break;
+    case kKeyPageUp: MovePlane(1); break;
+    case kKeyPageDown: MovePlane(-1); break;
+    default: ChoosePolyhedron(key); break;
     }
-    if (option > kViewerOptions) option = 1;
-    if (option < 1) option = kViewerOptions;
+    if (option > kViewerButtons) option = 1;
+    if (option < 1) option = kViewerButtons;
     app.viewerOption = static_cast<std::uint8_t>(option);
 }

@@ -5,6 +5,32 @@
 #include <array>
 
 inline constexpr int kViewerOptions = 4;
+// The buttons of the strip: the four options and, fifth, the cutting plane.
+inline constexpr int kViewerButtons = 5;
+inline constexpr int kPlaneButton = 5;
+
+// The drag's angles: 1 degree of turn a horizontal pixel, 0.5 degree of tilt a vertical one,
+// the tilt measured from 320 as the turn is, not from the centre's 240, so that at the first
+// visit the solid is seen tilted by -40 degrees.
+inline constexpr float kTurnPerPixel = 1.0f;  // degrees
+inline constexpr float kTiltPerPixel = 0.5f;  // degrees
+inline constexpr float kTiltZeroY = 320.0f;   // window pixels
+
+// The cutting plane moves in steps of kPlaneStep units of the figure's frame, a key press or
+// a wheel notch each. Its height is kept as a count of steps; kPlaneTopStep is above every
+// solid, where a plane that was never moved starts.
+inline constexpr double kPlaneStep = 0.02;     // units
+inline constexpr int kPlaneTopStep = 52;       // steps: 1.04 units, past the tetrahedron's 1.0
+// The plane leans towards the pupil by this angle about the view's horizontal axis: the eye
+// is level with the solid's centre, where a level plane would be seen edge on.
+inline constexpr double kPlaneLean = 30.0;     // degrees
+
+struct Colour {
+    unsigned char r, g, b;
+};
+// The section is filled in a colour no other drawing of the viewer uses, outlined darker.
+inline constexpr Colour kSectionColour{60, 230, 110};
+inline constexpr Colour kSectionOutline{0, 110, 40};
 
 // The index into texControl[1..16] of the button of option 1..4. The polyhedra (menuItem 1)
 // use pictures 1..8, the solids of revolution 9..16; within each eight, 1..4 show an option

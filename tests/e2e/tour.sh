@@ -2,7 +2,8 @@
 # A tour of every screen of the program, as a pupil walks through it by keyboard and mouse,
 # with one screenshot a step: the intro, the menu at rest and rolling, the about box and the
 # help, both lesson lists, a theory page, an exercise in each of its states, the viewer with
-# each of the five solids in each display option, and a test to its results.
+# each of the five solids in each display option, the cutting plane's sections of the cube
+# and the cone, the five regular polyhedra, and a test to its results.
 #
 #   tests/e2e/tour.sh [-b BUILD_DIR] [-g GALLERY_DIR] [OUTDIR]
 #
@@ -32,7 +33,8 @@ height=${screen#*x}
 # The steps shown in the README, and the width of their copies there.
 gallery_steps=(intro menu_polyhedra menu_rolling about help lessons_revolution theory_page
                exercise_typing exercise_right viewer_cube_edges_vertices viewer_cylinder_translucent
-               viewer_sphere_wire_axis test_question test_results)
+               viewer_sphere_wire_axis viewer_cube_section_hexagon viewer_cone_section_ellipse
+               test_question test_results)
 gallery_width=400
 
 for tool in Xvfb xdotool import identify convert; do
@@ -192,9 +194,37 @@ viewer() {
   keys Left Return Right Return; shot "viewer_${solid}_${fourth}"
   keys Left Left Left Escape; shot "page_after_viewer_${solid}"
 }
+# The cutting plane: a drag to the turn and tilt given, the fifth button switched on, the
+# wheel turned up past the solid's top (the plane keeps its height from solid to solid) and
+# then down by the notches given, each a step of 0.02 units; then back to the page with the
+# first button highlighted again.
+section() {
+  local name=$1 x=$2 y=$3 notches=$4
+  keys space; shot "viewer_${name}_again"
+  pointer mousedown 1; pointer_at "$drag_from"
+  pointer mousemove "$((x - 5))" "$((y - 5))"; sleep 0.1
+  pointer mousemove "$x" "$y"; sleep 0.3
+  pointer mouseup 1
+  drag_from="$x $y"
+  keys Left Return; pointer click --repeat 60 --delay 40 4; shot "viewer_${name}_plane_above"
+  pointer click --repeat "$notches" --delay 40 5; shot "viewer_${name}"
+  keys Right Escape; shot "page_after_viewer_${name}"
+}
 keys Return; viewer cube edges vertices
+# Turned 45 degrees and tilted so that a long diagonal stands upright: the plane through the
+# centre cuts the regular hexagon.
+section cube_section_hexagon 365 271 45
 keys Escape Down Return; viewer pyramid edges vertices
-keys Escape; shot lessons_after_pyramid
+# The regular polyhedra: 4 the dodecahedron, 5 the icosahedron with the plane through it.
+keys Escape Down Return; shot page_regular_polyhedra
+keys space; shot viewer_tetrahedron
+keys 4; shot viewer_dodecahedron
+keys Right Return; shot viewer_dodecahedron_wire
+keys Left Return 5; shot viewer_icosahedron
+keys Left Return; pointer click --repeat 60 --delay 40 4; pointer click --repeat 43 --delay 40 5
+shot viewer_icosahedron_section
+keys Right Escape; shot page_after_viewer_regular_polyhedra
+keys Escape; shot lessons_after_regular_polyhedra
 
 # The solids of revolution: their list, the three solids, then their test to the results.
 keys Escape; settle long
@@ -202,6 +232,8 @@ keys Down; shot menu_revolution_again long
 keys Return; shot lessons_revolution
 keys Return; viewer cylinder axis translucent
 keys Escape Down Return; viewer cone axis translucent
+# Tilted 10 degrees less than at the start, the plane through the middle cuts an ellipse.
+section cone_section_ellipse 320 300 37
 keys Escape Down Return; viewer sphere axis translucent
 keys Escape; shot lessons_sphere_selected
 keys q; shot test_question

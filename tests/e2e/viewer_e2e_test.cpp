@@ -1,5 +1,7 @@
 // The real program's viewer: opened with Space on the cone lesson, the solid turned by a drag
-// with the left button, and Escape back to the same page, during a drag as well.
+// with the left button, and Escape back to the same page, during a drag as well; the cutting
+// plane moved through the cube until it cuts a square, and the regular polyhedra chosen by
+// their keys.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -13,6 +15,17 @@ namespace {
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kFrame{0, 0, 50};
 constexpr Rgb kGrey{80, 80, 80};
+constexpr Rgb kSection{60, 230, 110};  // the section and its label
+
+// Characters of the label lines in the grey area's corner: the names of the solid and of the
+// section, from x 20, baselines 32 and 54.
+int Label(const Screenshot& shot, double baseline, Rgb colour) {
+    return LineCharacters(shot, 20, baseline, colour);
+}
+
+int SectionInMiddle(const Screenshot& shot) {
+    return shot.CountInOverlay(180, 100, 280, 280, kSection);
+}
 
 // Pixels that differ between two screenshots inside an overlay rectangle.
 int Differing(const Screenshot& a, const Screenshot& b, double x, double y, double w, double h) {
@@ -45,6 +58,19 @@ protected:
         ASSERT_TRUE(program_.WaitUntilStill()) << "the ring's roll";
         program_.Keys({"Return", "Down", "Return"});
         page_ = program_.WaitForShot("page 1 of the cone", OnLessonPage);
+    }
+
+    // A page of a polyhedra lesson, 1..5, from the menu.
+    void OpenPolyhedraLesson(int lessonIndex) {
+        ASSERT_TRUE(program_.WaitForFirstFrame()) << program_.StandardError();
+        program_.Keys({"space"});
+        program_.WaitForShot("the menu", OnMenu);
+        ASSERT_TRUE(program_.WaitUntilStill()) << "the menu at rest";
+        program_.Keys({"Return"});
+        program_.WaitForShot("the polyhedra's lessons", OnLessonList);
+        for (int i = 1; i < lessonIndex; ++i) program_.Keys({"Down"});
+        program_.Keys({"Return"});
+        page_ = program_.WaitForShot("the lesson's first page", OnLessonPage);
     }
 
     // The viewer once it has come to rest (it draws the same picture until a drag turns it).
@@ -122,6 +148,75 @@ TEST_F(ViewerE2E, EscapeDuringADragEndsIt) {
     program_.Keys({"space"});
     EXPECT_EQ(InMiddle(held, ViewerAtRest("the viewer again")), 0);
     program_.Keys({"Escape"});
+    LeaveProgram();
+}
+
+// The cube lesson: the fifth button on, then Page Down, a step at a time, until the label
+// says «Сечение: квадрат» (16 characters); a drag turns the cube and the label changes.
+TEST_F(ViewerE2E, ThePlaneCutsTheCubeAndTheLabelNamesTheSection) {
+    OpenPolyhedraLesson(3);
+    program_.Keys({"space"});
+    const Screenshot opened = ViewerAtRest("the viewer");
+    program_.Keys({"Left", "Return"});  // from the first button to the fifth, and on
+    Screenshot shot = ViewerAtRest("the plane on, above the cube");
+    EXPECT_EQ(SectionInMiddle(shot), 0) << "above the cube the plane cuts nothing";
+    EXPECT_EQ(Label(shot, 32, kSection), 0) << "no section, no label";
+    EXPECT_EQ(InMiddle(opened, shot), 0) << "the whole cube, as before";
+
+    // Down to the cube's top: nothing changes on the screen until the plane cuts. The plane
+    // starts at least 13 steps above the top the cube has at its first tilt.
+    program_.Keys(std::vector<std::string>(10, "Next"));
+    shot = ViewerAtRest("ten steps down");
+    EXPECT_EQ(SectionInMiddle(shot), 0) << "still above the cube";
+    int presses = 10;
+    while (SectionInMiddle(shot) == 0) {
+        ASSERT_LT(++presses, 40) << "the plane never reached the cube";
+        program_.Keys({"Next"});
+        shot = ViewerAtRest("a step down");
+    }
+    // Cutting, every step changes the section: each is waited for before the next.
+    while (Label(shot, 32, kSection) != 16) {
+        ASSERT_LT(++presses, 80) << "no square on the way down; the label had " << Label(shot, 32, kSection);
+        const Screenshot before = shot;
+        program_.Keys({"Next"});
+        program_.WaitForShot("the next section", [&](const Screenshot& s) { return InMiddle(before, s) > 0; });
+        shot = ViewerAtRest("a step down");
+        ASSERT_GT(Label(shot, 32, kSection), 0) << "a section has a label";
+    }
+    const Screenshot square = shot;
+    program_.PressInViewer(320, 240);
+    Pointer({"mousemove", "340", "255"});
+    Pointer({"mousemove", "365", "271"});
+    Pointer({"mouseup", "1"});
+    program_.WaitForShot("the cube turned", [&](const Screenshot& s) {
+        return Differing(square, s, 12, 15, 400, 25) > 0;
+    });
+    const Screenshot turned = ViewerAtRest("the viewer after the drag");
+    EXPECT_GT(Label(turned, 32, kSection), 0) << "still a section";
+    EXPECT_NE(Label(turned, 32, kSection), 16) << "no longer a square";
+    EXPECT_GT(SectionInMiddle(turned), 1000);
+
+    program_.Keys({"Escape"});
+    program_.WaitForShot("the page", OnLessonPage);
+    LeaveProgram();
+}
+
+// The regular polyhedra's lesson opens the viewer too; 4 shows the dodecahedron, «Додекаэдр»
+// (9 characters) in the corner, and Escape goes back to the page.
+TEST_F(ViewerE2E, TheRegularPolyhedraLessonShowsTheFiveByTheirKeys) {
+    OpenPolyhedraLesson(5);
+    const Screenshot page = page_;
+    program_.Keys({"space"});
+    const Screenshot tetrahedron = ViewerAtRest("the viewer");
+    EXPECT_EQ(Label(tetrahedron, 32, kWhite), 8) << "«Тетраэдр»";
+    EXPECT_NE(tetrahedron.Overlay(320, 240), kGrey) << "a solid in the middle";
+    program_.Keys({"4"});
+    program_.WaitForShot("the dodecahedron's name", [](const Screenshot& s) {
+        return Label(s, 32, kWhite) == 9;
+    });
+    EXPECT_GT(InMiddle(tetrahedron, ViewerAtRest("the dodecahedron")), 1000);
+    program_.Keys({"Escape"});
+    EXPECT_EQ(PageText(program_.WaitForShot("the page again", OnLessonPage)), PageText(page)) << "the same page";
     LeaveProgram();
 }
 

@@ -29,7 +29,7 @@ protected:
         RenderTest::SetUp();
         lesson = LessonState{};
         app.screen = ScreenLessons;
-        for (int k = 1; k <= 5; ++k) texView[k] = Flat({40 * k, 200, 10});
+        for (int k = 1; k <= 6; ++k) texView[k] = Flat({40 * k, 200, 10});
         texHead[1] = Flat({200, 0, 200});
         texHead[2] = Flat({0, 200, 200});
         texTestQ = Flat({100, 100, 0});
@@ -107,9 +107,12 @@ TEST_F(LessonRenderTest, APageShowsItsLinesNumberAndPictures) {
     EXPECT_EQ(frame.Overlay(200, 315), (Rgb{120, 120, 120})) << "page forward";
     EXPECT_EQ(frame.Overlay(300, 255), kTextPanel) << "no exercise area on a theory page";
 
+    ShowPage(1, 1, 1, 7);
+    frame = DrawFrame();
+    EXPECT_EQ(frame.Overlay(117, 415), kLowerPanel) << "no solid for the lesson on solids in general";
     ShowPage(1, 5, 1, 6);
     frame = DrawFrame();
-    EXPECT_EQ(frame.Overlay(117, 415), kLowerPanel) << "no solid for the regular polyhedra";
+    EXPECT_EQ(frame.Overlay(117, 415), (Rgb{240, 200, 10})) << "the regular polyhedra's own picture";
     ShowPage(1, 3, 1, 10);
     frame = DrawFrame();
     EXPECT_EQ(frame.Overlay(117, 415), (Rgb{40, 200, 10})) << "the cube for the prism lesson";

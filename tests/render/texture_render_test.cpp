@@ -162,10 +162,13 @@ std::vector<CatalogueEntry> Catalogue() {
     entries.push_back({&texBackline, "backline.bmp"});
     for (int k = 1; k <= 16; ++k)
         entries.push_back({&texControl[k], std::string("control") + (k < 10 ? "0" : "") + std::to_string(k) + ".bmp"});
+    entries.push_back({&texPlaneButton[1], "control17.bmp"});
+    entries.push_back({&texPlaneButton[2], "control18.bmp"});
     entries.push_back({&texButtonNext, "buttonNext.png"});
     entries.push_back({&texButtonPrev, "buttonPREV.png"});
-    const char* views[] = {"viewcube.png", "viewpyramide.png", "viewcylinder.png", "viewcone.png", "viewsphere.png"};
-    for (int k = 1; k <= 5; ++k) entries.push_back({&texView[k], views[k - 1]});
+    const char* views[] = {"viewcube.png",  "viewpyramide.png", "viewcylinder.png",
+                           "viewcone.png",  "viewsphere.png",   "viewregular.png"};
+    for (int k = 1; k <= 6; ++k) entries.push_back({&texView[k], views[k - 1]});
     entries.push_back({&texHead[1], "head01.png"});
     entries.push_back({&texHead[2], "head02.png"});
     for (auto [texture, file] : std::initializer_list<std::pair<TextureName*, const char*>>{
@@ -188,7 +191,7 @@ GLint TextureWidth(TextureName texture) {
 // width tells which file it was made from.
 TEST_F(TextureRenderTest, CatalogueLoadsEachTextureFromItsFile) {
     const std::vector<CatalogueEntry> catalogue = Catalogue();
-    ASSERT_EQ(catalogue.size(), 51u);
+    ASSERT_EQ(catalogue.size(), 54u);
     TempFolder folder;
     std::map<std::string, int> widths;
     for (const CatalogueEntry& entry : catalogue) {
@@ -198,7 +201,7 @@ TEST_F(TextureRenderTest, CatalogueLoadsEachTextureFromItsFile) {
         folder.WritePicture("images/" + entry.file, width, 1, entry.file.ends_with(".png") ? 4 : 3,
                             std::vector<std::uint8_t>(static_cast<std::size_t>(width) * 4, 128));
     }
-    ASSERT_EQ(widths.size(), 48u);
+    ASSERT_EQ(widths.size(), 51u);
     {
         const WorkingDirectory inside(folder.Path());
         LoadTextures();
@@ -210,7 +213,7 @@ TEST_F(TextureRenderTest, CatalogueLoadsEachTextureFromItsFile) {
         names.insert(*entry.texture);
         EXPECT_EQ(TextureWidth(*entry.texture), widths[entry.file]);
     }
-    EXPECT_EQ(names.size(), 51u) << "51 loads make 51 textures, the four filler panels among them";
+    EXPECT_EQ(names.size(), 54u) << "54 loads make 54 textures, the four filler panels among them";
 
     // With no pictures at all, start-up goes on and every name is 0.
     TempFolder empty;

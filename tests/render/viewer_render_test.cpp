@@ -13,6 +13,9 @@
 #include "common/temp_folder.h"
 #include "render/render_fixture.h"
 #include "render/textures.h"
+#include "viewer/cutting_plane.h"
+#include "viewer/section.h"
+#include "viewer/viewer_rules.h"
 
 namespace {
 
@@ -94,11 +97,15 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         for (int k = 1; k <= 16; ++k) texControl[k] = LoadFlatFixture(folder_, ButtonColour(k));
+        for (int k = 1; k <= 2; ++k) texPlaneButton[k] = LoadFlatFixture(folder_, ButtonColour(16 + k));
         texBackline = LoadFlatFixture(folder_, kStrip);
         // The lesson screen's material, which the viewer's solid is shaded with.
         SetMaterialColor(0.1f, 0.1f, 0.7f);
         app.screen = ScreenViewer;
         app.lessonOpen = true;
+        app.viewerPlaneOn = false;
+        app.viewerPlaneStep = kPlaneTopStep;
+        app.viewerPolyhedron = 1;
     }
 
     void Show(int section, int lessonIndex, Toggles toggles) {
@@ -110,7 +117,7 @@ protected:
     }
 
     TempFolder folder_;
-    SavedTextures saved_{texControl, texBackline};
+    SavedTextures saved_{texControl, texPlaneButton, texBackline};
 };
 
 constexpr Toggles kFilled{{true, false, false, false}};
@@ -231,7 +238,214 @@ TEST_F(ViewerRenderTest, TheButtonsShowTheirSwitchesAndTheSelection) {
         EXPECT_EQ(frame.Overlay(100.5, 449.5), ButtonColour(base + 1)) << "the first button's corner";
         EXPECT_EQ(frame.Overlay(539.5, 475.5), ButtonColour(base + 4)) << "the last button's corner";
         EXPECT_EQ(frame.Overlay(320, 446.5), kStrip) << "the strip above the buttons";
-        EXPECT_EQ(frame.Overlay(590, 465), kStrip) << "the strip right of them";
+        // The cutting plane's button, fifth, narrower, stands where the strip was free.
+        EXPECT_EQ(frame.Overlay(542.5, 465), kStrip) << "the strip between the options and the plane's button";
+        EXPECT_EQ(frame.Overlay(590, 465), ButtonColour(17)) << "the plane's button, off";
+        EXPECT_EQ(frame.Overlay(637.5, 465), kStrip) << "the strip right of it";
+    }
+}
+
+constexpr Rgb kSection{kSectionColour.r, kSectionColour.g, kSectionColour.b};
+
+// The fifth button shows the plane's switch and the highlight as the others do.
+TEST_F(ViewerRenderTest, ThePlanesButtonShowsItsSwitchAndTheSelection) {
+    Show(1, 3, kFilled);
+    const struct {
+        bool on;
+        int option;
+        Rgb shown;
+    } rows[] = {
+        {false, 1, ButtonColour(17)},
+        {true, 1, ButtonColour(18)},
+        {true, 5, Brightened(ButtonColour(18))},
+        {false, 5, Brightened(ButtonColour(17))},
+    };
+    for (const auto& row : rows) {
+        app.viewerPlaneOn = row.on;
+        app.viewerOption = static_cast<std::uint8_t>(row.option);
+        const Frame frame = DrawFrame();
+        const Rgb shown = frame.Overlay(590, 462);
+        EXPECT_TRUE(Near(shown, row.shown)) << row.on << " " << row.option << ": " << shown;
+        const Rgb first = frame.Overlay(155, 462);
+        EXPECT_TRUE(Near(first, row.option == 1 ? Brightened(ButtonColour(5)) : ButtonColour(5))) << first;
+    }
+}
+
+// The section's colour is in the middle only while the plane is on and cuts the solid; with
+// the plane above the solid the whole solid is drawn, below it nothing of it.
+TEST_F(ViewerRenderTest, TheSectionShowsOnlyWhileThePlaneIsOnAndCuts) {
+    const struct {
+        const char* name;
+        int section, lessonIndex;
+        bool on;
+        int step;
+        bool section_, solid;
+    } rows[] = {
+        {"cube, plane off", 1, 3, false, 0, false, true},
+        {"cube, through the centre", 1, 3, true, 0, true, true},
+        {"cube, plane above", 1, 3, true, kPlaneTopStep, false, true},
+        {"cube, plane below", 1, 3, true, -kPlaneTopStep, false, false},
+        {"tetrahedron", 1, 4, true, 10, true, true},
+        {"cylinder", 2, 1, true, 0, true, true},
+        {"cone", 2, 2, true, -5, true, true},
+        {"sphere", 2, 3, true, 10, true, true},
+        {"sphere, plane below", 2, 3, true, -36, false, false},
+        {"dodecahedron", 1, 5, true, 0, true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Show(row.section, row.lessonIndex, kFilled);
+        app.viewerPolyhedron = 4;
+        app.viewerPlaneOn = row.on;
+        app.viewerPlaneStep = static_cast<std::int16_t>(row.step);
+        const Frame frame = DrawFrame();
+        SaveScreenshot(frame, std::string("viewer_section_") + row.name);
+        const int section = frame.CountInOverlay(kBoxX, kBoxY, kBoxW, kBoxH, kSection);
+        const Look look = LookInBox(frame);
+        if (row.section_) EXPECT_GT(section, 2000);
+        else EXPECT_EQ(section, 0);
+        if (row.solid) EXPECT_GT(look.lit, 1000);
+        else EXPECT_EQ(look.lit, 0);
+        EXPECT_EQ(ViewerSection().name != SectionName::None, row.section_) << "the label's section";
+    }
+}
+
+// With the plane through the sphere's centre, nothing of the sphere is above the section in
+// any column of the screen; without the plane its upper half is there.
+TEST_F(ViewerRenderTest, NothingAboveThePlaneIsDrawn) {
+    Show(2, 3, kFilled);
+    auto litAboveSection = [](const Frame& frame) {
+        int above = 0, columns = 0;
+        for (int px = 0; px < frame.width; ++px) {
+            int top = -1;
+            // Below the label's lines, rows counted from the top.
+            for (int py = static_cast<int>(kBoxY * frame.height / kOverlayHeight); py < frame.height && top < 0; ++py)
+                if (frame.Pixel(px, py) == kSection) top = py;
+            if (top < 0) continue;
+            ++columns;
+            // From the grey area's top: the frame's dark blue would pass for a shaded face.
+            const int areaTop = static_cast<int>(12 * frame.height / kOverlayHeight);
+            for (int py = areaTop; py < top - 3; ++py) above += IsLit(frame.Pixel(px, py));
+        }
+        return std::pair{above, columns};
+    };
+    app.viewerPlaneOn = true;
+    app.viewerPlaneStep = 0;
+    const Frame cut = DrawFrame();
+    SaveScreenshot(cut, "viewer_section_sphere_centre");
+    const auto [above, columns] = litAboveSection(cut);
+    EXPECT_GT(columns, 100);
+    EXPECT_EQ(above, 0);
+    EXPECT_GT(LookInBox(cut).lit, 1000) << "the lower half is drawn";
+
+    app.viewerPlaneOn = false;
+    const Frame whole = DrawFrame();
+    EXPECT_GT(LookInBox(whole).lit, LookInBox(cut).lit + 1000) << "the upper half comes back";
+}
+
+// The label names the section in the corner: 16 characters for «Сечение: квадрат», 22 for
+// «Сечение: прямоугольник»; in the regular polyhedra's lesson the solid's name is above it.
+TEST_F(ViewerRenderTest, TheLabelNamesTheSectionAndThePolyhedron) {
+    auto characters = [](const Frame& frame, double baseline, Rgb colour) {
+        for (double right = 400; right > 20; right -= 0.5)
+            if (frame.CountInOverlay(right, baseline - 12, 0.5, 14, colour) > 0)
+                return static_cast<int>((right - 20) / 7) + 1;
+        return 0;
+    };
+    Show(1, 3, kFilled);
+    app.viewerPlaneOn = true;
+    app.viewerPlaneStep = 0;
+    app.viewerMouseY = 200.0f;  // tilted so that the plane is square to four faces
+    Frame frame = DrawFrame();
+    SaveScreenshot(frame, "viewer_label_square");
+    EXPECT_EQ(ViewerSection().name, SectionName::Square);
+    EXPECT_EQ(characters(frame, 32, kSection), 16);
+    app.viewerMouseY = 240.0f;
+    frame = DrawFrame();
+    EXPECT_EQ(characters(frame, 32, kSection), 22);
+    app.viewerPlaneStep = kPlaneTopStep;
+    frame = DrawFrame();
+    EXPECT_EQ(frame.CountInOverlay(12, 12, 400, 60, kSection), 0) << "no section, no label";
+
+    Show(1, 5, kFilled);
+    app.viewerPolyhedron = 4;
+    app.viewerPlaneStep = 0;
+    frame = DrawFrame();
+    SaveScreenshot(frame, "viewer_label_dodecahedron");
+    EXPECT_EQ(characters(frame, 32, kWhite), 9) << "«Додекаэдр»";
+    EXPECT_GT(characters(frame, 54, kSection), 9) << "the section on the next line";
+    app.viewerPlaneOn = false;
+    app.viewerPolyhedron = 2;
+    frame = DrawFrame();
+    EXPECT_EQ(characters(frame, 32, kWhite), 3) << "«Куб», and no section";
+    EXPECT_EQ(frame.CountInOverlay(12, 12, 400, 60, kSection), 0);
+}
+
+// The five regular polyhedra: lit in the middle, their edges and corners where GLUT's faces
+// have theirs. GLUT's own corners, read back through feedback, are those of the corner lists.
+TEST_F(ViewerRenderTest, TheRegularPolyhedraAreGlutsShapesWithTheirOwnEdges) {
+    for (int polyhedron = 1; polyhedron <= 5; ++polyhedron) {
+        SCOPED_TRACE(testing::Message() << "polyhedron " << polyhedron);
+        Show(1, 5, {{true, false, true, true}});
+        app.viewerPolyhedron = static_cast<std::uint8_t>(polyhedron);
+        const Frame frame = DrawFrame();
+        SaveScreenshot(frame, "viewer_regular_" + std::to_string(polyhedron));
+        const Look look = LookInBox(frame);
+        EXPECT_GT(look.lit, 3000);
+        EXPECT_GT(look.red, 40);
+        EXPECT_GT(look.lightBlue, 40);
+
+        // Feedback of GLUT's faces with identity matrices and the shape halved, so that it
+        // lies inside the clip cube; window coordinates map back to the shape's own.
+        std::vector<GLfloat> buffer(20000);
+        GLint viewport[4];
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glScaled(0.5, 0.5, 0.5);
+        glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
+        glRenderMode(GL_FEEDBACK);
+        glDisable(GL_CULL_FACE);
+        switch (polyhedron) {
+        case 1: glutSolidTetrahedron(); break;
+        case 2: glutSolidCube(2.0); break;
+        case 3: glutSolidOctahedron(); break;
+        case 4: glutSolidDodecahedron(); break;
+        case 5: glutSolidIcosahedron(); break;
+        }
+        const GLint used = glRenderMode(GL_RENDER);
+        glEnable(GL_CULL_FACE);
+        glPopMatrix();
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        ASSERT_GT(used, 0);
+        const Solid own = RegularSolid(polyhedron, 1.0);
+        std::set<std::size_t> met;
+        for (GLint i = 0; i < used;) {
+            ASSERT_EQ(buffer[static_cast<std::size_t>(i)], GL_POLYGON_TOKEN);
+            const int n = static_cast<int>(buffer[static_cast<std::size_t>(i) + 1]);
+            i += 2;
+            for (int k = 0; k < n; ++k, i += 3) {
+                const double x = ((buffer[static_cast<std::size_t>(i)] - viewport[0]) / viewport[2] * 2 - 1) * 2;
+                const double y = ((buffer[static_cast<std::size_t>(i) + 1] - viewport[1]) / viewport[3] * 2 - 1) * 2;
+                const double z = -(buffer[static_cast<std::size_t>(i) + 2] * 2 - 1) * 2;
+                double nearest = 1e9;
+                std::size_t which = 0;
+                for (std::size_t v = 0; v < own.vertices.size(); ++v) {
+                    const Vec3 p = own.vertices[v];
+                    const double d = std::hypot(p.x - x, p.y - y, p.z - z);
+                    if (d < nearest) nearest = d, which = v;
+                }
+                EXPECT_LT(nearest, 0.01) << "GLUT's corner (" << x << ", " << y << ", " << z << ")";
+                met.insert(which);
+            }
+        }
+        EXPECT_EQ(met.size(), own.vertices.size()) << "every corner of the list is one of GLUT's";
     }
 }
 

@@ -28,7 +28,7 @@ constexpr std::array<int, 32> kSpecialKeys{
 struct FigureLesson {
     int section, lessonIndex;
 };
-constexpr std::array<FigureLesson, 5> kFigureLessons{{{1, 3}, {1, 4}, {2, 1}, {2, 2}, {2, 3}}};
+constexpr std::array<FigureLesson, 6> kFigureLessons{{{1, 3}, {1, 4}, {1, 5}, {2, 1}, {2, 2}, {2, 3}}};
 
 Event Key(int code) { return {EventKind::Character, code}; }
 Event Special(int code) { return {EventKind::Special, code}; }
@@ -183,12 +183,18 @@ std::optional<Event> ViewerStep(Drive& drive) {
         if (random.Chance(3)) return Key(kKeyEscape);  // Escape in the middle of a drag
         return Event{EventKind::Motion, 0, 0, FarCoordinate(random, 1024), FarCoordinate(random, 768)};
     }
-    switch (random.Below(6)) {
+    switch (random.Below(10)) {
     case 0:
     case 1: return Event{EventKind::Mouse, kButtonLeft, kButtonDown, random.Below(1024), random.Below(768)};
     case 2: return Special(kKeyLeft);
     case 3: return Special(kKeyRight);
     case 4: return Key(kKeyEnter);
+    // The cutting plane, by its keys and the wheel, and the regular polyhedra's keys.
+    case 5: return Special(random.Chance(50) ? kKeyPageUp : kKeyPageDown);
+    case 6:
+        return Event{EventKind::Mouse, random.Chance(50) ? kButtonWheelUp : kButtonWheelDown,
+                     random.Chance(80) ? kButtonDown : kButtonUp, random.Below(1024), random.Below(768)};
+    case 7: return Key(random.Between('0', '6'));
     default: return Event{EventKind::Mouse, random.Below(7), random.Chance(50) ? kButtonDown : kButtonUp, 0, 0};
     }
 }

@@ -16,6 +16,9 @@
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
 #include "soak/soak_event.h"
+#include "viewer/cutting_plane.h"
+#include "viewer/section.h"
+#include "viewer/viewer_rules.h"
 
 namespace {
 
@@ -79,7 +82,24 @@ std::string CheckLessons() {
 }
 
 std::string CheckViewer() {
-    if (!Within(app.viewerOption, 1, 4)) return Broken("viewerOption in 1..4");
+    if (!Within(app.viewerOption, 1, kViewerButtons)) return Broken("viewerOption in 1..5");
+    if (!Within(app.viewerPlaneStep, -kPlaneTopStep, kPlaneTopStep)) return Broken("the plane's step in range");
+    if (!Within(app.viewerPolyhedron, 1, 5)) return Broken("viewerPolyhedron in 1..5");
+    if (app.screen == ScreenViewer) {
+        const int reach = PlaneReachSteps(OpenSolid());
+        if (!Within(PlaneStep(), -reach, reach)) return Broken("the plane within the solid's reach");
+        // The label is the computed section's: a polygon's name fits its corners.
+        const Section section = ViewerSection();
+        if (!app.viewerPlaneOn && section.name != SectionName::None) return Broken("no plane, no section");
+        if (section.outline.empty() != (section.name == SectionName::None))
+            return Broken("a label exactly when there is a section");
+        for (const Vec3& p : section.outline)
+            if (std::abs(p.y - PlaneHeight()) > 1e-9) return Broken("the section lies in the plane");
+        if (OpenSolid().kind == SolidKind::Polyhedron && !section.outline.empty()) {
+            if (section.sides != static_cast<int>(section.outline.size())) return Broken("sides are the corners");
+            if (section.name != PolygonName(section.outline)) return Broken("the label names the polygon");
+        }
+    }
     if (app.viewerToggle[1] == app.viewerToggle[2]) return Broken("filled and wire frame are opposite");
     if (app.viewerMouseCaptured && app.screen != ScreenViewer) return Broken("a drag ends with the viewer");
     // The pointer is hidden exactly while a drag holds it: a pupil never loses it.

@@ -293,8 +293,8 @@ TEST_F(LessonKeyTest, QOnTheListStartsTheTestOnItsFirstQuestion) {
     }
 }
 
-// Space always sets the viewer back to option 1 alone, and opens it only from a page of a
-// lesson with a solid.
+// Space always sets the viewer back to option 1 alone with the cutting plane off, and opens it
+// only from a page of a lesson with a solid: the regular polyhedra's lesson has five.
 TEST_F(LessonKeyTest, SpaceOpensTheViewerOnlyFromALessonWithASolid) {
     const struct {
         int section, lessonIndex;
@@ -302,7 +302,7 @@ TEST_F(LessonKeyTest, SpaceOpensTheViewerOnlyFromALessonWithASolid) {
         Screen screen;
     } rows[] = {
         {1, 1, true, ScreenLessons}, {1, 2, true, ScreenLessons}, {1, 3, true, ScreenViewer},
-        {1, 4, true, ScreenViewer},  {1, 5, true, ScreenLessons}, {2, 1, true, ScreenViewer},
+        {1, 4, true, ScreenViewer},  {1, 5, true, ScreenViewer},  {2, 1, true, ScreenViewer},
         {2, 2, true, ScreenViewer},  {2, 3, true, ScreenViewer},  {2, 2, false, ScreenLessons},
     };
     for (const auto& row : rows) {
@@ -311,9 +311,11 @@ TEST_F(LessonKeyTest, SpaceOpensTheViewerOnlyFromALessonWithASolid) {
         app.section = static_cast<std::uint8_t>(row.section);
         app.lessonIndex = static_cast<std::uint8_t>(row.lessonIndex);
         app.lessonOpen = row.open;
+        app.viewerPlaneOn = true;
         LessonKey(' ');
         EXPECT_EQ(app.screen, row.screen);
         EXPECT_EQ(app.viewerToggle, (OneBased<bool, 4>{{true, false, false, false}}));
+        EXPECT_FALSE(app.viewerPlaneOn);
         EXPECT_TRUE(app.lessonOpen == row.open);
     }
 }

@@ -28,7 +28,7 @@ struct CataloguePicture {
 };
 
 // The menu panels and the intro picture are shown through the 3D view: 5:1 and square.
-constexpr std::array<CataloguePicture, 48> kCatalogue{{
+constexpr std::array<CataloguePicture, 51> kCatalogue{{
     {"tex01.bmp", 5, 1},           {"tex02.bmp", 5, 1},
     {"tex03.bmp", 5, 1},           {"tex04.bmp", 5, 1},
     {"tex05.bmp", 5, 1},           {"tex_blend.bmp", 5, 1},
@@ -47,6 +47,8 @@ constexpr std::array<CataloguePicture, 48> kCatalogue{{
     {"buttonPREV.png", 50, 50},    {"viewcube.png", 215, 50},
     {"viewpyramide.png", 215, 50}, {"viewcylinder.png", 215, 50},
     {"viewcone.png", 215, 50},     {"viewsphere.png", 215, 50},
+    {"control17.bmp", 90, 27},     {"control18.bmp", 90, 27},
+    {"viewregular.png", 215, 50},
     {"head01.png", 440, 110},      {"head02.png", 440, 110},
     {"testQ.png", 180, 90},        {"tavro.png", 440, 110},
     {"slogan.png", 180, 90},       {"input.png", 400, 50},

@@ -7,6 +7,7 @@
 #include "app/app_state.h"
 #include "platform/keys.h"
 #include "unit/pointer_spies.h"
+#include "viewer/cutting_plane.h"
 #include "viewer/drag.h"
 #include "viewer/viewer.h"
 #include "viewer/viewer_rules.h"
@@ -37,6 +38,9 @@ protected:
         app.viewerMouseX = 320.0f;
         app.viewerMouseY = 240.0f;
         app.viewerMouseCaptured = false;
+        app.viewerPlaneOn = false;
+        app.viewerPlaneStep = kPlaneTopStep;
+        app.viewerPolyhedron = 1;
         pointerCalls.clear();
     }
 };
@@ -56,12 +60,14 @@ TEST_F(ViewerTest, KeysChooseSwitchAndLeave) {
     const Toggles filled{{true, false, false, false}};
     const Toggles wire{{false, true, false, false}};
     const KeyRow rows[] = {
-        {"Left on option 1 wraps to 4", 1, filled, kKeyLeft, 4, filled, ScreenViewer},
-        {"Right on option 4 wraps to 1", 4, filled, kKeyRight, 1, filled, ScreenViewer},
+        {"Left on option 1 wraps to the plane's button", 1, filled, kKeyLeft, 5, filled, ScreenViewer},
+        {"Right on option 4 goes on to the plane's button", 4, filled, kKeyRight, 5, filled, ScreenViewer},
+        {"Right on the plane's button wraps to 1", 5, filled, kKeyRight, 1, filled, ScreenViewer},
         {"Left", 3, filled, kKeyLeft, 2, filled, ScreenViewer},
         {"Right", 2, filled, kKeyRight, 3, filled, ScreenViewer},
-        {"'d' is Left", 1, filled, 'd', 4, filled, ScreenViewer},
-        {"'f' is Right", 4, filled, 'f', 1, filled, ScreenViewer},
+        {"'d' is Left", 1, filled, 'd', 5, filled, ScreenViewer},
+        {"'f' is Right", 5, filled, 'f', 1, filled, ScreenViewer},
+        {"Enter on the plane's button leaves the options", 5, wire, kEnter, 5, wire, ScreenViewer},
         {"Up does nothing", 2, filled, kKeyUp, 2, filled, ScreenViewer},
         {"Space does nothing", 2, filled, ' ', 2, filled, ScreenViewer},
         {"Enter on 1, filled: the wire frame", 1, filled, kEnter, 1, wire, ScreenViewer},
@@ -96,6 +102,62 @@ TEST_F(ViewerTest, KeysChooseSwitchAndLeave) {
         EXPECT_EQ(app.lessonIndex, before.lessonIndex);
         EXPECT_EQ(app.lessonOpen, before.lessonOpen);
         EXPECT_TRUE(pointerCalls.empty()) << "no drag, no pointer call";
+    }
+}
+
+// The cutting plane: Enter on the fifth button switches it; Page Up and Page Down (and "h",
+// "i", their codes) and the wheel move it a step within the solid's reach, only while it is
+// on; 1..5 choose the regular polyhedron, only in its lesson. The cone reaches 0.71 units:
+// 37 steps of 0.02 either way.
+TEST_F(ViewerTest, ThePlaneMovesWithinTheSolidsReachAndDigitsChooseAPolyhedron) {
+    enum Via { Key, Press, Release };
+    const struct {
+        const char* what;
+        int section, lessonIndex;
+        bool on;
+        int stepBefore;
+        Via via;
+        int code;
+        bool onAfter;
+        int stepAfter, polyhedronAfter;
+    } rows[] = {
+        {"Page Down from above the solid", 2, 2, true, kPlaneTopStep, Key, kKeyPageDown, true, 36, 1},
+        {"Page Up at the top stays", 2, 2, true, 37, Key, kKeyPageUp, true, 37, 1},
+        {"Page Down at the bottom stays", 2, 2, true, -37, Key, kKeyPageDown, true, -37, 1},
+        {"Page Up", 2, 2, true, 0, Key, kKeyPageUp, true, 1, 1},
+        {"'i' is Page Down", 2, 2, true, 0, Key, 'i', true, -1, 1},
+        {"Page Down with the plane off", 2, 2, false, 5, Key, kKeyPageDown, false, 5, 1},
+        {"wheel down", 2, 2, true, 5, Press, kButtonWheelDown, true, 4, 1},
+        {"wheel up", 2, 2, true, 5, Press, kButtonWheelUp, true, 6, 1},
+        {"the wheel's release", 2, 2, true, 5, Release, kButtonWheelUp, true, 5, 1},
+        {"wheel with the plane off", 2, 2, false, 5, Press, kButtonWheelUp, false, 5, 1},
+        {"Enter on the plane's button", 2, 2, false, 5, Key, kEnter, true, 5, 1},
+        {"Enter again keeps the height", 2, 2, true, -3, Key, kEnter, false, -3, 1},
+        {"Escape keeps the plane", 2, 2, true, -3, Key, kEscape, true, -3, 1},
+        {"4 in the regular polyhedra's lesson", 1, 5, false, 5, Key, '4', false, 5, 4},
+        {"5 there", 1, 5, false, 5, Key, '5', false, 5, 5},
+        {"6 there is nothing", 1, 5, false, 5, Key, '6', false, 5, 1},
+        {"0 there is nothing", 1, 5, false, 5, Key, '0', false, 5, 1},
+        {"4 in the cone's lesson is nothing", 2, 2, false, 5, Key, '4', false, 5, 1},
+        {"the tetrahedron reaches 1.0: 51 steps", 1, 4, true, kPlaneTopStep, Key, kKeyPageUp, true, 51, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        app.section = static_cast<std::uint8_t>(row.section);
+        app.menuItem = app.section;
+        app.lessonIndex = static_cast<std::uint8_t>(row.lessonIndex);
+        app.viewerOption = kPlaneButton;
+        app.viewerPlaneOn = row.on;
+        app.viewerPlaneStep = static_cast<std::int16_t>(row.stepBefore);
+        if (row.via == Key) ViewerKey(row.code);
+        else OnMouse(row.code, row.via == Press ? kButtonDown : kButtonUp, 0, 0);
+        EXPECT_EQ(app.viewerPlaneOn, row.onAfter);
+        EXPECT_EQ(app.viewerPlaneStep, row.stepAfter);
+        EXPECT_EQ(app.viewerPolyhedron, row.polyhedronAfter);
+        EXPECT_EQ(app.viewerToggle, (Toggles{{true, false, false, false}}));
+        EXPECT_FALSE(app.viewerMouseCaptured);
+        EXPECT_TRUE(pointerCalls.empty());
     }
 }
 
@@ -225,3 +287,27 @@ TEST(ViewerButtons, EachOptionShowsItsOwnPictureOffAndOn) {
 }
 
 }  // namespace
+
+// The section shown follows the plane's switch and height for the open lesson's solid.
+TEST(ViewerSection, OnlyWhileThePlaneIsOnAndCuts) {
+    app = AppState{};
+    app.section = 1;
+    app.lessonIndex = 3;  // the cube
+    app.viewerMouseX = 320.0f;
+    app.viewerMouseY = 240.0f;
+    app.viewerPolyhedron = 1;
+    app.viewerPlaneStep = 0;
+    app.viewerPlaneOn = false;
+    EXPECT_EQ(ViewerSection().name, SectionName::None) << "off";
+    app.viewerPlaneOn = true;
+    EXPECT_EQ(ViewerSection().sides, 4) << "the cube tilted about one axis, through its centre";
+    app.viewerPlaneStep = kPlaneTopStep;
+    EXPECT_EQ(ViewerSection().name, SectionName::None) << "above the cube";
+    app.lessonIndex = 5;
+    app.viewerPolyhedron = 4;
+    app.viewerPlaneStep = 0;
+    EXPECT_GE(ViewerSection().sides, 6) << "the dodecahedron through its centre";
+    app.section = 2;
+    app.lessonIndex = 3;
+    EXPECT_EQ(ViewerSection().name, SectionName::Circle) << "the sphere";
+}

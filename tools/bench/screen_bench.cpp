@@ -103,7 +103,19 @@ std::vector<ScreenCase> Screens() {
                          [=] { ToViewer(solid.section, solid.lessonIndex, kSolidAll); }});
         cases.push_back({name + ", wire + options 3, 4",
                          [=] { ToViewer(solid.section, solid.lessonIndex, kWireAll); }});
+        // The cutting plane through the solid's centre: the clipped solid and its section.
+        cases.push_back({name + ", section", [=] {
+                             ToViewer(solid.section, solid.lessonIndex, kOpened);
+                             app.viewerPlaneOn = true;
+                             app.viewerPlaneStep = 0;
+                         }});
     }
+    cases.push_back({"viewer dodecahedron, section", [] {
+                         ToViewer(1, 5, kOpened);
+                         app.viewerPolyhedron = 4;
+                         app.viewerPlaneOn = true;
+                         app.viewerPlaneStep = 0;
+                     }});
     cases.push_back({"test question", [] {
                          ToLessonList(1);
                          LessonKey('q');

@@ -76,6 +76,7 @@ void DrawViewKeyPyramid(cairo_t* cr) { DrawViewKey(cr, Solid::Tetrahedron, "пи
 void DrawViewKeyCylinder(cairo_t* cr) { DrawViewKey(cr, Solid::Cylinder, "цилиндр"); }
 void DrawViewKeyCone(cairo_t* cr) { DrawViewKey(cr, Solid::Cone, "конус"); }
 void DrawViewKeySphere(cairo_t* cr) { DrawViewKey(cr, Solid::Sphere, "шар"); }
+void DrawViewKeyRegular(cairo_t* cr) { DrawViewKey(cr, Solid::Octahedron, "пять правильных: 1–5"); }
 
 void DrawHeadingPolyhedra(cairo_t* cr) {
     DrawHeading(cr, "Многогранники", "Раздел 1", {Solid::Cube, Solid::Pyramid, Solid::Prism});

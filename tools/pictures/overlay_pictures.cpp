@@ -46,10 +46,17 @@ void DrawHelpStrip1(cairo_t* cr) {
     SetColour(cr, kGold);
     SetFont(cr, Face::SansBold, 12);
     DrawText(cr, 6, kRowH / 2 + 4.4, "Клавиши");
+    // The viewer's own keys, small at the right: the drag, the cutting plane, the choice of
+    // a regular polyhedron.
     SetColour(cr, Bytes(170, 195, 255));
-    DrawTextFit(cr, Face::Sans, 8.4, kStripW - 6, kRowH / 2 + 3, 110, "мышь — вращать фигуру",
+    DrawTextFit(cr, Face::Sans, 8.4, kStripW - 6, kRowH / 2 - 2, 110, "мышь — вращать фигуру",
+                Align::Right);
+    DrawTextFit(cr, Face::Sans, 8.4, kStripW - 6, kRowH / 2 + 8, 110, "PgUp PgDn, колесо — сечение",
                 Align::Right);
     DrawHelpRow(cr, 1, {"F1"}, "эта справка");
+    SetColour(cr, Bytes(170, 195, 255));
+    DrawTextFit(cr, Face::Sans, 8.4, kStripW - 6, kRowH + kRowH / 2 + 3, 60, "1–5 — тело",
+                Align::Right);
 }
 
 void DrawHelpStrip2(cairo_t* cr) {

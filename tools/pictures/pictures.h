@@ -28,6 +28,8 @@ void DrawAboutBox(cairo_t* cr);
 // The 3D viewer's strip and its option buttons (index 1..16 as the viewer numbers them).
 void DrawViewerStrip(cairo_t* cr);
 void DrawViewerButton(cairo_t* cr, int index);
+void DrawPlaneButtonOff(cairo_t* cr);
+void DrawPlaneButtonOn(cairo_t* cr);
 
 // Lesson list and lesson page.
 void DrawPageKeyPrev(cairo_t* cr);
@@ -37,6 +39,7 @@ void DrawViewKeyPyramid(cairo_t* cr);
 void DrawViewKeyCylinder(cairo_t* cr);
 void DrawViewKeyCone(cairo_t* cr);
 void DrawViewKeySphere(cairo_t* cr);
+void DrawViewKeyRegular(cairo_t* cr);
 void DrawHeadingPolyhedra(cairo_t* cr);
 void DrawHeadingRevolution(cairo_t* cr);
 void DrawTestKey(cairo_t* cr);

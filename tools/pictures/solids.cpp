@@ -130,6 +130,28 @@ void DrawTetrahedron(cairo_t* cr, double cx, double cy, double size, const Solid
     StrokeVisible(cr, style);
 }
 
+// A regular octahedron on a corner: the square of its middle seen obliquely, a corner above
+// and one below it; the square's far corner and its three edges are hidden.
+void DrawOctahedron(cairo_t* cr, double cx, double cy, double size, const SolidStyle& style) {
+    const double w = size * 0.40, d = size * 0.17;
+    const Point top{cx, cy - size / 2}, bottom{cx, cy + size / 2};
+    const Point left{cx - w, cy + d * 0.35}, right{cx + w, cy - d * 0.35};
+    const Point front{cx - d * 0.9, cy + d}, back{cx + d * 0.9, cy - d};
+    Polygon(cr, {top, right, bottom, left});
+    Tint(cr, style);
+    Line(cr, left, back);
+    Line(cr, back, right);
+    Line(cr, top, back);
+    Line(cr, back, bottom);
+    StrokeHidden(cr, style);
+    Polygon(cr, {top, right, bottom, left});
+    Line(cr, left, front);
+    Line(cr, front, right);
+    Line(cr, top, front);
+    Line(cr, front, bottom);
+    StrokeVisible(cr, style);
+}
+
 void DrawPrism(cairo_t* cr, double cx, double cy, double size, const SolidStyle& style) {
     // A right triangular prism whose third base vertex lies behind the front face.
     const double w = size * 0.75, d = size * 0.25, h = size - d;
@@ -222,6 +244,7 @@ void DrawSolid(cairo_t* cr, Solid solid, double cx, double cy, double size,
     case Solid::Cylinder: DrawCylinder(cr, cx, cy, size, style); break;
     case Solid::Cone: DrawCone(cr, cx, cy, size, style); break;
     case Solid::Sphere: DrawSphere(cr, cx, cy, size, style); break;
+    case Solid::Octahedron: DrawOctahedron(cr, cx, cy, size, style); break;
     }
     cairo_restore(cr);
 }

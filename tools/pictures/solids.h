@@ -4,7 +4,7 @@
 
 #include "canvas.h"
 
-enum class Solid { Cube, Pyramid, Tetrahedron, Prism, Cylinder, Cone, Sphere };
+enum class Solid { Cube, Pyramid, Tetrahedron, Prism, Cylinder, Cone, Sphere, Octahedron };
 
 struct SolidStyle {
     Rgb line;

@@ -1,4 +1,4 @@
-// The 3D viewer's button strip and its sixteen option buttons.
+// The 3D viewer's button strip, its sixteen option buttons and the cutting plane's two.
 //
 // A button that is off is a dark slate with a hollow lamp and grey lettering; one that is on
 // is green with a lit lamp, a tick and white lettering, so the two differ in colour, in
@@ -11,7 +11,8 @@ namespace {
 
 constexpr double kStripW = 640, kStripH = 35;
 constexpr double kButtonW = 110, kButtonH = 27;
-constexpr double kButtonsLeft = 100, kButtonsRight = 540, kButtonsTop = 4;  // from the viewer
+constexpr double kButtonsLeft = 100, kButtonsTop = 4;  // from the viewer
+constexpr double kPlaneLeft = 545, kPlaneW = 90;      // from the viewer
 
 // Labels of options 1..4 for the polyhedra and for the solids of revolution.
 constexpr const char* kLabels[2][4] = {
@@ -19,44 +20,29 @@ constexpr const char* kLabels[2][4] = {
     {"Грани", "Каркас", "Ось", "Прозрачность"},
 };
 
-// One key in gold and what it does, in a row 10.5 units high: too small for key caps.
-void DrawHint(cairo_t* cr, double x, double y, const char* key, const char* text) {
-    SetColour(cr, kGold);
-    SetFont(cr, Face::SansBold, 8);
-    DrawText(cr, x, y, key);
-    SetColour(cr, Bytes(215, 222, 248));
-    DrawTextFit(cr, Face::Sans, 8, x + 33, y, 62, text);
-}
-
 }  // namespace
 
 void DrawViewerStrip(cairo_t* cr) {
     cairo_rectangle(cr, 0, 0, kStripW, kStripH);
     FillVertical(cr, 0, kStripH, Bytes(30, 36, 96), Bytes(10, 10, 50));
     FillRect(cr, 0, 0, kStripW, 1.2, Bytes(110, 140, 230));
-    // The tray the buttons sit in.
-    RoundedRectPath(cr, kButtonsLeft - 3, kButtonsTop - 2.5, kButtonsRight - kButtonsLeft + 6,
+    // The tray the five buttons sit in, the cutting plane's last; the viewer's keys are
+    // listed in the help.
+    RoundedRectPath(cr, kButtonsLeft - 3, kButtonsTop - 2.5, kPlaneLeft + kPlaneW - kButtonsLeft + 6,
                     kButtonH + 5, 6);
     SetColour(cr, Bytes(6, 6, 30));
     cairo_fill(cr);
-    // The corner mark is added over the strip's left end, so that end stays plain and the
-    // keys of the viewer are listed at the right.
-    DrawHint(cr, kButtonsRight + 7, 10.5, "← →", "выбор");
-    DrawHint(cr, kButtonsRight + 7, 21, "Enter", "вкл./выкл.");
-    DrawHint(cr, kButtonsRight + 7, 31.5, "Esc", "к уроку");
 }
 
-void DrawViewerButton(cairo_t* cr, int index) {
-    const int group = (index - 1) / 8;      // 0 polyhedra, 1 solids of revolution
-    const bool on = (index - 1) % 8 >= 4;   // 5..8 and 13..16 show a switched-on option
-    const int option = (index - 1) % 4;
-    const char* label = kLabels[group][option];
+namespace {
 
-    FillRect(cr, 0, 0, kButtonW, kButtonH, Bytes(6, 6, 30));
-    RoundedRectPath(cr, 1.5, 1.5, kButtonW - 3, kButtonH - 3, 5);
+// One button of the given width: lamp at the left, label centred in the rest.
+void DrawButton(cairo_t* cr, double width, bool on, const char* label) {
+    FillRect(cr, 0, 0, width, kButtonH, Bytes(6, 6, 30));
+    RoundedRectPath(cr, 1.5, 1.5, width - 3, kButtonH - 3, 5);
     SetColour(cr, on ? Bytes(190, 255, 210) : Bytes(85, 95, 135));
     cairo_fill(cr);
-    RoundedRectPath(cr, 2.7, 2.7, kButtonW - 5.4, kButtonH - 5.4, 4);
+    RoundedRectPath(cr, 2.7, 2.7, width - 5.4, kButtonH - 5.4, 4);
     if (on) FillVertical(cr, 2.7, kButtonH - 2.7, Bytes(80, 205, 120), Bytes(20, 125, 62));
     else FillVertical(cr, 2.7, kButtonH - 2.7, Bytes(52, 58, 88), Bytes(30, 33, 56));
 
@@ -84,6 +70,18 @@ void DrawViewerButton(cairo_t* cr, int index) {
     }
 
     SetColour(cr, on ? kWhite : Bytes(175, 182, 210));
-    DrawTextFit(cr, on ? Face::SansBold : Face::Sans, 11, (kLampX + kLampR + kButtonW) / 2 - 1,
-                kButtonH / 2 + 4, kButtonW - kLampX - kLampR - 8, label, Align::Centre);
+    DrawTextFit(cr, on ? Face::SansBold : Face::Sans, 11, (kLampX + kLampR + width) / 2 - 1,
+                kButtonH / 2 + 4, width - kLampX - kLampR - 8, label, Align::Centre);
 }
+
+}  // namespace
+
+void DrawViewerButton(cairo_t* cr, int index) {
+    const int group = (index - 1) / 8;      // 0 polyhedra, 1 solids of revolution
+    const bool on = (index - 1) % 8 >= 4;   // 5..8 and 13..16 show a switched-on option
+    const int option = (index - 1) % 4;
+    DrawButton(cr, kButtonW, on, kLabels[group][option]);
+}
+
+void DrawPlaneButtonOff(cairo_t* cr) { DrawButton(cr, kPlaneW, false, "Сечение"); }
+void DrawPlaneButtonOn(cairo_t* cr) { DrawButton(cr, kPlaneW, true, "Сечение"); }
