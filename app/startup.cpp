@@ -44,7 +44,6 @@ FramePace framePace;  // the whole run
 // The key of the frame on the window: the one the window system's last display call drew.
 std::optional<std::string> shownFrame;
 
-
 std::int64_t SteadyNanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
