@@ -2,9 +2,14 @@
 # data files, the picture decoder and its checks, page files, question files and the text
 # layout. The program's library links it, and so do vellomir-check, the fuzzers and the unit
 # tests, each built with its own compile options (the fuzz build includes this file too).
+# VELLOMIR_PLATFORM names the folder of this system's side of the platform services.
+if(NOT VELLOMIR_PLATFORM)
+    set(VELLOMIR_PLATFORM linux)
+endif()
 add_library(vellomir_readers STATIC
     ${PROJECT_SOURCE_DIR}/lessons/page_file.cpp
     ${PROJECT_SOURCE_DIR}/platform/data_file.cpp
+    ${PROJECT_SOURCE_DIR}/platform/${VELLOMIR_PLATFORM}/data_file_read.cpp
     ${PROJECT_SOURCE_DIR}/platform/data_path.cpp
     ${PROJECT_SOURCE_DIR}/platform/picture.cpp
     ${PROJECT_SOURCE_DIR}/platform/picture_format.cpp

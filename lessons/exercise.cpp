@@ -5,6 +5,7 @@
 #include "lessons/lesson_pages.h"
 #include "platform/cp1251.h"
 #include "platform/keys.h"
+#include "platform/text_case.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void CheckAnswer() {
     const ExpectedAnswerText expected = ExpectedAnswer(lesson.lessonLines[kPageLineCount].View());
     AnswerInput typed;
     for (char c : TrimSpaces(lesson.exerciseInput.View()))
-        typed.Append(static_cast<char>(Cp1251ToLower(static_cast<unsigned char>(c))));
+        typed.Append(static_cast<char>(SystemLowerCase(static_cast<unsigned char>(c))));
     lesson.exerciseInput = typed;
     if (lesson.exerciseInput.View() == expected.View()) {
         lesson.exerciseVerdict = VerdictRight;

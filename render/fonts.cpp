@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/glyph_lists.h"
 #include "platform/glyphs.h"
 #include "platform/screen.h"
 #include "render/pixel_store.h"
@@ -41,6 +42,8 @@ FontHandle CreateBitmapFont(int size, std::string_view faceName, int weight) {
     if (handle == 0) return 0;
 
     const FontPixels pixels = ScaledFontSize(size, ScreenWidth(), ScreenHeight());
+    // Where the system has a font service of its own (Windows), it fills the lists.
+    if (SystemGlyphLists(handle, pixels.height, pixels.width, faceName, weight)) return handle;
     const GlyphSet set = RasteriseFont(pixels.height, faceName, weight, pixels.width);
     // The bitmaps are unpacked when the list is compiled, with the pixel store of that moment.
     PushTightUnpack();

@@ -3,13 +3,17 @@
 #include "render/textures.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <array>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "platform/data_path.h"
 #include "platform/picture.h"
 #include "render/pixel_store.h"
+#include "render/texture_size.h"
 
 OneBased<TextureName, 8> texMenuPanel;
 TextureName texTexBlend;
@@ -100,6 +104,18 @@ constexpr std::array<CatalogueLoad, 54> kCatalogue{{
     {&texAbout, R"(images\about.png)"},
 }};
 
+// Asked of the current context once: the answer holds for the whole run.
+bool OnlyPowerOfTwo() {
+    static const bool only = [] {
+        const auto text = [](GLenum name) {
+            const auto* value = reinterpret_cast<const char*>(glGetString(name));
+            return std::string_view(value ? value : "");
+        };
+        return OnlyPowerOfTwoTextures(text(GL_VERSION), text(GL_EXTENSIONS));
+    }();
+    return only || forcePowerOfTwoTextures;
+}
+
 // The image library's one operation: a new texture of the picture, left bound; 0 and
 // nothing bound when the file cannot be read or decoded.
 TextureName TextureFromFile(std::string_view fileName) {
@@ -109,10 +125,24 @@ TextureName TextureFromFile(std::string_view fileName) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     const GLenum format = picture->channels == 4 ? GL_RGBA : GL_RGB;
+    const TextureSize size = UploadSize(picture->width, picture->height, OnlyPowerOfTwo());
     // Rows of an RGB picture of odd width are not a multiple of four bytes long.
     PushTightUnpack();
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), picture->width, picture->height, 0, format,
-                 GL_UNSIGNED_BYTE, picture->pixels.data());
+    if (size == TextureSize{picture->width, picture->height}) {
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), picture->width, picture->height, 0, format,
+                     GL_UNSIGNED_BYTE, picture->pixels.data());
+    } else {
+        std::vector<std::uint8_t> scaled(static_cast<std::size_t>(size.width) * size.height * picture->channels);
+        // gluScaleImage writes its rows with the pack state: tight too, as the buffer is.
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+        glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+        glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+        gluScaleImage(format, picture->width, picture->height, GL_UNSIGNED_BYTE, picture->pixels.data(), size.width,
+                      size.height, GL_UNSIGNED_BYTE, scaled.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, format,
+                     GL_UNSIGNED_BYTE, scaled.data());
+    }
     glPopClientAttrib();
     return texture;
 }

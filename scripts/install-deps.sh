@@ -8,6 +8,10 @@
 #               preview (OSMesa) and the manual pages (scripts/install.sh)
 #     package   the tools' set and what the Debian package adds: dpkg-shlibdeps and file(1)
 #               (scripts/build-deb.sh)
+#     windows   the Windows builds and their tests (scripts/build-windows.sh): the mingw-w64
+#               cross compilers, apt-get source's unpacker for freeglut's source package, Wine
+#               with its 32-bit half (adds the i386 architecture to dpkg) to run them here,
+#               NSIS for the installer, Python for the portable zip
 #     tests     everything: the sets above and the test suite's tools (./test.sh)
 #     machine-check  what scripts/fresh-machine-check.sh needs to make a new Debian in a folder
 # Without a set, the program's. Idempotent: it installs only what is missing and says what that
@@ -53,12 +57,34 @@ tests=(
   clang libclang-rt-14-dev valgrind
 )
 
+windows=(
+  # the cross compiler (POSIX threads, so std::thread and friends work) and its binutils
+  g++-mingw-w64-x86-64-posix
+  # apt-get source checks and unpacks freeglut's Debian source package (dpkg-source)
+  dpkg-dev
+  # the 32-bit program (the i686 build)
+  g++-mingw-w64-i686-posix
+  # running the Windows build and its tests here; Wine draws text with the host's fonts
+  # through fontconfig (the Liberation faces of the program's set stand in for Windows' own).
+  # Its 32-bit half runs the installer (NSIS installers are 32-bit programs) and the 32-bit
+  # build; it needs the i386 architecture, which this script adds to dpkg when it is missing
+  wine wine64 wine32:i386
+  # Wine's own faces, among them its Symbol, in the Symbol encoding the formula fonts address
+  fonts-wine
+  # OpenGL for the 32-bit programs under Wine: Mesa's software renderer of the i386 architecture
+  libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386
+  # the installer (CPack's NSIS generator)
+  nsis
+  # the portable zip (scripts/windows-zip.py)
+  python3
+)
+
 machine_check=(
   debootstrap git mount
 )
 
 usage() {
-  echo "usage: $0 [program|tools|package|tests|machine-check ...]" >&2
+  echo "usage: $0 [program|tools|package|windows|tests|machine-check ...]" >&2
   exit 2
 }
 
@@ -69,7 +95,8 @@ for set in "$@"; do
     program) wanted+=("${program[@]}") ;;
     tools) wanted+=("${program[@]}" "${tools[@]}") ;;
     package) wanted+=("${program[@]}" "${tools[@]}" "${package[@]}") ;;
-    tests) wanted+=("${program[@]}" "${tools[@]}" "${package[@]}" "${tests[@]}") ;;
+    windows) wanted+=("${program[@]}" "${windows[@]}") ;;
+    tests) wanted+=("${program[@]}" "${tools[@]}" "${package[@]}" "${windows[@]}" "${tests[@]}") ;;
     machine-check) wanted+=("${machine_check[@]}") ;;
     *) usage ;;
   esac
@@ -87,14 +114,28 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 command="apt-get install -y --no-install-recommends ${missing[*]}"
+command="apt-get update && $command"
+case " ${missing[*]}" in *:i386*) command="dpkg --add-architecture i386 && $command" ;; esac
 if [ "$(id -u)" -ne 0 ]; then
   echo "install-deps: these Debian packages are missing: ${missing[*]}" >&2
   echo "install-deps: install them as root with:" >&2
-  echo "  apt-get update && $command" >&2
+  echo "  $command" >&2
   exit 1
 fi
 
 echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
+# Packages of another architecture (wine32:i386) need it added to dpkg first.
+for p in "${missing[@]}"; do
+  case $p in
+    *:*)
+      arch=${p##*:}
+      if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+        echo "install-deps: adding the $arch architecture to dpkg (for $p)"
+        dpkg --add-architecture "$arch"
+      fi
+      ;;
+  esac
+done
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -41,9 +41,9 @@ public:
         const std::filesystem::path file = path_ / name;
         std::filesystem::create_directories(file.parent_path());
         if (file.extension() == ".bmp")
-            stbi_write_bmp(file.c_str(), width, height, channels, pixels.data());
+            stbi_write_bmp(file.string().c_str(), width, height, channels, pixels.data());
         else
-            stbi_write_png(file.c_str(), width, height, channels, pixels.data(), width * channels);
+            stbi_write_png(file.string().c_str(), width, height, channels, pixels.data(), width * channels);
         return file;
     }
 

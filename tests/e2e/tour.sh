@@ -5,23 +5,27 @@
 # each of the five solids in each display option, the cutting plane's sections of the cube
 # and the cone, the five regular polyhedra, and a test to its results.
 #
-#   tests/e2e/tour.sh [-b BUILD_DIR] [-g GALLERY_DIR] [OUTDIR]
+#   tests/e2e/tour.sh [-b BUILD_DIR] [-g GALLERY_DIR] [-w] [OUTDIR]
 #
 # It starts the program of BUILD_DIR (default build/) from its data folder on an Xvfb server of
 # its own (1024 x 768, or TOUR_SCREEN=WIDTHxHEIGHT) and writes OUTDIR/NN_what_it_shows.png
 # (default build/tour). With -g it also writes small copies of the README's gallery steps to
 # GALLERY_DIR. It exits 1, naming the step, when the program dies or a step's picture is blank
-# (one colour), and when the program does not end with status 1 through the menu.
+# (one colour), and when the program does not end with status 1 through the menu. With -w the
+# program is the Windows build's vellomir.exe of BUILD_DIR, run under Wine in a prefix of the
+# tour's own.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/xvfb.sh"
 build=$root/build
 gallery=
-while getopts "b:g:" option; do
+windows=
+while getopts "b:g:w" option; do
   case $option in
     b) build=$(cd "$OPTARG" && pwd) ;;
     g) gallery=$OPTARG ;;
-    *) echo "usage: $0 [-b BUILD_DIR] [-g GALLERY_DIR] [OUTDIR]" >&2; exit 2 ;;
+    w) windows=1 ;;
+    *) echo "usage: $0 [-b BUILD_DIR] [-g GALLERY_DIR] [-w] [OUTDIR]" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -40,21 +44,35 @@ gallery_width=400
 for tool in Xvfb xdotool import identify convert; do
   command -v "$tool" >/dev/null || { echo "tour: $tool is missing (scripts/install-deps.sh)" >&2; exit 2; }
 done
-[ -x "$build/vellomir" ] || { echo "tour: no program in $build (build it first)" >&2; exit 2; }
+program=$build/vellomir
+[ -z "$windows" ] || program=$build/vellomir.exe
+[ -x "$program" ] || { echo "tour: no program in $build (build it first)" >&2; exit 2; }
 mkdir -p "$out"
 rm -f "$out"/[0-9][0-9]_*.png
 work=$(mktemp -d)
 
-start_xvfb "${screen}x24"
 program_pid=
-cleanup() {
-  [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
-  stop_xvfb
-  rm -rf "$work"
-}
+if [ -n "$windows" ]; then
+  source "$root/tests/windows/wine_prefix.sh"
+  start_wine_prefix "${screen}x24"
+  cleanup() {
+    [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
+    stop_wine_prefix
+    rm -rf "$work"
+  }
+  launcher=(wine "$program")
+else
+  start_xvfb "${screen}x24"
+  cleanup() {
+    [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
+    stop_xvfb
+    rm -rf "$work"
+  }
+  launcher=("$program")
+fi
 trap cleanup EXIT
 
-(cd "$build/data" && exec "$build/vellomir" 2>"$out/stderr.txt") &
+(cd "$build/data" && exec "${launcher[@]}" 2>"$out/stderr.txt") &
 program_pid=$!
 
 step=0
@@ -251,6 +269,13 @@ for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; 
 wait "$program_pid" || status=$?
 program_pid=
 [ "$status" -eq 1 ] || fail exit "the program ended with status $status, not 1"
+if [ -n "$windows" ]; then
+  # freeglut on Windows takes DISPLAY from the environment for a display device's name; under
+  # Wine that is the X server's, which no Windows device has, and it warns (Windows has no DISPLAY).
+  grep -v -e 'fgPlatformInitialize: CreateDC failed' -e "bad '-display' parameter" "$out/stderr.txt" \
+    >"$work/stderr.txt" || true
+  mv "$work/stderr.txt" "$out/stderr.txt"
+fi
 [ ! -s "$out/stderr.txt" ] || fail exit "the program wrote to standard error"
 echo "tour: $step steps in $out, the program ended with status 1"
 

@@ -12,6 +12,7 @@
 #include "platform/picture.h"
 #include "render/primitives.h"
 #include "render/render_fixture.h"
+#include "render/texture_size.h"
 #include "render/textures.h"
 
 namespace {
@@ -39,6 +40,29 @@ TEST_F(TextureRenderTest, PictureStandsUprightStretchedOverItsRectangle) {
     EXPECT_EQ(frame.Overlay(480, 360), (Rgb{255, 255, 255}));
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << "texturing off after the picture";
     EXPECT_EQ(BoundTexture(), static_cast<GLint>(texture));
+}
+
+// An OpenGL without non-power-of-two textures, forced here: a 3 x 2 picture is scaled to 4 x 2
+// before upload and still draws its three columns over the whole rectangle.
+TEST_F(TextureRenderTest, APictureIsScaledToPowersOfTwoWhereTheGlTakesNoOther) {
+    forcePowerOfTwoTextures = true;
+    TempFolder folder;
+    // Rows from the top: red, green, blue / red, green, blue.
+    const std::vector<std::uint8_t> columns{255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+    const TextureName texture = LoadPictureFixture(folder, "columns.bmp", 3, 2, 3, columns);
+    forcePowerOfTwoTextures = false;
+    ASSERT_NE(texture, 0u);
+    GLint width = 0, height = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    EXPECT_EQ(width, 4);
+    EXPECT_EQ(height, 2);
+    const Frame frame = DrawOverlay([&] { DrawImage(0, 0, 640, 480, texture); });
+    // Near each column's middle the scaled texels keep the column's colour within filtering.
+    auto dominant = [](Rgb pixel) { return pixel.r > 150 ? 0 : pixel.g > 150 ? 1 : pixel.b > 150 ? 2 : -1; };
+    EXPECT_EQ(dominant(frame.Overlay(40, 240)), 0) << "red on the left";
+    EXPECT_EQ(dominant(frame.Overlay(320, 240)), 1) << "green in the middle";
+    EXPECT_EQ(dominant(frame.Overlay(600, 240)), 2) << "blue on the right";
 }
 
 // List 1 in the 3D view: a square of edge 0.8 at z = 0.4 facing the eye, picture upright.

@@ -1,0 +1,181 @@
+// The Windows program, vellomir.exe of the Windows build, under Wine on an X server of its own
+// at 1024 x 768, driven as the Linux program is. Text drawn by the Windows font services has
+// other glyph shapes than FreeType's, so the checks are structural: the screens' colours and
+// how far a line of text reaches, never a copy of the Linux pixels. All tests share one Wine
+// prefix (making one takes half a minute), made in a temporary folder and removed at the end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "common/temp_folder.h"
+#include "e2e/harness.h"
+#include "e2e/screens.h"
+
+namespace {
+
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kRightGreen{0, 255, 0};
+
+const std::filesystem::path kWindowsBuild = VELLOMIR_WINDOWS_BUILD_DIR;
+
+// The prefix, with the program's faces mapped to this machine's (tests/windows/wine_fonts.reg:
+// Wine draws with the host's fonts).
+class WinePrefix : public ::testing::Environment {
+public:
+    void SetUp() override {
+        folder_ = std::make_unique<TempFolder>();
+        prefix_ = (folder_->Path() / "prefix").string();
+        std::string reg = "Z:" VELLOMIR_SOURCE_DIR "/tests/windows/wine_fonts.reg";  // the Windows name
+        std::replace(reg.begin(), reg.end(), '/', '\\');
+        XServer server;
+        RunCommand(Wine(server.Display(), {"wine", "regedit", "/S", reg}));
+        RunCommand(Wine(server.Display(), {"wineserver", "-w"}));
+    }
+    void TearDown() override {
+        RunCommand(Wine("", {"wineserver", "-k"}));
+        RunCommand(Wine("", {"wineserver", "-w"}));
+        folder_.reset();
+    }
+
+    static ::Environment ProgramEnvironment() {
+        return {{"WINEPREFIX", prefix_}, {"WINEDEBUG", "-all"}, {"WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d"}};
+    }
+
+private:
+    static std::vector<std::string> Wine(const std::string& display, std::vector<std::string> command) {
+        std::vector<std::string> argv = {"/usr/bin/env", "DISPLAY=" + display};
+        for (const auto& [name, value] : ProgramEnvironment()) argv.push_back(name + "=" + value);
+        argv.insert(argv.end(), command.begin(), command.end());
+        return argv;
+    }
+
+    std::unique_ptr<TempFolder> folder_;
+    static inline std::string prefix_;
+};
+
+const auto* const kPrefix = ::testing::AddGlobalTestEnvironment(new WinePrefix);
+
+// vellomir.exe started by Wine from a working folder (by default the Windows build's data
+// folder, its lesson files in Windows-1251 with CR LF).
+class WindowsProgram : public Program {
+public:
+    explicit WindowsProgram(const XServer& server, const std::string& folder = (kWindowsBuild / "data").string())
+        : Program(server, folder, {(kWindowsBuild / "vellomir.exe").string()}, WinePrefix::ProgramEnvironment(),
+                  VELLOMIR_WINE) {}
+
+    // Standard error without freeglut's warning under Wine: freeglut on Windows takes DISPLAY
+    // from the environment as a display device's name, and under Wine that is the X server's,
+    // which no Windows device has (Windows itself has no DISPLAY). The C library
+    // writes the stream in text mode, with CR LF line ends, as a Windows program does; the
+    // lines come back with LF alone.
+    std::string ProgramErrors() const {
+        std::istringstream lines(StandardError());
+        std::string kept;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.ends_with('\r')) line.pop_back();
+            if (line.find("fgPlatformInitialize: CreateDC failed") != std::string::npos ||
+                line.find("bad '-display' parameter") != std::string::npos)
+                continue;
+            kept += line + "\n";
+        }
+        return kept;
+    }
+};
+
+int PageText(const Screenshot& shot) {
+    return shot.CountInOverlay(5, 40, 630, 180, kWhite);
+}
+
+// The Overview's typical run on the shipped content: the cone lesson's first exercise answered
+// right at once, the cone turned in the viewer, the section's test answered to its results, and
+// Escape from the menu ending the program with status 1.
+TEST(WindowsE2E, TheTypicalRunFromTheIntroToTheExit) {
+    XServer server;
+    WindowsProgram program(server);
+    ASSERT_TRUE(program.WaitForFirstFrame(120000)) << program.StandardError();
+    EXPECT_EQ(program.Shot().Overlay(320, 475), kClearColour) << "the first frame's clear colour";
+
+    ShowMenuOnSolidsOfRevolution(program);
+    ASSERT_TRUE(program.WaitUntilStill()) << "the ring's roll";
+    program.Keys({"Return"});
+    program.WaitForShot("the lesson list", OnLessonList);
+    program.Keys({"Down", "Return"});
+    const Screenshot page1 = program.WaitForShot("page 1 of the cone", OnLessonPage);
+    EXPECT_GT(PageText(page1), 1000) << "page 1's text";
+
+    program.Keys({"Right", "Right", "Right", "Right"});
+    program.WaitForShot("the hint on page 5", ShowsHint);
+    program.Keys({"Return"});
+    program.WaitForShot("the answer field", ShowsAnswerField);
+    program.Keys({"1", "0", "Return"});
+    const Screenshot answered = program.WaitForShot("the right verdict", ShowsRightVerdict);
+    EXPECT_GT(RedRightOf(answered, kExerciseLeft + 7 * 20), 0) << "\"Ответ: Верно. С 1-й попытки\"";
+
+    program.Keys({"space"});
+    program.WaitForShot("the viewer", InViewer);
+    ASSERT_TRUE(program.WaitUntilStill()) << "the viewer at rest";
+    const Screenshot viewer = program.Shot();
+    program.PressInViewer(320, 240);
+    server.Run({"xdotool", "mousemove", "420", "300"});
+    server.Run({"xdotool", "mousemove", "460", "330"});
+    server.Run({"xdotool", "mouseup", "1"});
+    program.WaitForShot("the cone turned", [&](const Screenshot& shot) { return InViewer(shot) && shot.rgb != viewer.rgb; });
+    program.Keys({"Escape"});
+    program.WaitForShot("the answered page again", ShowsRightVerdict);
+
+    program.Keys({"Escape"});
+    program.WaitForShot("the lesson list again", OnLessonList);
+    program.Keys({"q"});
+    program.WaitForShot("question 1", OnTestScreen);
+    for (int i = 0; i < 10; ++i) program.Keys({"Down", "Return"});
+    const Screenshot results = program.WaitForShot("the results", ShowsResults);
+    EXPECT_GE(ResultsLine(results, 210, kRightGreen), 13) << "\"Правильных: N\"";
+
+    program.Keys({"Escape"});
+    program.WaitForShot("the lesson list after the test", OnLessonList);
+    program.Keys({"Escape"});
+    program.WaitForShot("the menu at the end", OnMenu);
+    program.Keys({"Escape"});
+    EXPECT_EQ(program.WaitForExit(30000), std::optional<int>(1));
+    EXPECT_EQ(program.ProgramErrors(), "");
+}
+
+// A lesson of the test's own: the first lesson of the polyhedra, whose exercises start on page
+// 3, with "куб" as that page's answer, typed on the Latin keys r, e and comma; and no page 4,
+// whose file is named on standard error and in the page's place.
+TEST(WindowsE2E, ARussianAnswerOnLatinKeysAndAMissingPage) {
+    TempFolder folder;
+    std::filesystem::create_directory_symlink(kWindowsBuild / "data" / "images", folder.Path() / "images");
+    for (int number = 1; number <= 3; ++number) {
+        std::string page = "Page " + std::to_string(number) + "\r\n";
+        for (int line = 2; line <= 13; ++line) page += "\r\n";
+        page += number == 3 ? "\xEA\xF3\xE1|images\\pages\\telo_points.png\r\n" : "images\\pages\\telo_points.png\r\n";
+        folder.Write("geometry/mngr_telo_" + std::to_string(number) + ".vlm", page);
+    }
+
+    XServer server;
+    WindowsProgram program(server, folder.Path().string());
+    ASSERT_TRUE(program.WaitForFirstFrame(120000)) << program.StandardError();
+    program.Keys({"space", "Return", "Return", "Right", "Right"});
+    program.WaitForShot("the hint on page 3", ShowsHint);
+    program.Keys({"Return"});
+    program.WaitForShot("the answer field", ShowsAnswerField);
+    program.Keys({"r", "e", "comma", "Return"});
+    const Screenshot right = program.WaitForShot("the verdict on \"куб\"", ShowsVerdict);
+    EXPECT_TRUE(ShowsRightVerdict(right)) << "\"Ответ: Верно. С 1-й попытки\"";
+
+    program.Keys({"Right"});
+    program.WaitForShot("the message in the text panel", [](const Screenshot& shot) {
+        return OnLessonPage(shot) && shot.CountInOverlay(20, 38, 610, 30, Rgb{255, 0, 0}) > 100;
+    });
+    EXPECT_TRUE(program.Running());
+    program.Keys({"Escape", "Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(30000), std::optional<int>(1));
+    EXPECT_EQ(program.ProgramErrors(), "Runtime error 2: File not found: geometry\\mngr_telo_4.vlm\n");
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The installer under Wine: made by CPack from the build (installer_test.sh BUILD_DIR ARCH, ARCH
+# win64 or win32, which a 64-bit Windows installs into "Program Files (x86)"), run
+# silently (/S) in a new prefix; the program and its data are in Program Files, the Start-menu
+# shortcut starts vellomir.exe in the install folder, "Programs and Features" lists it, the
+# installed program starts from the shortcut's folder and is left through its menu with
+# status 1; then the uninstaller, run silently too, leaves nothing behind. Installed again and
+# upgraded after a teacher changed a lesson file, the changed files are kept in geometry.old,
+# which the uninstaller then leaves in place (the teacher's own work).
+set -euo pipefail
+build=$(realpath "$1")
+program_files="Program Files"
+[ "${2:-win64}" = win64 ] || program_files="Program Files (x86)"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/wine_prefix.sh"
+start_wine_prefix
+fail() { echo "installer_test: $*" >&2; exit 1; }
+
+# A poll with a deadline: until COMMAND succeeds, or fail naming WHAT.
+wait_for() {
+  local what=$1 seconds=$2
+  shift 2
+  for _ in $(seq $((seconds * 10))); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  fail "waited ${seconds} s in vain for $what"
+}
+
+cpack --config "$build/CPackConfig.cmake" -B "$wine_work/package" >"$wine_work/cpack.log" 2>&1 ||
+  { cat "$wine_work/cpack.log" >&2; fail "cpack failed"; }
+setup=$(ls "$wine_work"/package/vellomir-*-setup.exe)
+
+wine "$setup" /S
+wineserver -w
+installed="$WINEPREFIX/drive_c/$program_files/Vellomir"
+for file in vellomir.exe ЧИТАЙТЕ.txt LICENSE.txt images geometry geometry/rot_con_1.vlm images/pages; do
+  [ -e "$installed/$file" ] || fail "not installed: $file"
+done
+[ "$(ls "$installed/geometry" | wc -l)" -eq "$(ls "$build/data/geometry" | wc -l)" ] || fail "lesson files missing"
+cmp -s "$installed/geometry/rot_con_1.vlm" "$build/data/geometry/rot_con_1.vlm" || fail "a lesson file differs"
+
+shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vellomir/Vellomir.lnk"
+[ -f "$shortcut" ] || fail "no Start-menu shortcut"
+{ read -r target; read -r working; } < <(python3 "$here/shortcut.py" "$shortcut")
+[ "$target" = "C:\\$program_files\\Vellomir\\vellomir.exe" ] || fail "the shortcut starts \"$target\""
+[ "$working" = "C:\\$program_files\\Vellomir" ] || fail "the shortcut's working folder is \"$working\""
+[ ! -e "$WINEPREFIX/drive_c/users/Public/Desktop/Vellomir.lnk" ] || fail "a silent install made a desktop shortcut"
+
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vellomir'
+wine reg query "$uninstall_key" /v DisplayName 2>/dev/null | grep -q 'Vellomir' ||
+  fail "not listed in Programs and Features"
+uninstaller=$(wine reg query "$uninstall_key" /v UninstallString 2>/dev/null | sed -n 's/.*REG_SZ[[:space:]]*//p' | tr -d '\r"')
+[ "$uninstaller" = "C:\\$program_files\\Vellomir\\Uninstall.exe" ] || fail "the uninstaller is \"$uninstaller\""
+
+# The installed program, started as the shortcut starts it, shows its intro and leaves with
+# status 1 through its menu: any key, then Escape.
+(cd "$installed" && exec wine "$installed/vellomir.exe" 2>"$wine_work/program.err") &
+program=$!
+wait_for "the installed program's window" 60 xdotool search --name '^Vellomir$'
+sleep_until_drawn() {
+  import -window root "$wine_work/shot.png" 2>/dev/null &&
+    [ "$(convert "$wine_work/shot.png" -format '%[pixel:p{512,2}]' info: 2>/dev/null)" != "srgb(0,0,0)" ]
+}
+wait_for "the intro drawn" 60 sleep_until_drawn
+xdotool key space
+sleep_until_menu() { xdotool key Escape; sleep 0.5; ! kill -0 "$program" 2>/dev/null; }
+wait_for "the program to leave from its menu" 60 sleep_until_menu
+status=0
+wait "$program" || status=$?
+[ "$status" -eq 1 ] || fail "the installed program ended with status $status"
+
+uninstall() {
+  wine "$installed/Uninstall.exe" /S _?="C:\\$program_files\\Vellomir"
+  wineserver -w
+  [ ! -e "$(dirname "$shortcut")" ] || fail "the Start-menu folder is left behind"
+  ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "still listed in Programs and Features"
+}
+uninstall
+[ ! -e "$installed" ] || fail "left behind: $(cd "$installed" && ls -A | tr '\n' ' ')"
+
+# An upgrade (the same installer again, silently) after a teacher changed a lesson file: the
+# whole geometry folder as it was is kept in geometry.old, and geometry is the shipped one.
+wine "$setup" /S
+wineserver -w
+printf 'changed by the teacher\r\n' >"$installed/geometry/rot_con_1.vlm"
+wine "$setup" /S
+wineserver -w
+grep -q 'changed by the teacher' "$installed/geometry.old/rot_con_1.vlm" || fail "the teacher's file was not kept"
+cmp -s "$installed/geometry/rot_con_1.vlm" "$build/data/geometry/rot_con_1.vlm" || fail "the upgrade left an old lesson file"
+uninstall
+left=$(cd "$installed" && ls -A)
+[ "$left" = geometry.old ] || fail "left behind after the upgrade: $(echo $left)"
+echo "installer_test: installed, started, left, uninstalled; an upgrade kept the teacher's files"
