@@ -63,8 +63,12 @@ void DrawScreen() {
 
 void OnDisplay() {
     StartPacedFrame();
-    DrawFrame(DrawScreen);
+    ComposeFrame();
     glutSwapBuffers();
+}
+
+void ComposeFrame() {
+    DrawFrame(DrawScreen);
 }
 
 void OnKeyboard(unsigned char key, int, int) {

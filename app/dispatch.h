@@ -2,6 +2,8 @@
 #pragma once
 
 void OnDisplay();
+// The frame of the current screen, composed into the back buffer (OnDisplay then swaps it).
+void ComposeFrame();
 
 // When set, the keys go to it instead of the screens, after the keyboard layout and the filter
 // of freeglut's extra keys: a test sees every code that would reach a screen.

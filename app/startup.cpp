@@ -5,10 +5,14 @@
 #include <GL/freeglut.h>
 
 #include <chrono>
+#include <optional>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "app/app_state.h"
 #include "app/dispatch.h"
+#include "app/frame_key.h"
 #include "app/frame_pace.h"
 #include "app/gl_setup.h"
 #include "menu/menu.h"
@@ -37,12 +41,17 @@ void OnTimer(int) {
 
 FramePace framePace;  // the whole run
 
+// The key of the frame on the window: the one the window system's last display call drew.
+std::optional<std::string> shownFrame;
+
 std::int64_t SteadyNanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 }  // namespace
+
+bool undrawnRepeatsEnabled = true;
 
 void Startup(int argc, char** argv) {
     ClearConsole();
@@ -54,7 +63,7 @@ void Startup(int argc, char** argv) {
     EnterFullScreen();
     SyncSwapToDisplay();
 
-    glutDisplayFunc(OnDisplay);
+    glutDisplayFunc(OnWindowDisplay);
     glutKeyboardFunc(OnKeyboard);
     glutSpecialFunc(OnSpecialKey);
     glutMouseFunc(OnMouse);
@@ -72,12 +81,36 @@ void Startup(int argc, char** argv) {
 
 // The idle call asks for the next frame: it sleeps first until that frame is due, so that
 // the redraw does not spin faster than the pace. Idle calls between which no frame was drawn
-// find it due at once.
+// find it due at once. A frame that would be the one on the window is neither drawn nor
+// shown: it only advances what drawing it would have, and keeps the pace.
 void OnIdle() {
     if (const std::int64_t wait = FrameWait(framePace, SteadyNanoseconds()); wait > 0)
         std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
     if (app.screen == ScreenMenu) AnimateMenu();
+    std::optional<std::string> next = NextFrameKey();
+    if (undrawnRepeatsEnabled && shownFrame && shownFrame == next) {
+        StartPacedFrame();
+        StepUndrawnFrame();
+        return;
+    }
+    if (ChangedStripsCanBeShown()) {
+        StartPacedFrame();
+        shownFrame = std::move(next);
+        ShowChangedStrips();
+        return;
+    }
     glutPostRedisplay();
+}
+
+void OnWindowDisplay() {
+    shownFrame = NextFrameKey();
+    NoteFrameSwapped(false);
+    OnDisplay();
+}
+
+void ForgetShownFrame() {
+    shownFrame.reset();
+    ForgetShownStrips();
 }
 
 void StartPacedFrame() {

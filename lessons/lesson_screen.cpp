@@ -4,6 +4,7 @@
 
 #include <GL/freeglut.h>
 
+#include <optional>
 #include <string>
 
 #include "app/app_state.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr int kLineSpacing = 19;        // overlay units between the baselines of page lines
 constexpr int kTextLines = 13;          // lines 1..13 are the page text
+constexpr int kPageX = 20;              // overlay units: where the page text starts
+constexpr int kPageY = 50;
 constexpr int kPageNumberX = 90;        // overlay units from the left
 constexpr int kPageNumberRaise = 155;   // overlay units above the bottom edge
 constexpr std::size_t kPanelColumns = 86;  // characters of 7 units from x = 20 to the panel's edge
@@ -162,12 +165,25 @@ void DrawLessonPage(int x, int y) {
     DrawCaret(area);
 }
 
-// The two rows of turning bars along the top and bottom edges, and the page-key pictures.
-void DrawPageDecor(float wave) {
+// At the wave's end the rows change edges and the wave starts again; the frame of that step
+// is still drawn at the end's wave.
+void WrapDecorWave() {
     if (lesson.decorWave == kDecorWaveEnd) {
         lesson.decorWave = 0;
         lesson.decorSwap = !lesson.decorSwap;
     }
+}
+
+bool DecorAtRest(float wave) {
+    for (int row = 1; row <= 2; ++row)
+        for (int bar = 1; bar <= kDecorBars; ++bar)
+            if (DecorBarAngle(wave, row, bar) != 0.0f) return false;
+    return true;
+}
+
+// The two rows of turning bars along the top and bottom edges, and the page-key pictures.
+void DrawPageDecor(float wave) {
+    WrapDecorWave();
     float edge = lesson.decorSwap ? -1.0f : 1.0f;
     DrawBarRow(wave, 1, edge);
     edge = -edge;
@@ -185,7 +201,7 @@ void DrawLessons() {
     glColor3ub(255, 255, 255);
     SetProjection(false);
     if (app.lessonOpen) {
-        DrawLessonPage(20, 50);
+        DrawLessonPage(kPageX, kPageY);
         SetProjection(true);
         DrawPageDecor(static_cast<float>(lesson.decorWave));
         lesson.decorWave += kDecorWaveStep;
@@ -193,4 +209,40 @@ void DrawLessons() {
         DrawLessonList();
     }
     SetProjection(true);
+}
+
+std::optional<LayerKey> PageKeyButDecoration() {
+    if (!app.lessonOpen) return std::nullopt;
+    const ExerciseArea area = DecideExerciseArea();
+    LayerKey key = PageLayerKey(kPageX, kPageY, area);
+    const bool caret = area.kind == ExerciseArea::Field && app.caretVisible;
+    key.Add(caret ? 1 : 0).Add(caret ? area.caretX : 0);
+    return key;
+}
+
+std::optional<LayerKey> LessonsFrameKey() {
+    if (!app.lessonOpen) return ListLayerKey();
+    if (!DecorAtRest(static_cast<float>(lesson.decorWave))) return std::nullopt;
+    LayerKey key = *PageKeyButDecoration();
+    // The rows' edges as the frame would draw them, after a wrap at the wave's end.
+    const bool swapped = lesson.decorSwap != (lesson.decorWave == kDecorWaveEnd);
+    key.Add(swapped ? 1 : 0);
+    return key;
+}
+
+int DecorStripHeight(int windowHeight) {
+    // The rows lie at y = +-kDecorRowY, kDecorDistance in front of the eye, under a vertical
+    // field of 45 degrees (tan 22.5 degrees below); a bar turned any way stays within
+    // kDecorReach of its row's line. Where the nearest point of a row can come on the window:
+    constexpr double kDecorRowY = 0.77, kDecorDistance = 2.0, kDecorReach = 0.06, kTanHalfField = 0.41421356;
+    constexpr double lowest = (kDecorRowY - kDecorReach) / ((kDecorDistance + kDecorReach) * kTanHalfField);
+    constexpr int kMarginPixels = 2;
+    return static_cast<int>((1.0 - lowest) / 2.0 * windowHeight) + 1 + kMarginPixels;
+}
+
+void StepLessonsUndrawn() {
+    if (!app.lessonOpen) return;
+    if (DecideExerciseArea().kind == ExerciseArea::Field) ActivateRussianLayout();
+    WrapDecorWave();
+    lesson.decorWave += kDecorWaveStep;
 }

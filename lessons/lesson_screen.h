@@ -1,7 +1,23 @@
 // The lesson screen: the lesson list of a section and the pages of an open lesson.
 #pragma once
 
+#include <optional>
+
+#include "render/kept_layer.h"
+
 // Draws the screen; entered with the 3D view of SetProjection(true), which it leaves on.
 void DrawLessons();
 // One key of the code space of platform/keys.h (lesson_keys.cpp).
 void LessonKey(int key);
+
+// Everything the next frame of the screen depends on, from the state before it is drawn; none
+// while the page's decoration turns (every frame then differs from the one before).
+std::optional<LayerKey> LessonsFrameKey();
+// The same for an open page, leaving out its decoration; none for the list.
+std::optional<LayerKey> PageKeyButDecoration();
+// Window pixels from the top and from the bottom edge within which the decoration's rows draw,
+// in a window of that height.
+int DecorStripHeight(int windowHeight);
+// What drawing a frame of the screen advances (the decoration's wave), for a frame that is not
+// drawn because it would be the one shown.
+void StepLessonsUndrawn();

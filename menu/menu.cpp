@@ -3,6 +3,9 @@
 
 #include <GL/freeglut.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "app/app_state.h"
 #include "app/projection.h"
 #include "platform/cp1251.h"
@@ -92,4 +95,19 @@ void DrawMenu() {
     glTranslatef(0.0f, 0.0f, kRingDistance);
     glRotatef(app.menuRollAngle, 1.0f, 0.0f, 0.0f);
     DrawMenuPanels();
+}
+
+std::optional<LayerKey> IntroFrameKey() {
+    if (app.introFade < 1.0f) return std::nullopt;
+    LayerKey key("intro");
+    key.Add(std::bit_cast<std::uint32_t>(app.introFade)).Add(app.dataFoldersMissing ? 1 : 0).Add(texVlm);
+    return key;
+}
+
+LayerKey MenuFrameKey() {
+    LayerKey key("menu");
+    key.Add(std::bit_cast<std::uint32_t>(app.menuRollAngle)).Add(app.menuItem);
+    for (int k = 1; k <= kPanelCount; ++k) key.Add(texMenuPanel[k]);
+    key.Add(texTexBlend);
+    return key;
 }

@@ -1,6 +1,10 @@
 // The intro screen and the rolling main menu.
 #pragma once
 
+#include <optional>
+
+#include "render/kept_layer.h"
+
 // Draws the screen; entered with the 3D view of SetProjection(true), which it leaves on.
 void DrawIntro();
 void DrawMenu();
@@ -9,3 +13,8 @@ void MenuKey(int key);
 
 // One step of the menu roll, once an idle call while the menu is shown.
 void AnimateMenu();
+
+// Everything the next frame of the intro depends on, once its fade has ended (none before: every
+// frame of the fade differs); the menu's, from the ring's angle and the highlighted item.
+std::optional<LayerKey> IntroFrameKey();
+LayerKey MenuFrameKey();

@@ -125,3 +125,7 @@ void DrawTest() {
     SetProjection(false);
     DrawKeptLayer(TestLayerKey(), DrawTestLayer);
 }
+
+LayerKey TestFrameKey() {
+    return TestLayerKey();
+}

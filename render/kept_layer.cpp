@@ -212,7 +212,8 @@ void DrawKeptLayer(const LayerKey& key, const std::function<void()>& draw) {
         return;
     }
     draw();
-    if (wholeWindow) Keep(key, size);
+    // Under a scissor only part of the layer was drawn: nothing to keep.
+    if (wholeWindow && glIsEnabled(GL_SCISSOR_TEST) == GL_FALSE) Keep(key, size);
 }
 
 void ForgetKeptLayer() {

@@ -11,6 +11,7 @@
 
 #include "app/app_state.h"
 #include "app/dispatch.h"
+#include "app/frame_key.h"
 #include "app/gl_setup.h"
 #include "app/startup.h"
 #include "lessons/lesson_state.h"
@@ -33,7 +34,7 @@ void DrawNothing() {}
 void PassOverWindowEvents() {
     glutDisplayFunc(DrawNothing);
     glutMainLoopEvent();
-    glutDisplayFunc(OnDisplay);
+    glutDisplayFunc(OnWindowDisplay);
 }
 
 // The window covers the screen, and freeglut has taken in its new size: the X server reports
@@ -72,13 +73,19 @@ struct GlobalRecord {
 
 // Every global record of the program but the catalogue's textures (render/textures.h), which
 // live for the whole run.
-constexpr std::array<GlobalRecord, 7> kGlobalRecords{{
+constexpr std::array<GlobalRecord, 9> kGlobalRecords{{
     {"lesson", RestartLesson},
     {"testQuestion", [] { testQuestion = Question{}; }},
     {"testFileFault", [] { testFileFault.Clear(); }},
     {"keyboardLayout", [] { keyboardLayout = KeyboardLayoutState{}; }},
     {"keptLayersEnabled", [] { keptLayersEnabled = true; }},
     {"keptLayersByBlit", [] { keptLayersByBlit = true; }},
+    // With the frame the window shows, which the restart leaves unknown.
+    {"undrawnRepeatsEnabled", [] {
+         undrawnRepeatsEnabled = true;
+         ForgetShownFrame();
+     }},
+    {"decorStripsEnabled", [] { decorStripsEnabled = true; }},
     {"app", RestartApp},
 }};
 

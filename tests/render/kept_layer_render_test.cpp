@@ -6,18 +6,22 @@
 // of the X server the test starts for itself: main takes the width and the height.
 #include <GL/freeglut.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <tuple>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/app_state.h"
 #include "app/dispatch.h"
+#include "app/frame_key.h"
 #include "e2e/harness.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_state.h"
+#include "platform/present_region.h"
 #include "menu/menu.h"
 #include "platform/keys.h"
 #include "quiz/quiz_screen.h"
@@ -51,7 +55,15 @@ void Nothing() {}
 std::vector<Session> Sessions() {
     return {
         {"intro and menu",
-         {{"intro", Nothing}, {"menu", ToMenu}, {"help over the menu", [] { Special(kKeyF1); }},
+         {{"intro", Nothing}, {"the intro's fade at its end", [] { app.introFade = 1.0f; }}, {"menu", ToMenu},
+          {"the ring half way to the next item", [] {
+               Special(kKeyDown);
+               for (int i = 0; i < 20; ++i) AnimateMenu();
+           }},
+          {"the ring at rest on the next item", [] {
+               for (int i = 0; i < 30; ++i) AnimateMenu();
+           }},
+          {"help over the menu", [] { Special(kKeyF1); }},
           {"about box", [] {
                Special(kKeyF1);
                app.menuItem = 3;
@@ -203,6 +215,116 @@ TEST_P(KeptLayerRenderTest, EveryFrameIsThePlainFrame) {
         // The next step starts from the state one frame later, as the program would.
         Restore(from);
         DrawFrame();
+    }
+}
+
+// The idle call leaves a frame undrawn when its key is the key of the frame shown: an equal key
+// must mean an equal frame (a key that misses the caret, the highlight, the answer field or the
+// page shows a stale frame here), and the undrawn frame must advance the animations as drawing
+// it would. On a page, from waves where the decoration moves, rests, and changes edges.
+TEST_P(KeptLayerRenderTest, AFrameWithTheShownKeyIsTheShownFrame) {
+    lesson = LessonState{};
+    keptLayersByBlit = std::get<1>(GetParam());
+    std::optional<std::string> shownKey;
+    Frame shown;
+    for (const Step& step : std::get<0>(GetParam()).steps) {
+        step.change();
+        const bool page = app.screen == ScreenLessons && app.lessonOpen;
+        const std::vector<int> waves = page ? std::vector<int>{-1, -1, 548, 700, 800, 548} : std::vector<int>{-1, -1};
+        for (std::size_t i = 0; i < waves.size(); ++i) {
+            const int wave = waves[i];
+            SCOPED_TRACE(step.what + ", wave " + std::to_string(wave) + " at " +
+                         std::to_string(glutGet(GLUT_WINDOW_WIDTH)) + " x " +
+                         std::to_string(glutGet(GLUT_WINDOW_HEIGHT)));
+            if (wave >= 0) lesson.decorWave = wave;
+            const std::optional<std::string> key = NextFrameKey();
+            const Animation from = Save();
+            StepUndrawnFrame();
+            const Animation undrawn = Save();
+            Restore(from);
+            const Frame frame = DrawFrame();
+            const Animation drawn = Save();
+            // Only a frame with a key is ever left undrawn.
+            if (key) {
+                EXPECT_EQ(std::tie(undrawn.decorWave, undrawn.decorSwap, undrawn.introFade),
+                          std::tie(drawn.decorWave, drawn.decorSwap, drawn.introFade));
+            }
+            // A screen at rest is left undrawn: its second frame, or the page's from a resting wave.
+            const bool atRest = page ? wave == 700
+                                     : i == 1 && app.screen != ScreenViewer &&
+                                           (app.screen != ScreenIntro || app.introFade >= 1.0f);
+            if (atRest) {
+                EXPECT_TRUE(key && key == shownKey) << "a frame at rest would be drawn again";
+            }
+            if (key && key == shownKey) {
+                EXPECT_EQ(Difference(frame, shown), "") << "the frame left undrawn would show";
+                if (HasFailure()) SaveScreenshot(frame, "undrawn frame " + step.what);
+            }
+            shownKey = key;
+            shown = frame;
+        }
+    }
+}
+
+// Empty when the frames are equal between the decoration's strips (rows `strip` to the height
+// less `strip`).
+std::string DifferenceBetweenStrips(const Frame& a, const Frame& b, int strip) {
+    Frame middleA = a, middleB = b;
+    for (Frame* frame : {&middleA, &middleB})
+        for (int y = 0; y < frame->height; ++y)
+            if (y < strip || y >= frame->height - strip)
+                std::fill_n(&frame->rgb[static_cast<std::size_t>(y) * frame->width * 3], frame->width * 3, 0);
+    return Difference(middleA, middleB);
+}
+
+// A page whose decoration turns is shown by its strips alone, drawn over the frame the back
+// buffer holds: every such frame is the frame drawn in full, and the strips are shown only while
+// the rest of the frame is the one shown (a key that misses the caret, the answer field or the
+// page would show a stale frame between the strips here). Waves where the rows turn and where
+// they change edges.
+TEST_P(KeptLayerRenderTest, AFrameShownByItsStripsIsTheWholeFrame) {
+    lesson = LessonState{};
+    keptLayersByBlit = std::get<1>(GetParam());
+    if (!RegionsCanBeShown()) GTEST_SKIP() << "the driver cannot show part of the back buffer";
+    const int strip = DecorStripHeight(glutGet(GLUT_WINDOW_HEIGHT));
+    std::optional<Frame> shownPlain;
+    for (const Step& step : std::get<0>(GetParam()).steps) {
+        SCOPED_TRACE(step.what + " at " + std::to_string(glutGet(GLUT_WINDOW_WIDTH)) + " x " +
+                     std::to_string(glutGet(GLUT_WINDOW_HEIGHT)));
+        step.change();
+        if (!(app.screen == ScreenLessons && app.lessonOpen)) {
+            DrawFrame();
+            NoteFrameSwapped(false);
+            shownPlain.reset();
+            continue;
+        }
+        const bool overShown = ChangedStripsCanBeShown();
+        // From a swap: the first frame is shown in full from the back buffer, the rest by strips.
+        NoteFrameSwapped(false);
+        std::vector<Animation> states;
+        std::vector<Frame> shown;
+        for (const int wave : {-1, 100, 300, 546, 800, 4}) {
+            if (wave >= 0) lesson.decorWave = wave;
+            ASSERT_TRUE(ChangedStripsCanBeShown());
+            states.push_back(Save());
+            ShowChangedStrips();
+            shown.push_back(ReadBackBuffer());
+        }
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            const Frame plain = DrawOneWay(false, states[i]);
+            EXPECT_EQ(Difference(plain, shown[i]), "") << "frame " << i << " of the strips";
+            if (i == 0 && overShown && shownPlain) {
+                EXPECT_EQ(DifferenceBetweenStrips(plain, *shownPlain, strip), "")
+                    << "the frame between the strips is not the one shown";
+            }
+            if (HasFailure()) {
+                SaveScreenshot(plain, "strips plain " + step.what);
+                SaveScreenshot(shown[i], "strips shown " + step.what);
+                break;
+            }
+            shownPlain = plain;
+        }
+        NoteFrameSwapped(false);
     }
 }
 

@@ -18,6 +18,8 @@ namespace {
 // OnDisplay composed, whatever the X server does with the front buffer.
 Frame lastFrame;
 
+}  // namespace
+
 Frame ReadBackBuffer() {
     Frame frame;
     frame.width = glutGet(GLUT_WINDOW_WIDTH);
@@ -32,8 +34,6 @@ Frame ReadBackBuffer() {
         std::copy_n(&bottomUp[(frame.height - 1 - y) * row], row, &frame.rgb[y * row]);
     return frame;
 }
-
-}  // namespace
 
 extern "C" void __real_glutSwapBuffers();
 extern "C" void __wrap_glutSwapBuffers() {

@@ -58,6 +58,9 @@ inline int InLine(const Frame& frame, double x, double baseline, double w, Rgb c
 // Runs one frame through the display callback and reads the window back.
 Frame DrawFrame();
 
+// The back buffer as it is now, without a swap.
+Frame ReadBackBuffer();
+
 // The frame of the last buffer swap, whoever made it.
 const Frame& LastFrame();
 

@@ -5,6 +5,7 @@
 #include <GL/freeglut.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -13,10 +14,12 @@
 
 #include "app/app_state.h"
 #include "app/dispatch.h"
+#include "app/frame_key.h"
 #include "app/frame_pace.h"
 #include "app/startup.h"
 #include "common/program.h"
 #include "lessons/lesson_screen.h"
+#include "lessons/page_decor.h"
 #include "menu/menu.h"
 #include "platform/keys.h"
 #include "quiz/quiz_screen.h"
@@ -232,15 +235,34 @@ void BenchPacing(double seconds) {
     struct IdleCase {
         const char* name;
         std::function<void()> setUp;
+        bool wholeWave = false;  // measured over at least a whole wave of the page's decoration
+        bool everyFrameDrawn = false;  // in full and swapped, as before frames at rest were left
+                                       // undrawn and the decoration's strips shown alone
     };
+    const auto toPage = [] { ToPage(1, 3, 1); };
     const IdleCase idle[] = {
         {"intro", [] {}},
-        {"lesson page", [] { ToPage(1, 3, 1); }},
+        {"intro after its fade", [] { app.introFade = 1.0f; }},
+        {"menu at rest", ToMenu},
+        {"about box", [] {
+             ToMenu();
+             app.menuItem = 3;
+             MenuKey(kKeyEnter);
+         }},
+        {"lesson list", [] { ToLessonList(1); }},
+        {"test question", [] {
+             ToLessonList(1);
+             LessonKey('q');
+         }},
+        {"lesson page", toPage, true},
+        {"lesson page, every frame drawn", toPage, true, true},
         {"exercise page, field open", [] {
              ToPage(1, 3, 6);
              LessonKey(kKeyEnter);
-         }},
+         }, true},
     };
+    // The decoration's wave: kDecorWaveEnd / kDecorWaveStep frames at 60 a second.
+    const double waveSeconds = static_cast<double>(kDecorWaveEnd / kDecorWaveStep) / 60.0;
     FramePace floorPace;
     const auto [floorShare, floorRate] = CpuShare(seconds, [&] { FloorLoopPass(floorPace); });
     char floorCell[64];
@@ -248,7 +270,10 @@ void BenchPacing(double seconds) {
     for (const IdleCase& screen : idle) {
         RestartState();
         screen.setUp();
-        const auto [share, rate] = CpuShare(seconds, MainLoopPass);
+        undrawnRepeatsEnabled = decorStripsEnabled = !screen.everyFrameDrawn;
+        const double measured = screen.wholeWave && seconds >= 1.0 ? std::max(seconds, waveSeconds) : seconds;
+        const auto [share, rate] = CpuShare(measured, MainLoopPass);
+        undrawnRepeatsEnabled = decorStripsEnabled = true;
         char cell[64];
         std::snprintf(cell, sizeof cell, "%.1f %% of one CPU, %.1f frames/s", share, rate);
         PrintRow(std::string("idle ") + screen.name + ", main loop", cell, floorCell, share / 25.0);
