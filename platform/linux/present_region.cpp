@@ -4,24 +4,12 @@
 
 #include <GL/glx.h>
 
-#include <string_view>
-
+#include "base/extension_list.h"
 #include "platform/gl_procedures.h"
 
 namespace {
 
 using CopySubBuffer = void (*)(Display*, GLXDrawable, int, int, int, int);
-
-bool HasExtension(const char* list, std::string_view name) {
-    if (list == nullptr) return false;
-    for (std::string_view rest(list); !rest.empty();) {
-        const std::size_t end = rest.find(' ');
-        if (rest.substr(0, end) == name) return true;
-        if (end == std::string_view::npos) break;
-        rest.remove_prefix(end + 1);
-    }
-    return false;
-}
 
 // Looked up once, with the first context that asks.
 CopySubBuffer Procedure() {

@@ -5,23 +5,12 @@
 
 #include <GL/glx.h>
 
-#include <string_view>
+#include "base/extension_list.h"
 
 namespace {
 
 using SwapIntervalExt = void (*)(Display*, GLXDrawable, int);
 using SwapIntervalInt = int (*)(int);  // MESA and SGI: the current drawable
-
-bool HasExtension(const char* list, std::string_view name) {
-    if (list == nullptr) return false;
-    for (std::string_view rest(list); !rest.empty();) {
-        const std::size_t end = rest.find(' ');
-        if (rest.substr(0, end) == name) return true;
-        if (end == std::string_view::npos) break;
-        rest.remove_prefix(end + 1);
-    }
-    return false;
-}
 
 template <typename Function>
 Function EntryPoint(const char* name) {
