@@ -319,14 +319,14 @@ TEST_F(DebianPackages, ChangelogsNewestEntryIsThePackagesVersion) {
 }
 
 // lintian, Debian's checks of a package against its policy, finds no error and no warning in
-// either package (the one it is told to pass over, with its reason, aside); its output is shown
-// when it does.
+// either package (the one it is told to pass over, with its reason, aside); its output, each
+// line naming its package, is shown when it does. One run for both: most of lintian's time is
+// its own start.
 TEST_F(DebianPackages, LintianFindsNoErrorOrWarning) {
-    for (const char* package : kPackages) {
-        const XServer::Result lintian = RunCommand({"lintian", "--fail-on", "error,warning", Package(package).string()});
-        EXPECT_EQ(lintian.status, 0) << package << "\n" << lintian.output;
-        EXPECT_THAT(lintian.output, testing::Not(testing::ContainsRegex("(^|\n)[EW]: "))) << package << "\n" << lintian.output;
-    }
+    const XServer::Result lintian = RunCommand({"lintian", "--fail-on", "error,warning", Package(kPackages[0]).string(),
+                                                Package(kPackages[1]).string()});
+    EXPECT_EQ(lintian.status, 0) << lintian.output;
+    EXPECT_THAT(lintian.output, testing::Not(testing::ContainsRegex("(^|\n)[EW]: "))) << lintian.output;
 }
 
 // The software centre's entry validates, is named after its id, and starts the program through
