@@ -63,7 +63,9 @@ void InitState() {
     app.viewerMouseCaptured = false;
     app.viewerFigure = 1;
     app.viewerPlaneOn = false;
-    app.viewerPlaneStep = kPlaneTopStep;
+    app.viewerPlaneHeights = {};
+    app.viewerPlaneShown = 0.0;
+    app.viewerPlaneShownSolid = -1;
     app.viewerPolyhedron = 1;
     app.viewerNetOn = false;
     app.viewerNetPhase = 0.0f;

@@ -40,7 +40,12 @@ struct AppState {
     std::uint8_t viewerOption;     // highlighted viewer button, 1..4 the options, 5 the cutting plane, 6 the net
     OneBased<bool, 4> viewerToggle;  // switches of the four viewer options
     bool viewerPlaneOn;            // the cutting plane is shown (the fifth button)
-    std::int16_t viewerPlaneStep;  // plane height in steps above the solid's centre, within the figure's reach
+    // Per solid of the viewer (10: the cube, the pyramid's tetrahedron, the five regular
+    // polyhedra, the cylinder, the cone, the sphere): the height the plane was moved to, units
+    // above the solid's centre along the plane's normal; 0 through the centre.
+    std::array<double, 10> viewerPlaneHeights;
+    double viewerPlaneShown;       // the height the plane is drawn at, gliding towards the open solid's
+    std::int8_t viewerPlaneShownSolid;  // the solid viewerPlaneShown belongs to, -1 none
     bool viewerNetOn;              // the solid unfolds into its net (the sixth button); false: it folds back
     float viewerNetPhase;          // how far the net is unfolded, 0 the solid .. 1 the flat net
     std::uint8_t viewerPolyhedron; // regular polyhedron of lesson 5, 1 tetrahedron .. 5 icosahedron

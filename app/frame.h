@@ -10,6 +10,7 @@
 //   DrawExerciseArea  the answer field activates the Russian layout for the rest of the run
 //                     (DecideExerciseArea also closes the field: lesson.exerciseTyping false
 //                     off an exercise page and after a verdict)
+//   DrawViewer        the cutting plane glides a step towards the height it was moved to
 //   DrawFigure        the viewer's figure: app.viewerFigure from the open lesson; then
 //                     WrapStoredPointer wraps the stored pointer and moves the real one
 // Every other draw procedure only reads the state.

@@ -23,6 +23,15 @@ constexpr std::array<FixedText<12>, 5> kPolyhedronNames{{
     Cp1251<12>("Икосаэдр"),
 }};
 
+int OpenPlaneSolid() {
+    return PlaneSolid(FigureNumber(app.section, app.lessonIndex), app.viewerPolyhedron);
+}
+
+double Clamped(double height) {
+    const Extent e = PlaneExtent();
+    return std::clamp(height, e.low, e.high);
+}
+
 }  // namespace
 
 double RegularScale(int polyhedron) {
@@ -41,21 +50,21 @@ Solid ViewerSolid(int figure, int polyhedron) {
     }
 }
 
-int PlaneReachSteps(const Solid& solid) {
-    return static_cast<int>(std::ceil(solid.reach / kPlaneStep)) + 1;
+int PlaneSolid(int figure, int polyhedron) {
+    switch (figure) {
+    case 3: return 0;
+    case 4: return 1;
+    case kFigureRegular: return polyhedron >= 1 && polyhedron <= 5 ? 1 + polyhedron : -1;
+    case 6: return 7;
+    case 7: return 8;
+    case 8: return 9;
+    default: return -1;
+    }
 }
+static_assert(std::tuple_size_v<decltype(AppState::viewerPlaneHeights)> == 10, "one height a solid");
 
 Solid OpenSolid() {
     return ViewerSolid(FigureNumber(app.section, app.lessonIndex), app.viewerPolyhedron);
-}
-
-int PlaneStep() {
-    const int reach = PlaneReachSteps(OpenSolid());
-    return std::clamp(static_cast<int>(app.viewerPlaneStep), -reach, reach);
-}
-
-double PlaneHeight() {
-    return PlaneStep() * kPlaneStep;
 }
 
 Turn PlaneTurn() {
@@ -64,15 +73,62 @@ Turn PlaneTurn() {
     return {turn, tilt - kPlaneLean};
 }
 
+Extent PlaneExtent() {
+    return SolidExtent(OpenSolid(), PlaneTurn());
+}
+
+double PlaneTarget() {
+    const int solid = OpenPlaneSolid();
+    if (solid < 0) return 0;
+    return Clamped(app.viewerPlaneHeights[static_cast<std::size_t>(solid)]);
+}
+
+double PlaneHeight() {
+    if (OpenPlaneSolid() < 0) return 0;
+    return app.viewerPlaneShownSolid == OpenPlaneSolid() ? Clamped(app.viewerPlaneShown) : PlaneTarget();
+}
+
+double PlaneScaleFraction() {
+    const Extent e = PlaneExtent();
+    if (e.high - e.low <= 0) return 0.5;
+    return (PlaneHeight() - e.low) / (e.high - e.low);
+}
+
 Section ViewerSection() {
     if (!app.viewerPlaneOn) return Section{};
     return CutSolid(OpenSolid(), PlaneTurn(), PlaneHeight());
 }
 
 void MovePlane(int steps) {
-    if (!app.viewerPlaneOn) return;
-    const int reach = PlaneReachSteps(OpenSolid());
-    app.viewerPlaneStep = static_cast<std::int16_t>(std::clamp(PlaneStep() + steps, -reach, reach));
+    const int solid = OpenPlaneSolid();
+    if (!app.viewerPlaneOn || solid < 0) return;
+    app.viewerPlaneHeights[static_cast<std::size_t>(solid)] = Clamped(PlaneTarget() + steps * kPlaneStep);
+}
+
+void ResetPlane() {
+    const int solid = OpenPlaneSolid();
+    if (!app.viewerPlaneOn || solid < 0) return;
+    app.viewerPlaneHeights[static_cast<std::size_t>(solid)] = Clamped(0.0);
+}
+
+void PutPlane(double height) {
+    const int solid = OpenPlaneSolid();
+    if (solid < 0) return;
+    app.viewerPlaneHeights[static_cast<std::size_t>(solid)] = height;
+    app.viewerPlaneShown = height;
+    app.viewerPlaneShownSolid = static_cast<std::int8_t>(solid);
+}
+
+void StepPlane() {
+    const int solid = OpenPlaneSolid();
+    if (solid < 0) return;
+    const double from = PlaneHeight(), to = PlaneTarget();
+    app.viewerPlaneShown = from + std::clamp(to - from, -kPlaneGlide, kPlaneGlide);
+    app.viewerPlaneShownSolid = static_cast<std::int8_t>(solid);
+}
+
+bool PlaneGliding() {
+    return app.viewerPlaneOn && OpenPlaneSolid() >= 0 && PlaneHeight() != PlaneTarget();
 }
 
 std::string_view PolyhedronName(int polyhedron) {

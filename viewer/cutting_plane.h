@@ -1,5 +1,6 @@
-// The cutting plane's state as data: the solid the viewer shows, the plane's height within
-// its reach, the turn it is cut at, the section, and the names shown above the solid.
+// The cutting plane's state as data: the solid the viewer shows, the plane's height within the
+// solid's extent, kept for each solid and glided to, the turn it is cut at, the section, and the
+// names shown above the solid.
 #pragma once
 
 #include <string_view>
@@ -13,24 +14,37 @@ Solid ViewerSolid(int figure, int polyhedron);
 // The regular polyhedra of figure 5 all have the circumradius of the cube of figure 3.
 double RegularScale(int polyhedron);
 
-// The steps above and below the centre the plane reaches for the solid: one past its
-// farthest point, so that at either end it cuts nothing.
-int PlaneReachSteps(const Solid& solid);
+// Which of the ten solids a figure and polyhedron show, 0..9 (the index of
+// app.viewerPlaneHeights); -1 for a figure without one.
+int PlaneSolid(int figure, int polyhedron);
 
-// The open lesson's solid, and the stored height clamped to its reach, in steps and units.
+// The open lesson's solid, and the turn and tilt of the stored pointer position seen in the
+// plane's frame.
 Solid OpenSolid();
-int PlaneStep();
-double PlaneHeight();
-
-// The turn and tilt of the stored pointer position, seen in the plane's frame.
 Turn PlaneTurn();
+
+// The open solid's extent along the plane's normal at the present turn.
+Extent PlaneExtent();
+// The height the plane is moved to and the one it is drawn at, both within the extent, units.
+double PlaneTarget();
+double PlaneHeight();
+// Where the drawn height lies between the solid's bottom (0) and top (1) along the normal.
+double PlaneScaleFraction();
 
 // The section shown: nothing unless the plane is on and cuts the open lesson's solid.
 Section ViewerSection();
 
-// Moves the plane by the steps given (up positive), within the open solid's reach; nothing
-// while the plane is off.
+// Moves the plane by the steps given (up positive), within the open solid's extent; nothing
+// while the plane is off. ResetPlane puts it back through the solid's centre.
 void MovePlane(int steps);
+void ResetPlane();
+// Sets the open solid's height at once, without a glide (where a frame must show it: tests,
+// the bench).
+void PutPlane(double height);
+
+// Once a frame: the drawn height glides towards the target. PlaneGliding: it has not arrived.
+void StepPlane();
+bool PlaneGliding();
 
 // Windows-1251 names of the regular polyhedra 1..5; empty for any other number.
 std::string_view PolyhedronName(int polyhedron);

@@ -36,6 +36,8 @@ constexpr float kAxisWidth = 2.0f;           // pixels
 constexpr float kWireWidth = 1.0f;           // pixels
 constexpr float kVertexSize = 10.0f;         // pixels
 constexpr float kSectionOutlineWidth = 2.0f; // pixels
+constexpr float kPlaneOutlineWidth = 1.5f;   // pixels
+constexpr double kPlaneHalfSize = 1.3;       // of the solid's reach: the plane stands out round it
 
 bool IsPolyhedra() {
     return app.menuItem == 1;
@@ -69,20 +71,19 @@ void DrawCone(GLUquadric* quadric) {
 }
 
 // GLUT's regular polyhedron 1..5, scaled to the circumradius of the cube; the scale needs
-// the normals made unit again for the light. In line mode GLUT's wire shape, so that a
-// pentagon shows its five sides and not the triangles it is filled with.
-void DrawRegular(bool wire) {
+// the normals made unit again for the light.
+void DrawRegular() {
     const int polyhedron = app.viewerPolyhedron;
     const double scale = RegularScale(polyhedron);
     glPushMatrix();
     glScaled(scale, scale, scale);
     glEnable(GL_NORMALIZE);
     switch (polyhedron) {
-    case 1: wire ? glutWireTetrahedron() : glutSolidTetrahedron(); break;
-    case 2: wire ? glutWireCube(2.0) : glutSolidCube(2.0); break;
-    case 3: wire ? glutWireOctahedron() : glutSolidOctahedron(); break;
-    case 4: wire ? glutWireDodecahedron() : glutSolidDodecahedron(); break;
-    case 5: wire ? glutWireIcosahedron() : glutSolidIcosahedron(); break;
+    case 1: glutSolidTetrahedron(); break;
+    case 2: glutSolidCube(2.0); break;
+    case 3: glutSolidOctahedron(); break;
+    case 4: glutSolidDodecahedron(); break;
+    case 5: glutSolidIcosahedron(); break;
     default: break;
     }
     glDisable(GL_NORMALIZE);
@@ -94,7 +95,7 @@ void DrawSolid(int figure, GLUquadric* quadric, double sphereRadius) {
     switch (figure) {
     case kFigureCube: glutSolidCube(kCubeEdge); break;
     case kFigureTetrahedron: glutSolidTetrahedron(); break;
-    case kFigureRegular: DrawRegular(app.viewerToggle[2]); break;
+    case kFigureRegular: DrawRegular(); break;
     // The quadric exists only for the solids of revolution' section.
     case kFigureCylinder: if (quadric != nullptr) DrawCylinder(quadric); break;
     case kFigureCone: if (quadric != nullptr) DrawCone(quadric); break;
@@ -103,10 +104,12 @@ void DrawSolid(int figure, GLUquadric* quadric, double sphereRadius) {
     }
 }
 
-// The regular polyhedra's edges and corners come from their own corner lists, not from GLUT's
-// triangles, so that no diagonal of a pentagon shows.
-void DrawRegularEdges() {
-    const Solid solid = ViewerSolid(kFigureRegular, app.viewerPolyhedron);
+// A polyhedron's edges and corners come from its own corner and edge lists, not from GLUT's
+// triangles: the cube shows its 12 edges and no diagonal of a face, a pentagon its five sides.
+// Under the cutting plane a line is clipped where it crosses the plane, but a point is kept
+// or dropped whole, so no point marks where the plane cuts a face.
+void DrawPolyhedronEdges(int figure) {
+    const Solid solid = ViewerSolid(figure, app.viewerPolyhedron);
     glBegin(GL_LINES);
     for (const auto& [i, k] : solid.edges) {
         const Vec3& a = solid.vertices[static_cast<std::size_t>(i)];
@@ -117,20 +120,22 @@ void DrawRegularEdges() {
     glEnd();
 }
 
-void DrawRegularCorners() {
-    const Solid solid = ViewerSolid(kFigureRegular, app.viewerPolyhedron);
+void DrawPolyhedronCorners(int figure) {
+    const Solid solid = ViewerSolid(figure, app.viewerPolyhedron);
     glBegin(GL_POINTS);
     for (const Vec3& v : solid.vertices) glVertex3d(v.x, v.y, v.z);
     glEnd();
+}
+
+bool IsPolyhedronFigure(int figure) {
+    return figure == kFigureCube || figure == kFigureTetrahedron || figure == kFigureRegular;
 }
 
 void DrawEdges(int figure) {
     glLineWidth(kEdgeWidth);
     glDisable(GL_LIGHTING);
     glColor3ub(255, 10, 0);
-    if (figure == kFigureCube) glutWireCube(kCubeEdge);
-    if (figure == kFigureTetrahedron) glutWireTetrahedron();
-    if (figure == kFigureRegular) DrawRegularEdges();
+    if (IsPolyhedronFigure(figure)) DrawPolyhedronEdges(figure);
     glEnable(GL_LIGHTING);
 }
 
@@ -146,16 +151,42 @@ void DrawAxis() {
     glEnable(GL_LIGHTING);
 }
 
-// Points at the polygon corners: the solid drawn in point mode.
+// Points at the solid's own corners.
 void DrawVertices(int figure) {
     glDisable(GL_LIGHTING);
     glColor3ub(170, 170, 255);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_POINT);
     glPointSize(kVertexSize);
-    if (figure == kFigureCube) glutSolidCube(kCubeEdge);
-    if (figure == kFigureTetrahedron) glutSolidTetrahedron();
-    if (figure == kFigureRegular) DrawRegularCorners();
+    if (IsPolyhedronFigure(figure)) DrawPolyhedronCorners(figure);
     glEnable(GL_LIGHTING);
+}
+
+// The cutting plane itself, a translucent square round the solid with its outline, drawn
+// before the solid and without depth: whatever is drawn after covers it, so it hides nothing
+// and the section lies on it.
+void DrawPlane() {
+    const double half = OpenSolid().reach * kPlaneHalfSize;
+    const double h = PlaneHeight();
+    const double corners[4][2] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
+    glPushMatrix();
+    glRotated(kPlaneLean, 1.0, 0.0, 0.0);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4ub(kPlaneColour.r, kPlaneColour.g, kPlaneColour.b, kPlaneAlpha);
+    glBegin(GL_QUADS);
+    for (const auto& c : corners) glVertex3d(c[0], h, c[1]);
+    glEnd();
+    glDisable(GL_BLEND);
+    glLineWidth(kPlaneOutlineWidth);
+    glColor3ub(kPlaneOutline.r, kPlaneOutline.g, kPlaneOutline.b);
+    glBegin(GL_LINE_LOOP);
+    for (const auto& c : corners) glVertex3d(c[0], h, c[1]);
+    glEnd();
+    glDepthMask(GL_TRUE);
+    glEnable(GL_LIGHTING);
+    glPopMatrix();
 }
 
 void DrawTranslucent(int figure, GLUquadric* quadric) {
@@ -195,6 +226,7 @@ void DrawFigure() {
     const float turn = (app.viewerMouseX - kPointerCentreX) * kTurnPerPixel;
     const float tilt = (app.viewerMouseY - kTiltZeroY) * kTiltPerPixel;
     if (app.viewerPlaneOn) {
+        DrawPlane();
         // Everything on the pupil's side of the plane is cut away. The solid turns about its
         // own axis and then tilts about the view's horizontal one, so that the fixed plane can
         // meet it in every direction (see Turn).
@@ -241,8 +273,14 @@ void DrawFigure() {
         // Shaded with light 0 and the front material as the lesson screen left it.
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     }
-    // Translucency alone shows only the translucent solid; with the wire frame both show.
-    if (!(toggle[4] && IsRevolution() && !toggle[2])) DrawSolid(figure, quadric, kSphereRadius);
+    // Translucency alone shows only the translucent solid; with the wire frame both show. A
+    // polyhedron's wire frame is its own edges.
+    if (toggle[2] && IsPolyhedronFigure(figure)) {
+        // On the red edges, which lie at the same depth, the white line shows as their core.
+        glDepthFunc(GL_LEQUAL);
+        DrawPolyhedronEdges(figure);
+        glDepthFunc(GL_LESS);
+    } else if (!(toggle[4] && IsRevolution() && !toggle[2])) DrawSolid(figure, quadric, kSphereRadius);
 
     glPopMatrix();
     if (quadric != nullptr) gluDeleteQuadric(quadric);

@@ -1,7 +1,8 @@
 // The section of a turned solid by the view's horizontal plane. A polyhedron's section is the
-// polygon of the points where the plane crosses its edges, exact; a solid of revolution's is
-// its boundary found along many rays from a point inside, fine enough to look smooth on a
-// large screen, and named from the plane's angle to the axis rather than from the samples.
+// polygon of the points where the plane crosses its edges, exact, with sides under a pixel
+// merged; a solid of revolution's is its boundary found along many rays from its deepest
+// point, fine enough to look smooth on a large screen, and named from the plane's angle to the
+// axis rather than from the samples.
 #include "viewer/section.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ constexpr double kAngleTolerance = 2.0;   // degrees: angles this close count as
 constexpr double kAxisTolerance = 0.5;    // degrees: the plane square to or along the axis
 constexpr double kTouch = 1e-9;           // units: a plane this close to a corner meets it
 constexpr int kCurveSamples = 360;        // points of a curved outline
-constexpr int kSearchGrid = 48;           // rows and columns of the search for an inside point
+constexpr int kGoldenSteps = 64;          // golden-section steps: the search range shrinks 0.618 a step
 
 Vec3 Minus(Vec3 a, Vec3 b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
@@ -92,6 +93,34 @@ std::vector<Vec3> ConvexOutline(std::vector<Vec3> points) {
     return merged;
 }
 
+// Every run of sides shorter than a pixel merged into one corner, the mean of the run's
+// corners, so that the polygon keeps exactly the sides the pupil can see; nothing is left
+// when no side is that long.
+void MergeShortSides(std::vector<Vec3>& corners) {
+    const std::size_t n = corners.size();
+    const auto longSide = [&](std::size_t i) { return Length(Minus(corners[(i + 1) % n], corners[i])) >= kPixelUnits; };
+    std::size_t start = 0;
+    while (start < n && !longSide((start + n - 1) % n)) ++start;
+    if (start == n) {
+        corners.clear();
+        return;
+    }
+    std::vector<Vec3> merged;
+    for (std::size_t k = 0; k < n;) {
+        Vec3 sum{0, 0, 0};
+        int count = 0;
+        std::size_t i = (start + k) % n;
+        for (;;) {
+            sum = {sum.x + corners[i].x, sum.y + corners[i].y, sum.z + corners[i].z};
+            ++count, ++k;
+            if (longSide(i) || k == n) break;
+            i = (i + 1) % n;
+        }
+        merged.push_back({sum.x / count, sum.y / count, sum.z / count});
+    }
+    corners = merged;
+}
+
 Section CutPolyhedron(const Solid& solid, Turn turn, double height) {
     std::vector<Vec3> seen;
     seen.reserve(solid.vertices.size());
@@ -109,26 +138,63 @@ Section CutPolyhedron(const Solid& solid, Turn turn, double height) {
     }
     Section section;
     section.outline = ConvexOutline(points);
+    MergeShortSides(section.outline);
     if (section.outline.size() < 3) return Section{};
     section.sides = static_cast<int>(section.outline.size());
     section.name = PolygonName(section.outline);
     return section;
 }
 
-// The boundary along rays from a point inside the section; nothing when the grid finds no
-// point inside (the plane misses the solid or only grazes it).
+// How deep a point of the solid's frame lies inside it: the distance to the nearest surface
+// (for the cone, the distance along the radius scaled to the slant), negative outside. It is
+// concave in p, being the least of concave functions, so along a plane it has one summit.
+double Depth(const Solid& solid, Vec3 p) {
+    const double r = std::hypot(p.x, p.z);
+    switch (solid.kind) {
+    case SolidKind::Cylinder:
+        return std::min({p.y - solid.bottom, solid.top - p.y, solid.radius - r});
+    case SolidKind::Cone: {
+        const double height = solid.top - solid.bottom;
+        const double slant = std::hypot(height, solid.radius);
+        const double across = (solid.radius * (solid.top - p.y) / height - r) * height / slant;
+        return std::min(p.y - solid.bottom, across);
+    }
+    case SolidKind::Sphere: return solid.radius - Length(p);
+    default: return -1;
+    }
+}
+
+// The summit of a one-humped function over [low, high], by golden-section search.
+template <typename F>
+double Summit(F f, double low, double high) {
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    double a = low, b = high;
+    double c = b - ratio * (b - a), d = a + ratio * (b - a);
+    double fc = f(c), fd = f(d);
+    for (int i = 0; i < kGoldenSteps; ++i) {
+        if (fc < fd) {
+            a = c, c = d, fc = fd;
+            d = a + ratio * (b - a), fd = f(d);
+        } else {
+            b = d, d = c, fd = fc;
+            c = b - ratio * (b - a), fc = f(c);
+        }
+    }
+    return (a + b) / 2;
+}
+
+// The boundary along rays from the section's deepest point; nothing when no point of the plane
+// lies inside (the plane misses the solid or only touches it: a tangent plane, the apex).
 std::vector<Vec3> SampleCurve(const Solid& solid, Turn turn, double height) {
     const Unturn Unturned(turn);
     const double reach = solid.reach;
-    double sx = 0, sz = 0;
-    int found = 0;
-    for (int i = 0; i <= kSearchGrid; ++i)
-        for (int k = 0; k <= kSearchGrid; ++k) {
-            const double x = -reach + 2 * reach * i / kSearchGrid, z = -reach + 2 * reach * k / kSearchGrid;
-            if (Inside(solid, Unturned({x, height, z}))) sx += x, sz += z, ++found;
-        }
-    if (found == 0) return {};
-    const double cx = sx / found, cz = sz / found;
+    const auto depth = [&](double x, double z) { return Depth(solid, Unturned({x, height, z})); };
+    const auto deepestAt = [&](double x) {
+        return depth(x, Summit([&](double z) { return depth(x, z); }, -reach, reach));
+    };
+    const double cx = Summit(deepestAt, -reach, reach);
+    const double cz = Summit([&](double z) { return depth(cx, z); }, -reach, reach);
+    if (depth(cx, cz) <= kTouch) return {};
     std::vector<Vec3> outline;
     outline.reserve(kCurveSamples);
     for (int n = 0; n < kCurveSamples; ++n) {
@@ -237,6 +303,30 @@ Vec3 Turned(Vec3 p, Turn turn) {
     const double t = turn.turnDegrees * kDegree, s = turn.tiltDegrees * kDegree;
     const Vec3 q{p.x * std::cos(t) + p.z * std::sin(t), p.y, -p.x * std::sin(t) + p.z * std::cos(t)};
     return {q.x, q.y * std::cos(s) - q.z * std::sin(s), q.y * std::sin(s) + q.z * std::cos(s)};
+}
+
+Extent SolidExtent(const Solid& solid, Turn turn) {
+    if (solid.kind == SolidKind::Polyhedron) {
+        Extent e{1e9, -1e9};
+        for (const Vec3& v : solid.vertices) {
+            const double y = Turned(v, turn).y;
+            e.low = std::min(e.low, y), e.high = std::max(e.high, y);
+        }
+        return solid.vertices.empty() ? Extent{0, 0} : e;
+    }
+    if (solid.kind == SolidKind::Sphere) return {-solid.radius, solid.radius};
+    if (solid.kind == SolidKind::None) return {0, 0};
+    // The plane's normal in the solid's frame; a rim of radius R at height y reaches n.y y plus
+    // or minus R times the normal's part across the axis.
+    const Vec3 n = Unturn(turn)({0, 1, 0});
+    const double across = solid.radius * std::hypot(n.x, n.z);
+    const double base = n.y * solid.bottom;
+    if (solid.kind == SolidKind::Cone) {
+        const double apex = n.y * solid.top;
+        return {std::min(apex, base - across), std::max(apex, base + across)};
+    }
+    const double top = n.y * solid.top;
+    return {std::min(base, top) - across, std::max(base, top) + across};
 }
 
 Solid CubeSolid(double edge) {

@@ -47,6 +47,17 @@ Solid RegularSolid(int number, double scale);
 // The radius of the sphere through GLUT's own corners of regular polyhedron 1..5.
 double RegularGlutRadius(int number);
 
+// The lowest and highest height of the view's horizontal plane that still meets the turned
+// solid: the solid's extent along the plane's normal.
+struct Extent {
+    double low, high;  // units
+};
+Extent SolidExtent(const Solid& solid, Turn turn);
+
+// The length one pixel covers at the solid's depth on a screen 1080 pixels high, the largest
+// a classroom shows: shorter sides of a section are not seen as sides and are not counted.
+inline constexpr double kPixelUnits = 0.0039;  // units
+
 // What the pupil is shown the section is.
 enum class SectionName {
     None,
@@ -83,7 +94,8 @@ struct Section {
 };
 
 // The section of the solid, turned, by the plane y = height of the view. A plane that only
-// touches the solid (at a corner, along an edge) cuts nothing.
+// touches the solid (at a corner, along an edge, a tangent plane of a curved solid) cuts
+// nothing; sides shorter than kPixelUnits are merged into a corner before they are counted.
 Section CutSolid(const Solid& solid, Turn turn, double height);
 
 // The name of a convex polygon from its corners in order (x and z of each; y is ignored):

@@ -8,6 +8,7 @@
 #include "app/app_state.h"
 #include "app/projection.h"
 #include "lessons/lesson_table.h"
+#include "platform/cp1251.h"
 #include "render/primitives.h"
 #include "render/text.h"
 #include "render/textures.h"
@@ -16,6 +17,15 @@
 #include "viewer/viewer_rules.h"
 
 namespace {
+// The height scale beside the plane: a bar from the solid's top to its bottom along the
+// plane's normal, and a mark where the plane is.
+constexpr int kScaleLeft = 596;         // overlay units
+constexpr int kScaleTop = 120;          // overlay units
+constexpr int kScaleHeight = 240;       // overlay units
+constexpr int kScaleWidth = 4;          // overlay units
+constexpr int kScaleMarkWidth = 16;     // overlay units
+constexpr int kScaleMarkHeight = 4;     // overlay units
+constexpr Colour kScaleColour{170, 175, 200};
 // The names, one line each, from the grey area's top left corner.
 constexpr int kLabelLeft = 20;          // overlay units
 constexpr int kLabelFirstLine = 32;     // overlay units, baseline
@@ -48,6 +58,8 @@ TextureName ButtonTexture(int button) {
     return texControl[ButtonPicture(app.menuItem, button, app.viewerToggle[button])];
 }
 
+constexpr auto kNoSection = Cp1251<40>("Сечение: нет — PgUp, PgDn");
+
 void DrawLabels(const Section& section) {
     int y = kLabelFirstLine;
     if (FigureNumber(app.section, app.lessonIndex) == kFigureRegular) {
@@ -55,13 +67,28 @@ void DrawLabels(const Section& section) {
         DrawTextLiteral(kLabelLeft, y, PolyhedronName(app.viewerPolyhedron));
         y += kLabelLinePitch;
     }
-    if (section.name == SectionName::None) return;
+    if (!app.viewerPlaneOn) return;
     glColor3ub(kSectionColour.r, kSectionColour.g, kSectionColour.b);
-    DrawTextLiteral(kLabelLeft, y, SectionLabel(section.name));
+    // With the plane on and nothing cut the label says how to reach the solid.
+    DrawTextLiteral(kLabelLeft, y, section.name == SectionName::None ? kNoSection.View() : SectionLabel(section.name));
+}
+
+void DrawHeightScale() {
+    if (!app.viewerPlaneOn) return;
+    const Colour c = kScaleColour;
+    DrawRect(kScaleLeft, kScaleTop, kScaleWidth, kScaleHeight, c.r, c.g, c.b);
+    const int ends = kScaleMarkWidth / 2;
+    DrawRect(kScaleLeft - ends / 2, kScaleTop, ends + kScaleWidth, 1, c.r, c.g, c.b);
+    DrawRect(kScaleLeft - ends / 2, kScaleTop + kScaleHeight - 1, ends + kScaleWidth, 1, c.r, c.g, c.b);
+    const double fraction = PlaneScaleFraction();
+    const int y = kScaleTop + static_cast<int>((1.0 - fraction) * (kScaleHeight - kScaleMarkHeight) + 0.5);
+    const Colour m = kSectionColour;
+    DrawRect(kScaleLeft + kScaleWidth / 2 - kScaleMarkWidth / 2, y, kScaleMarkWidth, kScaleMarkHeight, m.r, m.g, m.b);
 }
 }  // namespace
 
 void DrawViewer() {
+    StepPlane();
     const Section section = ViewerSection();
     SetProjection(false);
     DrawRect(0, 0, 640, 445, 0, 0, 50);
@@ -74,6 +101,7 @@ void DrawViewer() {
         if (i == app.viewerOption) Highlight(r, picture);
     }
     DrawLabels(section);
+    DrawHeightScale();
     SetProjection(true);
     DrawFigure();
     DrawSection(section);

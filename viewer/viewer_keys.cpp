@@ -1,8 +1,8 @@
 // The viewer's keys: Left and Right choose a button, Enter switches it, Page Up and Page Down
-// move the cutting plane, N unfolds the net and folds it back, 1..5 choose the regular
-// polyhedron of its lesson, Escape goes back to the lesson page. Character codes and
-// special-key codes share one code space, so "d" and "f" choose as the arrows do, and "h" and
-// "i" move the plane as the page keys do.
+// move the cutting plane and Home puts it back through the solid's centre, N unfolds the net
+// and folds it back, 1..5 choose the regular polyhedron of its lesson, Escape goes back to the
+// lesson page. Character codes and special-key codes share one code space, so "d" and "f"
+// choose as the arrows do, "h" and "i" move the plane as the page keys do, and "j" is Home.
 #include "app/app_state.h"
 #include "lessons/lesson_table.h"
 #include "platform/cp1251.h"
@@ -59,6 +59,7 @@ void ViewerKey(int key) {
     case kKeyRight: ++option; break;
     case kKeyPageUp: MovePlane(1); break;
     case kKeyPageDown: MovePlane(-1); break;
+    case kKeyHome: ResetPlane(); break;
     default:
         if (IsNetKey(key)) app.viewerNetOn = !app.viewerNetOn;
         else ChoosePolyhedron(key);

@@ -14,10 +14,10 @@ inline constexpr float kTiltPerPixel = 0.5f;  // degrees
 inline constexpr float kTiltZeroY = 320.0f;   // window pixels
 
 // The cutting plane moves in steps of kPlaneStep units of the figure's frame, a key press or
-// a wheel notch each. Its height is kept as a count of steps; kPlaneTopStep is above every
-// solid, where a plane that was never moved starts.
-inline constexpr double kPlaneStep = 0.02;     // units
-inline constexpr int kPlaneTopStep = 52;       // steps: 1.04 units, past the tetrahedron's 1.0
+// a wheel notch each: the cube, face on, in 20. It glides there at kPlaneGlide units a frame,
+// faster than a held key's repeats ask, so a held key moves it smoothly.
+inline constexpr double kPlaneStep = 0.05;     // units
+inline constexpr double kPlaneGlide = 0.03;    // units a frame
 // The plane leans towards the pupil by this angle about the view's horizontal axis: the eye
 // is level with the solid's centre, where a level plane would be seen edge on.
 inline constexpr double kPlaneLean = 30.0;     // degrees
@@ -28,6 +28,10 @@ struct Colour {
 // The section is filled in a colour no other drawing of the viewer uses, outlined darker.
 inline constexpr Colour kSectionColour{60, 230, 110};
 inline constexpr Colour kSectionOutline{0, 110, 40};
+// The plane itself: a light blue film over the grey area with a lighter outline.
+inline constexpr Colour kPlaneColour{190, 210, 255};
+inline constexpr unsigned char kPlaneAlpha = 70;  // of 255
+inline constexpr Colour kPlaneOutline{205, 220, 255};
 
 // The index into texControl[1..16] of the button of option 1..4. The polyhedra (menuItem 1)
 // use pictures 1..8, the solids of revolution 9..16; within each eight, 1..4 show an option

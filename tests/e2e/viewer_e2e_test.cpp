@@ -1,6 +1,6 @@
 // The real program's viewer: opened with Space on the cone lesson, the solid turned by a drag
 // with the left button, and Escape back to the same page, during a drag as well; the cutting
-// plane moved through the cube until it cuts a square, and the regular polyhedra chosen by
+// plane through the cube at once, moved and brought back, and the regular polyhedra chosen by
 // their keys.
 #include <gtest/gtest.h>
 
@@ -151,49 +151,38 @@ TEST_F(ViewerE2E, EscapeDuringADragEndsIt) {
     LeaveProgram();
 }
 
-// The cube lesson: the fifth button on, then Page Down, a step at a time, until the label
-// says «Сечение: квадрат» (16 characters); a drag turns the cube and the label changes.
-TEST_F(ViewerE2E, ThePlaneCutsTheCubeAndTheLabelNamesTheSection) {
+// The cube lesson: the fifth button on, and at once a section through the cube's centre,
+// «Сечение: прямоугольник» (22 characters) at the first tilt; Page Down moves it, Home brings it
+// back through the centre; a drag turns the cube and the label changes.
+TEST_F(ViewerE2E, ThePlaneCutsTheCubeAtOnceAndTheLabelNamesTheSection) {
     OpenPolyhedraLesson(3);
     program_.Keys({"space"});
     const Screenshot opened = ViewerAtRest("the viewer");
+    EXPECT_EQ(SectionInMiddle(opened), 0) << "no plane yet";
     program_.Keys({"Left", "Left", "Return"});  // from the first button by the sixth to the fifth, and on
-    Screenshot shot = ViewerAtRest("the plane on, above the cube");
-    EXPECT_EQ(SectionInMiddle(shot), 0) << "above the cube the plane cuts nothing";
-    EXPECT_EQ(Label(shot, 32, kSection), 0) << "no section, no label";
-    EXPECT_EQ(InMiddle(opened, shot), 0) << "the whole cube, as before";
+    program_.WaitForShot("the plane on", [](const Screenshot& s) { return SectionInMiddle(s) > 1000; });
+    const Screenshot centre = ViewerAtRest("the plane through the centre");
+    EXPECT_GT(SectionInMiddle(centre), 1000) << "a section at once, no Page Down needed";
+    EXPECT_EQ(Label(centre, 32, kSection), 22);
 
-    // Down to the cube's top: nothing changes on the screen until the plane cuts. The plane
-    // starts at least 13 steps above the top the cube has at its first tilt.
-    program_.Keys(std::vector<std::string>(10, "Next"));
-    shot = ViewerAtRest("ten steps down");
-    EXPECT_EQ(SectionInMiddle(shot), 0) << "still above the cube";
-    int presses = 10;
-    while (SectionInMiddle(shot) == 0) {
-        ASSERT_LT(++presses, 40) << "the plane never reached the cube";
-        program_.Keys({"Next"});
-        shot = ViewerAtRest("a step down");
-    }
-    // Cutting, every step changes the section: each is waited for before the next.
-    while (Label(shot, 32, kSection) != 16) {
-        ASSERT_LT(++presses, 80) << "no square on the way down; the label had " << Label(shot, 32, kSection);
-        const Screenshot before = shot;
-        program_.Keys({"Next"});
-        program_.WaitForShot("the next section", [&](const Screenshot& s) { return InMiddle(before, s) > 0; });
-        shot = ViewerAtRest("a step down");
-        ASSERT_GT(Label(shot, 32, kSection), 0) << "a section has a label";
-    }
-    const Screenshot square = shot;
+    program_.Keys({"Next", "Next", "Next"});
+    program_.WaitForShot("the plane lower", [&](const Screenshot& s) { return InMiddle(centre, s) > 500; });
+    const Screenshot lower = ViewerAtRest("three steps down");
+    EXPECT_GT(SectionInMiddle(lower), 1000) << "still cutting";
+    program_.Keys({"Home"});
+    program_.WaitForShot("the plane back", [&](const Screenshot& s) { return InMiddle(lower, s) > 500; });
+    EXPECT_EQ(InMiddle(centre, ViewerAtRest("through the centre again")), 0) << "Home: the same section";
+
     program_.PressInViewer(320, 240);
     Pointer({"mousemove", "340", "255"});
     Pointer({"mousemove", "365", "271"});
     Pointer({"mouseup", "1"});
     program_.WaitForShot("the cube turned", [&](const Screenshot& s) {
-        return Differing(square, s, 12, 15, 400, 25) > 0;
+        return Differing(centre, s, 12, 15, 400, 25) > 0;
     });
     const Screenshot turned = ViewerAtRest("the viewer after the drag");
     EXPECT_GT(Label(turned, 32, kSection), 0) << "still a section";
-    EXPECT_NE(Label(turned, 32, kSection), 16) << "no longer a square";
+    EXPECT_NE(Label(turned, 32, kSection), 22) << "no longer a rectangle";
     EXPECT_GT(SectionInMiddle(turned), 1000);
 
     program_.Keys({"Escape"});

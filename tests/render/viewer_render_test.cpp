@@ -4,6 +4,7 @@
 #include <GL/freeglut.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -15,7 +16,10 @@
 #include "render/render_fixture.h"
 #include "render/textures.h"
 #include "viewer/cutting_plane.h"
+#include "viewer/figure.h"
 #include "viewer/section.h"
+#include "platform/keys.h"
+#include "viewer/viewer.h"
 #include "viewer/viewer_rules.h"
 
 namespace {
@@ -108,7 +112,8 @@ protected:
         app.screen = ScreenViewer;
         app.lessonOpen = true;
         app.viewerPlaneOn = false;
-        app.viewerPlaneStep = kPlaneTopStep;
+        app.viewerPlaneHeights = {};
+        app.viewerPlaneShownSolid = -1;
         app.viewerPolyhedron = 1;
         app.viewerNetOn = false;
         app.viewerNetPhase = 0.0f;
@@ -300,24 +305,24 @@ TEST_F(ViewerRenderTest, ThePlanesAndTheNetsButtonsShowTheirSwitchesAndTheSelect
 }
 
 // The section's colour is in the middle only while the plane is on and cuts the solid; with
-// the plane above the solid the whole solid is drawn, below it nothing of it.
+// the plane held at the solid's top the whole solid is drawn, at its bottom nothing of it.
 TEST_F(ViewerRenderTest, TheSectionShowsOnlyWhileThePlaneIsOnAndCuts) {
     const struct {
         const char* name;
         int section, lessonIndex;
         bool on;
-        int step;
+        double height;
         bool section_, solid;
     } rows[] = {
         {"cube, plane off", 1, 3, false, 0, false, true},
         {"cube, through the centre", 1, 3, true, 0, true, true},
-        {"cube, plane above", 1, 3, true, kPlaneTopStep, false, true},
-        {"cube, plane below", 1, 3, true, -kPlaneTopStep, false, false},
-        {"tetrahedron", 1, 4, true, 10, true, true},
+        {"cube, plane at its top", 1, 3, true, 2.0, false, true},
+        {"cube, plane at its bottom", 1, 3, true, -2.0, false, false},
+        {"tetrahedron", 1, 4, true, 0.2, true, true},
         {"cylinder", 2, 1, true, 0, true, true},
-        {"cone", 2, 2, true, -5, true, true},
-        {"sphere", 2, 3, true, 10, true, true},
-        {"sphere, plane below", 2, 3, true, -36, false, false},
+        {"cone", 2, 2, true, -0.1, true, true},
+        {"sphere", 2, 3, true, 0.2, true, true},
+        {"sphere, plane at its bottom", 2, 3, true, -0.72, false, false},
         {"dodecahedron", 1, 5, true, 0, true, true},
     };
     for (const auto& row : rows) {
@@ -325,7 +330,7 @@ TEST_F(ViewerRenderTest, TheSectionShowsOnlyWhileThePlaneIsOnAndCuts) {
         Show(row.section, row.lessonIndex, kFilled);
         app.viewerPolyhedron = 4;
         app.viewerPlaneOn = row.on;
-        app.viewerPlaneStep = static_cast<std::int16_t>(row.step);
+        PutPlane(row.height);
         const Frame frame = DrawFrame();
         SaveScreenshot(frame, std::string("viewer_section_") + row.name);
         const int section = frame.CountInOverlay(kBoxX, kBoxY, kBoxW, kBoxH, kSection);
@@ -336,6 +341,42 @@ TEST_F(ViewerRenderTest, TheSectionShowsOnlyWhileThePlaneIsOnAndCuts) {
         else EXPECT_EQ(look.lit, 0);
         EXPECT_EQ(ViewerSection().name != SectionName::None, row.section_) << "the label's section";
     }
+}
+
+// The plane seen through: a light film over the grey area round the solid, never over the solid.
+bool IsPlaneFilm(Rgb c) {
+    return c.r >= 100 && c.r <= 125 && c.b > c.r + 8 && c.b < 150;
+}
+
+// Enter on the fifth button at the first visit: the very next frame shows the plane through
+// the cube's centre, its film round the cube, a section on it, the label, and the scale's
+// mark halfway up; no Page Down is needed.
+TEST_F(ViewerRenderTest, ThePlaneSwitchedOnShowsItselfAndASectionAtTheFirstFrame) {
+    Show(1, 3, kFilled);
+    const Frame before = DrawFrame();
+    app.viewerOption = kPlaneButton;
+    ViewerKey(kKeyEnter);
+    const Frame frame = DrawFrame();
+    SaveScreenshot(frame, "viewer_plane_first_frame");
+    EXPECT_GT(frame.CountInOverlay(kBoxX, kBoxY, kBoxW, kBoxH, kSection), 2000) << "the section";
+    // Over the grey area, inside its frame.
+    int film = 0, filmBefore = 0, filmOnSolid = 0;
+    const double sx = frame.width / kOverlayWidth, sy = frame.height / kOverlayHeight;
+    for (int py = static_cast<int>(12 * sy); py < static_cast<int>(433 * sy); ++py)
+        for (int px = static_cast<int>(12 * sx); px < static_cast<int>(628 * sx); ++px) {
+            film += IsPlaneFilm(frame.Pixel(px, py));
+            filmBefore += IsPlaneFilm(before.Pixel(px, py));
+            filmOnSolid += IsPlaneFilm(frame.Pixel(px, py)) && IsLit(before.Pixel(px, py)) &&
+                           IsLit(frame.Pixel(px, py));
+        }
+    EXPECT_GT(film, 5000) << "the plane's film";
+    EXPECT_EQ(filmBefore, 0);
+    EXPECT_EQ(filmOnSolid, 0);
+    EXPECT_GT(InLine(frame, 20, 32, 400, kSection), 0) << "the label";
+    // The scale beside it, its mark in the section's colour in the middle of its height.
+    EXPECT_GT(frame.CountInOverlay(590, 234, 16, 12, kSection), 10) << "the mark halfway";
+    EXPECT_EQ(frame.CountInOverlay(590, 120, 16, 100, kSection), 0) << "nothing of it higher";
+    EXPECT_EQ(before.CountInOverlay(590, 110, 16, 260, kSection), 0) << "no scale without the plane";
 }
 
 // With the plane through the sphere's centre, nothing of the sphere is above the section in
@@ -358,7 +399,7 @@ TEST_F(ViewerRenderTest, NothingAboveThePlaneIsDrawn) {
         return std::pair{above, columns};
     };
     app.viewerPlaneOn = true;
-    app.viewerPlaneStep = 0;
+    PutPlane(0.0);
     const Frame cut = DrawFrame();
     SaveScreenshot(cut, "viewer_section_sphere_centre");
     const auto [above, columns] = litAboveSection(cut);
@@ -382,7 +423,7 @@ TEST_F(ViewerRenderTest, TheLabelNamesTheSectionAndThePolyhedron) {
     };
     Show(1, 3, kFilled);
     app.viewerPlaneOn = true;
-    app.viewerPlaneStep = 0;
+    PutPlane(0.0);
     app.viewerMouseY = 200.0f;  // tilted so that the plane is square to four faces
     Frame frame = DrawFrame();
     SaveScreenshot(frame, "viewer_label_square");
@@ -391,13 +432,14 @@ TEST_F(ViewerRenderTest, TheLabelNamesTheSectionAndThePolyhedron) {
     app.viewerMouseY = 240.0f;
     frame = DrawFrame();
     EXPECT_EQ(characters(frame, 32, kSection), 22);
-    app.viewerPlaneStep = kPlaneTopStep;
+    PutPlane(2.0);
     frame = DrawFrame();
-    EXPECT_EQ(frame.CountInOverlay(12, 12, 400, 60, kSection), 0) << "no section, no label";
+    SaveScreenshot(frame, "viewer_label_none");
+    EXPECT_EQ(characters(frame, 32, kSection), 25) << "«Сечение: нет — PgUp, PgDn»";
 
     Show(1, 5, kFilled);
     app.viewerPolyhedron = 4;
-    app.viewerPlaneStep = 0;
+    PutPlane(0.0);
     frame = DrawFrame();
     SaveScreenshot(frame, "viewer_label_dodecahedron");
     EXPECT_EQ(characters(frame, 32, kWhite), 9) << "«Додекаэдр»";
@@ -474,6 +516,91 @@ TEST_F(ViewerRenderTest, TheRegularPolyhedraAreGlutsShapesWithTheirOwnEdges) {
             }
         }
         EXPECT_EQ(met.size(), own.vertices.size()) << "every corner of the list is one of GLUT's";
+    }
+}
+
+// What DrawFigure hands to the GL, read back in feedback mode: its line segments (ends in
+// window pixels, rounded to a tenth, each segment once whichever way it was drawn) and points.
+struct Drawn {
+    std::set<std::pair<std::pair<long, long>, std::pair<long, long>>> segments;
+    std::set<std::pair<long, long>> segmentEnds;
+    int points = 0;
+};
+
+Drawn FeedbackOfFigure() {
+    std::vector<GLfloat> buffer(200000);
+    SetProjection(true);
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_2D, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    DrawFigure();
+    const GLint used = glRenderMode(GL_RENDER);
+    Drawn drawn;
+    const auto at = [&](GLint i) {
+        return std::pair{std::lround(buffer[static_cast<std::size_t>(i)] * 10),
+                         std::lround(buffer[static_cast<std::size_t>(i) + 1] * 10)};
+    };
+    for (GLint i = 0; i < used;) {
+        const GLfloat token = buffer[static_cast<std::size_t>(i)];
+        if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+            auto a = at(i + 1), b = at(i + 3);
+            if (b < a) std::swap(a, b);
+            drawn.segments.insert({a, b});
+            drawn.segmentEnds.insert(a);
+            drawn.segmentEnds.insert(b);
+            i += 5;
+        } else if (token == GL_POINT_TOKEN) {
+            ++drawn.points;
+            i += 3;
+        } else if (token == GL_POLYGON_TOKEN) {
+            i += 2 + 2 * static_cast<GLint>(buffer[static_cast<std::size_t>(i) + 1]);
+        } else {
+            ++i;  // pass-through and bitmap tokens carry no lines
+        }
+    }
+    return drawn;
+}
+
+// The wire frame is the solid's own edges: the cube shows 12 lines between its 8 corners, not
+// the 18 of GLUT's triangles with their diagonals; each polyhedron its edge count.
+TEST_F(ViewerRenderTest, TheWireFrameIsThePolyhedronsOwnEdges) {
+    const struct {
+        const char* name;
+        int lessonIndex, polyhedron;
+        std::size_t edges, corners;
+    } rows[] = {
+        {"cube", 3, 1, 12, 8},          {"tetrahedron", 4, 1, 6, 4},   {"regular tetrahedron", 5, 1, 6, 4},
+        {"regular cube", 5, 2, 12, 8},  {"octahedron", 5, 3, 12, 6},   {"dodecahedron", 5, 4, 30, 20},
+        {"icosahedron", 5, 5, 30, 12},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Show(1, row.lessonIndex, {{false, true, false, false}});
+        app.viewerPolyhedron = static_cast<std::uint8_t>(row.polyhedron);
+        app.viewerMouseX = 347.0f;  // turned a little, so that no two edges are seen as one
+        const Drawn drawn = FeedbackOfFigure();
+        EXPECT_EQ(drawn.segments.size(), row.edges);
+        EXPECT_EQ(drawn.segmentEnds.size(), row.corners);
+        const Frame frame = DrawFrame();
+        SaveScreenshot(frame, std::string("viewer_wire_") + row.name);
+        EXPECT_GT(LookInBox(frame).white, 200);
+    }
+}
+
+// With the plane on, the vertices are the solid's own corners left below it: the points drawn
+// are exactly those corners, none where the plane cuts a face or an edge.
+TEST_F(ViewerRenderTest, UnderThePlaneTheVerticesAreOnlyTheSolidsCornersLeft) {
+    for (double height : {0.0, 0.3, -0.25}) {
+        SCOPED_TRACE(testing::Message() << "height " << height);
+        Show(1, 3, {{true, false, false, true}});
+        app.viewerMouseX = 347.0f;
+        app.viewerPlaneOn = true;
+        PutPlane(height);
+        const Solid cube = ViewerSolid(3, 1);
+        int below = 0;
+        for (const Vec3& v : cube.vertices) below += Turned(v, PlaneTurn()).y < height;
+        ASSERT_GT(below, 0);
+        ASSERT_LT(below, 8);
+        EXPECT_EQ(FeedbackOfFigure().points, below);
     }
 }
 

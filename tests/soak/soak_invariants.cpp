@@ -83,11 +83,11 @@ std::string CheckLessons() {
 
 std::string CheckViewer() {
     if (!Within(app.viewerOption, 1, kViewerButtons)) return Broken("viewerOption in 1..6");
-    if (!Within(app.viewerPlaneStep, -kPlaneTopStep, kPlaneTopStep)) return Broken("the plane's step in range");
     if (!Within(app.viewerPolyhedron, 1, 5)) return Broken("viewerPolyhedron in 1..5");
     if (app.screen == ScreenViewer) {
-        const int reach = PlaneReachSteps(OpenSolid());
-        if (!Within(PlaneStep(), -reach, reach)) return Broken("the plane within the solid's reach");
+        const Extent extent = PlaneExtent();
+        if (PlaneHeight() < extent.low || PlaneHeight() > extent.high) return Broken("the plane within the solid");
+        if (PlaneTarget() < extent.low || PlaneTarget() > extent.high) return Broken("its target within the solid");
         // The label is the computed section's: a polygon's name fits its corners.
         const Section section = ViewerSection();
         if (!app.viewerPlaneOn && section.name != SectionName::None) return Broken("no plane, no section");

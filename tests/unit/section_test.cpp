@@ -3,9 +3,12 @@
 // to each polygon, and the cone's conic from the plane's angle against the generator's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/cp1251.h"
+#include "viewer/cutting_plane.h"
 #include "viewer/section.h"
 
 namespace {
@@ -229,6 +232,120 @@ TEST(Section, CylinderAndSphereSections) {
     cz /= static_cast<double>(circle.outline.size());
     for (const Vec3& p : circle.outline)
         EXPECT_NEAR(std::hypot(p.x - cx, p.z - cz), std::sqrt(0.49 - 0.25), 1e-6);
+}
+
+// The turn the viewer cuts at for a stored pointer position: a degree of turn a pixel right of
+// 320, half a degree of tilt a pixel below 320, and the plane's lean of 30 degrees.
+Turn AtPointer(double x, double y) {
+    return {x - 320, (y - 320) * 0.5 - 30};
+}
+
+// The names follow the picture. The first two planes cut a polygon with a side far shorter than
+// a pixel, which the screen shows as a corner; the sphere's tangent planes touch it at a point;
+// the thin slices of the cylinder and the cone, and the cone just under its apex, are real
+// sections small enough to slip between the points of a coarse search.
+TEST(Section, NamesFollowWhatTheScreenShows) {
+    const Solid octahedron = RegularSolid(3, RegularScale(3));
+    const struct {
+        const char* what;
+        Solid solid;
+        Turn turn;
+        double height;
+        SectionName name;
+    } rows[] = {
+        {"cube, a triangle with a corner cut by a hair", CubeSolid(1.0), AtPointer(195, 184), 0.62,
+         SectionName::Triangle},
+        {"octahedron, a pentagon with a hair of a sixth side", octahedron, AtPointer(495, 84), -0.04,
+         SectionName::Pentagon},
+        {"sphere, the tangent plane at its top", SphereSolid(), AtPointer(320, 240), 0.70, SectionName::None},
+        {"sphere, the tangent plane at its bottom", SphereSolid(), AtPointer(320, 240), -0.70, SectionName::None},
+        {"sphere, a hair under its top", SphereSolid(), AtPointer(320, 240), 0.6999, SectionName::Circle},
+        {"cylinder on its side, a sliver along it", CylinderSolid(), {0, 90}, 0.4999, SectionName::Rectangle},
+        {"cylinder on its side, touching it", CylinderSolid(), {0, 90}, 0.5, SectionName::None},
+        {"cone upright, just under the apex", ConeSolid(), {0, 0}, 0.6995, SectionName::Circle},
+        {"cone upright, at the apex", ConeSolid(), {0, 0}, 0.7, SectionName::None},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const Section section = CutSolid(row.solid, row.turn, row.height);
+        EXPECT_EQ(section.name, row.name);
+        EXPECT_EQ(section.outline.empty(), row.name == SectionName::None);
+    }
+}
+
+// The number of sides a name says.
+int SidesOfName(SectionName name) {
+    switch (name) {
+    case SectionName::Triangle:
+    case SectionName::RegularTriangle: return 3;
+    case SectionName::Square:
+    case SectionName::Rectangle:
+    case SectionName::Rhombus:
+    case SectionName::Parallelogram:
+    case SectionName::Trapezoid:
+    case SectionName::Quadrilateral: return 4;
+    case SectionName::Pentagon:
+    case SectionName::RegularPentagon: return 5;
+    case SectionName::Hexagon:
+    case SectionName::RegularHexagon: return 6;
+    case SectionName::Heptagon: return 7;
+    case SectionName::Octagon:
+    case SectionName::RegularOctagon: return 8;
+    case SectionName::Nonagon: return 9;
+    case SectionName::Decagon:
+    case SectionName::RegularDecagon: return 10;
+    default: return 0;
+    }
+}
+
+// The section's true polygon, worked out here on its own: where the plane crosses the edges,
+// in order round their centre, and how many of its sides are at least a pixel long.
+int SidesLongerThanAPixel(const Solid& solid, Turn turn, double height) {
+    std::vector<Vec3> points;
+    for (const auto& [i, k] : solid.edges) {
+        const Vec3 a = Turned(solid.vertices[static_cast<std::size_t>(i)], turn);
+        const Vec3 b = Turned(solid.vertices[static_cast<std::size_t>(k)], turn);
+        if ((a.y - height) * (b.y - height) >= 0) continue;
+        const double t = (a.y - height) / (a.y - b.y);
+        points.push_back({a.x + (b.x - a.x) * t, height, a.z + (b.z - a.z) * t});
+    }
+    if (points.size() < 3) return 0;
+    double cx = 0, cz = 0;
+    for (const Vec3& p : points) cx += p.x, cz += p.z;
+    cx /= static_cast<double>(points.size()), cz /= static_cast<double>(points.size());
+    std::sort(points.begin(), points.end(), [&](const Vec3& p, const Vec3& q) {
+        return std::atan2(p.z - cz, p.x - cx) < std::atan2(q.z - cz, q.x - cx);
+    });
+    int sides = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec3& p = points[i];
+        const Vec3& q = points[(i + 1) % points.size()];
+        sides += std::hypot(q.x - p.x, q.z - p.z) >= kPixelUnits;
+    }
+    return sides >= 3 ? sides : 0;
+}
+
+// Over a sampled sweep of turns, tilts and heights of every polyhedron, the name's side count
+// is the count of the sides at least a pixel long.
+TEST(Section, TheNamesSideCountIsTheSidesAPixelLong) {
+    std::vector<Solid> solids{CubeSolid(1.0), RegularSolid(1, 1.0)};
+    for (int p = 1; p <= 5; ++p) solids.push_back(RegularSolid(p, RegularScale(p)));
+    int sections = 0;
+    for (std::size_t s = 0; s < solids.size(); ++s)
+        for (double turn = -178.3; turn < 180; turn += 23.7)
+            for (double tilt = -171.1; tilt < 180; tilt += 19.3)
+                for (double height = -0.93; height < 1.0; height += 0.0617) {
+                    const Turn at{turn, tilt};
+                    const Section section = CutSolid(solids[s], at, height);
+                    const int expected = SidesLongerThanAPixel(solids[s], at, height);
+                    // Past ten sides the name is a plain «многоугольник».
+                    const int named = section.name == SectionName::Polygon ? std::max(expected, 11)
+                                                                           : SidesOfName(section.name);
+                    ASSERT_EQ(named, expected)
+                        << "solid " << s << ", turn " << turn << ", tilt " << tilt << ", height " << height;
+                    sections += expected > 0;
+                }
+    EXPECT_GT(sections, 10000) << "the sweep met many sections";
 }
 
 }  // namespace

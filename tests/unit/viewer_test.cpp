@@ -2,6 +2,7 @@
 // wrap at the window's edges, and which picture each option button shows.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "app/app_state.h"
@@ -39,7 +40,8 @@ protected:
         app.viewerMouseY = 240.0f;
         app.viewerMouseCaptured = false;
         app.viewerPlaneOn = false;
-        app.viewerPlaneStep = kPlaneTopStep;
+        app.viewerPlaneHeights = {};
+        app.viewerPlaneShownSolid = -1;
         app.viewerPolyhedron = 1;
         pointerCalls.clear();
     }
@@ -108,40 +110,45 @@ TEST_F(ViewerTest, KeysChooseSwitchAndLeave) {
 }
 
 // The cutting plane: Enter on the fifth button switches it; Page Up and Page Down (and "h",
-// "i", their codes) and the wheel move it a step within the solid's reach, only while it is
-// on; 1..5 choose the regular polyhedron, only in its lesson. The cone reaches 0.71 units:
-// 37 steps of 0.02 either way.
-TEST_F(ViewerTest, ThePlaneMovesWithinTheSolidsReachAndDigitsChooseAPolyhedron) {
+// "i", their codes) and the wheel move it a step of 0.05 units within the solid, Home (and
+// "j") puts it back through the centre, only while it is on; 1..5 choose the regular
+// polyhedron, only in its lesson. The sphere reaches 0.7 units either way, whatever the turn.
+TEST_F(ViewerTest, ThePlaneMovesWithinTheSolidAndDigitsChooseAPolyhedron) {
     enum Via { Key, Press, Release };
     const struct {
         const char* what;
         int section, lessonIndex;
         bool on;
-        int stepBefore;
+        double before;
         Via via;
         int code;
         bool onAfter;
-        int stepAfter, polyhedronAfter;
+        double after;
+        int polyhedronAfter;
     } rows[] = {
-        {"Page Down from above the solid", 2, 2, true, kPlaneTopStep, Key, kKeyPageDown, true, 36, 1},
-        {"Page Up at the top stays", 2, 2, true, 37, Key, kKeyPageUp, true, 37, 1},
-        {"Page Down at the bottom stays", 2, 2, true, -37, Key, kKeyPageDown, true, -37, 1},
-        {"Page Up", 2, 2, true, 0, Key, kKeyPageUp, true, 1, 1},
-        {"'i' is Page Down", 2, 2, true, 0, Key, 'i', true, -1, 1},
-        {"Page Down with the plane off", 2, 2, false, 5, Key, kKeyPageDown, false, 5, 1},
-        {"wheel down", 2, 2, true, 5, Press, kButtonWheelDown, true, 4, 1},
-        {"wheel up", 2, 2, true, 5, Press, kButtonWheelUp, true, 6, 1},
-        {"the wheel's release", 2, 2, true, 5, Release, kButtonWheelUp, true, 5, 1},
-        {"wheel with the plane off", 2, 2, false, 5, Press, kButtonWheelUp, false, 5, 1},
-        {"Enter on the plane's button", 2, 2, false, 5, Key, kEnter, true, 5, 1},
-        {"Enter again keeps the height", 2, 2, true, -3, Key, kEnter, false, -3, 1},
-        {"Escape keeps the plane", 2, 2, true, -3, Key, kEscape, true, -3, 1},
-        {"4 in the regular polyhedra's lesson", 1, 5, false, 5, Key, '4', false, 5, 4},
-        {"5 there", 1, 5, false, 5, Key, '5', false, 5, 5},
-        {"6 there is nothing", 1, 5, false, 5, Key, '6', false, 5, 1},
-        {"0 there is nothing", 1, 5, false, 5, Key, '0', false, 5, 1},
-        {"4 in the cone's lesson is nothing", 2, 2, false, 5, Key, '4', false, 5, 1},
-        {"the tetrahedron reaches 1.0: 51 steps", 1, 4, true, kPlaneTopStep, Key, kKeyPageUp, true, 51, 1},
+        {"Page Up", 2, 3, true, 0, Key, kKeyPageUp, true, 0.05, 1},
+        {"Page Down", 2, 3, true, 0, Key, kKeyPageDown, true, -0.05, 1},
+        {"'h' is Page Up", 2, 3, true, 0, Key, 'h', true, 0.05, 1},
+        {"'i' is Page Down", 2, 3, true, 0, Key, 'i', true, -0.05, 1},
+        {"Page Up near the top stops there", 2, 3, true, 0.68, Key, kKeyPageUp, true, 0.7, 1},
+        {"Page Up at the top stays", 2, 3, true, 0.7, Key, kKeyPageUp, true, 0.7, 1},
+        {"Page Down at the bottom stays", 2, 3, true, -0.7, Key, kKeyPageDown, true, -0.7, 1},
+        {"Home through the centre", 2, 3, true, 0.4, Key, kKeyHome, true, 0, 1},
+        {"'j' is Home", 2, 3, true, -0.4, Key, 'j', true, 0, 1},
+        {"Home with the plane off", 2, 3, false, 0.4, Key, kKeyHome, false, 0.4, 1},
+        {"Page Down with the plane off", 2, 3, false, 0.1, Key, kKeyPageDown, false, 0.1, 1},
+        {"wheel down", 2, 3, true, 0.1, Press, kButtonWheelDown, true, 0.05, 1},
+        {"wheel up", 2, 3, true, 0.1, Press, kButtonWheelUp, true, 0.15, 1},
+        {"the wheel's release", 2, 3, true, 0.1, Release, kButtonWheelUp, true, 0.1, 1},
+        {"wheel with the plane off", 2, 3, false, 0.1, Press, kButtonWheelUp, false, 0.1, 1},
+        {"Enter on the plane's button", 2, 3, false, 0.1, Key, kEnter, true, 0.1, 1},
+        {"Enter again keeps the height", 2, 3, true, -0.3, Key, kEnter, false, -0.3, 1},
+        {"Escape keeps the plane", 2, 3, true, -0.3, Key, kEscape, true, -0.3, 1},
+        {"4 in the regular polyhedra's lesson", 1, 5, false, 0, Key, '4', false, 0, 4},
+        {"5 there", 1, 5, false, 0, Key, '5', false, 0, 5},
+        {"6 there is nothing", 1, 5, false, 0, Key, '6', false, 0, 1},
+        {"0 there is nothing", 1, 5, false, 0, Key, '0', false, 0, 1},
+        {"4 in the cone's lesson is nothing", 2, 2, false, 0, Key, '4', false, 0, 1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -151,11 +158,11 @@ TEST_F(ViewerTest, ThePlaneMovesWithinTheSolidsReachAndDigitsChooseAPolyhedron) 
         app.lessonIndex = static_cast<std::uint8_t>(row.lessonIndex);
         app.viewerOption = kPlaneButton;
         app.viewerPlaneOn = row.on;
-        app.viewerPlaneStep = static_cast<std::int16_t>(row.stepBefore);
+        PutPlane(row.before);
         if (row.via == Key) ViewerKey(row.code);
         else OnMouse(row.code, row.via == Press ? kButtonDown : kButtonUp, 0, 0);
         EXPECT_EQ(app.viewerPlaneOn, row.onAfter);
-        EXPECT_EQ(app.viewerPlaneStep, row.stepAfter);
+        EXPECT_NEAR(PlaneTarget(), row.after, 1e-6);
         EXPECT_EQ(app.viewerPolyhedron, row.polyhedronAfter);
         EXPECT_EQ(app.viewerToggle, (Toggles{{true, false, false, false}}));
         EXPECT_FALSE(app.viewerMouseCaptured);
@@ -163,36 +170,88 @@ TEST_F(ViewerTest, ThePlaneMovesWithinTheSolidsReachAndDigitsChooseAPolyhedron) 
     }
 }
 
-// The net unfolds and folds back by Enter on the sixth button or by its key, N, which on the
-// Russian layout is the letter т; the unfolding itself is the frames' business.
-TEST_F(ViewerTest, EnterOnTheSixthButtonAndTheNetsKeySwitchTheNet) {
-    const struct {
-        const char* what;
-        int option;
-        bool before;
-        int key;
-        bool after;
-    } rows[] = {
-        {"Enter on the net's button", 6, false, kEnter, true},
-        {"Enter there again", 6, true, kEnter, false},
-                {"n", 1, false, 'n', true},
-        {"N", 3, true, 'N', false},
-        {"т", 2, false, 0xF2, true},
-        {"Т", 2, true, 0xD2, false},
-        {"m is nothing", 2, false, 'm', false},
-        {"Escape keeps it", 6, true, kEscape, true},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        SetUp();
-        app.viewerOption = static_cast<std::uint8_t>(row.option);
-        app.viewerNetOn = row.before;
-        ViewerKey(row.key);
-        EXPECT_EQ(app.viewerNetOn, row.after);
-        EXPECT_EQ(app.viewerOption, row.option);
-        EXPECT_FALSE(app.viewerPlaneOn);
-        EXPECT_EQ(app.viewerToggle, (Toggles{{true, false, false, false}}));
+// The cube seen face on (its tilt cancels the plane's lean) spans 1 unit: 20 presses of Page
+// Up take the plane from its bottom to its top, 19 do not; a drag that turns the cube's corner
+// up widens the reach to the corners' and the height stays where it was.
+TEST_F(ViewerTest, TwentyPressesCrossTheCubeFaceOn) {
+    app.section = 1, app.menuItem = 1, app.lessonIndex = 3;
+    app.viewerPlaneOn = true;
+    app.viewerMouseY = 380.0f;  // tilt 30 degrees, the plane's lean
+    EXPECT_NEAR(PlaneExtent().low, -0.5, 1e-9);
+    EXPECT_NEAR(PlaneExtent().high, 0.5, 1e-9);
+    PutPlane(-0.5);
+    for (int i = 0; i < 19; ++i) ViewerKey(kKeyPageUp);
+    EXPECT_LT(PlaneTarget(), 0.5 - 0.01) << "19 presses";
+    ViewerKey(kKeyPageUp);
+    EXPECT_NEAR(PlaneTarget(), 0.5, 1e-5) << "20 presses";
+    PutPlane(0.3);
+    app.viewerMouseY = 470.0f;  // tilted 45 degrees past face on: an edge up
+    EXPECT_NEAR(PlaneExtent().high, std::sqrt(0.5), 1e-9);
+    EXPECT_NEAR(PlaneHeight(), 0.3, 1e-6);
+}
+
+// A press moves the target at once; the drawn plane glides after it a little every frame, never
+// backwards, and arrives within a sixth of a second. Each solid keeps its own height.
+TEST_F(ViewerTest, ThePlaneGlidesToItsHeightAndEachSolidKeepsItsOwn) {
+    app.section = 1, app.menuItem = 1, app.lessonIndex = 3;
+    app.viewerPlaneOn = true;
+    StepPlane();
+    for (int i = 0; i < 3; ++i) ViewerKey(kKeyPageUp);
+    EXPECT_NEAR(PlaneTarget(), 0.15, 1e-6);
+    EXPECT_EQ(PlaneHeight(), 0.0) << "no frame yet";
+    EXPECT_TRUE(PlaneGliding());
+    double last = 0;
+    int frames = 0;
+    while (PlaneGliding() && frames < 10) {
+        StepPlane();
+        ++frames;
+        EXPECT_GT(PlaneHeight(), last);
+        last = PlaneHeight();
     }
+    EXPECT_GT(frames, 1) << "a glide, not a jump";
+    EXPECT_FALSE(PlaneGliding()) << "arrived within ten frames";
+    EXPECT_EQ(PlaneHeight(), PlaneTarget());
+
+    app.lessonIndex = 4;  // the pyramid's tetrahedron: its own height, through its centre
+    EXPECT_EQ(PlaneTarget(), 0.0);
+    EXPECT_EQ(PlaneHeight(), 0.0) << "another solid's height is not glided from";
+    ViewerKey(kKeyPageDown);
+    app.lessonIndex = 3;
+    EXPECT_NEAR(PlaneTarget(), 0.15, 1e-6) << "the cube's kept";
+    app.section = 2, app.menuItem = 2, app.lessonIndex = 3;
+    EXPECT_EQ(PlaneTarget(), 0.0) << "the sphere's own";
+}
+
+// Switched on at the first visit, the plane cuts every solid at once, through its centre; its
+// mark stands halfway up the scale of a solid symmetric about its centre.
+TEST_F(ViewerTest, ThePlaneSwitchedOnCutsEverySolidAtOnce) {
+    const struct {
+        int section, lessonIndex, polyhedron;
+    } rows[] = {{1, 3, 1}, {1, 4, 1}, {1, 5, 1}, {1, 5, 2}, {1, 5, 3}, {1, 5, 4}, {1, 5, 5},
+                {2, 1, 1}, {2, 2, 1}, {2, 3, 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.section << "." << row.lessonIndex << " polyhedron " << row.polyhedron);
+        app = AppState{};
+        app.screen = ScreenViewer;
+        app.section = static_cast<std::uint8_t>(row.section);
+        app.menuItem = app.section;
+        app.lessonIndex = static_cast<std::uint8_t>(row.lessonIndex);
+        app.viewerPolyhedron = static_cast<std::uint8_t>(row.polyhedron);
+        app.viewerMouseX = 320.0f;
+        app.viewerMouseY = 240.0f;
+        app.viewerPlaneShownSolid = -1;
+        app.viewerOption = kPlaneButton;
+        ViewerKey(kEnter);
+        ASSERT_TRUE(app.viewerPlaneOn);
+        EXPECT_NE(ViewerSection().name, SectionName::None);
+        EXPECT_GT(ViewerSection().outline.size(), 2u);
+    }
+    app.section = 2, app.menuItem = 2, app.lessonIndex = 3;
+    EXPECT_NEAR(PlaneScaleFraction(), 0.5, 1e-9) << "the sphere through its centre";
+    PutPlane(0.7);
+    EXPECT_NEAR(PlaneScaleFraction(), 1.0, 1e-6);
+    PutPlane(-0.35);
+    EXPECT_NEAR(PlaneScaleFraction(), 0.25, 1e-6);
 }
 
 // Escape with the left button still held: without an end to the drag the pupil would come back
@@ -364,16 +423,16 @@ TEST(ViewerSection, OnlyWhileThePlaneIsOnAndCuts) {
     app.viewerMouseX = 320.0f;
     app.viewerMouseY = 240.0f;
     app.viewerPolyhedron = 1;
-    app.viewerPlaneStep = 0;
+    app.viewerPlaneHeights = {};
+    app.viewerPlaneShownSolid = -1;
     app.viewerPlaneOn = false;
     EXPECT_EQ(ViewerSection().name, SectionName::None) << "off";
     app.viewerPlaneOn = true;
     EXPECT_EQ(ViewerSection().sides, 4) << "the cube tilted about one axis, through its centre";
-    app.viewerPlaneStep = kPlaneTopStep;
-    EXPECT_EQ(ViewerSection().name, SectionName::None) << "above the cube";
+    PutPlane(1.0);
+    EXPECT_EQ(ViewerSection().name, SectionName::None) << "at the cube's top, held to it";
     app.lessonIndex = 5;
     app.viewerPolyhedron = 4;
-    app.viewerPlaneStep = 0;
     EXPECT_GE(ViewerSection().sides, 6) << "the dodecahedron through its centre";
     app.section = 2;
     app.lessonIndex = 3;

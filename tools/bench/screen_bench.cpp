@@ -27,6 +27,7 @@
 #include "render/kept_layer.h"
 #include "tools/bench/bench_table.h"
 #include "tools/bench/in_process.h"
+#include "viewer/cutting_plane.h"
 
 namespace {
 
@@ -108,14 +109,14 @@ std::vector<ScreenCase> Screens() {
         cases.push_back({name + ", section", [=] {
                              ToViewer(solid.section, solid.lessonIndex, kOpened);
                              app.viewerPlaneOn = true;
-                             app.viewerPlaneStep = 0;
+                             PutPlane(0.0);
                          }});
     }
     cases.push_back({"viewer dodecahedron, section", [] {
                          ToViewer(1, 5, kOpened);
                          app.viewerPolyhedron = 4;
                          app.viewerPlaneOn = true;
-                         app.viewerPlaneStep = 0;
+                         PutPlane(0.0);
                      }});
     cases.push_back({"test question", [] {
                          ToLessonList(1);

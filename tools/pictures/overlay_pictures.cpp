@@ -46,16 +46,19 @@ void DrawHelpStrip1(cairo_t* cr) {
     SetColour(cr, kGold);
     SetFont(cr, Face::SansBold, 12);
     DrawText(cr, 6, kRowH / 2 + 4.4, "Клавиши");
-    // The viewer's own keys, small at the right: the drag, the cutting plane, the choice of
-    // a regular polyhedron.
+    // The viewer's own keys, small at the right: the drag and the choice of a regular
+    // polyhedron, the cutting plane and its return to the centre, the net.
     SetColour(cr, Bytes(170, 195, 255));
-    DrawTextFit(cr, Face::Sans, 8.4, kStripW - 6, kRowH / 2 - 2, 110, "мышь — вращать фигуру",
+    DrawTextFit(cr, Face::Sans, 8.4, kStripW - 6, kRowH / 2 - 2, 110, "мышь — вращать, 1–5 — тело",
                 Align::Right);
     DrawTextFit(cr, Face::Sans, 8.4, kStripW - 6, kRowH / 2 + 8, 110, "PgUp PgDn, колесо — сечение",
                 Align::Right);
     DrawHelpRow(cr, 1, {"F1"}, "эта справка");
     SetColour(cr, Bytes(170, 195, 255));
-    DrawTextFit(cr, Face::Sans, 8.4, kStripW - 6, kRowH + kRowH / 2 + 3, 60, "1–5 — тело",
+    // Right of "эта справка", which ends some 58 units short of the strip's edge.
+    DrawTextFit(cr, Face::Sans, 7.6, kStripW - 6, kRowH + kRowH / 2 - 2, 54, "Home — в центр",
+                Align::Right);
+    DrawTextFit(cr, Face::Sans, 7.6, kStripW - 6, kRowH + kRowH / 2 + 7.5, 54, "N — развёртка",
                 Align::Right);
 }
 
