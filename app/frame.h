@@ -10,7 +10,8 @@
 //   DrawExerciseArea  the answer field activates the Russian layout for the rest of the run
 //                     (DecideExerciseArea also closes the field: lesson.exerciseTyping false
 //                     off an exercise page and after a verdict)
-//   DrawViewer        the cutting plane glides a step towards the height it was moved to
+//   DrawViewer        the cutting plane glides a step towards the height it was moved to, the
+//                     net unfolds or folds back a step (app.viewerNetPhase)
 //   DrawFigure        the viewer's figure: app.viewerFigure from the open lesson; then
 //                     WrapStoredPointer wraps the stored pointer and moves the real one
 // Every other draw procedure only reads the state.

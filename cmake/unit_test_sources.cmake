@@ -26,8 +26,10 @@ set(VELLOMIR_VIEWER_TEST_SOURCES
     ${PROJECT_SOURCE_DIR}/tests/unit/pointer_spies.cpp
     ${PROJECT_SOURCE_DIR}/tests/unit/viewer_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/unit/section_test.cpp
+    ${PROJECT_SOURCE_DIR}/tests/unit/net_test.cpp
     ${PROJECT_SOURCE_DIR}/viewer/drag.cpp
     ${PROJECT_SOURCE_DIR}/viewer/section.cpp
     ${PROJECT_SOURCE_DIR}/viewer/cutting_plane.cpp
+    ${PROJECT_SOURCE_DIR}/viewer/net.cpp
     ${PROJECT_SOURCE_DIR}/viewer/viewer_keys.cpp
 )

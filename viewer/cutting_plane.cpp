@@ -8,6 +8,7 @@
 #include "app/app_state.h"
 #include "lessons/lesson_table.h"
 #include "platform/cp1251.h"
+#include "viewer/net.h"
 #include "viewer/viewer_rules.h"
 
 namespace {
@@ -95,7 +96,7 @@ double PlaneScaleFraction() {
 }
 
 Section ViewerSection() {
-    if (!app.viewerPlaneOn) return Section{};
+    if (!app.viewerPlaneOn || NetShown()) return Section{};
     return CutSolid(OpenSolid(), PlaneTurn(), PlaneHeight());
 }
 

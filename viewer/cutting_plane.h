@@ -31,7 +31,8 @@ double PlaneHeight();
 // Where the drawn height lies between the solid's bottom (0) and top (1) along the normal.
 double PlaneScaleFraction();
 
-// The section shown: nothing unless the plane is on and cuts the open lesson's solid.
+// The section shown: nothing unless the plane is on and cuts the open lesson's solid, and
+// nothing while the solid is shown as its net.
 Section ViewerSection();
 
 // Moves the plane by the steps given (up positive), within the open solid's extent; nothing

@@ -12,6 +12,8 @@
 #include "lessons/lesson_table.h"
 #include "viewer/cutting_plane.h"
 #include "viewer/drag.h"
+#include "viewer/net.h"
+#include "viewer/net_figure.h"
 #include "viewer/viewer_rules.h"
 
 namespace {
@@ -225,7 +227,9 @@ void DrawFigure() {
     glTranslatef(0.0f, 0.0f, kFigureDepth);
     const float turn = (app.viewerMouseX - kPointerCentreX) * kTurnPerPixel;
     const float tilt = (app.viewerMouseY - kTiltZeroY) * kTiltPerPixel;
-    if (app.viewerPlaneOn) {
+    // The net, on its way out, back or flat, stands for the solid; the cutting plane waits.
+    const bool net = NetShown();
+    if (app.viewerPlaneOn && !net) {
         DrawPlane();
         // Everything on the pupil's side of the plane is cut away. The solid turns about its
         // own axis and then tilts about the view's horizontal one, so that the fixed plane can
@@ -247,6 +251,13 @@ void DrawFigure() {
     glDisable(GL_CULL_FACE);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
 
+    if (net) {
+        DrawNet(OpenSolid());
+        glPopMatrix();
+        WrapStoredPointer();
+        RestoreCommonState();
+        return;
+    }
     if (toggle[3] && IsPolyhedra()) DrawEdges(figure);
     if (toggle[3] && IsRevolution()) DrawAxis();
     if (toggle[4] && IsPolyhedra()) DrawVertices(figure);

@@ -14,6 +14,7 @@
 #include "render/textures.h"
 #include "viewer/cutting_plane.h"
 #include "viewer/figure.h"
+#include "viewer/net.h"
 #include "viewer/viewer_rules.h"
 
 namespace {
@@ -59,6 +60,7 @@ TextureName ButtonTexture(int button) {
 }
 
 constexpr auto kNoSection = Cp1251<40>("Сечение: нет — PgUp, PgDn");
+constexpr auto kNoNet = Cp1251<40>("У шара нет развёртки");
 
 void DrawLabels(const Section& section) {
     int y = kLabelFirstLine;
@@ -67,14 +69,19 @@ void DrawLabels(const Section& section) {
         DrawTextLiteral(kLabelLeft, y, PolyhedronName(app.viewerPolyhedron));
         y += kLabelLinePitch;
     }
-    if (!app.viewerPlaneOn) return;
+    if (app.viewerNetOn && !HasNet(OpenSolid())) {
+        glColor3ub(255, 255, 255);
+        DrawTextLiteral(kLabelLeft, y, kNoNet.View());
+        y += kLabelLinePitch;
+    }
+    if (!app.viewerPlaneOn || NetShown()) return;
     glColor3ub(kSectionColour.r, kSectionColour.g, kSectionColour.b);
     // With the plane on and nothing cut the label says how to reach the solid.
     DrawTextLiteral(kLabelLeft, y, section.name == SectionName::None ? kNoSection.View() : SectionLabel(section.name));
 }
 
 void DrawHeightScale() {
-    if (!app.viewerPlaneOn) return;
+    if (!app.viewerPlaneOn || NetShown()) return;
     const Colour c = kScaleColour;
     DrawRect(kScaleLeft, kScaleTop, kScaleWidth, kScaleHeight, c.r, c.g, c.b);
     const int ends = kScaleMarkWidth / 2;
@@ -89,6 +96,7 @@ void DrawHeightScale() {
 
 void DrawViewer() {
     StepPlane();
+    StepNet();
     const Section section = ViewerSection();
     SetProjection(false);
     DrawRect(0, 0, 640, 445, 0, 0, 50);

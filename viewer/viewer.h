@@ -7,3 +7,6 @@
 void DrawViewer();
 // One key of the code space of platform/keys.h (viewer_keys.cpp).
 void ViewerKey(int key);
+// Whether the screen moves on its own: the plane gliding to its height or the net unfolding
+// or folding back. Otherwise a frame changes only with a key, the pointer or the window.
+bool ViewerMoving();

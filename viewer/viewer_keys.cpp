@@ -9,6 +9,7 @@
 #include "platform/keys.h"
 #include "viewer/cutting_plane.h"
 #include "viewer/drag.h"
+#include "viewer/net.h"
 #include "viewer/viewer.h"
 #include "viewer/viewer_rules.h"
 
@@ -70,3 +71,7 @@ void ViewerKey(int key) {
     app.viewerOption = static_cast<std::uint8_t>(option);
 }
 
+
+bool ViewerMoving() {
+    return PlaneGliding() || NetMoving();
+}

@@ -1,7 +1,7 @@
 // The real program's viewer: opened with Space on the cone lesson, the solid turned by a drag
 // with the left button, and Escape back to the same page, during a drag as well; the cutting
-// plane through the cube at once, moved and brought back, and the regular polyhedra chosen by
-// their keys.
+// plane through the cube at once, moved and brought back, the cone's net unfolded and folded
+// back, and the regular polyhedra chosen by their keys.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -185,6 +185,25 @@ TEST_F(ViewerE2E, ThePlaneCutsTheCubeAtOnceAndTheLabelNamesTheSection) {
     EXPECT_NE(Label(turned, 32, kSection), 22) << "no longer a rectangle";
     EXPECT_GT(SectionInMiddle(turned), 1000);
 
+    program_.Keys({"Escape"});
+    program_.WaitForShot("the page", OnLessonPage);
+    LeaveProgram();
+}
+
+// The cone lesson: N unfolds the cone into its net, which spreads wider than the cone and comes
+// to rest; N again folds it back into the very cone it was.
+TEST_F(ViewerE2E, TheConeUnfoldsIntoItsNetAndFoldsBack) {
+    OpenConeLesson();
+    program_.Keys({"space"});
+    const Screenshot cone = ViewerAtRest("the cone");
+    program_.Keys({"n"});
+    program_.WaitForShot("the net on its way", [&](const Screenshot& s) { return InMiddle(cone, s) > 0; });
+    const Screenshot net = ViewerAtRest("the cone's net");
+    EXPECT_GT(InMiddle(cone, net), 5000);
+    EXPECT_EQ(SectionInMiddle(net), 0);
+    program_.Keys({"n"});
+    program_.WaitForShot("folding back", [&](const Screenshot& s) { return InMiddle(net, s) > 0; });
+    EXPECT_EQ(InMiddle(cone, ViewerAtRest("the cone again")), 0) << "folded back into the cone";
     program_.Keys({"Escape"});
     program_.WaitForShot("the page", OnLessonPage);
     LeaveProgram();

@@ -604,6 +604,52 @@ TEST_F(ViewerRenderTest, UnderThePlaneTheVerticesAreOnlyTheSolidsCornersLeft) {
     }
 }
 
+// The net's button unfolds the solid over a second of frames into a net drawn lit with its
+// outlines, wider than the solid; switched off, it folds back over as many frames into exactly
+// the solid's picture. The sphere has none and says so.
+TEST_F(ViewerRenderTest, TheNetUnfoldsAndFoldsBackIntoTheSolid) {
+    constexpr Rgb kOutline{10, 10, 40};
+    for (const auto& [section, lessonIndex] : {std::pair{1, 3}, {1, 4}, {2, 1}, {2, 2}}) {
+        SCOPED_TRACE(testing::Message() << section << "." << lessonIndex);
+        Show(section, lessonIndex, kFilled);
+        const Frame solid = DrawFrame();
+        ViewerKey('n');
+        Frame frame = DrawFrame();
+        EXPECT_GT(app.viewerNetPhase, 0.0f);
+        EXPECT_LT(app.viewerNetPhase, 0.05f) << "a step a frame";
+        for (int i = 0; i < 70; ++i) frame = DrawFrame();
+        EXPECT_EQ(app.viewerNetPhase, 1.0f);
+        SaveScreenshot(frame, "viewer_net_" + std::to_string(section) + "_" + std::to_string(lessonIndex));
+        const Look flat = LookInBox(frame), whole = LookInBox(solid);
+        EXPECT_GT(flat.lit, 3000);
+        EXPECT_GT(frame.CountInOverlay(kBoxX, kBoxY, kBoxW, kBoxH, kOutline), 100) << "the pieces' outlines";
+        int litOutsideSolid = 0;
+        for (int py = 0; py < frame.height; ++py)
+            for (int px = 0; px < frame.width; ++px)
+                litOutsideSolid += IsLit(frame.Pixel(px, py)) && solid.Pixel(px, py) == kGrey;
+        EXPECT_GT(litOutsideSolid, 2000) << "the net spreads past the solid";
+        EXPECT_GT(whole.lit, 0);
+
+        ViewerKey('n');
+        for (int i = 0; i < 70; ++i) frame = DrawFrame();
+        EXPECT_EQ(app.viewerNetPhase, 0.0f);
+        int differing = 0;
+        for (int py = 0; py < frame.height; ++py)
+            for (int px = 0; px < frame.width; ++px)
+                differing += frame.Pixel(px, py) != solid.Pixel(px, py);
+        EXPECT_EQ(differing, 0) << "folded back, the solid as it was";
+    }
+
+    Show(2, 3, kFilled);
+    const Frame sphere = DrawFrame();
+    ViewerKey('n');
+    const Frame asked = DrawFrame();
+    SaveScreenshot(asked, "viewer_net_sphere");
+    EXPECT_EQ(LookInBox(asked).lit, LookInBox(sphere).lit) << "the sphere stays";
+    EXPECT_GT(InLine(asked, 20, 32, 400, kWhite), 0) << "«У шара нет развёртки»";
+    EXPECT_EQ(InLine(sphere, 20, 32, 400, kWhite), 0);
+}
+
 // The wrap of a stored position past an edge happens in the frame that draws it.
 TEST_F(ViewerRenderTest, AFrameWrapsTheStoredPointerPosition) {
     Show(1, 3, kFilled);

@@ -84,6 +84,7 @@ std::string CheckLessons() {
 std::string CheckViewer() {
     if (!Within(app.viewerOption, 1, kViewerButtons)) return Broken("viewerOption in 1..6");
     if (!Within(app.viewerPolyhedron, 1, 5)) return Broken("viewerPolyhedron in 1..5");
+    if (app.viewerNetPhase < 0.0f || app.viewerNetPhase > 1.0f) return Broken("the net's phase in 0..1");
     if (app.screen == ScreenViewer) {
         const Extent extent = PlaneExtent();
         if (PlaneHeight() < extent.low || PlaneHeight() > extent.high) return Broken("the plane within the solid");
