@@ -6,12 +6,12 @@
 
 // The first stage of the lesson screen's keys. Returns 0 when the answer field took the key,
 // else the key unchanged. Enter opens the field on an exercise page that could be read; in the
-// field every key with a glyph is typed (the control codes are taken and dropped), Backspace
-// removes the last character, Escape closes the field without a check, and Enter checks the
-// answer without its leading and trailing spaces (and still goes on). The field takes as many
-// characters as it shows. Once the exercise is over (solved, or no attempts left) on a page
-// with a worked solution, F2 shows the solution in place of the page text; F2 or Escape goes
-// back to the page.
+// field every key with a glyph is typed (the control codes and every key from the special-key
+// callback are taken and dropped: platform/field_keys.h), Backspace removes the last character,
+// Escape closes the field without a check, and Enter checks the answer without its leading and
+// trailing spaces (and still goes on). The field takes as many characters as it shows. Once
+// the exercise is over (solved, or no attempts left) on a page with a worked solution, F2
+// shows the solution in place of the page text; F2 or Escape goes back to the page.
 int ExerciseKey(int key);
 
 // What the exercise area shows on a frame: nothing (a theory page), the open field with the

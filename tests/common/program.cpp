@@ -11,7 +11,7 @@
 
 #include "app/app_state.h"
 #include "app/dispatch.h"
-#include "app/frame_key.h"
+#include "app/frame_loop.h"
 #include "app/gl_setup.h"
 #include "app/startup.h"
 #include "lessons/lesson_state.h"

@@ -13,6 +13,7 @@
 #include "lessons/exercise.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_screen.h"
+#include "platform/field_keys.h"
 #include "platform/keys.h"
 #include "unit/lesson_spies.h"
 
@@ -201,7 +202,9 @@ TEST_F(LessonPagesTest, TheTypedTextAndTheSolutionViewDoNotStay) {
     LessonNavigate(NavRight);
     EXPECT_EQ(lesson.lessonSolution[1].View(), "solution");
     Answer("a");
+    keyOrigin = KeyOrigin::Special;
     LessonKey(kKeyF2);
+    keyOrigin = KeyOrigin::Keyboard;
     ASSERT_TRUE(lesson.solutionShown);
     LessonNavigate(NavRight);
     EXPECT_FALSE(lesson.solutionShown);
