@@ -128,7 +128,9 @@ TEST(LessonE2E, TheWorkedSolutionAndTheAttemptsKeptForTheRun) {
 
     program.Keys({"Right"});
     program.WaitForShot("the hint on page 4", ShowsHint);
-    program.Keys({"Return", "r", "e", "comma", "Return"});
+    program.Keys({"Return"});
+    program.WaitForShot("the answer field on page 4", ShowsAnswerField);
+    program.Keys({"r", "e", "comma", "Return"});
     program.WaitForShot("right, the solution offered", [](const Screenshot& shot) {
         return ShowsRightVerdict(shot) && WhiteUnderTheVerdict(shot) > 0;
     });

@@ -137,7 +137,12 @@ TEST_F(PreviewE2E, AWorkedSolutionIsThePixelsTheProgramDraws) {
     const Image preview = Preview({"--solution", (folder_.Path() / "geometry/mngr_telo_3.vlm").string()});
     Program program(server_, folder_.Path().string());
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
-    program.Keys({"space", "Return", "Return", "Right", "Right", "Return", "r", "e", "comma", "Return", "F2"});
+    program.Keys({"space", "Return", "Return", "Right", "Right"});
+    program.WaitForShot("the hint on page 3", ShowsHint);
+    // The field's layout makes the Latin keys Russian once the field is shown.
+    program.Keys({"Return"});
+    program.WaitForShot("the answer field", ShowsAnswerField);
+    program.Keys({"r", "e", "comma", "Return", "F2"});
     const Screenshot shot = program.WaitForShot("the preview's picture of the solution", [&](const Screenshot& candidate) {
         return candidate.width == preview.width && candidate.height == preview.height &&
                Compare(candidate, preview, 0, 38, kOverlayWidth, 407).pixels == 0;
