@@ -16,8 +16,9 @@ turns a lit cube, pyramid, cylinder, cone or sphere with the mouse, and takes
 a ten-question test that ends in a school mark from 2 to 5. It needs no
 graphics card: Mesa's software renderer is enough.
 .
-Two tools for teachers come with it: vellomir-check checks the lessons and
-tests of a data folder, vellomir-preview draws a page into a PNG file.
+Three tools for teachers come with it: vellomir-check checks the lessons and
+tests of a data folder, vellomir-preview draws a page into a PNG file, and
+vellomir-journal reports the class journal's test results.
 .
 Велломир: уроки, упражнения, объёмные модели и тесты по стереометрии.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

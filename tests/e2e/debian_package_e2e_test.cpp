@@ -38,6 +38,9 @@ std::set<std::string> PackageFilesBesideTheData() {
         "/usr/share/man/man1/vellomir-check.1.gz",
         "/usr/share/man/ru/man1/vellomir.1.gz",
         "/usr/share/man/ru/man1/vellomir-check.1.gz",
+        "/usr/bin/vellomir-journal",
+        "/usr/share/man/man1/vellomir-journal.1.gz",
+        "/usr/share/man/ru/man1/vellomir-journal.1.gz",
         "/usr/bin/vellomir-preview",
         "/usr/share/man/man1/vellomir-preview.1.gz",
         "/usr/share/man/ru/man1/vellomir-preview.1.gz",
@@ -138,6 +141,7 @@ TEST(DebianPackageE2E, InstallsUnderUsrAndStartsFromItsMenuEntry) {
 
     // The content check finds the installed data by its own place and passes it.
     ExpectCheckPassesOnItsData(root / "usr");
+    ExpectJournalReportFindsItsData(root / "usr");
 
     // The menu entry names the launcher in /usr, not in a folder the package was made in.
     const fs::path entry = root / "usr/share/applications/vellomir.desktop";
