@@ -252,8 +252,9 @@ TEST(JournalPage, TwentyRunsOfThreeMachinesInABrowser) {
     for (const auto& [name, rgb] : wanted) EXPECT_GT(colours[name], 200) << name;
     EXPECT_GT(white, width * height / 2);
 
-    // Printed: A4 pages (595 x 842 points).
-    const fs::path pdf = folder.Path() / "report.pdf";
+    // Printed: A4 pages (595 x 842 points), each test from a page of its own.
+    const fs::path pdf = fs::path(VELLOMIR_BUILD_DIR) / "journal_report.pdf";
+    fs::remove(pdf);
     TempFolder printProfile;
     std::vector<std::string> print = Chromium(printProfile.Path());
     print.insert(print.end(), {"--no-pdf-header-footer", "--print-to-pdf=" + pdf.string(), "file://" + page.string()});
@@ -262,6 +263,10 @@ TEST(JournalPage, TwentyRunsOfThreeMachinesInABrowser) {
     const std::string document = ReadAll(pdf);
     EXPECT_TRUE(document.starts_with("%PDF"));
     EXPECT_TRUE(Has(document, "/MediaBox [0 0 594.95996 841.91998]")) << document.substr(0, 2000);
+    int pages = 0;
+    for (std::size_t at = document.find("/Type /Page"); at != std::string::npos; at = document.find("/Type /Page", at + 1))
+        pages += document.compare(at, 12, "/Type /Pages") != 0;
+    EXPECT_GE(pages, 2);
 }
 
 }  // namespace

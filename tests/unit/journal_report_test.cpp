@@ -132,6 +132,9 @@ TEST(JournalReport, QuestionsWrongSharesAndTheWrongOptionChosenMost) {
     EXPECT_EQ(second.answered, 4);
     EXPECT_EQ(second.commonWrongOption, 1);  // the lower of the tie
     EXPECT_EQ(second.commonWrongCount, 1);
+    // 2 of 3 is 67 %, 1 of 6 is 17 %: to the nearest whole.
+    EXPECT_EQ((QuestionResult{.answered = 3, .wrong = 2}).WrongPercent(), 67);
+    EXPECT_EQ((QuestionResult{.answered = 6, .wrong = 1}).WrongPercent(), 17);
     const QuestionResult& never = report.questions[2];
     EXPECT_EQ(never.number, 9);
     EXPECT_EQ(never.answered, 0);

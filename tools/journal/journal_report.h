@@ -39,8 +39,8 @@ struct QuestionResult {
     int wrong = 0;      // of them answered wrong
     int commonWrongOption = 0;  // the wrong option chosen most (the lowest of a tie); 0 when none
     int commonWrongCount = 0;   // times it was chosen
-    // Wrong answers per 100 answers, rounded down; 0 for a question never answered.
-    int WrongPercent() const { return answered == 0 ? 0 : wrong * 100 / answered; }
+    // Wrong answers per 100 answers, to the nearest whole; 0 for a question never answered.
+    int WrongPercent() const { return answered == 0 ? 0 : (wrong * 200 + answered) / (2 * answered); }
 };
 
 struct TestMarks {

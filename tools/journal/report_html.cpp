@@ -51,9 +51,10 @@ p { margin: 1mm 0; }
 table { border-collapse: collapse; width: 100%; }
 th, td { border: 0.25mm solid #a8a8a8; padding: 0.8mm 1.6mm; text-align: left; vertical-align: top; }
 th { background: #e8edf4; font-weight: bold; }
-td.number { text-align: right; white-space: nowrap; }
+td.number, td.time { text-align: right; white-space: nowrap; }
 thead { display: table-header-group; }
-tr, figure, .skipped { break-inside: avoid; }
+tr, figure, .skipped, .keep { break-inside: avoid; }
+h2, h3, figcaption { break-after: avoid; }
 figure { margin: 2mm 0; }
 figcaption { font-weight: bold; margin-bottom: 1mm; }
 svg { display: block; max-width: 100%; height: auto; }
@@ -127,7 +128,7 @@ void AppendPupils(std::string& out, const ClassReport& report, int test) {
         if (p.test != test) continue;
         out += "<tr><td>" + Escape(p.pupil) + "</td><td>" + Escape(p.className) + "</td><td class=\"number\">" +
                std::to_string(p.attempts) + "</td><td class=\"number\">" + std::to_string(p.unfinished) +
-               "</td><td class=\"number\">" + Mark(p.lastMark) + "</td><td>" +
+               "</td><td class=\"number\">" + Mark(p.lastMark) + "</td><td class=\"time\">" +
                (p.lastMark == 0 ? std::string() : Escape(ShortTime(p.lastTime))) + "</td><td class=\"number\">" +
                Mark(p.bestMark) + "</td></tr>\n";
     }
@@ -135,8 +136,9 @@ void AppendPupils(std::string& out, const ClassReport& report, int test) {
 }
 
 void AppendQuestions(std::string& out, const ClassReport& report, const TestQuestions& texts, int test) {
-    out += "<h3>Вопросы</h3>\n<figure>\n<figcaption>Доля неверных ответов на каждый вопрос, сначала самые "
-           "трудные</figcaption>\n" + WrongChart(report, test) + "</figure>\n";
+    // The heading goes with its chart onto the next page rather than stay behind alone.
+    out += "<div class=\"keep\">\n<h3>Вопросы</h3>\n<figure>\n<figcaption>Доля неверных ответов на каждый вопрос, "
+           "сначала самые трудные</figcaption>\n" + WrongChart(report, test) + "</figure>\n</div>\n";
     if (!texts.error.empty())
         out += "<p class=\"note\">Тексты вопросов не прочитаны: " + Escape(texts.fileName) + ": " + Escape(texts.error) +
                "</p>\n";
