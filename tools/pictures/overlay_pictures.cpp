@@ -25,10 +25,10 @@ void DrawHelpBackground(cairo_t* cr, int index) {
     if (index < 3) FillRect(cr, 6, kStripH - 0.8, kStripW - 12, 0.8, Bytes(70, 95, 180));
 }
 
-// One row: key caps from x = 6, then the explanation at kTextX.
-void DrawHelpRow(cairo_t* cr, int row, std::initializer_list<const char*> keys, const char* text) {
+// One row: key caps from x (6 unless given), then the explanation at kTextX (or textX).
+void DrawHelpRow(cairo_t* cr, int row, std::initializer_list<const char*> keys, const char* text,
+                 double x = 6, double textX = kTextX) {
     const double top = row * kRowH + (kRowH - kKeyH) / 2;
-    double x = 6;
     for (const char* key : keys) {
         const double w = KeyCapWidth(cr, key, kKeyLabel, kKeyH);
         DrawKeyCap(cr, x, top, w, kKeyH, key, kKeyLabel);
@@ -36,7 +36,7 @@ void DrawHelpRow(cairo_t* cr, int row, std::initializer_list<const char*> keys, 
     }
     SetColour(cr, kWhite);
     SetFont(cr, Face::Sans, kHelpText);
-    DrawText(cr, kTextX, row * kRowH + kRowH / 2 + 3.4, text);
+    DrawText(cr, textX, row * kRowH + kRowH / 2 + 3.4, text);
 }
 
 }  // namespace
@@ -46,20 +46,16 @@ void DrawHelpStrip1(cairo_t* cr) {
     SetColour(cr, kGold);
     SetFont(cr, Face::SansBold, 12);
     DrawText(cr, 6, kRowH / 2 + 4.4, "Клавиши");
-    // The viewer's own keys, small at the right: the drag and the choice of a regular
-    // polyhedron, the cutting plane and its return to the centre, the net.
+    // The viewer's own keys, small at the right: the drag and the net, the cutting plane; its
+    // return to the centre and the choice of a regular polyhedron beside "3D-модель".
     SetColour(cr, Bytes(170, 195, 255));
-    DrawTextFit(cr, Face::Sans, 8.4, kStripW - 6, kRowH / 2 - 2, 110, "мышь — вращать, 1–5 — тело",
+    DrawTextFit(cr, Face::Sans, 8.4, kStripW - 6, kRowH / 2 - 2, 110, "мышь — вращать, N — развёртка",
                 Align::Right);
     DrawTextFit(cr, Face::Sans, 8.4, kStripW - 6, kRowH / 2 + 8, 110, "PgUp PgDn, колесо — сечение",
                 Align::Right);
-    DrawHelpRow(cr, 1, {"F1"}, "эта справка");
-    SetColour(cr, Bytes(170, 195, 255));
-    // Right of "эта справка", which ends some 58 units short of the strip's edge.
-    DrawTextFit(cr, Face::Sans, 7.6, kStripW - 6, kRowH + kRowH / 2 - 2, 54, "Home — в центр",
-                Align::Right);
-    DrawTextFit(cr, Face::Sans, 7.6, kStripW - 6, kRowH + kRowH / 2 + 7.5, 54, "N — развёртка",
-                Align::Right);
+    // F1 and, after an exercise is over, F2 for its worked solution.
+    DrawHelpRow(cr, 1, {"F1"}, "справка");
+    DrawHelpRow(cr, 1, {"F2"}, "разбор", 114, 138);
 }
 
 void DrawHelpStrip2(cairo_t* cr) {
@@ -71,7 +67,12 @@ void DrawHelpStrip2(cairo_t* cr) {
 void DrawHelpStrip3(cairo_t* cr) {
     DrawHelpBackground(cr, 2);
     DrawHelpRow(cr, 0, {"Enter"}, "открыть, ответить");
-    DrawHelpRow(cr, 1, {"Пробел"}, "3D-модель фигуры");
+    DrawHelpRow(cr, 1, {"Пробел"}, "3D-модель");
+    SetColour(cr, Bytes(170, 195, 255));
+    DrawTextFit(cr, Face::Sans, 7.6, kStripW - 6, kRowH + kRowH / 2 - 2, 70, "1–5 — тело",
+                Align::Right);
+    DrawTextFit(cr, Face::Sans, 7.6, kStripW - 6, kRowH + kRowH / 2 + 7.5, 70, "Home — в центр",
+                Align::Right);
 }
 
 void DrawHelpStrip4(cairo_t* cr) {
