@@ -6,22 +6,40 @@
 
 namespace {
 constexpr double kFieldOfView = 45.0;  // degrees, vertical
-constexpr double kAspect = 4.0 / 3.0;  // whatever the window's real shape
+constexpr double kLayoutAspect = 4.0 / 3.0;  // the overlay's shape, 640 x 480 units
 constexpr double kNear = 0.1;
 constexpr double kFar = 100.0;
 constexpr float kEyeDistance = 10.0f;
 }  // namespace
 
+namespace {
+
+void SetPerspective(double aspect) {
+    glEnable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(kFieldOfView, aspect, kNear, kFar);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(0.0f, 0.0f, -kEyeDistance);
+}
+
+}  // namespace
+
+double WindowAspect(int width, int height) {
+    return width > 0 && height > 0 ? static_cast<double>(width) / height : kLayoutAspect;
+}
+
+void SetStretchedPerspective() {
+    SetPerspective(kLayoutAspect);
+}
+
 void SetProjection(bool perspective) {
     if (perspective) {
-        glEnable(GL_LIGHTING);
-        glEnable(GL_DEPTH_TEST);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        gluPerspective(kFieldOfView, kAspect, kNear, kFar);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glTranslatef(0.0f, 0.0f, -kEyeDistance);
+        GLint viewport[4];
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        SetPerspective(WindowAspect(viewport[2], viewport[3]));
     } else {
         glDisable(GL_LIGHTING);
         glDisable(GL_DEPTH_TEST);

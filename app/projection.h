@@ -6,10 +6,18 @@
 inline constexpr double kOverlayWidth = 640.0;   // overlay units
 inline constexpr double kOverlayHeight = 480.0;  // overlay units
 
-// true: the 3D perspective (45 degrees, aspect 4/3, eye 10 units back), lighting and depth
-// test on. false: the 640 x 480 overlay, origin bottom left, lighting and depth test off.
-// Either way the matrix mode is GL_MODELVIEW on return.
+// true: the 3D perspective (45 degrees, the window's own aspect, eye 10 units back), lighting
+// and depth test on: a sphere is round on every screen, and a solid's size follows the
+// window's height. false: the 640 x 480 overlay, origin bottom left, lighting and depth test
+// off. Either way the matrix mode is GL_MODELVIEW on return.
 void SetProjection(bool perspective);
+
+// The same perspective at the overlay's aspect of 4/3, stretched over the window as the overlay
+// is: for 3D drawings that fill a place of the layout, as the page's rows of bars do.
+void SetStretchedPerspective();
+
+// The aspect of a window of the size given, width over height; 4/3 for an empty one.
+double WindowAspect(int width, int height);
 
 // Ambient reflectance of the front material; values above 1 pass unclamped.
 void SetMaterialColor(float red, float green, float blue);

@@ -106,8 +106,8 @@ void DrawPageLayer(int x, int y, const ExerciseArea& area) {
     for (int i = 1; i <= kTextLines; ++i)
         DrawTextBlock(x, y + kLineSpacing * (i - 1), ShownLine(i).View());
     DrawPageNumber();
-    if (const int k = FigurePicture(); k != 0) DrawImage(10, 390, 215, 50, texView[k]);
-    DrawImage(230, 290, 400, 150, lesson.pageTexture);
+    if (const int k = FigurePicture(); k != 0) DrawPicture(10, 390, 215, 50, texView[k]);
+    DrawPicture(230, 290, 400, 150, lesson.pageTexture);
     DrawExerciseText(area);
 }
 
@@ -141,11 +141,11 @@ void DrawListLayer() {
         DrawText(245, 170 + 20 * (i - 1), app.topicTitles[i][column].View());
     }
     DrawRect(0, 10, 640, 120, 10, 0, 120);
-    DrawImage(0, 15, 440, 110, texHead[app.menuItem]);
-    DrawImage(450, 25, 180, 90, texTestQ);
+    DrawPicture(0, 15, 440, 110, texHead[app.menuItem]);
+    DrawPicture(450, 25, 180, 90, texTestQ);
     DrawRect(0, 330, 640, 120, 10, 0, 120);
-    DrawImage(200, 335, 440, 110, texTavro);
-    DrawImage(10, 345, 180, 90, texSlogan);
+    DrawPicture(200, 335, 440, 110, texTavro);
+    DrawPicture(10, 345, 180, 90, texSlogan);
 }
 
 void DrawBarRow(float wave, int row, float edge) {
@@ -192,13 +192,15 @@ bool DecorAtRest(float wave) {
 // The two rows of turning bars along the top and bottom edges, and the page-key pictures.
 void DrawPageDecor(float wave) {
     WrapDecorWave();
+    // The bars are strips along the page's edges: they fill their places on every screen.
+    SetStretchedPerspective();
     float edge = lesson.decorSwap ? -1.0f : 1.0f;
     DrawBarRow(wave, 1, edge);
     edge = -edge;
     DrawBarRow(wave, 2, edge);
     SetProjection(false);
-    DrawImage(10, 290, 50, 50, texButtonPrev);
-    DrawImage(175, 290, 50, 50, texButtonNext);
+    DrawPicture(10, 290, 50, 50, texButtonPrev);
+    DrawPicture(175, 290, 50, 50, texButtonNext);
     SetProjection(true);
 }
 

@@ -29,8 +29,9 @@ void DrawRect(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h
     glEnd();
 }
 
-void DrawImage(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h, TextureName texture) {
-    const Corners c = RectCorners(x, y, w, h);
+namespace {
+
+void DrawTexturedQuad(const Corners& c, TextureName texture) {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBegin(GL_QUADS);
@@ -44,4 +45,23 @@ void DrawImage(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t 
     glVertex2d(c.left, c.top);
     glEnd();
     glDisable(GL_TEXTURE_2D);
+}
+
+}  // namespace
+
+void DrawImage(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h, TextureName texture) {
+    DrawTexturedQuad(RectCorners(x, y, w, h), texture);
+}
+
+void DrawPicture(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h, TextureName texture) {
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const double sx = viewport[2] / kOverlayWidth, sy = viewport[3] / kOverlayHeight;
+    if (sx == sy) {
+        DrawImage(x, y, w, h, texture);
+        return;
+    }
+    const OverlayBox box = FitInPlace(x, y, w, h, sx, sy);
+    const double top = kOverlayHeight - box.y;
+    DrawTexturedQuad({box.x, box.x + box.w, top, top - box.h}, texture);
 }
