@@ -4,10 +4,12 @@
 #include <GL/gl.h>
 
 #include "app/app_state.h"
+#include "app/projection.h"
 #include "menu/overlays.h"
 
 void DrawFrame(ScreenDrawer drawScreen) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ReapplyProjection();
     glPushMatrix();
     drawScreen();
     if (app.screen != ScreenIntro) {

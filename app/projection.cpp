@@ -14,13 +14,27 @@ constexpr float kEyeDistance = 10.0f;
 
 namespace {
 
-void SetPerspective(double aspect) {
-    glEnable(GL_LIGHTING);
-    glEnable(GL_DEPTH_TEST);
+// The view the last call set, for ReapplyProjection: the whole run.
+enum class View { Overlay, Perspective, Stretched };
+View lastView = View::Overlay;
+
+double ViewportAspect() {
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    return WindowAspect(viewport[2], viewport[3]);
+}
+
+void LoadPerspective(double aspect) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPerspective(kFieldOfView, aspect, kNear, kFar);
     glMatrixMode(GL_MODELVIEW);
+}
+
+void SetPerspective(double aspect) {
+    glEnable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+    LoadPerspective(aspect);
     glLoadIdentity();
     glTranslatef(0.0f, 0.0f, -kEyeDistance);
 }
@@ -33,13 +47,17 @@ double WindowAspect(int width, int height) {
 
 void SetStretchedPerspective() {
     SetPerspective(kLayoutAspect);
+    lastView = View::Stretched;
+}
+
+void ReapplyProjection() {
+    if (lastView == View::Perspective) LoadPerspective(ViewportAspect());
 }
 
 void SetProjection(bool perspective) {
+    lastView = perspective ? View::Perspective : View::Overlay;
     if (perspective) {
-        GLint viewport[4];
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        SetPerspective(WindowAspect(viewport[2], viewport[3]));
+        SetPerspective(ViewportAspect());
     } else {
         glDisable(GL_LIGHTING);
         glDisable(GL_DEPTH_TEST);

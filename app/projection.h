@@ -16,6 +16,10 @@ void SetProjection(bool perspective);
 // is: for 3D drawings that fill a place of the layout, as the page's rows of bars do.
 void SetStretchedPerspective();
 
+// A frame starts with the view the last one left; after the window has changed its size the
+// perspective takes the new aspect here, with nothing else changed.
+void ReapplyProjection();
+
 // The aspect of a window of the size given, width over height; 4/3 for an empty one.
 double WindowAspect(int width, int height);
 

@@ -24,6 +24,8 @@ void DrawTest() { Record("DrawTest"); }
 void DrawHelp() { Record("DrawHelp"); }
 void DrawAboutBox() { Record("DrawAboutBox"); }
 void DrawCornerBadge() { Record("DrawCornerBadge"); }
+// The view's refresh at a frame's start is the projection's business, not the screens'.
+void ReapplyProjection() {}
 
 void MenuKey(int key) { Record("MenuKey", key); }
 void LessonKey(int key) { Record("LessonKey", key); }
