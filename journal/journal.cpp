@@ -12,10 +12,6 @@
 #include "platform/keys.h"
 #include "quiz/quiz_run.h"
 
-#ifndef VELLOMIR_VERSION
-#define VELLOMIR_VERSION "unknown"
-#endif
-
 JournalState journal{};
 
 namespace {
@@ -88,14 +84,18 @@ void BeginTest() {
     }
     app.screen = ScreenTest;
     journal.naming = true;
-    journal.nameTooShort = false;
+    journal.nameRefused = false;
     journal.record = RecordNone;
     journal.line.clear();
 }
 
+// A name begins with a letter: a name beginning with "=", "+", "-" or "@" would be a formula in
+// the spreadsheet the teacher opens the journal in.
 bool NameAccepted(std::string_view name) {
+    name = TrimSpaces(name);
+    if (name.empty() || !IsLetter(static_cast<unsigned char>(name.front()))) return false;
     int letters = 0;
-    for (char c : TrimSpaces(name)) letters += IsLetter(static_cast<unsigned char>(c)) ? 1 : 0;
+    for (char c : name) letters += IsLetter(static_cast<unsigned char>(c)) ? 1 : 0;
     return letters >= 2;
 }
 
@@ -106,16 +106,16 @@ void NameKey(int key) {
         app.screen = ScreenLessons;
     } else if (fieldKey == kKeyBackspace) {
         journal.name.RemoveLast();
-        journal.nameTooShort = false;
+        journal.nameRefused = false;
     } else if (fieldKey == kKeyEnter) {
-        journal.nameTooShort = !NameAccepted(journal.name.View());
-        if (journal.nameTooShort) return;
+        journal.nameRefused = !NameAccepted(journal.name.View());
+        if (journal.nameRefused) return;
         journal.name.Assign(TrimSpaces(journal.name.View()));
         journal.naming = false;
         StartTestRun();
     } else if (TypesCharacter(fieldKey)) {
         journal.name.Append(static_cast<char>(fieldKey));
-        journal.nameTooShort = false;
+        journal.nameRefused = false;
     }
 }
 

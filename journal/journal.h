@@ -24,7 +24,7 @@ struct JournalState {
     std::string machine;       // the machine's name (UTF-8), read at start-up
     bool naming = false;       // the test screen asks the pupil's name
     PupilName name;            // Windows-1251, as typed; the last name of this run of the program
-    bool nameTooShort = false; // Enter was pressed on fewer than two letters
+    bool nameRefused = false;  // Enter was pressed on a name NameAccepted refuses
     RecordState record = RecordNone;
     JournalFault fault = JournalWritten;  // why the last try failed
     std::string line;          // the record of the run that ended, until written or left
@@ -48,7 +48,7 @@ void BeginTest();
 // The name field's keys while journal.naming (quiz_keys.cpp routes them here).
 void NameKey(int key);
 
-// Whether a name has at least two letters (Latin or Cyrillic), after trimming.
+// Whether a name, trimmed, begins with a letter (Latin or Cyrillic) and has at least two.
 bool NameAccepted(std::string_view name);
 
 // The run has ended (its last answer, or Escape): its record is made and written.

@@ -29,7 +29,7 @@ constexpr auto kWrong = Cp1251("Неправильных: ");
 constexpr auto kPercent = Cp1251("Процент: ");
 constexpr auto kNameLabel = Cp1251("Фамилия и имя:");
 constexpr auto kNameHint = Cp1251("Enter — начать тест, Esc — назад");
-constexpr auto kNameTooShort = Cp1251("Нужны фамилия и имя: не меньше двух букв");
+constexpr auto kNameRefused = Cp1251("Введите фамилию и имя буквами, не меньше двух");
 constexpr auto kRecordWritten = Cp1251("Результат записан в журнал.");
 constexpr auto kRecordFailed = Cp1251("Результат не записан: ");
 constexpr auto kRecordRetry = Cp1251(". Enter — ещё раз.");
@@ -132,9 +132,9 @@ void DrawNameField() {
     DrawTextLiteral(kNameFieldX, kNameFieldY - 8, std::string(kNameLabel.View()));
     DrawImage(kNameFieldX, kNameFieldY, 400, 50, texInput);
     DrawTextLiteral(kNameTextX, kNameFieldY + 20, std::string(journal.name.View()));
-    if (journal.nameTooShort) {
+    if (journal.nameRefused) {
         glColor3ub(255, 0, 0);
-        DrawTextLiteral(kNameTextX, kNameFieldY + 40, std::string(kNameTooShort.View()));
+        DrawTextLiteral(kNameTextX, kNameFieldY + 40, std::string(kNameRefused.View()));
     } else {
         glColor3ub(255, 255, 200);
         DrawTextLiteral(kNameTextX, kNameFieldY + 40, std::string(kNameHint.View()));
@@ -167,7 +167,7 @@ LayerKey TestLayerKey() {
     for (int k = 1; k <= kOptionCount; ++k) key.Add(testQuestion.answerOptions[k].View());
     key.Add(app.selectedOption).Add(app.testFinished).Add(app.correctCount).Add(testRun.length);
     key.Add(texTavroSite).Add(texTestBorder).Add(texTestQuestion).Add(texTestAnswer).Add(texResWindow);
-    key.Add(journal.naming).Add(journal.name.View()).Add(journal.nameTooShort).Add(texInput);
+    key.Add(journal.naming).Add(journal.name.View()).Add(journal.nameRefused).Add(texInput);
     key.Add(journal.record).Add(journal.fault);
     return key;
 }

@@ -67,7 +67,12 @@ JournalFault AppendJournal(std::string_view folder, std::string_view fileName, s
     // Opened for writing at the end only: the program never reads the journal back.
     const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return FaultOf(GetLastError());
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        const DWORD inPlace = GetFileAttributesW(path.c_str());
+        if (inPlace != INVALID_FILE_ATTRIBUTES && (inPlace & FILE_ATTRIBUTE_DIRECTORY) != 0) return JournalNotRegular;
+        return FaultOf(error);
+    }
     if (GetFileType(file) != FILE_TYPE_DISK) {
         CloseHandle(file);
         return JournalNotRegular;
