@@ -5,36 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "common/csv_fields.h"
 #include "journal/journal_record.h"
 
 namespace {
 
 // The fields of one line, split by RFC 4180 as a spreadsheet reads it.
 std::vector<std::string> Fields(const std::string& line) {
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-                fields.back() += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                fields.back() += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ';') {
-            fields.emplace_back();
-        } else if (c == '\r' && line.substr(i) == "\r\n") {
-            break;
-        } else {
-            fields.back() += c;
-        }
-    }
-    return fields;
+    const auto records = CsvRecords(line);
+    return records.size() == 1 ? records[0] : std::vector<std::string>{};
 }
 
 AskedQuestion Asked(std::uint32_t number, std::uint8_t chosen, bool correct) {
