@@ -7,7 +7,11 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <algorithm>
+#include <functional>
+#include <thread>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,6 +22,7 @@
 #include "e2e/harness.h"
 #include "e2e/screens.h"
 #include "e2e/text_lines.h"
+#include "journal/journal_record.h"
 #include "quiz/test_draw.h"
 
 namespace {
@@ -75,6 +80,12 @@ std::vector<std::vector<std::string>> JournalRecords(const std::filesystem::path
     EXPECT_FALSE(records.empty());
     if (!records.empty()) records.erase(records.begin());
     return records;
+}
+
+std::string JournalFileNameOfThisMachine() {
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    return JournalFileName(host);
 }
 
 std::string Joined(const std::vector<int>& numbers) {
@@ -196,6 +207,186 @@ TEST(JournalE2E, ANameOnARussianLayoutAndARunLeftEarly) {
     EXPECT_EQ(f[13], "") << "no mark for a run not finished";
     program.Keys({"Escape", "Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
+}
+
+// A file system mounted for a test over a folder, taken away with the test.
+class Mount {
+public:
+    Mount(const std::filesystem::path& where, const char* type, unsigned long flags, const char* options,
+          const char* source = "none")
+        : where_(where) {
+        mounted_ = mount(source, where.c_str(), type, flags, options) == 0;
+    }
+    ~Mount() { Unmount(); }
+    Mount(const Mount&) = delete;
+    Mount& operator=(const Mount&) = delete;
+    bool Mounted() const { return mounted_; }
+    void Unmount() {
+        if (mounted_) umount2(where_.c_str(), MNT_DETACH);
+        mounted_ = false;
+    }
+
+private:
+    std::filesystem::path where_;
+    bool mounted_ = false;
+};
+
+// Fills a file system: a file grows until no byte more fits.
+void Fill(const std::filesystem::path& file) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::setvbuf(out, nullptr, _IONBF, 0);
+    const std::string block(4096, 'x');
+    while (std::fwrite(block.data(), 1, block.size(), out) == block.size()) {
+    }
+    while (std::fputc('x', out) != EOF) {
+    }
+    std::fclose(out);
+}
+
+// One program, one journal folder, and a fault of the folder each run: the red line names it,
+// Enter while it lasts writes nothing, Enter once it is gone writes the record once.
+TEST(JournalE2E, EachFaultOfTheFolderShowsTheRedLineAndEnterWritesOnceItIsGone) {
+    TempFolder folder;
+    WriteData(folder, "[journal]\nfolder = journal\n");
+    const std::filesystem::path journal = folder.Path() / "journal";
+    XServer server;
+    Program program(server, folder.Path().string());
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    program.Keys({"space", "Return"});
+    program.WaitForShot("the lesson list", OnLessonList);
+
+    // Runs the test to its red line of the given length, presses Enter, mends the fault and
+    // presses Enter again: the white line, and the records counted.
+    int run = 0;
+    const auto faultyRun = [&](const char* what, int redCharacters, const std::function<void()>& mend) {
+        SCOPED_TRACE(what);
+        ++run;
+        // The name is offered again from the second run on.
+        RunTheTest(program, run == 1 ? std::vector<std::string>{"shift+f", "y", "y", "f"} : std::vector<std::string>{});
+        const Screenshot red = program.WaitForShot(std::string("the red line: ") + what, [](const Screenshot& shot) {
+            return ShowsResults(shot) && RecordLine(shot, kRed) > 0;
+        });
+        EXPECT_EQ(RecordLine(red, kRed), redCharacters);
+        EXPECT_GT(LineCharacters(red, 140, 300, kRed), 0) << "«Enter — ещё раз.»";
+        program.Keys({"Return"});
+        program.WaitUntilStill();
+        EXPECT_EQ(RecordLine(program.Shot(), kRed), redCharacters) << "the fault still there";
+        mend();
+        program.Keys({"Return"});
+        program.WaitForShot(std::string("written after ") + what,
+                            [](const Screenshot& shot) { return RecordLine(shot, kWhite) == 27; });
+        program.Keys({"Escape"});
+        program.WaitForShot("the lesson list", OnLessonList);
+    };
+
+    faultyRun("the folder missing", 47, [&] { std::filesystem::create_directories(journal); });
+    EXPECT_EQ(JournalRecords(journal).size(), 1u);
+
+    std::filesystem::rename(journal, folder.Path() / "kept");
+    folder.Write("journal", "a file where the folder was");
+    faultyRun("a file in the folder's place", 48, [&] {
+        std::filesystem::remove(journal);
+        std::filesystem::rename(folder.Path() / "kept", journal);
+    });
+    EXPECT_EQ(JournalRecords(journal).size(), 2u);
+
+    if (geteuid() != 0) GTEST_SKIP() << "a read-only and a full file system need root to mount";
+    {
+        // The folder over itself, then that mount made read-only.
+        Mount bind(journal, nullptr, MS_BIND, nullptr, journal.c_str());
+        ASSERT_TRUE(bind.Mounted());
+        ASSERT_EQ(mount("none", journal.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+        faultyRun("a read-only folder", 50, [&] { bind.Unmount(); });
+    }
+    EXPECT_EQ(JournalRecords(journal).size(), 3u);
+    {
+        Mount small(journal, "tmpfs", 0, "size=64k,mode=0777");
+        ASSERT_TRUE(small.Mounted());
+        Fill(journal / "filler");
+        faultyRun("a full disk", 48, [&] { std::filesystem::remove(journal / "filler"); });
+        // The write that failed was taken back: the header once, the record once, nothing cut.
+        const std::string bytes = Contents(journal / JournalFileNameOfThisMachine());
+        const auto records = CsvRecords(std::string_view(bytes).substr(3));
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[0][0], "Дата и время");
+        EXPECT_EQ(records[1].size(), 16u);
+    }
+    EXPECT_EQ(JournalRecords(journal).size(), 3u) << "the records under the small file system's mount";
+    program.Keys({"Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
+    EXPECT_EQ(program.StandardError(), "");
+}
+
+// Two instances of the program on one machine, writing one file, their last answers given
+// at the same moment: two whole lines under one header.
+TEST(JournalE2E, TwoInstancesFinishingAtOnceWriteTwoWholeLines) {
+    TempFolder folder;
+    WriteData(folder, kSettings);
+    std::filesystem::create_directories(folder.Path() / "journal");
+    XServer serverA, serverB;
+    Program a(serverA, folder.Path().string());
+    Program b(serverB, folder.Path().string());
+    ASSERT_TRUE(a.WaitForFirstFrame()) << a.StandardError();
+    ASSERT_TRUE(b.WaitForFirstFrame()) << b.StandardError();
+    for (Program* program : {&a, &b}) {
+        program->Keys({"space", "Return"});
+        program->WaitForShot("the lesson list", OnLessonList);
+        program->Keys({"q"});
+        program->WaitForShot("the name field", OnNameField);
+        program->Keys({program == &a ? "f" : "b", "f", "Return"});
+        program->WaitForShot("question 1", OnTestScreen);
+        for (int i = 0; i < 9; ++i) program->Keys({"Return"});
+        program->WaitUntilStill();
+    }
+    std::thread lastOfB([&] { b.Keys({"Return"}); });
+    a.Keys({"Return"});
+    lastOfB.join();
+    for (Program* program : {&a, &b})
+        program->WaitForShot("the results, written", [](const Screenshot& shot) { return RecordLine(shot, kWhite) == 27; });
+    const auto records = JournalRecords(folder.Path() / "journal");
+    ASSERT_EQ(records.size(), 2u);
+    std::vector<std::string> pupils;
+    for (const auto& record : records) {
+        EXPECT_EQ(record.size(), 16u);
+        EXPECT_EQ(record[6], "да");
+        pupils.push_back(record[3]);
+    }
+    std::sort(pupils.begin(), pupils.end());
+    EXPECT_EQ(pupils, (std::vector<std::string>{"аа", "иа"}));
+}
+
+// A settings file with bad lines: each named on standard error with its line, and the program
+// goes on with the defaults of those keys (ten questions in file order) and the good ones.
+TEST(JournalE2E, BadSettingsLinesAreNamedAndTheProgramGoesOn) {
+    TempFolder folder;
+    WriteData(folder,
+              "[journal]\n"
+              "folder = journal\n"
+              "colour = blue\n"
+              "[test]\n"
+              "questions = many\n"
+              "order = shuffled\n"
+              "[extra]\n");
+    std::filesystem::create_directories(folder.Path() / "journal");
+    XServer server;
+    Program program(server, folder.Path().string());
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    program.Keys({"space", "Return"});
+    program.WaitForShot("the lesson list", OnLessonList);
+    RunTheTest(program, {"f", "f"});
+    program.WaitForShot("the results, written", [](const Screenshot& shot) { return RecordLine(shot, kWhite) == 27; });
+    const auto records = JournalRecords(folder.Path() / "journal");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0][7], "1 2 3 4 5 6 7 8 9 10") << "ten in file order";
+    program.Keys({"Escape", "Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
+    const std::string file = (folder.Path() / "settings.ini").string();
+    EXPECT_EQ(program.StandardError(),
+              "Vellomir: " + file + ":3: unknown key journal.colour: ignored\n"
+              "Vellomir: " + file + ":5: bad value \"many\" of test.questions (a whole number from 1 to 100): the default holds\n"
+              "Vellomir: " + file + ":6: bad value \"shuffled\" of test.order (file or random): the default holds\n"
+              "Vellomir: " + file + ":7: unknown section [extra]: its keys are ignored\n");
 }
 
 }  // namespace
