@@ -44,7 +44,8 @@ struct SettingsRead {
 
 // Reads the bytes of a settings file: "[section]" lines, "key = value" lines, "#" comments
 // (a whole line, or from a "#" after a space), blank lines, a UTF-8 byte-order mark at the
-// start, CR LF or LF. Names are taken in any case; a value may be quoted ("...") to hold a "#".
+// start (or UTF-16 little-endian text with its mark, as Notepad and the installer save it), CR
+// LF or LF. Names are taken in any case; a value may be quoted ("...") to hold a "#".
 SettingsRead ParseSettings(std::string_view bytes);
 
 // What a problem says, for standard error (English) and for vellomir-check (Russian), without

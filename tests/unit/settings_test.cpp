@@ -41,6 +41,20 @@ TEST(Settings, EveryKeyTakenAsATeacherWritesIt) {
     EXPECT_TRUE(read.settings.draw.shuffleOptions);
 }
 
+// Saved by Notepad as "Unicode", or written by the Windows installer: UTF-16 with its mark.
+TEST(Settings, Utf16WithItsMarkIsReadAsUtf8) {
+    const std::u16string text = u"[journal]\r\nfolder = \"\\\\сервер\\журнал\"\r\nclass = 10 А \U0001F600\r\n";
+    std::string bytes = "\xFF\xFE";
+    for (char16_t c : text) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>(c >> 8);
+    }
+    const SettingsRead read = ParseSettings(bytes);
+    EXPECT_TRUE(read.problems.empty());
+    EXPECT_EQ(read.settings.journalFolder, "\\\\сервер\\журнал");
+    EXPECT_EQ(read.settings.journalClass, "10 А \U0001F600");
+}
+
 TEST(Settings, ValuesOfTheFolderAndTheClass) {
     const struct {
         const char* line;
