@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 // other: no teachers' tool and nothing of theirs.
 std::set<std::string> ProgramFilesBesideTheData() {
     return {
+        "/etc/vellomir/settings.ini",
         "/usr/bin/vellomir",
         "/usr/libexec/vellomir/vellomir",
         "/usr/share/applications/vellomir.desktop",

@@ -265,8 +265,9 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
         {"option of 100, drawn short", test1,
          TestSource(10, {{5, Record("Q:", ">1[a" + Repeated("^|", 49) + "b>3>4>5>")}}), test1 + ":6: ",
          "вариант 2 из 100"},
-        // The pair also counts as a marker: an eleventh question begins inside the tenth.
-        {"<Q in a question", test1, TestSource(10, {{10, Record("Знак <Q:")}}), test1 + ":11: ", "«<Q»", 4},
+        // The pair also counts as a marker: an eleventh question begins inside the tenth (a
+        // pool of eleven is no fault of its own).
+        {"<Q in a question", test1, TestSource(10, {{10, Record("Знак <Q:")}}), test1 + ":11: ", "«<Q»", 3},
         {"equal options", test1, TestSource(10, {{2, Record("Q:", ">4[6>8>4>10>")}}), test1 + ":3: ",
          "вариант 4 совпадает с вариантом 1"},
         {"option past the screen", test1, TestSource(10, {{2, Record("Q:", ">4[" + std::string(85, 'w') + ">8>12>10>")}}),
