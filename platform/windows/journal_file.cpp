@@ -23,7 +23,7 @@ JournalFault FaultOf(DWORD error) {
     case ERROR_LOCK_VIOLATION: return JournalNoAccess;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-    case ERROR_DISK_QUOTA_EXCEEDED: return JournalDiskFull;
+    case ERROR_NOT_ENOUGH_QUOTA: return JournalDiskFull;
     case ERROR_BAD_NETPATH:
     case ERROR_BAD_NET_NAME:
     case ERROR_NETNAME_DELETED:

@@ -72,6 +72,16 @@ protected:
         std::filesystem::create_directories(journalFolder);
     }
 
+    // The records these tests change, back as a program without settings has them, for the
+    // tests after them in one process (the Windows build runs them all in one).
+    void TearDown() override {
+        settings = Settings{};
+        journal = JournalState{};
+        testDrawRule = DrawRule{};
+        runSeeds = RunSeeds{};
+        testRun = TestRun{};
+    }
+
     void TurnOn() {
         settings.journalFolder = journalFolder.string();
         settings.journalClass = "10 А";
