@@ -121,7 +121,7 @@ void NameKey(int key) {
 
 void RecordTestRun() {
     if (!JournalOn() || testRun.length == 0) return;
-    JournalRecord record;
+    RunRecord record;
     record.time = LocalTimeNow();
     record.machine = journal.machine;
     record.className = settings.journalClass;

@@ -31,7 +31,7 @@ std::string Joined(const std::vector<std::string>& fields) {
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) line += ';';
-        line += CsvField(fields[i]);
+        line += CsvQuoted(fields[i]);
     }
     return line + "\r\n";
 }
@@ -55,7 +55,7 @@ std::string IsoTime(const LocalTime& t) {
     return text;
 }
 
-std::string CsvField(std::string_view text) {
+std::string CsvQuoted(std::string_view text) {
     if (text.find_first_of(";\"\r\n") == std::string_view::npos) return std::string(text);
     std::string quoted = "\"";
     for (char c : text) {
@@ -71,7 +71,7 @@ std::string JournalHeader() {
     return Joined(fields);
 }
 
-std::string JournalLine(const JournalRecord& r) {
+std::string JournalLine(const RunRecord& r) {
     std::string numbers, answers, marks;
     int right = 0, wrong = 0;
     for (const AskedQuestion& q : r.asked) {

@@ -16,7 +16,7 @@ struct LocalTime {
     int offsetMinutes = 0;  // east of UTC positive: +180 for Moscow
 };
 
-struct JournalRecord {
+struct RunRecord {
     LocalTime time;
     std::string machine;    // UTF-8
     std::string className;  // UTF-8, may be empty
@@ -35,11 +35,11 @@ inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";  // at the start o
 std::string IsoTime(const LocalTime& time);
 
 // A field as RFC 4180 quotes it: in quotes, with quotes doubled, when it holds ";", '"', CR or LF.
-std::string CsvField(std::string_view text);
+std::string CsvQuoted(std::string_view text);
 
 // The header line of a new file and the line of a record, each ended by CR LF.
 std::string JournalHeader();
-std::string JournalLine(const JournalRecord& record);
+std::string JournalLine(const RunRecord& record);
 
 // "<machine>.csv", the machine's name kept to letters, digits, "-", "_" and "." (no leading
 // "."), so that no machine name can make a path leave the journal folder.

@@ -57,6 +57,8 @@ tests=(
   clang libclang-rt-14-dev valgrind
   # a real spreadsheet program, headless, reads the class journal and gives its fields back
   libreoffice-calc-nogui
+  # the journal report's page opened, drawn and printed by a real browser (headless)
+  chromium
 )
 
 windows=(

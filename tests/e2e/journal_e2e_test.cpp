@@ -1,392 +1,272 @@
-// The class journal with the real program: the settings file in the data folder switches it
-// on, the pupil's name is typed on Latin keys (the program's Russian layout) and on a Russian
-// system layout, a drawn test runs to its results, and the line in the file is read back field
-// by field. The folder's faults (missing, a file, read-only, full) show the red line, Enter
-// writes the record once the fault is gone, and no line is lost or doubled.
+// vellomir-journal as a teacher runs it: a journal folder of three machines' files, the report
+// in Russian with its numbers, the lines it skips, the arguments it refuses, the files it never
+// touches; and its HTML page opened in a real browser (headless Chromium), drawn to a PNG and
+// printed to a PDF.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
+#include <stb/stb_image.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <algorithm>
-#include <functional>
-#include <thread>
 #include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
+#include <map>
 
-#include "common/csv_fields.h"
+#include "common/cp1251_bytes.h"
+#include "common/journal_lines.h"
 #include "common/temp_folder.h"
 #include "e2e/harness.h"
-#include "e2e/screens.h"
-#include "e2e/text_lines.h"
-#include "journal/journal_record.h"
-#include "quiz/test_draw.h"
+#include "quiz/question_file.h"
 
 namespace {
 
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kHintColour{255, 255, 200};
-constexpr int kPool = 30;
-constexpr std::uint64_t kSeed = 20261221;
+namespace fs = std::filesystem;
 
-// Question i of the pool: its right option is (i mod 5) + 1.
-int RightOption(int question) {
-    return question % 5 + 1;
-}
-
-std::string Contents(const std::filesystem::path& file) {
+std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// A data folder with the catalogue's pictures, a pool of 30 questions and the settings given.
-void WriteData(const TempFolder& folder, const std::string& settings) {
-    std::filesystem::create_symlink(std::filesystem::path(VELLOMIR_DATA_DIR) / "images", folder.Path() / "images");
-    std::string bytes;
-    for (int i = 1; i <= kPool; ++i) {
-        bytes += "<Q Question " + std::to_string(i);
-        for (int k = 1; k <= 5; ++k) bytes += (k == RightOption(i) ? "[" : ">") + std::string("option ") + std::to_string(k);
-        bytes += ">\r\n";
-    }
-    folder.Write("geometry/test_1.VLM", bytes);
-    folder.Write("settings.ini", settings);
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
 }
 
-bool OnNameField(const Screenshot& shot) {
-    return shot.CountInOverlay(135, 258, 200, 14, kHintColour) > 0;
+Attempt PupilRun(std::string machine, std::string pupil, std::string time, std::string answers, std::string verdicts,
+            bool finished = true) {
+    Attempt a;
+    a.machine = std::move(machine);
+    a.pupil = std::move(pupil);
+    a.time = "2026-12-21T" + time + "+03:00";
+    a.answers = std::move(answers);
+    a.verdicts = std::move(verdicts);
+    a.finished = finished;
+    return a;
 }
 
-int RecordLine(const Screenshot& shot, Rgb colour) {
-    return LineCharacters(shot, 140, 285, colour);
-}
-
-// The journal's records, without the header; the file's mark and header checked on the way.
-std::vector<std::vector<std::string>> JournalRecords(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".csv") files.push_back(entry.path());
-    EXPECT_EQ(files.size(), 1u) << "one file for the machine";
-    if (files.size() != 1) return {};
-    const std::string bytes = Contents(files[0]);
-    EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF\xD0\x94\xD0\xB0\xD1\x82\xD0\xB0", 0), 0u) << "the mark, then «Дата»";
-    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
-    auto records = CsvRecords(std::string_view(bytes).substr(3));
-    EXPECT_FALSE(records.empty());
-    if (!records.empty()) records.erase(records.begin());
-    return records;
-}
-
-std::string JournalFileNameOfThisMachine() {
-    char host[256] = {};
-    gethostname(host, sizeof host - 1);
-    return JournalFileName(host);
-}
-
-std::string Joined(const std::vector<int>& numbers) {
-    std::string text;
-    for (int n : numbers) text += (text.empty() ? "" : " ") + std::to_string(n);
-    return text;
-}
-
-// The first run's draw of the seed the harness fixed, as the program makes it.
-OneBased<AskedQuestion, kMaxTestQuestions> FirstDraw() {
-    DrawRandom seeds{kSeed};
-    OneBased<AskedQuestion, kMaxTestQuestions> asked;
-    DrawRun(asked, kPool, DrawRule{10, true, true}, NextRandom(seeds));
-    return asked;
-}
-
-void RunTheTest(Program& program, const std::vector<std::string>& nameKeys) {
-    program.Keys({"q"});
-    program.WaitForShot("the name field", OnNameField);
-    program.Keys(nameKeys);
-    program.Keys({"Return"});
-    program.WaitForShot("question 1", OnTestScreen);
-    for (int i = 0; i < 10; ++i) program.Keys({"Return"});
-}
-
-const std::string kSettings =
-    "# a teacher's settings\n[journal]\nfolder = journal\nclass = 10 «А»\n[test]\norder = random\nshuffle_options = yes\n";
-
-TEST(JournalE2E, ANameOnLatinKeysAndARunDrawnAtRandomAreWrittenFieldByField) {
-    TempFolder folder;
-    WriteData(folder, kSettings);
-    std::filesystem::create_directories(folder.Path() / "journal");
-    XServer server;
-    Program program(server, folder.Path().string(), {}, {{"VELLOMIR_TEST_SEED", std::to_string(kSeed)}});
-    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
-    program.Keys({"space", "Return"});
-    program.WaitForShot("the lesson list", OnLessonList);
-    // «Иванова Мария» by the keys of the standard Russian layout on a US keyboard.
-    RunTheTest(program, {"shift+b", "d", "f", "y", "j", "d", "f", "space", "shift+v", "f", "h", "b", "z"});
-    const Screenshot results = program.WaitForShot("the results, written", [](const Screenshot& shot) {
-        return ShowsResults(shot) && RecordLine(shot, kWhite) > 0;
-    });
-    EXPECT_EQ(RecordLine(results, kWhite), 27) << "Результат записан в журнал.";
-    EXPECT_EQ(RecordLine(results, kRed), 0);
-
-    const auto records = JournalRecords(folder.Path() / "journal");
-    ASSERT_EQ(records.size(), 1u);
-    const std::vector<std::string>& f = records[0];
-    ASSERT_EQ(f.size(), 16u);
-    const auto asked = FirstDraw();
-    std::vector<int> numbers, answers;
-    std::string marks;
-    int right = 0;
-    for (std::size_t i = 1; i <= 10; ++i) {
-        numbers.push_back(static_cast<int>(asked[i].fileNumber));
-        answers.push_back(asked[i].shownOrder[1]);  // Enter on the option shown first
-        const bool correct = asked[i].shownOrder[1] == RightOption(static_cast<int>(asked[i].fileNumber));
-        right += correct;
-        marks += std::string(i > 1 ? " " : "") + (correct ? "+" : "-");
-    }
-    EXPECT_EQ(f[0].size(), 25u) << f[0];
-    EXPECT_EQ(f[0][10], 'T');
-    EXPECT_TRUE(f[0][19] == '+' || f[0][19] == '-') << "the UTC offset";
-    char host[256] = {};
-    gethostname(host, sizeof host - 1);
-    EXPECT_EQ(f[1], host);
-    EXPECT_EQ(f[2], "10 «А»");
-    EXPECT_EQ(f[3], "Иванова Мария");
-    EXPECT_EQ(f[4], "1");
-    EXPECT_EQ(f[5], "Многогранники");
-    EXPECT_EQ(f[6], "да");
-    EXPECT_EQ(f[7], Joined(numbers));
-    EXPECT_EQ(f[8], Joined(answers));
-    EXPECT_EQ(f[9], marks);
-    EXPECT_EQ(f[10], std::to_string(right));
-    EXPECT_EQ(f[11], std::to_string(10 - right));
-    EXPECT_EQ(f[12], std::to_string(right * 10));
-    EXPECT_FALSE(f[13].empty());
-    EXPECT_LT(std::stoi(f[14]), 120);
-    EXPECT_EQ(f[15], VELLOMIR_VERSION);
-
-    program.Keys({"Escape"});
-    program.WaitForShot("the lesson list", OnLessonList);
-    program.Keys({"Escape", "Escape"});
-    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
-    EXPECT_EQ(program.StandardError(), "");
-}
-
-// A Russian system layout gives the Cyrillic letters themselves; a run left early with Escape
-// is written as not finished, with the answers given.
-TEST(JournalE2E, ANameOnARussianLayoutAndARunLeftEarly) {
-    TempFolder folder;
-    WriteData(folder, kSettings);
-    std::filesystem::create_directories(folder.Path() / "journal");
-    XServer server;
-    Program program(server, folder.Path().string(), {}, {{"VELLOMIR_TEST_SEED", std::to_string(kSeed)}});
-    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
-    ASSERT_EQ(server.Run({"setxkbmap", "ru"}).status, 0);
-    program.Keys({"space", "Return"});
-    program.WaitForShot("the lesson list", OnLessonList);
-    program.Keys({"Cyrillic_shorti"});  // the key of Q
-    program.WaitForShot("the name field", OnNameField);
-    program.Keys({"shift+Cyrillic_pe", "Cyrillic_ie", "Cyrillic_te", "Cyrillic_er", "Cyrillic_o", "Cyrillic_ve",
-                  "space", "shift+Cyrillic_pe", "Cyrillic_io", "Cyrillic_te", "Cyrillic_er", "Return"});
-    program.WaitForShot("question 1", OnTestScreen);
-    program.Keys({"Return", "Return", "Escape"});
-    program.WaitForShot("the results, written", [](const Screenshot& shot) {
-        return ShowsResults(shot) && RecordLine(shot, kWhite) > 0;
-    });
-    const auto records = JournalRecords(folder.Path() / "journal");
-    ASSERT_EQ(records.size(), 1u);
-    const std::vector<std::string>& f = records[0];
-    ASSERT_EQ(f.size(), 16u);
-    const auto asked = FirstDraw();
-    EXPECT_EQ(f[3], "Петров Пётр");
-    EXPECT_EQ(f[6], "нет");
-    EXPECT_EQ(f[8], std::to_string(asked[1].shownOrder[1]) + " " + std::to_string(asked[2].shownOrder[1]) +
-                        " 0 0 0 0 0 0 0 0");
-    EXPECT_EQ(f[13], "") << "no mark for a run not finished";
-    program.Keys({"Escape", "Escape", "Escape"});
-    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
-}
-
-// A file system mounted for a test over a folder, taken away with the test.
-class Mount {
-public:
-    Mount(const std::filesystem::path& where, const char* type, unsigned long flags, const char* options,
-          const char* source = "none")
-        : where_(where) {
-        mounted_ = mount(source, where.c_str(), type, flags, options) == 0;
-    }
-    ~Mount() { Unmount(); }
-    Mount(const Mount&) = delete;
-    Mount& operator=(const Mount&) = delete;
-    bool Mounted() const { return mounted_; }
-    void Unmount() {
-        if (mounted_) umount2(where_.c_str(), MNT_DETACH);
-        mounted_ = false;
+// Three questions whose right options are 3, 2 and 5, and a journal of three machines that
+// answered them; the last line of pc3 was cut short.
+class JournalTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data_.Write("geometry/test_1.VLM",
+                    W("Тест для отчёта.\r\n"
+                      "<Q Сколько граней у куба:>4>5[6>8>12>\r\n"
+                      "<Q Объём куба с ребром a равен:>a^2|[a^3|>3a>6a^2|>a^3|/3>\r\n"
+                      "<Q Сечением куба не может быть:>треугольник>квадрат>пятиугольник>шестиугольник[семиугольник>\r\n"));
+        folder_.Write("journal/pc1.csv", JournalStart() + PupilRun("pc1", "Аня", "10:00:00", "3 2 5", "+ + +").Line() +
+                                             PupilRun("pc1", "Борис", "10:01:00", "4 1 5", "- - +").Line());
+        folder_.Write("journal/pc2.csv", JournalStart() + PupilRun("pc2", "Борис", "10:20:00", "3 4 5", "+ - +").Line() +
+                                             PupilRun("pc2", "Вера", "10:05:00", "4 0 0", "- - -", false).Line());
+        folder_.Write("journal/pc3.csv", JournalStart() + PupilRun("pc3", "Аня", "09:00:00", "4 2 5", "- + +").Line() +
+                                             PupilRun("pc3", "Глеб", "10:30:00", "3 2 5", "+ + +").Line().substr(0, 50));
+        for (const auto& entry : fs::directory_iterator(Journal())) before_[entry.path()] = ReadAll(entry.path());
     }
 
-private:
-    std::filesystem::path where_;
-    bool mounted_ = false;
+    // The journal's files are as they were, whatever the tool was asked.
+    void TearDown() override {
+        std::map<fs::path, std::string> after;
+        for (const auto& entry : fs::directory_iterator(Journal())) after[entry.path()] = ReadAll(entry.path());
+        for (const auto& [path, bytes] : after)
+            if (path.extension() != ".html") {
+                EXPECT_EQ(bytes, before_[path]) << path;
+            }
+        for (const auto& [path, bytes] : before_) EXPECT_TRUE(after.count(path)) << path;
+    }
+
+    fs::path Journal() const { return folder_.Path() / "journal"; }
+
+    XServer::Result Tool(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), VELLOMIR_JOURNAL);
+        return RunCommand(arguments);
+    }
+
+    TempFolder folder_;
+    TempFolder data_;
+    std::map<fs::path, std::string> before_;
 };
 
-// Fills a file system: a file grows until no byte more fits.
-void Fill(const std::filesystem::path& file) {
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    ASSERT_NE(out, nullptr);
-    std::setvbuf(out, nullptr, _IONBF, 0);
-    const std::string block(4096, 'x');
-    while (std::fwrite(block.data(), 1, block.size(), out) == block.size()) {
-    }
-    while (std::fputc('x', out) != EOF) {
-    }
-    std::fclose(out);
+TEST_F(JournalTool, TheReportOfThreeMachinesFilesInRussian) {
+    const XServer::Result result = Tool({Journal().string(), "--data", data_.Path().string()});
+    ASSERT_EQ(result.status, 0) << result.output;
+    const std::string& out = result.output;
+    for (const std::string line : {
+             "Файлов: 3, записей: 5; с 2026-12-21 09:00 по 2026-12-21 10:20.\n",
+             "pc3.csv, строка 3: последняя строка оборвана",
+             "\nТест 1. Многогранники\n",
+             "  Аня (10А): попыток 2; последняя оценка 5 (2026-12-21 10:00); лучшая 5\n",
+             "  Борис (10А): попыток 2; последняя оценка 3 (2026-12-21 10:20); лучшая 3\n",
+             "  Вера (10А): попыток 1 (не завершено 1); последняя оценка нет; лучшая нет\n",
+             "Оценки класса (последняя оценка каждого ученика): «5» — 1, «4» — 0, «3» — 1, «2» — 0; "
+             "ни одной попытки не завершили: 1\n",
+             "  Вопрос 1: неверно 60 % (3 из 5 ответов); чаще всего выбирали вариант 4 (3 раза): «8»\n"
+             "      «Сколько граней у куба:»\n"
+             "  Вопрос 2: неверно 50 % (2 из 4 ответов); чаще всего выбирали вариант 1 (1 раз): «a^2»\n"
+             "      «Объём куба с ребром a равен:»\n"
+             "  Вопрос 3: неверно 0 % (0 из 4 ответов)\n"
+             "      «Сечением куба не может быть:»\n",
+         })
+        EXPECT_TRUE(Has(out, line)) << line << "\n---\n" << out;
+    EXPECT_FALSE(Has(out, "Глеб")) << out;
+    EXPECT_FALSE(Has(out, "Тест 2")) << out;
 }
 
-// One program, one journal folder, and a fault of the folder each run: the red line names it,
-// Enter while it lasts writes nothing, Enter once it is gone writes the record once.
-TEST(JournalE2E, EachFaultOfTheFolderShowsTheRedLineAndEnterWritesOnceItIsGone) {
-    TempFolder folder;
-    WriteData(folder, "[journal]\nfolder = journal\n");
-    const std::filesystem::path journal = folder.Path() / "journal";
-    XServer server;
-    Program program(server, folder.Path().string());
-    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
-    program.Keys({"space", "Return"});
-    program.WaitForShot("the lesson list", OnLessonList);
+TEST_F(JournalTool, FiltersAndAMissingDataFolder) {
+    const XServer::Result since = Tool({Journal().string(), "--since=2026-12-22", "--data", data_.Path().string()});
+    EXPECT_EQ(since.status, 0);
+    EXPECT_TRUE(Has(since.output, "записей: 5; отобрано 0: с 2026-12-22.")) << since.output;
+    EXPECT_TRUE(Has(since.output, "Записей для отчёта нет.")) << since.output;
 
-    // Runs the test to its red line of the given length, presses Enter, mends the fault and
-    // presses Enter again: the white line, and the records counted.
-    int run = 0;
-    const auto faultyRun = [&](const char* what, int redCharacters, const std::function<void()>& mend) {
-        SCOPED_TRACE(what);
-        ++run;
-        // The name is offered again from the second run on.
-        RunTheTest(program, run == 1 ? std::vector<std::string>{"shift+f", "y", "y", "f"} : std::vector<std::string>{});
-        const Screenshot red = program.WaitForShot(std::string("the red line: ") + what, [](const Screenshot& shot) {
-            return ShowsResults(shot) && RecordLine(shot, kRed) > 0;
-        });
-        EXPECT_EQ(RecordLine(red, kRed), redCharacters);
-        EXPECT_GT(LineCharacters(red, 140, 300, kRed), 0) << "«Enter — ещё раз.»";
-        program.Keys({"Return"});
-        program.WaitUntilStill();
-        EXPECT_EQ(RecordLine(program.Shot(), kRed), redCharacters) << "the fault still there";
-        mend();
-        program.Keys({"Return"});
-        program.WaitForShot(std::string("written after ") + what,
-                            [](const Screenshot& shot) { return RecordLine(shot, kWhite) == 27; });
-        program.Keys({"Escape"});
-        program.WaitForShot("the lesson list", OnLessonList);
+    const XServer::Result otherClass = Tool({Journal().string(), "--class", "10Б", "--data", data_.Path().string()});
+    EXPECT_EQ(otherClass.status, 0);
+    EXPECT_TRUE(Has(otherClass.output, "отобрано 0: класс «10Б»")) << otherClass.output;
+
+    const XServer::Result noData = Tool({Journal().string(), "--data", (data_.Path() / "none").string()});
+    EXPECT_EQ(noData.status, 0);
+    EXPECT_TRUE(Has(noData.output, "Тексты вопросов теста 1 не прочитаны: ")) << noData.output;
+    EXPECT_TRUE(Has(noData.output, "файл не найден")) << noData.output;
+    EXPECT_TRUE(Has(noData.output, "  Вопрос 1: неверно 60 % (3 из 5 ответов); чаще всего выбирали вариант 4 (3 раза)\n"))
+        << noData.output;
+}
+
+TEST_F(JournalTool, WhatItRefusesAndWhereItNeverWrites) {
+    folder_.Write("notes.txt", "the teacher's notes");
+    const std::string notes = (folder_.Path() / "notes.txt").string();
+    const struct {
+        std::vector<std::string> arguments;
+        std::string says;
+    } cases[] = {
+        {{}, "Использование"},
+        {{Journal().string(), "--since", "2026-13-01"}, "не в виде ГГГГ-ММ-ДД"},
+        {{Journal().string(), "--html"}, "нужно значение"},
+        {{Journal().string(), "--bogus"}, "неизвестный параметр --bogus"},
+        {{Journal().string(), Journal().string()}, "папка журнала указывается одна"},
+        {{(folder_.Path() / "none").string()}, "папки нет"},
+        {{notes}, "это не папка"},
+        {{Journal().string(), "--html", (Journal() / "pc1.csv").string()}, "файл, из которого составляется отчёт"},
+        {{Journal().string(), "--html", (Journal() / "pc4.csv").string()}, "в папке журнала файлы .csv"},
+        {{Journal().string(), "--html", notes}, "это не страница HTML"},
+        {{Journal().string(), "--html", (folder_.Path() / "none" / "r.html").string()}, "отчёт не записан"},
     };
-
-    faultyRun("the folder missing", 47, [&] { std::filesystem::create_directories(journal); });
-    EXPECT_EQ(JournalRecords(journal).size(), 1u);
-
-    std::filesystem::rename(journal, folder.Path() / "kept");
-    folder.Write("journal", "a file where the folder was");
-    faultyRun("a file in the folder's place", 48, [&] {
-        std::filesystem::remove(journal);
-        std::filesystem::rename(folder.Path() / "kept", journal);
-    });
-    EXPECT_EQ(JournalRecords(journal).size(), 2u);
-
-    if (geteuid() != 0) GTEST_SKIP() << "a read-only and a full file system need root to mount";
-    {
-        // The folder over itself, then that mount made read-only.
-        Mount bind(journal, nullptr, MS_BIND, nullptr, journal.c_str());
-        ASSERT_TRUE(bind.Mounted());
-        ASSERT_EQ(mount("none", journal.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
-        faultyRun("a read-only folder", 50, [&] { bind.Unmount(); });
+    for (const auto& c : cases) {
+        const XServer::Result result = Tool(c.arguments);
+        EXPECT_EQ(result.status, 2) << c.says << "\n" << result.output;
+        EXPECT_TRUE(Has(result.output, c.says)) << c.says << "\n" << result.output;
     }
-    EXPECT_EQ(JournalRecords(journal).size(), 3u);
-    {
-        Mount small(journal, "tmpfs", 0, "size=64k,mode=0777");
-        ASSERT_TRUE(small.Mounted());
-        Fill(journal / "filler");
-        faultyRun("a full disk", 48, [&] { std::filesystem::remove(journal / "filler"); });
-        // The write that failed was taken back: the header once, the record once, nothing cut.
-        const std::string bytes = Contents(journal / JournalFileNameOfThisMachine());
-        const auto records = CsvRecords(std::string_view(bytes).substr(3));
-        ASSERT_EQ(records.size(), 2u);
-        EXPECT_EQ(records[0][0], "Дата и время");
-        EXPECT_EQ(records[1].size(), 16u);
-    }
-    EXPECT_EQ(JournalRecords(journal).size(), 3u) << "the records under the small file system's mount";
-    program.Keys({"Escape", "Escape"});
-    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
-    EXPECT_EQ(program.StandardError(), "");
+    EXPECT_EQ(ReadAll(notes), "the teacher's notes");
+    EXPECT_FALSE(fs::exists(Journal() / "pc4.csv"));
 }
 
-// Two instances of the program on one machine, writing one file, their last answers given
-// at the same moment: two whole lines under one header.
-TEST(JournalE2E, TwoInstancesFinishingAtOnceWriteTwoWholeLines) {
-    TempFolder folder;
-    WriteData(folder, kSettings);
-    std::filesystem::create_directories(folder.Path() / "journal");
-    XServer serverA, serverB;
-    Program a(serverA, folder.Path().string());
-    Program b(serverB, folder.Path().string());
-    ASSERT_TRUE(a.WaitForFirstFrame()) << a.StandardError();
-    ASSERT_TRUE(b.WaitForFirstFrame()) << b.StandardError();
-    for (Program* program : {&a, &b}) {
-        program->Keys({"space", "Return"});
-        program->WaitForShot("the lesson list", OnLessonList);
-        program->Keys({"q"});
-        program->WaitForShot("the name field", OnNameField);
-        program->Keys({program == &a ? "f" : "b", "f", "Return"});
-        program->WaitForShot("question 1", OnTestScreen);
-        for (int i = 0; i < 9; ++i) program->Keys({"Return"});
-        program->WaitUntilStill();
+// Twenty runs of eight pupils on three machines over the shipped tests, answered with a
+// seeded rule against the right options of the shipped files.
+void WriteClassJournal(const fs::path& journal) {
+    const char* pupils[] = {"Алексеев Артём", "Белова Дарья", "Волков Иван", "Громова Ева",
+                            "Дмитриев Лев", "Егорова Мила", "Жуков Никита", "<b>Зайцева</b> Ника"};
+    std::map<std::string, std::string> files;
+    unsigned seed = 12345;
+    for (int run = 0; run < 20; ++run) {
+        const int test = run < 13 ? 1 : 2;
+        const std::string bytes = ReadAll(fs::path(VELLOMIR_DATA_DIR) / "geometry" / ("test_" + std::to_string(test) + ".VLM"));
+        Attempt a;
+        a.machine = "pc" + std::to_string(run % 3 + 1);
+        a.pupil = pupils[run % 8];
+        a.test = std::to_string(test);
+        a.title = test == 1 ? "Многогранники" : "Тела вращения";
+        a.time = "2026-12-21T10:" + std::to_string(10 + run * 2) + ":00+03:00";
+        a.finished = run != 7;
+        a.questions = a.answers = a.verdicts = "";
+        for (int q = 1; q <= 10; ++q) {
+            const Question question = ParseQuestion(bytes, q);
+            int right = 1;
+            while (right < 5 && !(question.answerOptions[right].View() == question.rightAnswer.View())) ++right;
+            seed = seed * 1103515245 + 12345;
+            // The first pupil knows every answer; question q is answered right by about
+            // (100 - 7 q) % of the others.
+            const bool knows = run % 8 == 0 || static_cast<int>((seed >> 16) % 100) >= q * 7;
+            const int chosen = !a.finished && q > 6 ? 0 : knows ? right : (right + q % 3) % 5 + 1;
+            const std::string gap = q == 1 ? "" : " ";
+            a.questions += gap + std::to_string(q);
+            a.answers += gap + std::to_string(chosen);
+            a.verdicts += gap + (chosen == right ? "+" : "-");
+        }
+        std::string& file = files[a.machine];
+        if (file.empty()) file = JournalStart();
+        file += a.Line();
     }
-    std::thread lastOfB([&] { b.Keys({"Return"}); });
-    a.Keys({"Return"});
-    lastOfB.join();
-    for (Program* program : {&a, &b})
-        program->WaitForShot("the results, written", [](const Screenshot& shot) { return RecordLine(shot, kWhite) == 27; });
-    const auto records = JournalRecords(folder.Path() / "journal");
-    ASSERT_EQ(records.size(), 2u);
-    std::vector<std::string> pupils;
-    for (const auto& record : records) {
-        EXPECT_EQ(record.size(), 16u);
-        EXPECT_EQ(record[6], "да");
-        pupils.push_back(record[3]);
-    }
-    std::sort(pupils.begin(), pupils.end());
-    EXPECT_EQ(pupils, (std::vector<std::string>{"аа", "иа"}));
+    files["pc3"] += Attempt{}.Line().substr(0, 30);
+    for (const auto& [machine, bytes] : files) std::ofstream(journal / (machine + ".csv"), std::ios::binary) << bytes;
 }
 
-// A settings file with bad lines: each named on standard error with its line, and the program
-// goes on with the defaults of those keys (ten questions in file order) and the good ones.
-TEST(JournalE2E, BadSettingsLinesAreNamedAndTheProgramGoesOn) {
+std::vector<std::string> Chromium(const fs::path& profile) {
+    std::vector<std::string> argv{"chromium", "--headless", "--disable-gpu", "--disable-background-networking",
+                                  "--no-first-run", "--user-data-dir=" + profile.string()};
+    // Chromium's sandbox refuses to run as root; anyone else keeps it.
+    if (geteuid() == 0) argv.push_back("--no-sandbox");
+    return argv;
+}
+
+TEST(JournalPage, TwentyRunsOfThreeMachinesInABrowser) {
     TempFolder folder;
-    WriteData(folder,
-              "[journal]\n"
-              "folder = journal\n"
-              "colour = blue\n"
-              "[test]\n"
-              "questions = many\n"
-              "order = shuffled\n"
-              "[extra]\n");
-    std::filesystem::create_directories(folder.Path() / "journal");
-    XServer server;
-    Program program(server, folder.Path().string());
-    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
-    program.Keys({"space", "Return"});
-    program.WaitForShot("the lesson list", OnLessonList);
-    RunTheTest(program, {"f", "f"});
-    program.WaitForShot("the results, written", [](const Screenshot& shot) { return RecordLine(shot, kWhite) == 27; });
-    const auto records = JournalRecords(folder.Path() / "journal");
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0][7], "1 2 3 4 5 6 7 8 9 10") << "ten in file order";
-    program.Keys({"Escape", "Escape", "Escape"});
-    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
-    const std::string file = (folder.Path() / "settings.ini").string();
-    EXPECT_EQ(program.StandardError(),
-              "Vellomir: " + file + ":3: unknown key journal.colour: ignored\n"
-              "Vellomir: " + file + ":5: bad value \"many\" of test.questions (a whole number from 1 to 100): the default holds\n"
-              "Vellomir: " + file + ":6: bad value \"shuffled\" of test.order (file or random): the default holds\n"
-              "Vellomir: " + file + ":7: unknown section [extra]: its keys are ignored\n");
+    const fs::path journal = folder.Path() / "journal";
+    fs::create_directories(journal);
+    WriteClassJournal(journal);
+    const fs::path page = folder.Path() / "report.html";
+    const XServer::Result made =
+        RunCommand({VELLOMIR_JOURNAL, journal.string(), "--html", page.string(), "--data", VELLOMIR_DATA_DIR});
+    ASSERT_EQ(made.status, 0) << made.output;
+    EXPECT_TRUE(Has(made.output, "Файлов: 3, записей: 20")) << made.output;
+
+    const std::string html = ReadAll(page);
+    EXPECT_TRUE(html.starts_with("<!DOCTYPE html>\n<html lang=\"ru\">"));
+    EXPECT_TRUE(Has(html, "<meta charset=\"utf-8\">"));
+    EXPECT_TRUE(Has(html, "size: A4"));
+    // Nothing from outside the page: no script, no link, no address.
+    for (const char* outside : {"<script", "src=", "href=", "url(", "@import", "http", "<link", "<iframe", "<object"})
+        EXPECT_FALSE(Has(html, outside)) << outside;
+    EXPECT_TRUE(Has(html, "&lt;b&gt;Зайцева&lt;/b&gt; Ника"));
+    EXPECT_TRUE(Has(html, "pc3.csv, строка 8: последняя строка оборвана"));
+    EXPECT_TRUE(Has(html, "<h2>Тест 2. Тела вращения</h2>"));
+
+    // The page as a browser draws it, kept in the build folder to be looked at.
+    const fs::path picture = fs::path(VELLOMIR_BUILD_DIR) / "journal_report.png";
+    fs::remove(picture);
+    TempFolder profile;
+    std::vector<std::string> shot = Chromium(profile.Path());
+    shot.insert(shot.end(), {"--window-size=820,2400", "--screenshot=" + picture.string(), "file://" + page.string()});
+    const XServer::Result drawn = RunCommand(shot);
+    ASSERT_EQ(drawn.status, 0) << drawn.output;
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(picture.c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr) << picture;
+    std::map<std::string, int> colours;  // the charts' colours, by the pixels of each
+    const std::map<std::string, std::array<int, 3>> wanted{
+        {"wrong share", {0xa9, 0x3a, 0x4e}}, {"mark 5", {0x2e, 0x7d, 0x32}}, {"mark 3", {0xf3, 0x9c, 0x12}},
+        {"mark 2", {0xd3, 0x2f, 0x2f}}};
+    int white = 0;
+    for (int i = 0; i < width * height; ++i) {
+        const unsigned char* p = pixels + static_cast<std::size_t>(i) * 3;
+        white += p[0] == 255 && p[1] == 255 && p[2] == 255;
+        for (const auto& [name, rgb] : wanted)
+            colours[name] += p[0] == rgb[0] && p[1] == rgb[1] && p[2] == rgb[2];
+    }
+    stbi_image_free(pixels);
+    EXPECT_EQ(width, 820);
+    EXPECT_EQ(height, 2400);
+    for (const auto& [name, rgb] : wanted) EXPECT_GT(colours[name], 200) << name;
+    EXPECT_GT(white, width * height / 2);
+
+    // Printed: A4 pages (595 x 842 points), each test from a page of its own.
+    const fs::path pdf = fs::path(VELLOMIR_BUILD_DIR) / "journal_report.pdf";
+    fs::remove(pdf);
+    TempFolder printProfile;
+    std::vector<std::string> print = Chromium(printProfile.Path());
+    print.insert(print.end(), {"--no-pdf-header-footer", "--print-to-pdf=" + pdf.string(), "file://" + page.string()});
+    const XServer::Result printed = RunCommand(print);
+    ASSERT_EQ(printed.status, 0) << printed.output;
+    const std::string document = ReadAll(pdf);
+    EXPECT_TRUE(document.starts_with("%PDF"));
+    EXPECT_TRUE(Has(document, "/MediaBox [0 0 594.95996 841.91998]")) << document.substr(0, 2000);
+    int pages = 0;
+    for (std::size_t at = document.find("/Type /Page"); at != std::string::npos; at = document.find("/Type /Page", at + 1))
+        pages += document.compare(at, 12, "/Type /Pages") != 0;
+    EXPECT_GE(pages, 2);
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ std::string Contents(const std::filesystem::path& file) {
     return bytes.str();
 }
 
-JournalRecord Record(const std::string& pupil, const std::string& className, bool finished) {
-    JournalRecord r;
+RunRecord Record(const std::string& pupil, const std::string& className, bool finished) {
+    RunRecord r;
     r.time = {2026, 12, 21, 10, 5, 31, 180};
     r.machine = "КАБИНЕТ-12";
     r.className = className;
@@ -66,12 +66,12 @@ std::filesystem::path Convert(const TempFolder& folder, const std::filesystem::p
 
 TEST(SpreadsheetE2E, CalcReadsTheJournalAndGivesEveryFieldBack) {
     TempFolder folder;
-    const std::vector<JournalRecord> written = {
+    const std::vector<RunRecord> written = {
         Record("Иванова Мария", "10 «А»", true),
         Record("Пётр Ёлкин-Щукин", "11 \"Б\"; профиль", false),
         Record("O'Neil Ann", "", true),
     };
-    for (const JournalRecord& record : written)
+    for (const RunRecord& record : written)
         ASSERT_EQ(AppendJournal(folder.Path().string(), "journal.csv", JournalHeader(), JournalLine(record)),
                   JournalWritten);
     const std::filesystem::path xlsx = Convert(folder, folder.Path() / "journal.csv", "xlsx", "xlsx");

@@ -25,8 +25,8 @@ AskedQuestion Asked(std::uint32_t number, std::uint8_t chosen, bool correct) {
     return q;
 }
 
-JournalRecord ARecord() {
-    JournalRecord r;
+RunRecord ARecord() {
+    RunRecord r;
     r.time = {2026, 12, 21, 10, 5, 31, 180};
     r.machine = "class-pc-07";
     r.className = "10 А";
@@ -39,7 +39,7 @@ JournalRecord ARecord() {
     return r;
 }
 
-TEST(JournalRecord, TheHeaderNamesTheSixteenColumns) {
+TEST(RunRecord, TheHeaderNamesTheSixteenColumns) {
     const std::string header = JournalHeader();
     ASSERT_GE(header.size(), 2u);
     EXPECT_EQ(header.substr(header.size() - 2), "\r\n");
@@ -48,8 +48,8 @@ TEST(JournalRecord, TheHeaderNamesTheSixteenColumns) {
                                                         "Верных", "Неверных", "Процент", "Оценка", "Секунд", "Версия"}));
 }
 
-TEST(JournalRecord, AFinishedRunInItsColumns) {
-    JournalRecord r = ARecord();
+TEST(RunRecord, AFinishedRunInItsColumns) {
+    RunRecord r = ARecord();
     const int numbers[] = {3, 17, 5, 22, 9, 1, 30, 12, 8, 26};
     for (int i = 0; i < 10; ++i)
         r.asked.push_back(Asked(static_cast<std::uint32_t>(numbers[i]), i < 8 ? 2 : 4, i < 8));
@@ -64,8 +64,8 @@ TEST(JournalRecord, AFinishedRunInItsColumns) {
 
 // Unanswered questions are 0 and "-", count in neither count, and the percentage is over the
 // questions asked; a run not finished has no mark.
-TEST(JournalRecord, ARunLeftEarly) {
-    JournalRecord r = ARecord();
+TEST(RunRecord, ARunLeftEarly) {
+    RunRecord r = ARecord();
     r.finished = false;
     r.className.clear();
     for (int i = 1; i <= 10; ++i)
@@ -83,7 +83,7 @@ TEST(JournalRecord, ARunLeftEarly) {
     EXPECT_EQ(f[13], "") << "no mark";
 }
 
-TEST(JournalRecord, FieldsAreQuotedByRfc4180) {
+TEST(RunRecord, FieldsAreQuotedByRfc4180) {
     const struct {
         const char* text;
         const char* field;
@@ -97,21 +97,21 @@ TEST(JournalRecord, FieldsAreQuotedByRfc4180) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(CsvField(c.text), c.field);
+        EXPECT_EQ(CsvQuoted(c.text), c.field);
     }
-    JournalRecord r = ARecord();
+    RunRecord r = ARecord();
     r.pupil = "O\"Brien; John";
     r.asked.push_back(Asked(1, 2, true));
     EXPECT_EQ(Fields(JournalLine(r))[3], "O\"Brien; John") << "read back as written";
 }
 
-TEST(JournalRecord, TheTimeCarriesItsOffset) {
+TEST(RunRecord, TheTimeCarriesItsOffset) {
     EXPECT_EQ(IsoTime({2026, 1, 2, 3, 4, 5, 0}), "2026-01-02T03:04:05+00:00");
     EXPECT_EQ(IsoTime({2026, 12, 21, 23, 59, 59, 330}), "2026-12-21T23:59:59+05:30");
     EXPECT_EQ(IsoTime({2026, 7, 1, 8, 0, 0, -210}), "2026-07-01T08:00:00-03:30");
 }
 
-TEST(JournalRecord, TheFileNameStaysInTheFolder) {
+TEST(RunRecord, TheFileNameStaysInTheFolder) {
     const struct {
         const char* machine;
         const char* file;
@@ -130,7 +130,7 @@ TEST(JournalRecord, TheFileNameStaysInTheFolder) {
     }
 }
 
-TEST(JournalRecord, ProgramTextsBecomeUtf8) {
+TEST(RunRecord, ProgramTextsBecomeUtf8) {
     EXPECT_EQ(Utf8OfCp1251("\xCF\xEE\xEB\xE8\xFD\xE4\xF0\xFB"), "Полиэдры");
     EXPECT_EQ(Utf8OfCp1251("\xA8\xB8 10"), "Ёё 10");
 }
