@@ -7,7 +7,7 @@
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_table.h"
 #include "platform/keys.h"
-#include "quiz/quiz_run.h"
+#include "journal/journal.h"
 
 namespace {
 
@@ -16,9 +16,14 @@ constexpr int kKeyLatinSmallQ = 113;
 constexpr int kKeyCyrillicCapitalShortI = 201;  // Й: the Q key of the Russian layout
 constexpr int kKeyCyrillicSmallShortI = 233;    // й
 
+// Every visit starts with the focus on the first button and the solid filled, whole and
+// folded; the turn, the plane's heights and the chosen polyhedron carry over.
 void OpenViewer() {
+    app.viewerOption = 1;
     app.viewerToggle = {{true, false, false, false}};
     app.viewerPlaneOn = false;
+    app.viewerNetOn = false;
+    app.viewerNetPhase = 0.0f;
     if (app.lessonOpen && LessonHasFigure(app.section, app.lessonIndex)) app.screen = ScreenViewer;
 }
 
@@ -43,7 +48,7 @@ void LessonKey(int key) {
     case kKeyLatinSmallQ:
     case kKeyCyrillicCapitalShortI:
     case kKeyCyrillicSmallShortI:
-        if (!app.lessonOpen) StartTestRun();
+        if (!app.lessonOpen) BeginTest();
         break;
     case kKeyLeft: LessonNavigate(NavLeft); break;
     case kKeyUp: LessonNavigate(NavUp); break;

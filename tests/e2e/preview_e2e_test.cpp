@@ -4,8 +4,14 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "common/temp_folder.h"
 #include "e2e/harness.h"
@@ -23,6 +29,11 @@ Image ReadPng(const fs::path& path) {
     image.rgb.assign(pixels, pixels + static_cast<std::size_t>(image.width) * image.height * 3);
     stbi_image_free(pixels);
     return image;
+}
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 struct Difference {
@@ -122,6 +133,36 @@ TEST_F(PreviewE2E, APageAndAQuestionAreThePixelsTheProgramDraws) {
     EXPECT_EQ(program.WaitForExit(), 1);
 }
 
+// A worked solution as the program shows it after a right answer and F2, on a lesson of the
+// test's own (pictures of the data folder): the same pixels from the preview.
+TEST_F(PreviewE2E, AWorkedSolutionIsThePixelsTheProgramDraws) {
+    fs::create_symlink(fs::path(VELLOMIR_DATA_DIR) / "images", folder_.Path() / "images");
+    for (int page = 1; page <= 7; ++page) {
+        std::string bytes = "Page " + std::to_string(page) + "\n";
+        for (int line = 2; line <= 13; ++line) bytes += "\n";
+        // "куб" in Windows-1251, and on page 3 a solution with a formula line.
+        bytes += page >= 3 ? "\xEA\xF3\xE1|images\\pages\\telo_points.png\n" : "images\\pages\\telo_points.png\n";
+        if (page == 3) bytes += "<YSolution.>\n\n      <GV = a^3|>\n\n\n\n\n\n\n\n\nThe answer: 8.\n";
+        folder_.Write("geometry/mngr_telo_" + std::to_string(page) + ".vlm", bytes);
+    }
+    const Image preview = Preview({"--solution", (folder_.Path() / "geometry/mngr_telo_3.vlm").string()});
+    Program program(server_, folder_.Path().string());
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    program.Keys({"space", "Return", "Return", "Right", "Right"});
+    program.WaitForShot("the hint on page 3", ShowsHint);
+    // The field's layout makes the Latin keys Russian once the field is shown.
+    program.Keys({"Return"});
+    program.WaitForShot("the answer field", ShowsAnswerField);
+    program.Keys({"r", "e", "comma", "Return", "F2"});
+    const Screenshot shot = program.WaitForShot("the preview's picture of the solution", [&](const Screenshot& candidate) {
+        return candidate.width == preview.width && candidate.height == preview.height &&
+               Compare(candidate, preview, 0, 38, kOverlayWidth, 407).pixels == 0;
+    });
+    EXPECT_GT(shot.CountInOverlay(5, 38, 630, 100, Rgb{0, 255, 0}), 0) << "the solution's formula line";
+    program.Keys({"Escape", "Escape", "Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(), 1);
+}
+
 // A teacher's draft outside the data folder, and the mistakes of a call: each reported on
 // standard error with what is wrong, and the exit status says whether a picture was written.
 TEST_F(PreviewE2E, ADraftIsDrawnAndEveryMistakeIsNamed) {
@@ -151,6 +192,9 @@ TEST_F(PreviewE2E, ADraftIsDrawnAndEveryMistakeIsNamed) {
         {"a picture that cannot be written", DataFile("rot_con_2.vlm") + " /nonexistent/out.png", 1,
          "не записана"},
         {"failures out of range", "--failures=4 " + DataFile("rot_con_5.vlm") + " " + out, 2, "от 0 до 3"},
+        {"a solution the page has not", data + " --solution " + page.string() + " " + out, 2, "нет разбора"},
+        {"a solution before the attempts are gone", data + " --solution --verdict=wrong --failures=2 " +
+             page.string() + " " + out, 2, "--failures=3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -203,11 +247,47 @@ TEST_F(PreviewE2E, RefusesToWriteOverItsInputsOrAFileThatIsNoPicture) {
     EXPECT_FALSE(fs::exists(folder_.Path() / "draft/rot_con_3.vlm"));
     EXPECT_FALSE(fs::exists(folder_.Path() / "test_1.VLM"));
 
-    // An earlier preview is written over.
+    // An earlier preview is written over when --replace asks for it, and only then.
     fs::remove(earlier);
     ExpectCall(data + draft.string() + " " + earlier.string(), 0, "");
-    ExpectCall(data + draft.string() + " " + earlier.string(), 0, "");
+    const auto written = fs::last_write_time(earlier);
+    ExpectCall(data + draft.string() + " " + earlier.string(), 2, "--replace");
+    EXPECT_EQ(fs::last_write_time(earlier), written);
+    ExpectCall(data + "--replace " + draft.string() + " " + earlier.string(), 0, "");
     EXPECT_EQ(ReadPng(earlier).width, 1024);
+}
+
+// No file the preview reads is written over, even with --replace: the page's own picture (in
+// images\ or wherever line 14 names it) and the catalogue's pictures. A FIFO is refused before
+// it is opened (opening it would wait for a reader for ever).
+TEST_F(PreviewE2E, NeverWritesOverAPictureItReadsNorOpensAFifo) {
+    const std::string noLines(13, '\n');
+    const fs::path mine = folder_.WritePicture("data/images/own/mine.png", 2, 2, 3, std::vector<std::uint8_t>(12, 200));
+    const fs::path elsewhere = folder_.WritePicture("data/pictures/mine.png", 2, 2, 3, std::vector<std::uint8_t>(12, 90));
+    const fs::path catalogue = folder_.WritePicture("data/images/menu.png", 2, 2, 3, std::vector<std::uint8_t>(12, 30));
+    const fs::path page = folder_.Write("data/geometry/rot_con_2.vlm", "A" + noLines + "images\\own\\mine.png\n");
+    const fs::path other = folder_.Write("data/geometry/rot_con_3.vlm", "B" + noLines + "pictures\\mine.png\n");
+    const fs::path fifo = folder_.Path() / "fifo.png";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string replace = "--data=" + (folder_.Path() / "data").string() + " --replace ";
+    const struct {
+        const char* what;
+        fs::path page, out;
+        const char* says;
+    } cases[] = {
+        {"the page's picture in images", page, mine, "рисунок"},
+        {"the page's picture outside images", other, elsewhere, "рисунок страницы"},
+        {"a catalogue picture", page, catalogue, "рисунок папки данных"},
+        {"a FIFO", page, fifo, "не обычный файл"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = fs::is_regular_file(c.out) ? Bytes(c.out) : "";
+        ExpectCall(replace + c.page.string() + " " + c.out.string(), 2, c.says);
+        if (fs::is_regular_file(c.out)) {
+            EXPECT_EQ(Bytes(c.out), before);
+        }
+    }
 }
 
 }  // namespace
