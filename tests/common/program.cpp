@@ -17,6 +17,7 @@
 #include "lessons/lesson_state.h"
 #include "platform/keyboard_layout.h"
 #include "quiz/quiz_question.h"
+#include "render/gl_capabilities.h"
 #include "render/kept_layer.h"
 
 namespace {
@@ -73,13 +74,19 @@ struct GlobalRecord {
 
 // Every global record of the program but the catalogue's textures (render/textures.h), which
 // live for the whole run.
-constexpr std::array<GlobalRecord, 9> kGlobalRecords{{
+constexpr std::array<GlobalRecord, 10> kGlobalRecords{{
     {"lesson", RestartLesson},
     {"testQuestion", [] { testQuestion = Question{}; }},
     {"testFileFault", [] { testFileFault.Clear(); }},
     {"keyboardLayout", [] { keyboardLayout = KeyboardLayoutState{}; }},
     {"keptLayersEnabled", [] { keptLayersEnabled = true; }},
     {"keptLayersByBlit", [] { keptLayersByBlit = true; }},
+    // As the window's GL answers (a test may have narrowed it), with the layer path chosen
+    // from it forgotten.
+    {"glCapabilities", [] {
+         if (started) ReadGlCapabilities();
+         ForgetKeptLayer();
+     }},
     // With the frame the window shows, which the restart leaves unknown.
     {"undrawnRepeatsEnabled", [] {
          undrawnRepeatsEnabled = true;
