@@ -65,6 +65,8 @@ void InitState() {
     app.viewerPlaneOn = false;
     app.viewerPlaneStep = kPlaneTopStep;
     app.viewerPolyhedron = 1;
+    app.viewerNetOn = false;
+    app.viewerNetPhase = 0.0f;
 
     for (const TopicTitle& title : kTopicTitles)
         app.topicTitles[title.row][title.column] = title.text;

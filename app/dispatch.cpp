@@ -5,9 +5,9 @@
 
 #include "app/app_state.h"
 #include "app/frame.h"
-#include "app/startup.h"
 #include "lessons/lesson_screen.h"
 #include "menu/menu.h"
+#include "platform/field_keys.h"
 #include "platform/keyboard_layout.h"
 #include "platform/keys.h"
 #include "quiz/quiz_screen.h"
@@ -34,8 +34,10 @@ static_assert(kButtonLeft == GLUT_LEFT_BUTTON && kButtonMiddle == GLUT_MIDDLE_BU
 namespace {
 
 // Character codes and special-key codes share one code space here: "e" (101) reaches a
-// screen exactly as the up arrow does.
-void DispatchKey(int key) {
+// screen exactly as the up arrow does. Only a text field tells them apart, by the key's origin
+// (platform/field_keys.h), which is set here for every key.
+void DispatchKey(int key, KeyOrigin origin) {
+    keyOrigin = origin;
     if (keyInterceptor) {
         keyInterceptor(key);
         return;
@@ -61,22 +63,16 @@ void DrawScreen() {
 
 }  // namespace
 
-void OnDisplay() {
-    StartPacedFrame();
-    ComposeFrame();
-    glutSwapBuffers();
-}
-
 void ComposeFrame() {
     DrawFrame(DrawScreen);
 }
 
 void OnKeyboard(unsigned char key, int, int) {
-    DispatchKey(LayoutKey(key));
+    DispatchKey(LayoutKey(key), KeyOrigin::Keyboard);
 }
 
 void OnSpecialKey(int key, int, int) {
     if (IsFreeglutExtraKey(key)) return;
-    DispatchKey(key);
+    DispatchKey(key, KeyOrigin::Special);
     if (key == kKeyF1) app.helpVisible = !app.helpVisible;
 }

@@ -1,8 +1,8 @@
-// Frame composition and key dispatch: the GLUT display, keyboard and special-key callbacks.
+// Frame composition and key dispatch: the current screen's frame, and the GLUT keyboard and
+// special-key callbacks.
 #pragma once
 
-void OnDisplay();
-// The frame of the current screen, composed into the back buffer (OnDisplay then swaps it).
+// The frame of the current screen, composed into the back buffer (the frame loop then shows it).
 void ComposeFrame();
 
 // When set, the keys go to it instead of the screens, after the keyboard layout and the filter

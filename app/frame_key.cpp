@@ -1,15 +1,11 @@
+// The frame key: everything the next frame's pixels depend on, screen by screen and around them.
 #include "app/frame_key.h"
 
 #include <GL/freeglut.h>
 
-#include <algorithm>
-
 #include "app/app_state.h"
-#include "app/dispatch.h"
 #include "lessons/lesson_screen.h"
-#include "lessons/lesson_state.h"
 #include "menu/menu.h"
-#include "platform/present_region.h"
 #include "quiz/quiz_screen.h"
 #include "render/kept_layer.h"
 #include "render/textures.h"
@@ -37,59 +33,14 @@ std::optional<std::string> WithFrameParts(std::optional<LayerKey> key) {
     return key->Bytes();
 }
 
-// The frame on the window, as far as the strips need it: its key but the page's decoration,
-// and whether the back buffer still holds it (a swap may leave the back buffer undefined).
-std::optional<std::string> shownButDecoration;
-bool backBufferHoldsShown = false;
-
 }  // namespace
-
-bool decorStripsEnabled = true;
 
 std::optional<std::string> NextFrameKey() {
     return WithFrameParts(ScreenKey());
 }
 
-void NoteFrameSwapped(bool backBufferKept) {
-    shownButDecoration = app.screen == ScreenLessons ? WithFrameParts(PageKeyButDecoration()) : std::nullopt;
-    backBufferHoldsShown = backBufferKept;
-}
-
-bool ChangedStripsCanBeShown() {
-    if (!decorStripsEnabled || app.screen != ScreenLessons || !shownButDecoration) return false;
-    return RegionsCanBeShown() && WithFrameParts(PageKeyButDecoration()) == shownButDecoration;
-}
-
-// The strips are drawn as the whole frame is, but inside a scissor each: the clear, the kept
-// page put back, the rows of bars and whatever lies over them. The page's decoration advances
-// once, as a frame drawn in full advances it.
-void ShowChangedStrips() {
-    const int width = glutGet(GLUT_WINDOW_WIDTH), height = glutGet(GLUT_WINDOW_HEIGHT);
-    if (!backBufferHoldsShown) {
-        ComposeFrame();
-        ShowRegion(0, 0, width, height);
-        NoteFrameSwapped(true);
-        return;
-    }
-    const int strip = std::min(DecorStripHeight(height), height);
-    const int bottoms[] = {0, height - strip};
-    const LessonState before = lesson;
-    glEnable(GL_SCISSOR_TEST);
-    for (const int bottom : bottoms) {
-        if (bottom != 0) {
-            lesson.decorWave = before.decorWave;
-            lesson.decorSwap = before.decorSwap;
-        }
-        glScissor(0, bottom, width, strip);
-        ComposeFrame();
-    }
-    glDisable(GL_SCISSOR_TEST);
-    for (const int bottom : bottoms) ShowRegion(0, bottom, width, strip);
-}
-
-void ForgetShownStrips() {
-    shownButDecoration.reset();
-    backBufferHoldsShown = false;
+std::optional<std::string> FrameKeyButDecoration() {
+    return WithFrameParts(PageKeyButDecoration());
 }
 
 void StepUndrawnFrame() {

@@ -4,6 +4,7 @@
 #include "app/app_state.h"
 #include "lessons/lesson_pages.h"
 #include "platform/cp1251.h"
+#include "platform/field_keys.h"
 #include "platform/keys.h"
 #include "platform/text_case.h"
 
@@ -44,14 +45,6 @@ std::string_view TrimSpaces(std::string_view text) {
     return text;
 }
 
-// A key that types a character: one with a glyph. Escape, Tab and the other control codes
-// (and Delete, and the one Windows-1251 byte without a character) have none and would sit
-// in the answer unseen.
-bool TypesCharacter(int key) {
-    if (key < kKeySpace || key > 0xFF || key == kKeyDelete) return false;
-    return Cp1251ToUnicode(static_cast<unsigned char>(key)) != 0;
-}
-
 void CheckAnswer() {
     lesson.exerciseTyping = false;
     const ExpectedAnswerText expected = ExpectedAnswer(lesson.lessonLines[kPageLineCount].View());
@@ -77,31 +70,33 @@ bool FieldTakesCharacters() {
 int ExerciseKey(int key) {
     if (IsExercisePage() && !PageUnreadable() && !lesson.exerciseTyping && key == kKeyEnter && app.lessonOpen) {
         lesson.exerciseTyping = true;
-        key = 0;
+        return 0;
     }
-    if (lesson.exerciseTyping) {
-        if (key == kKeyEscape && FieldTakesCharacters()) {
-            // Closes the field unchecked: no attempt is spent, and the next Escape leaves the page.
+    if (!lesson.exerciseTyping) return key;
+    // From here the field is open and takes every key; a special key is no key to it.
+    const int fieldKey = FieldKey(key, keyOrigin);
+    if (fieldKey == kKeyEscape && FieldTakesCharacters()) {
+        // Closes the field unchecked: no attempt is spent, and the next Escape leaves the page.
+        lesson.exerciseTyping = false;
+        lesson.exerciseInput.Clear();
+        return 0;
+    }
+    if (fieldKey == kKeyBackspace) {
+        lesson.exerciseInput.RemoveLast();
+        return 0;
+    }
+    if (fieldKey == kKeyEnter) {
+        // A second Enter before the next frame on a solved or exhausted exercise would
+        // check an empty answer: it only closes the flag, as that frame would have.
+        if (FieldTakesCharacters())
+            CheckAnswer();
+        else
             lesson.exerciseTyping = false;
-            lesson.exerciseInput.Clear();
-            key = 0;
-        } else if (key == kKeyBackspace) {
-            lesson.exerciseInput.RemoveLast();
-            key = 0;
-        } else if (key == kKeyEnter) {
-            // A second Enter before the next frame on a solved or exhausted exercise would
-            // check an empty answer: it only closes the flag, as that frame would have.
-            if (FieldTakesCharacters())
-                CheckAnswer();
-            else
-                lesson.exerciseTyping = false;
-        }
+        return key;
     }
-    if (lesson.exerciseTyping && key != 0 && FieldTakesCharacters() && key != kKeyEnter) {
-        if (TypesCharacter(key)) lesson.exerciseInput.Append(static_cast<char>(key));
-        key = 0;
-    }
-    return key;
+    if (!FieldTakesCharacters()) return key;
+    if (TypesCharacter(fieldKey)) lesson.exerciseInput.Append(static_cast<char>(fieldKey));
+    return 0;
 }
 
 ExerciseArea DecideExerciseArea() {

@@ -6,9 +6,10 @@
 
 // The first stage of the lesson screen's keys. Returns 0 when the answer field took the key,
 // else the key unchanged. Enter opens the field on an exercise page that could be read; in the
-// field every key with a glyph is typed (the control codes are taken and dropped), Backspace
-// removes the last character, Escape closes the field without a check, and Enter checks the
-// answer without its leading and trailing spaces (and still goes on).
+// field every key with a glyph is typed (the control codes and every key from the special-key
+// callback are taken and dropped: platform/field_keys.h), Backspace removes the last character,
+// Escape closes the field without a check, and Enter checks the answer without its leading and
+// trailing spaces (and still goes on).
 int ExerciseKey(int key);
 
 // What the exercise area shows on a frame: nothing (a theory page), the open field with the

@@ -1,6 +1,6 @@
 // The lesson screen's keys: first the answer field's, then the table of the list and the
 // open lesson. Character codes and special-key codes share one code space, so "d", "e", "f"
-// and "g" act as the arrows here.
+// and "g" act as the arrows here (but not in the answer field, which tells them apart).
 #include "app/app_state.h"
 #include "lessons/exercise.h"
 #include "lessons/lesson_pages.h"
@@ -16,9 +16,14 @@ constexpr int kKeyLatinSmallQ = 113;
 constexpr int kKeyCyrillicCapitalShortI = 201;  // Й: the Q key of the Russian layout
 constexpr int kKeyCyrillicSmallShortI = 233;    // й
 
+// Every visit starts with the focus on the first button and the solid filled, whole and
+// folded; the turn, the plane's heights and the chosen polyhedron carry over.
 void OpenViewer() {
+    app.viewerOption = 1;
     app.viewerToggle = {{true, false, false, false}};
     app.viewerPlaneOn = false;
+    app.viewerNetOn = false;
+    app.viewerNetPhase = 0.0f;
     if (app.lessonOpen && LessonHasFigure(app.section, app.lessonIndex)) app.screen = ScreenViewer;
 }
 

@@ -85,7 +85,10 @@ Question ParseQuestionAt(std::string_view fileBytes, int count, int number, std:
         if (c == '>' || c == '[') {
             right = c == '[';
             ++k;
-            if (right && k <= kOptionCount) ++question.rightOptionCount;
+            if (right && k <= kOptionCount) {
+                ++question.rightOptionCount;
+                if (question.rightOption == 0) question.rightOption = k;
+            }
             continue;
         }
         if (k == 0)

@@ -23,6 +23,7 @@ struct Question {
     OptionText rightAnswer;  // the options introduced by "[", joined
     // For checking tools: how the record was read.
     int rightOptionCount = 0;  // options introduced by "["
+    int rightOption = 0;       // the first option introduced by "[", 1..5; 0 none
     bool closed = false;       // all six separators were met before the end of the bytes
     std::size_t textOffset = 0;  // byte where the question text begins (after the skipped byte)
     std::size_t endOffset = 0;   // byte after the last one read: the closing separator or the end

@@ -1,7 +1,6 @@
 // The test screen's keys: each Enter scores the option shown against the right answer of the
-// question on screen, then loads the next one; after the tenth, or on Escape, the results.
-#include <cstdint>
-
+// question on screen and notes it in the run's record, then loads the next one; after the
+// last of the run, or on Escape, the results.
 #include "app/app_state.h"
 #include "platform/keys.h"
 #include "quiz/quiz_question.h"
@@ -11,18 +10,17 @@
 namespace {
 
 void AnswerQuestion() {
-    const std::uint8_t shown = app.questionNumber;
-    ++app.questionNumber;
-    if (IsRightAnswer(testQuestion.answerOptions[app.selectedOption].View(), testQuestion.rightAnswer.View()))
-        ++app.correctCount;
+    AskedQuestion& entry = testRun.asked[app.questionNumber];
+    entry.chosen = entry.shownOrder[app.selectedOption];
+    entry.correct = IsRightAnswer(testQuestion.answerOptions[app.selectedOption].View(), testQuestion.rightAnswer.View());
+    if (entry.correct) ++app.correctCount;
     ++app.answersGiven;
     app.selectedOption = 1;
-    // Ten answers end the run, also when a file of fewer questions has come round to its
-    // first again (questionNumber then never passes 10).
-    if (app.answersGiven < kTestQuestions && app.questionNumber <= kTestQuestions) {
+    // The header keeps the place of the question answered last.
+    if (app.answersGiven < testRun.length) {
+        ++app.questionNumber;
         LoadTestQuestion();
     } else {
-        app.questionNumber = shown;
         app.testFinished = true;
     }
 }

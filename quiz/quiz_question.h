@@ -15,6 +15,10 @@ extern Question testQuestion;
 // question and the message of testFileFault.
 void LoadQuestion(std::string_view fileName, int number);
 
+// The same without writing back: the run keeps its own place in app.questionNumber and asks
+// for the question by its number in the file.
+void ReadTestQuestion(std::string_view fileName, int number);
+
 // Why the test file could not be read, in Windows-1251; empty when the question was read.
 // The test screen shows it in the question's place, with no options.
 extern FixedText<200> testFileFault;

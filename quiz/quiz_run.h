@@ -1,15 +1,43 @@
-// The run of a test: its start, its questions loaded, the percentage and the mark. No drawing
-// here; the keys of the test screen are in quiz_keys.cpp.
+// The run of a test: its start, the questions it asks, what the pupil answered, the percentage
+// and the mark. No drawing here; the keys of the test screen are in quiz_keys.cpp.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
-inline constexpr int kTestQuestions = 10;  // a run asks questions 1..10, whatever the file holds
+#include "quiz/test_draw.h"
 
-// Starts a run of the test of app.menuItem at its question 1.
+// The run under way, or the last one ended: what was drawn and what the pupil answered. Set
+// anew by StartTestRun, filled by the test screen's keys, kept until the next run starts (the
+// results, their review and the journal read it).
+struct TestRun {
+    int pool = 0;            // questions in the test file when the run started; 0: no run
+    int length = 0;          // questions the run asks: asked[1..length], in the order asked
+    std::uint64_t seed = 0;  // the seed the draw was made from
+    OneBased<AskedQuestion, kMaxTestQuestions> asked{};
+    std::int64_t startedMs = 0;  // steady clock, milliseconds, when question 1 was shown
+};
+extern TestRun testRun;
+
+// How runs draw their questions; from the settings, read once at start-up.
+extern DrawRule testDrawRule;
+
+// Where each run's seed comes from: unseeded (state 0 and not fixed) until the first run,
+// which seeds it from the system's entropy; a test fixes it with FixRunSeeds.
+struct RunSeeds {
+    DrawRandom random;
+    bool seeded = false;
+};
+extern RunSeeds runSeeds;
+void FixRunSeeds(std::uint64_t seed);
+
+// Starts a run of the test of app.menuItem: reads the test file, draws the run's questions
+// and shows the first. A file that cannot be read, or holds no question, is shown instead of a
+// question (testFileFault) and nothing is drawn or graded.
 void StartTestRun();
 
-// Reads question app.questionNumber of the test of app.menuItem into testQuestion.
+// Reads the question at place app.questionNumber of the run into testQuestion, its options in
+// the order drawn.
 void LoadTestQuestion();
 
 // Whether the option chosen is the right answer: the same bytes, and not empty.
@@ -19,8 +47,9 @@ bool IsRightAnswer(std::string_view chosen, std::string_view rightAnswer);
 // layout is made for one digit, and each further digit is 7 units wide.
 int HeaderShift(int questionNumber);
 
-// Right answers out of kTestQuestions, in percent, to the nearest whole number.
-int TestPercent(int correctCount);
+// Right answers out of the questions asked, in percent, to the nearest whole number.
+int TestPercent(int correctCount, int asked = kTestQuestions);
 
-// "Ваша оценка: ..." for a percentage, in Windows-1251.
+// The school mark 2..5 of a percentage, and its line «Ваша оценка: ...» in Windows-1251.
+int MarkOf(int percent);
 std::string_view MarkLine(int percent);

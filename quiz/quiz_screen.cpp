@@ -48,7 +48,7 @@ void DrawHeader() {
     glColor3ub(255, 255, 200);
     DrawTextBlock(static_cast<std::uint32_t>(87 + shift), 85, kOf.View());
     glColor3ub(5, 255, 20);
-    DrawTextBlock(static_cast<std::uint32_t>(110 + shift), 85, "10");
+    DrawTextBlock(static_cast<std::uint32_t>(110 + shift), 85, std::to_string(testRun.length));
 }
 
 // A test file that could not be read: why, in red, where the question stands.
@@ -83,11 +83,11 @@ void DrawOptions() {
 
 void DrawResults() {
     DrawImage(120, 140, 400, 200, texResWindow);
-    const int percent = TestPercent(app.correctCount);
+    const int percent = TestPercent(app.correctCount, testRun.length);
     glColor3ub(0, 255, 0);
     DrawTextBlock(260, 210, std::string(kRight.View()) + std::to_string(app.correctCount));
     glColor3ub(255, 0, 0);
-    DrawTextBlock(260, 225, std::string(kWrong.View()) + std::to_string(kTestQuestions - app.correctCount));
+    DrawTextBlock(260, 225, std::string(kWrong.View()) + std::to_string(testRun.length - app.correctCount));
     glColor3ub(255, 235, 0);
     DrawTextBlock(260, 240, std::string(kPercent.View()) + std::to_string(percent) + "%");
     DrawTextBlock(260, 255, MarkLine(percent));
@@ -113,7 +113,7 @@ LayerKey TestLayerKey() {
     LayerKey key("test");
     key.Add(app.questionNumber).Add(testFileFault.View()).Add(testQuestion.questionText.View());
     for (int k = 1; k <= kOptionCount; ++k) key.Add(testQuestion.answerOptions[k].View());
-    key.Add(app.selectedOption).Add(app.testFinished).Add(app.correctCount);
+    key.Add(app.selectedOption).Add(app.testFinished).Add(app.correctCount).Add(testRun.length);
     key.Add(texTavroSite).Add(texTestBorder).Add(texTestQuestion).Add(texTestAnswer).Add(texResWindow);
     return key;
 }

@@ -11,12 +11,13 @@
 
 #include "app/app_state.h"
 #include "app/dispatch.h"
-#include "app/frame_key.h"
+#include "app/frame_loop.h"
 #include "app/gl_setup.h"
 #include "app/startup.h"
 #include "lessons/lesson_state.h"
 #include "platform/keyboard_layout.h"
 #include "quiz/quiz_question.h"
+#include "quiz/quiz_run.h"
 #include "render/gl_capabilities.h"
 #include "render/kept_layer.h"
 
@@ -74,10 +75,13 @@ struct GlobalRecord {
 
 // Every global record of the program but the catalogue's textures (render/textures.h), which
 // live for the whole run.
-constexpr std::array<GlobalRecord, 10> kGlobalRecords{{
+constexpr std::array<GlobalRecord, 13> kGlobalRecords{{
     {"lesson", RestartLesson},
     {"testQuestion", [] { testQuestion = Question{}; }},
     {"testFileFault", [] { testFileFault.Clear(); }},
+    {"testRun", [] { testRun = TestRun{}; }},
+    {"testDrawRule", [] { testDrawRule = DrawRule{}; }},
+    {"runSeeds", [] { runSeeds = RunSeeds{}; }},
     {"keyboardLayout", [] { keyboardLayout = KeyboardLayoutState{}; }},
     {"keptLayersEnabled", [] { keptLayersEnabled = true; }},
     {"keptLayersByBlit", [] { keptLayersByBlit = true; }},

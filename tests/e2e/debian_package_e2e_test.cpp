@@ -1,6 +1,6 @@
-// The Debian package: `cpack -G DEB` on the suite's build folder, the package installed by dpkg
-// into a root folder of the test's own, then the program started there by the Exec line of its
-// menu entry, as a desktop's menu would start it from /usr.
+// The Debian packages, the pupil's and the teachers': `cpack -G DEB` on the suite's build folder,
+// the packages installed by dpkg into a root folder of the test's own, the program started
+// there by the Exec line of its menu entry, as a desktop's menu would start it from /usr.
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
@@ -22,11 +22,11 @@ namespace {
 namespace fs = std::filesystem;
 
 
-// The files of the package outside its data folder, each where it belongs, and no other.
-std::set<std::string> PackageFilesBesideTheData() {
+// The files of the pupil's package outside its data folder, each where it belongs, and no
+// other: no teachers' tool and nothing of theirs.
+std::set<std::string> ProgramFilesBesideTheData() {
     return {
         "/usr/bin/vellomir",
-        "/usr/bin/vellomir-check",
         "/usr/libexec/vellomir/vellomir",
         "/usr/share/applications/vellomir.desktop",
         "/usr/share/metainfo/" VELLOMIR_APPSTREAM_ID ".metainfo.xml",
@@ -35,14 +35,25 @@ std::set<std::string> PackageFilesBesideTheData() {
         "/usr/share/lintian/overrides/vellomir",
         "/usr/share/icons/hicolor/scalable/apps/vellomir.svg",
         "/usr/share/man/man1/vellomir.1.gz",
-        "/usr/share/man/man1/vellomir-check.1.gz",
         "/usr/share/man/ru/man1/vellomir.1.gz",
-        "/usr/share/man/ru/man1/vellomir-check.1.gz",
+    };
+}
+
+// The files of the teachers' package: the tools, their manual pages and its own documents.
+std::set<std::string> TeacherFiles() {
+    return {
+        "/usr/bin/vellomir-check",
         "/usr/bin/vellomir-preview",
+        "/usr/share/doc/vellomir-teacher/copyright",
+        "/usr/share/doc/vellomir-teacher/changelog.gz",
+        "/usr/share/man/man1/vellomir-check.1.gz",
+        "/usr/share/man/ru/man1/vellomir-check.1.gz",
         "/usr/share/man/man1/vellomir-preview.1.gz",
         "/usr/share/man/ru/man1/vellomir-preview.1.gz",
     };
 }
+
+constexpr const char* kPackages[] = {"vellomir", "vellomir-teacher"};
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -71,62 +82,77 @@ std::set<std::string> DependedOn(const std::string& field) {
     return names;
 }
 
-TEST(DebianPackageE2E, InstallsUnderUsrAndStartsFromItsMenuEntry) {
-    TempFolder work;
-    const fs::path out = work.Path() / "out";
-    const fs::path root = work.Path() / "root";
+bool AnyStartsWith(const std::set<std::string>& names, const std::string& prefix) {
+    return std::any_of(names.begin(), names.end(), [&](const std::string& name) { return name.rfind(prefix, 0) == 0; });
+}
 
-    const XServer::Result cpack = RunCommand({VELLOMIR_CPACK, "-G", "DEB", "--config",
-                                              VELLOMIR_BUILD_DIR "/CPackConfig.cmake", "-B", out.string()});
-    ASSERT_EQ(cpack.status, 0) << cpack.output;
-    const std::string architecture = Lines(RunCommand({"dpkg", "--print-architecture"}).output).at(0);
-    const fs::path package = out / ("vellomir_" VELLOMIR_VERSION "_" + architecture + ".deb");
-    ASSERT_TRUE(fs::exists(package)) << cpack.output;
-
-    // dpkg's database of an empty system, and its log, inside the root folder.
-    for (const char* folder : {"info", "updates", "triggers"}) fs::create_directories(root / "var/lib/dpkg" / folder);
-    for (const char* file : {"status", "available"}) std::ofstream(root / "var/lib/dpkg" / file);
-    const XServer::Result install =
-        RunCommand({"dpkg", "--root=" + root.string(), "--log=" + (work.Path() / "dpkg.log").string(),
-                    "--force-not-root", "--force-depends", "-i", package.string()});
-    ASSERT_EQ(install.status, 0) << install.output;
-    EXPECT_EQ(RunCommand({"dpkg-query", "--root=" + root.string(), "-W", "-f=${Status}", "vellomir"}).output,
-              "install ok installed");
-
-    // The control fields, and the packages the program needs at run time besides the libraries
-    // it links: the font faces fontconfig gives it and Mesa's software driver.
-    const auto field = [&](const std::string& name) {
-        const std::vector<std::string> lines = Lines(RunCommand({"dpkg-deb", "-f", package.string(), name}).output);
-        return lines.empty() ? std::string() : lines.front();
-    };
-    EXPECT_EQ(field("Package"), "vellomir");
-    EXPECT_EQ(field("Version"), VELLOMIR_VERSION);
-    EXPECT_EQ(field("Section"), "education");
-    EXPECT_EQ(field("Architecture"), architecture);
-    const std::string dependsField = field("Depends");
-    const std::set<std::string> depends = DependedOn(dependsField);
-    for (const char* needed : {"fonts-liberation2", "fonts-urw-base35", "fonts-dejavu-core", "libgl1-mesa-dri"})
-        EXPECT_TRUE(depends.count(needed)) << needed << " in " << dependsField;
-    EXPECT_TRUE(std::any_of(depends.begin(), depends.end(),
-                            [](const std::string& name) { return name.rfind("libglut", 0) == 0; }))
-        << "the libraries found by dpkg-shlibdeps in " << dependsField;
-
-    // Every file under /usr: the data folder as the build assembled it, and beside it only the
-    // launcher, the program, the tools, the menu entry, the icon and the manual pages.
-    std::set<std::string> besideTheData;
-    std::vector<std::string> outsideUsr;
-    for (const std::string& path : Lines(RunCommand({"dpkg", "--root=" + root.string(), "-L", "vellomir"}).output)) {
-        if (path != "/." && path != "/usr" && path.rfind("/usr/", 0) != 0) outsideUsr.push_back(path);
-        if (fs::is_regular_file(root / path.substr(1)) && path.rfind("/usr/share/vellomir/", 0) != 0)
-            besideTheData.insert(path);
+// The two packages made once by `cpack -G DEB` on the suite's build folder for the tests of the
+// suite, each unpacked beside it, and a root folder with dpkg's database of an empty system to
+// install them into.
+class DebianPackages : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new TempFolder;
+        const XServer::Result cpack = RunCommand({VELLOMIR_CPACK, "-G", "DEB", "--config",
+                                                  VELLOMIR_BUILD_DIR "/CPackConfig.cmake", "-B",
+                                                  folder_->Path().string()});
+        made_ = cpack.output;
+        architecture_ = Lines(RunCommand({"dpkg", "--print-architecture"}).output).at(0);
+        for (const char* name : kPackages) {
+            fs::create_directories(folder_->Path() / "files" / name);
+            RunCommand({"dpkg-deb", "-x", Package(name).string(), (folder_->Path() / "files" / name).string()});
+        }
+        for (const char* folder : {"info", "updates", "triggers"}) fs::create_directories(Root() / "var/lib/dpkg" / folder);
+        for (const char* file : {"status", "available"}) std::ofstream(Root() / "var/lib/dpkg" / file);
     }
-    EXPECT_EQ(outsideUsr, std::vector<std::string>{});
-    EXPECT_EQ(besideTheData, PackageFilesBesideTheData());
-    EXPECT_EQ(FilesUnder(root / "usr/share/vellomir"), FilesUnder(VELLOMIR_DATA_DIR));
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+    void SetUp() override {
+        for (const char* name : kPackages) ASSERT_TRUE(fs::exists(Package(name))) << made_;
+    }
 
-    // The manual pages format without a warning, in English and in Russian, and their NAME
-    // lines give the index of whatis and apropos.
-    for (const std::string& path : besideTheData) {
+    static fs::path Package(const std::string& name) {
+        return folder_->Path() / (name + "_" VELLOMIR_VERSION "_" + architecture_ + ".deb");
+    }
+    // A file of a package as unpacked.
+    static fs::path File(const std::string& package, const std::string& path) {
+        return folder_->Path() / "files" / package / path;
+    }
+    static fs::path Root() { return folder_->Path() / "root"; }
+
+    // dpkg -i of one package into the root folder, the libraries and faces it depends on left
+    // out (the root has no system to give them).
+    static XServer::Result Install(const std::string& name) {
+        return RunCommand({"dpkg", "--root=" + Root().string(), "--log=" + (folder_->Path() / "dpkg.log").string(),
+                           "--force-not-root", "--force-depends", "-i", Package(name).string()});
+    }
+    // Every regular file a package installed into the root folder outside the data folder; the
+    // paths it lists outside /usr go to `outsideUsr`.
+    static std::set<std::string> InstalledFiles(const std::string& name, std::vector<std::string>& outsideUsr) {
+        std::set<std::string> files;
+        for (const std::string& path : Lines(RunCommand({"dpkg", "--root=" + Root().string(), "-L", name}).output)) {
+            if (path != "/." && path != "/usr" && path.rfind("/usr/", 0) != 0) outsideUsr.push_back(path);
+            if (fs::is_regular_file(Root() / path.substr(1)) && path.rfind("/usr/share/vellomir/", 0) != 0)
+                files.insert(path);
+        }
+        return files;
+    }
+    static std::string Field(const std::string& name, const std::string& field) {
+        const std::vector<std::string> lines = Lines(RunCommand({"dpkg-deb", "-f", Package(name).string(), field}).output);
+        return lines.empty() ? std::string() : lines.front();
+    }
+
+    static inline TempFolder* folder_ = nullptr;
+    static inline std::string made_;
+    static inline std::string architecture_;
+};
+
+// The manual pages among `paths` format without a warning, in English and in Russian, and their
+// NAME lines give the index of whatis and apropos.
+void ExpectManualPagesFormat(const fs::path& root, const std::set<std::string>& paths) {
+    for (const std::string& path : paths) {
         if (path.rfind("/usr/share/man/", 0) != 0) continue;
         const std::string page = (root / path.substr(1)).string();
         const XServer::Result warnings =
@@ -135,47 +161,74 @@ TEST(DebianPackageE2E, InstallsUnderUsrAndStartsFromItsMenuEntry) {
         EXPECT_EQ(warnings.output, "") << path;
         EXPECT_EQ(RunCommand({"lexgrog", page}).status, 0) << path;
     }
+}
 
-    // The content check finds the installed data by its own place and passes it.
-    ExpectCheckPassesOnItsData(root / "usr");
+// The pupil's package installed alone: its files under /usr, the packages it needs at run time
+// besides the libraries it links (the font faces fontconfig gives it and Mesa's software
+// driver) and none that only the teachers' tools need; then the program started by the Exec
+// line of its menu entry, as a desktop's menu would start it from /usr.
+TEST_F(DebianPackages, PupilsPackageInstallsAloneAndStartsFromItsMenuEntry) {
+    const XServer::Result install = Install("vellomir");
+    ASSERT_EQ(install.status, 0) << install.output;
+    EXPECT_EQ(RunCommand({"dpkg-query", "--root=" + Root().string(), "-W", "-f=${Status}", "vellomir"}).output,
+              "install ok installed");
+
+    EXPECT_EQ(Field("vellomir", "Package"), "vellomir");
+    EXPECT_EQ(Field("vellomir", "Version"), VELLOMIR_VERSION);
+    EXPECT_EQ(Field("vellomir", "Section"), "education");
+    EXPECT_EQ(Field("vellomir", "Architecture"), architecture_);
+    const std::string dependsField = Field("vellomir", "Depends");
+    const std::set<std::string> depends = DependedOn(dependsField);
+    for (const char* needed : {"fonts-liberation2", "fonts-urw-base35", "fonts-dejavu-core", "libgl1-mesa-dri"})
+        EXPECT_TRUE(depends.count(needed)) << needed << " in " << dependsField;
+    EXPECT_TRUE(AnyStartsWith(depends, "libglut")) << "the libraries found by dpkg-shlibdeps in " << dependsField;
+    for (const char* teachersOnly : {"libosmesa", "vellomir-teacher"})
+        EXPECT_FALSE(AnyStartsWith(depends, teachersOnly)) << teachersOnly << " in " << dependsField;
+
+    // Every file under /usr: the data folder as the build assembled it, and beside it only the
+    // launcher, the program, the menu entry, the icon, the manual pages and the documents.
+    std::vector<std::string> outsideUsr;
+    const std::set<std::string> besideTheData = InstalledFiles("vellomir", outsideUsr);
+    EXPECT_EQ(outsideUsr, std::vector<std::string>{});
+    EXPECT_EQ(besideTheData, ProgramFilesBesideTheData());
+    EXPECT_EQ(FilesUnder(Root() / "usr/share/vellomir"), FilesUnder(VELLOMIR_DATA_DIR));
+    ExpectManualPagesFormat(Root(), besideTheData);
 
     // The menu entry names the launcher in /usr, not in a folder the package was made in.
-    const fs::path entry = root / "usr/share/applications/vellomir.desktop";
+    const fs::path entry = Root() / "usr/share/applications/vellomir.desktop";
     const XServer::Result validate = RunCommand({"desktop-file-validate", entry.string()});
     EXPECT_EQ(validate.status, 0) << validate.output;
     const std::string exec = EntryValue(entry, "Exec");
     ASSERT_EQ(exec, "\"/usr/bin/vellomir\"");
 
     // The Exec line's launcher in the root folder.
-    ExpectLauncherShowsTheFirstPage(root.string() + exec.substr(1, exec.size() - 2));
+    ExpectLauncherShowsTheFirstPage(Root().string() + exec.substr(1, exec.size() - 2));
 }
 
-// The package made once for the tests of what it says about itself: its licences, its changes,
-// its entry in a software centre and Debian's policy checks. Its files, unpacked, are beside it.
-class DebianPackageContents : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        folder_ = new TempFolder;
-        const XServer::Result cpack = RunCommand({VELLOMIR_CPACK, "-G", "DEB", "--config",
-                                                  VELLOMIR_BUILD_DIR "/CPackConfig.cmake", "-B",
-                                                  folder_->Path().string()});
-        const std::string architecture = Lines(RunCommand({"dpkg", "--print-architecture"}).output).at(0);
-        package_ = folder_->Path() / ("vellomir_" VELLOMIR_VERSION "_" + architecture + ".deb");
-        made_ = cpack.output;
-        RunCommand({"dpkg-deb", "-x", package_.string(), (folder_->Path() / "files").string()});
+// The teachers' package on top of the pupil's: the tools and their pages and nothing else, the
+// program's package of the same version and the preview's OSMesa among what it needs, and the
+// content check finding the data of the pupil's package by its own place.
+TEST_F(DebianPackages, TeachersPackageHoldsTheToolsAndNeedsTheProgram) {
+    for (const char* name : kPackages) {
+        const XServer::Result install = Install(name);
+        ASSERT_EQ(install.status, 0) << name << "\n" << install.output;
     }
-    static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(fs::exists(package_)) << made_; }
+    EXPECT_EQ(Field("vellomir-teacher", "Package"), "vellomir-teacher");
+    EXPECT_EQ(Field("vellomir-teacher", "Version"), VELLOMIR_VERSION);
+    EXPECT_EQ(Field("vellomir-teacher", "Section"), "education");
+    EXPECT_NE(Field("vellomir-teacher", "Description"), Field("vellomir", "Description"));
+    const std::string dependsField = Field("vellomir-teacher", "Depends");
+    EXPECT_THAT(dependsField, testing::HasSubstr("vellomir (= " VELLOMIR_VERSION ")"));
+    EXPECT_TRUE(AnyStartsWith(DependedOn(dependsField), "libosmesa")) << dependsField;
 
-    static fs::path File(const std::string& path) { return folder_->Path() / "files" / path; }
+    std::vector<std::string> outsideUsr;
+    const std::set<std::string> files = InstalledFiles("vellomir-teacher", outsideUsr);
+    EXPECT_EQ(outsideUsr, std::vector<std::string>{});
+    EXPECT_EQ(files, TeacherFiles());
+    ExpectManualPagesFormat(Root(), files);
 
-    static inline TempFolder* folder_ = nullptr;
-    static inline fs::path package_;
-    static inline std::string made_;
-};
+    ExpectCheckPassesOnItsData(Root() / "usr");
+}
 
 std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -217,9 +270,12 @@ std::string LicenceParagraph(const std::string& copyright, const std::string& na
 }
 
 // Which licence each group of files is under, and both texts whole: the MIT licence as LICENSE
-// gives it and the legal code of CC BY-SA 4.0 as content/LICENSE does, to the last section.
-TEST_F(DebianPackageContents, CopyrightFileGivesBothLicencesWhole) {
-    const std::string copyright = ReadText(File("usr/share/doc/vellomir/copyright"));
+// gives it and the legal code of CC BY-SA 4.0 as content/LICENSE does, to the last section; in
+// each package, as Debian wants a copyright file in every one.
+TEST_F(DebianPackages, CopyrightFileGivesBothLicencesWhole) {
+  for (const char* package : kPackages) {
+    SCOPED_TRACE(package);
+    const std::string copyright = ReadText(File(package, "usr/share/doc/" + std::string(package) + "/copyright"));
     EXPECT_THAT(copyright, testing::StartsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
     EXPECT_THAT(copyright, testing::HasSubstr("\nFiles: *\nCopyright: 2026 The Vellomir authors\nLicense: Expat\n"));
     EXPECT_THAT(copyright,
@@ -237,45 +293,53 @@ TEST_F(DebianPackageContents, CopyrightFileGivesBothLicencesWhole) {
     EXPECT_EQ(Normalised(ccbysa), Normalised(legalCode));
     EXPECT_THAT(ccbysa, testing::HasSubstr("Section 8 – Interpretation."));
     EXPECT_THAT(ccbysa, testing::EndsWith("Creative Commons may be contacted at creativecommons.org.\n"));
+  }
 }
 
 // The changelog is Debian's format and its newest entry is the package's version, so a version
 // raised without an entry fails here.
-TEST_F(DebianPackageContents, ChangelogsNewestEntryIsThePackagesVersion) {
-    const fs::path changelog = folder_->Path() / "changelog";
-    ASSERT_EQ(RunCommand({"sh", "-c", "gzip -dc \"$1\" > \"$2\"", "sh",
-                          File("usr/share/doc/vellomir/changelog.gz").string(), changelog.string()})
-                  .status,
-              0);
-    const auto field = [&](const char* name) {
-        const std::vector<std::string> lines =
-            Lines(RunCommand({"dpkg-parsechangelog", "-l", changelog.string(), "-S", name}).output);
-        return lines.empty() ? std::string() : lines.front();
-    };
-    EXPECT_EQ(field("Source"), "vellomir");
-    EXPECT_EQ(field("Version"), VELLOMIR_VERSION);
-    EXPECT_EQ(field("Maintainer"), Lines(RunCommand({"dpkg-deb", "-f", package_.string(), "Maintainer"}).output).at(0));
+TEST_F(DebianPackages, ChangelogsNewestEntryIsThePackagesVersion) {
+    for (const char* package : kPackages) {
+        SCOPED_TRACE(package);
+        const fs::path changelog = folder_->Path() / (std::string(package) + ".changelog");
+        ASSERT_EQ(RunCommand({"sh", "-c", "gzip -dc \"$1\" > \"$2\"", "sh",
+                              File(package, "usr/share/doc/" + std::string(package) + "/changelog.gz").string(),
+                              changelog.string()})
+                      .status,
+                  0);
+        const auto field = [&](const char* name) {
+            const std::vector<std::string> lines =
+                Lines(RunCommand({"dpkg-parsechangelog", "-l", changelog.string(), "-S", name}).output);
+            return lines.empty() ? std::string() : lines.front();
+        };
+        EXPECT_EQ(field("Source"), "vellomir");
+        EXPECT_EQ(field("Version"), VELLOMIR_VERSION);
+        EXPECT_EQ(field("Maintainer"), Field(package, "Maintainer"));
+    }
 }
 
-// lintian, Debian's checks of a package against its policy, finds no error; its output is
-// shown when it does.
-TEST_F(DebianPackageContents, LintianFindsNoError) {
-    const XServer::Result lintian = RunCommand({"lintian", "--fail-on", "error", package_.string()});
+// lintian, Debian's checks of a package against its policy, finds no error and no warning in
+// either package (the one it is told to pass over, with its reason, aside); its output, each
+// line naming its package, is shown when it does. One run for both: most of lintian's time is
+// its own start.
+TEST_F(DebianPackages, LintianFindsNoErrorOrWarning) {
+    const XServer::Result lintian = RunCommand({"lintian", "--fail-on", "error,warning", Package(kPackages[0]).string(),
+                                                Package(kPackages[1]).string()});
     EXPECT_EQ(lintian.status, 0) << lintian.output;
-    EXPECT_THAT(lintian.output, testing::Not(testing::ContainsRegex("(^|\n)E: "))) << lintian.output;
+    EXPECT_THAT(lintian.output, testing::Not(testing::ContainsRegex("(^|\n)[EW]: "))) << lintian.output;
 }
 
 // The software centre's entry validates, is named after its id, and starts the program through
 // the menu entry the package installs.
-TEST_F(DebianPackageContents, SoftwareCentreEntryValidatesAndNamesTheMenuEntry) {
-    const fs::path metainfo = File("usr/share/metainfo/" VELLOMIR_APPSTREAM_ID ".metainfo.xml");
+TEST_F(DebianPackages, SoftwareCentreEntryValidatesAndNamesTheMenuEntry) {
+    const fs::path metainfo = File("vellomir", "usr/share/metainfo/" VELLOMIR_APPSTREAM_ID ".metainfo.xml");
     const XServer::Result validate = RunCommand({"appstreamcli", "validate", "--no-net", "--pedantic", metainfo.string()});
     EXPECT_EQ(validate.status, 0) << validate.output;
     const std::string xml = ReadText(metainfo);
     EXPECT_THAT(xml, testing::HasSubstr("<id>" VELLOMIR_APPSTREAM_ID "</id>"));
     EXPECT_THAT(xml, testing::HasSubstr("<project_license>MIT AND CC-BY-SA-4.0</project_license>"));
     EXPECT_THAT(xml, testing::HasSubstr("<launchable type=\"desktop-id\">vellomir.desktop</launchable>"));
-    EXPECT_TRUE(fs::exists(File("usr/share/applications/vellomir.desktop")));
+    EXPECT_TRUE(fs::exists(File("vellomir", "usr/share/applications/vellomir.desktop")));
     for (const char* category : {"Education", "Math"})
         EXPECT_THAT(xml, testing::HasSubstr(std::string("<category>") + category + "</category>"));
     EXPECT_THAT(xml, testing::ContainsRegex("<name xml:lang=\"ru\">[^<]+</name>"));

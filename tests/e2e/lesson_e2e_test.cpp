@@ -55,6 +55,26 @@ TEST(LessonE2E, AnExerciseIsAnsweredOnTheRussianLayout) {
     EXPECT_EQ(program.StandardError(), "");
 }
 
+// The navigation keys share their codes with the letters d .. l; pressed in the answer field
+// between the letters of "куб" they type nothing, and the answer is right at the first attempt.
+TEST(LessonE2E, NavigationKeysInTheAnswerFieldTypeNothing) {
+    TempFolder folder;
+    WriteLesson(folder, 7);
+    XServer server;
+    Program program(server, folder.Path().string());
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    program.Keys({"space", "Return", "Return", "Right", "Right"});
+    program.WaitForShot("the hint on page 3", ShowsHint);
+    program.Keys({"Return"});
+    program.WaitForShot("the answer field", ShowsAnswerField);
+    program.Keys({"r", "Left", "Right", "Up", "Down", "Prior", "Next", "Home", "End", "Insert", "e", "comma",
+                  "Return"});
+    const Screenshot right = program.WaitForShot("the verdict on \"куб\"", ShowsVerdict);
+    EXPECT_GT(RedRightOf(right, 245 + 7 * 20), 0) << "\"Ответ: Верно. С 1-й попытки\"";
+    program.Keys({"Escape", "Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
+}
+
 // The shipped lessons: the cone lesson's first exercise (R = 6, h = 8: the generator is 10),
 // reached as a pupil does, with Space on the page and Escape back on the way.
 TEST(LessonE2E, TheConeLessonsFirstExercise) {

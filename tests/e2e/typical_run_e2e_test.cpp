@@ -44,12 +44,12 @@ int RightOnSecondOption() {
 }
 
 // Characters of "Ваша оценка: N (...)" for the mark of a percentage: 5 (отлично) from 100 %,
-// 4 (хорошо) from 80 %, 3 (плохо) from 50 %, 2 (очень плохо) below.
+// 4 (хорошо) from 80 %, 3 (удовлетворительно) from 50 %, 2 (неудовлетворительно) below.
 int MarkLineCharacters(int percent) {
     if (percent == 100) return 24;
     if (percent >= 80) return 23;
-    if (percent >= 50) return 22;
-    return 28;
+    if (percent >= 50) return 34;
+    return 36;
 }
 
 TEST(TypicalRunE2E, FromTheIntroThroughALessonTheViewerAndATestToTheExit) {

@@ -20,6 +20,7 @@
 #include "app/app_state.h"
 #include "app/dispatch.h"
 #include "app/frame_key.h"
+#include "app/frame_loop.h"
 #include "e2e/harness.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_state.h"

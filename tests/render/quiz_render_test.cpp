@@ -6,6 +6,7 @@
 #include "app/app_state.h"
 #include "common/temp_folder.h"
 #include "quiz/quiz_question.h"
+#include "quiz/quiz_run.h"
 #include "render/render_fixture.h"
 #include "render/textures.h"
 
@@ -33,6 +34,8 @@ protected:
         app.questionNumber = 3;
         app.selectedOption = 1;
         app.testFinished = false;
+        testRun = TestRun{};
+        testRun.length = kTestQuestions;
         testQuestion = Question{};
         testQuestion.questionText.Assign("How many faces has a cube");
         for (int k = 1; k <= 5; ++k) testQuestion.answerOptions[k].Assign("option " + std::to_string(k));
@@ -145,7 +148,7 @@ TEST_F(TestRenderTest, TheResultsWindowShowsCountsPercentageAndMark) {
     app.correctCount = 0;
     const Frame none = DrawFrame();
     // "Правильных: 10" / "Неправильных: 0" / "Процент: 100%" / "... 5 (отлично)" against
-    // "Правильных: 0" / "Неправильных: 10" / "Процент: 0%" / "... 2 (очень плохо)".
+    // "Правильных: 0" / "Неправильных: 10" / "Процент: 0%" / "... 2 (неудовлетворительно)".
     EXPECT_GT(LineEnd(all, 210, kRightGreen), LineEnd(none, 210, kRightGreen));
     EXPECT_LT(LineEnd(all, 225, kWrongRed), LineEnd(none, 225, kWrongRed));
     EXPECT_GT(LineEnd(all, 240, kPercentYellow), LineEnd(none, 240, kPercentYellow));

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/dispatch.h"
+#include "app/frame_loop.h"
 #include "app/projection.h"
 #include "common/program.h"
 

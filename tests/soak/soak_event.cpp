@@ -9,7 +9,7 @@
 #include <deque>
 
 #include "app/dispatch.h"
-#include "app/startup.h"
+#include "app/frame_loop.h"
 #include "platform/keys.h"
 #include "viewer/drag.h"
 

@@ -11,6 +11,7 @@
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_state.h"
 #include "platform/keys.h"
+#include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
 #include "sweep/sweep_fixture.h"
 
@@ -62,9 +63,19 @@ void UsePage(const FileRead& read) {
 }
 
 // The test run through ten answers, each with another option, to its results, whatever the
-// file holds: a file of fewer than ten questions comes round to question 1 and still ends.
+// file holds: a file of fewer than ten questions comes round to question 1 and still ends. A
+// file that holds no question says so and is left with Escape, ungraded.
 void UseTest() {
     ASSERT_EQ(app.screen, ScreenTest);
+    if (testRun.pool == 0) {
+        EXPECT_FALSE(testFileFault.Empty());
+        Frames(1);
+        Press(kKeyEnter);
+        EXPECT_FALSE(app.testFinished) << "nothing to grade";
+        Press(kKeyEscape);
+        EXPECT_EQ(app.screen, ScreenLessons);
+        return;
+    }
     for (int question = 1; question <= kTestQuestions; ++question) {
         for (int down = 1; down < question % 5; ++down) PressSpecial(kKeyDown);
         Press(kKeyEnter);

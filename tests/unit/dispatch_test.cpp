@@ -171,4 +171,29 @@ TEST_F(DispatchTest, TheRussianLayoutTranslatesCharactersButNotSpecialKeys) {
     for (const auto& row : rows) ExpectReceived(row.screen, row.via, row.code, row.procedure, row.received);
 }
 
+// A field tells the two callbacks' keys apart by the origin the dispatch sets for each key:
+// the same code comes as a character or as a special key, one after the other.
+TEST_F(DispatchTest, EachKeyReachesTheScreenWithTheOriginOfItsCallback) {
+    app.screen = ScreenLessons;
+    const struct {
+        Via via;
+        int code;
+        KeyOrigin origin;
+    } rows[] = {
+        {Via::Character, 'd', KeyOrigin::Keyboard},
+        {Via::Special, kKeyLeft, KeyOrigin::Special},
+        {Via::Character, 'd', KeyOrigin::Keyboard},
+        {Via::Special, kKeyF8, KeyOrigin::Special},
+        {Via::Character, kKeyBackspace, KeyOrigin::Keyboard},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "code " << row.code);
+        spyCalls.clear();
+        Press(row.via, row.code);
+        ASSERT_EQ(spyCalls.size(), 1u);
+        EXPECT_EQ(spyCalls[0].key, row.code);
+        EXPECT_EQ(spyCalls[0].origin, row.origin);
+    }
+}
+
 }  // namespace

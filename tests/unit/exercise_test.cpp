@@ -13,6 +13,7 @@
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_screen.h"
 #include "platform/cp1251.h"
+#include "platform/field_keys.h"
 #include "platform/keys.h"
 #include "quiz/quiz_question.h"
 #include "unit/lesson_spies.h"
@@ -35,12 +36,21 @@ void OnExercisePage(const std::string& line14) {
     lesson.lessonLines[14].Assign(line14);
 }
 
-// Keys as the lesson screen gets them, each followed by a drawn frame, as in the program.
+// A key of the special-key callback in a list of keys: its code with this bit added.
+constexpr int kSpecialBit = 0x10000;
+constexpr int Special(int code) {
+    return code | kSpecialBit;
+}
+
+// Keys as the lesson screen gets them, with the origin the dispatch gives them, each followed
+// by a drawn frame, as in the program.
 void Press(const std::vector<int>& keys) {
     for (int key : keys) {
-        LessonKey(key);
+        keyOrigin = (key & kSpecialBit) != 0 ? KeyOrigin::Special : KeyOrigin::Keyboard;
+        LessonKey(key & ~kSpecialBit);
         DecideExerciseArea();
     }
+    keyOrigin = KeyOrigin::Keyboard;
 }
 
 std::vector<int> Typed(std::string_view text) {
@@ -92,11 +102,19 @@ TEST(Exercise, KeySequencesFromAFreshPage) {
          Typing, 0, "12"},
         {"Backspace on an empty field changes nothing", "10|p.png", kOpen + std::vector<int>{kBackspace, kBackspace},
          Typing, 0, ""},
-        {"Space and the arrows are characters in the field; Tab, F2, Delete and the control codes are not",
+        {"Space and d, e, f, g are characters in the field; Tab, Delete and the control codes are not",
+         "10|p.png", kOpen + std::vector<int>{' ', '\t', 'd', 0x01, 'e', 'f', 0x1F, 'g', 0x7F, 0x98}, Typing, 0,
+         " defg"},
+        {"no special key types, though the arrows .. Insert have the codes of d .. l and F8 that of Backspace",
          "10|p.png",
-         kOpen + std::vector<int>{' ', '\t', kKeyLeft, 0x01, kKeyUp, kKeyRight, 0x1F, kKeyDown,
-                                  kKeyF2, 0x7F, 0x98},
-         Typing, 0, " defg"},
+         kOpen + Typed("ab") +
+             std::vector<int>{Special(kKeyLeft), Special(kKeyRight), Special(kKeyUp), Special(kKeyDown),
+                              Special(kKeyPageUp), Special(kKeyPageDown), Special(kKeyHome), Special(kKeyEnd),
+                              Special(kKeyInsert), Special(kKeyF2), Special(kKeyF8)} +
+             Typed("c"),
+         Typing, 0, "abc"},
+        {"the left arrow pressed to mend a typo spends no attempt", "10|p.png",
+         kOpen + Typed("1") + std::vector<int>{Special(kKeyLeft)} + Typed("0") + kCheck, Right, 0, ""},
         {"a control code typed before the right answer leaves it right", "10|p.png",
          kOpen + std::vector<int>{'\t', 0x1C} + Typed("10") + kCheck, Right, 0, ""},
         {"Escape closes the field unchecked, the text dropped, no attempt spent", "10|p.png",
@@ -293,8 +311,9 @@ TEST_F(LessonKeyTest, QOnTheListStartsTheTestOnItsFirstQuestion) {
     }
 }
 
-// Space always sets the viewer back to option 1 alone with the cutting plane off, and opens it
-// only from a page of a lesson with a solid: the regular polyhedra's lesson has five.
+// Space always sets the viewer back to option 1 alone, the focus on the first button, with the
+// cutting plane off and the net folded, and opens it only from a page of a lesson with a
+// solid: the regular polyhedra's lesson has five.
 TEST_F(LessonKeyTest, SpaceOpensTheViewerOnlyFromALessonWithASolid) {
     const struct {
         int section, lessonIndex;
@@ -312,10 +331,16 @@ TEST_F(LessonKeyTest, SpaceOpensTheViewerOnlyFromALessonWithASolid) {
         app.lessonIndex = static_cast<std::uint8_t>(row.lessonIndex);
         app.lessonOpen = row.open;
         app.viewerPlaneOn = true;
+        app.viewerOption = 5;
+        app.viewerNetOn = true;
+        app.viewerNetPhase = 1.0f;
         LessonKey(' ');
         EXPECT_EQ(app.screen, row.screen);
         EXPECT_EQ(app.viewerToggle, (OneBased<bool, 4>{{true, false, false, false}}));
         EXPECT_FALSE(app.viewerPlaneOn);
+        EXPECT_EQ(app.viewerOption, 1);
+        EXPECT_FALSE(app.viewerNetOn);
+        EXPECT_EQ(app.viewerNetPhase, 0.0f);
         EXPECT_TRUE(app.lessonOpen == row.open);
     }
 }

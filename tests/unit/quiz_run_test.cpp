@@ -26,6 +26,9 @@ protected:
         app = AppState{};
         testQuestion = Question{};
         testFileFault.Clear();
+        testRun = TestRun{};
+        testDrawRule = DrawRule{};
+        FixRunSeeds(1);
         app.screen = ScreenLessons;
         app.menuItem = 1;
         app.section = 1;
@@ -82,12 +85,12 @@ TEST_F(TestRunTest, ResultsAndMarks) {
         int percent;
         const char* mark;
     } cases[] = {
-        {"no right answer", 0, 10, 0, "Ваша оценка: 2 (очень плохо)"},
-        {"Escape on question 1", 0, 0, 0, "Ваша оценка: 2 (очень плохо)"},
-        {"3 of 3, then Escape", 3, 3, 30, "Ваша оценка: 2 (очень плохо)"},
-        {"4 right", 4, 10, 40, "Ваша оценка: 2 (очень плохо)"},
-        {"5 right", 5, 10, 50, "Ваша оценка: 3 (плохо)"},
-        {"7 right", 7, 10, 70, "Ваша оценка: 3 (плохо)"},
+        {"no right answer", 0, 10, 0, "Ваша оценка: 2 (неудовлетворительно)"},
+        {"Escape on question 1", 0, 0, 0, "Ваша оценка: 2 (неудовлетворительно)"},
+        {"3 of 3, then Escape", 3, 3, 30, "Ваша оценка: 2 (неудовлетворительно)"},
+        {"4 right", 4, 10, 40, "Ваша оценка: 2 (неудовлетворительно)"},
+        {"5 right", 5, 10, 50, "Ваша оценка: 3 (удовлетворительно)"},
+        {"7 right", 7, 10, 70, "Ваша оценка: 3 (удовлетворительно)"},
         {"8 right: exactly 80 % earns 4", 8, 10, 80, "Ваша оценка: 4 (хорошо)"},
         {"9 right", 9, 10, 90, "Ваша оценка: 4 (хорошо)"},
         {"10 right", 10, 10, 100, "Ваша оценка: 5 (отлично)"},
@@ -153,12 +156,13 @@ TEST_F(TestRunTest, AnOptionIsRightWhenItsTextEqualsTheRightAnswer) {
 }
 
 // A file of fewer than ten questions comes round to question 1 again, and the tenth answer
-// ends the run all the same: the counts never pass ten.
+// ends the run all the same: the counts never pass ten. The header counts the pupil's
+// questions, not the file's records.
 TEST_F(TestRunTest, AShortFileComesRoundAndTenAnswersEndTheRun) {
     folder.Write("geometry/test_1.VLM", Records(3));
     StartTestRun();
     for (int i = 0; i < 3; ++i) Answer(2);
-    EXPECT_EQ(app.questionNumber, 1);
+    EXPECT_EQ(app.questionNumber, 4) << "the pupil's fourth question";
     EXPECT_EQ(testQuestion.questionText.View(), "q1");
     EXPECT_FALSE(app.testFinished);
     EXPECT_EQ(app.correctCount, 3);
@@ -167,7 +171,7 @@ TEST_F(TestRunTest, AShortFileComesRoundAndTenAnswersEndTheRun) {
     Answer(1);
     EXPECT_TRUE(app.testFinished);
     EXPECT_EQ(app.correctCount, 9);
-    EXPECT_EQ(app.questionNumber, 1) << "the header keeps the question answered last";
+    EXPECT_EQ(app.questionNumber, 10) << "the header keeps the question answered last";
     EXPECT_EQ(TestPercent(app.correctCount), 90);
     TestKey(kEscape);
     StartTestRun();
@@ -196,16 +200,29 @@ TEST(TestHeader, TheWordsAfterTheNumberMoveByItsDigits) {
     EXPECT_EQ(HeaderShift(10), 7);
 }
 
-// Neither an empty file nor one cut inside a record stops the run.
-TEST_F(TestRunTest, AFileWithoutMarkersOrCutShortStillRuns) {
-    folder.Write("geometry/test_1.VLM", "no questions here > [");
-    StartTestRun();
-    EXPECT_EQ(app.questionNumber, 1);
-    EXPECT_TRUE(testQuestion.questionText.Empty());
-    Answer(3);
-    EXPECT_EQ(app.questionNumber, 1);
-    EXPECT_EQ(app.correctCount, 0) << "an empty option is not a right answer";
+// A file without a question record is not a blank test graded 2: the screen says that the
+// test has no questions, as for a missing file, and Escape goes back without results.
+TEST_F(TestRunTest, AFileWithoutQuestionsIsNotGraded) {
+    for (const char* bytes : {"", "no questions here > [", "<q lower-case q>a[b>c>d>e>"}) {
+        SCOPED_TRACE(bytes);
+        SetUp();
+        folder.Write("geometry/test_1.VLM", bytes);
+        testing::internal::CaptureStderr();
+        StartTestRun();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "No questions in the test file: geometry\\test_1.VLM\n");
+        EXPECT_EQ(testFileFault.View(), W("В тесте нет вопросов: в файле geometry\\test_1.VLM нет ни одного."));
+        for (int key : {kEnter, kKeyDown, kEnter}) TestKey(key);
+        EXPECT_FALSE(app.testFinished) << "no results";
+        EXPECT_EQ(app.answersGiven, 0);
+        TestKey(kEscape);
+        EXPECT_EQ(app.screen, ScreenLessons);
+    }
+}
+
+// A record cut short at the end of the file is still asked, with what it holds.
+TEST_F(TestRunTest, ARecordCutShortStillRuns) {
     folder.Write("geometry/test_1.VLM", Records(1) + "<Q cut[a>b");
+    StartTestRun();
     Answer(1);
     EXPECT_EQ(app.questionNumber, 2);
     EXPECT_EQ(testQuestion.questionText.View(), "cut");

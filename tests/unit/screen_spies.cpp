@@ -1,7 +1,6 @@
 #include "unit/screen_spies.h"
 
 #include "app/app_state.h"
-#include "app/startup.h"
 #include "lessons/lesson_screen.h"
 #include "menu/menu.h"
 #include "menu/overlays.h"
@@ -13,7 +12,7 @@ std::vector<SpyCall> spyCalls;
 
 namespace {
 void Record(const char* procedure, int key = 0) {
-    spyCalls.push_back({procedure, key, app.helpVisible, {}, 0});
+    spyCalls.push_back({procedure, key, app.helpVisible, {}, 0, keyOrigin});
 }
 }  // namespace
 
@@ -25,8 +24,6 @@ void DrawTest() { Record("DrawTest"); }
 void DrawHelp() { Record("DrawHelp"); }
 void DrawAboutBox() { Record("DrawAboutBox"); }
 void DrawCornerBadge() { Record("DrawCornerBadge"); }
-
-void StartPacedFrame() {}
 
 void MenuKey(int key) { Record("MenuKey", key); }
 void LessonKey(int key) { Record("LessonKey", key); }

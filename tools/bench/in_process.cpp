@@ -3,7 +3,7 @@
 
 #include <GL/freeglut.h>
 
-#include "app/dispatch.h"
+#include "app/frame_loop.h"
 #include "common/program.h"
 #include "platform/process_end.h"
 

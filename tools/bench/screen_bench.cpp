@@ -15,6 +15,7 @@
 #include "app/app_state.h"
 #include "app/dispatch.h"
 #include "app/frame_key.h"
+#include "app/frame_loop.h"
 #include "app/frame_pace.h"
 #include "app/startup.h"
 #include "common/program.h"

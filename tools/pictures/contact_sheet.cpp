@@ -216,7 +216,7 @@ void DrawTestSheet(cairo_t* cr, const Pictures& p) {
     TextOnScreen(cr, 260, 210, "Правильных: 7", Bytes(0, 255, 0));
     TextOnScreen(cr, 260, 225, "Неправильных: 3", Bytes(255, 0, 0));
     TextOnScreen(cr, 260, 240, "Процент: 70%", Bytes(255, 235, 0));
-    TextOnScreen(cr, 260, 255, "Ваша оценка: 2 (очень плохо)", Bytes(255, 235, 0));
+    TextOnScreen(cr, 260, 255, "Ваша оценка: 3 (удовлетворительно)", Bytes(255, 235, 0));
     Corner(cr, p);
 }
 

@@ -8,6 +8,7 @@
 #include "lessons/page_file.h"
 #include "platform/data_path.h"
 #include "quiz/quiz_question.h"
+#include "quiz/quiz_run.h"
 
 namespace {
 
@@ -57,6 +58,9 @@ void ShowPage(const PageOfLesson& page, std::string_view fileBytes, const Exerci
 
 void ShowQuestion(int test, std::string_view fileBytes, int number, int option) {
     testQuestion = ParseQuestion(fileBytes, number);
+    // The header counts the file's questions: the preview shows a question by its number there.
+    testRun = TestRun{};
+    testRun.length = testQuestion.count;
     app.screen = ScreenTest;
     app.menuItem = static_cast<std::uint8_t>(test);
     app.section = static_cast<std::uint8_t>(test);
