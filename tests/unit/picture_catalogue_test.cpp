@@ -160,15 +160,17 @@ TEST(PictureFolderTest, HoldsTheCatalogueAndNothingElse) {
 
 // The page pictures that the lesson pages name on their picture line (images\pages\NAME.png),
 // all drawn for the 400 x 150 units of a page's picture.
-constexpr std::array<const char*, 33> kPagePictures{{
-    "telo_points", "telo_examples", "telo_section", "telo_ball",
-    "angl_dihedral", "angl_trihedral", "angl_polyhedron",
+constexpr std::array<const char*, 35> kPagePictures{{
+    "telo_points", "telo_section",
+    "angl_perpendicular", "angl_dihedral", "angl_trihedral", "angl_polyhedron",
     "prizm_elements", "prizm_right", "prizm_parallelepiped", "prizm_box", "prizm_cube",
-    "piram_elements", "piram_pentagonal", "piram_regular", "piram_tetra", "piram_frustum",
-    "try_five",
+    "prizm_square", "prizm_distance",
+    "piram_elements", "piram_regular", "piram_tetra", "piram_frustum",
+    "try_five", "try_tetra_cube",
     "cylin_elements", "cylin_section", "cylin_chord", "cylin_net",
-    "con_elements", "con_section", "con_apex", "con_frustum", "con_frustum_section", "con_net",
-    "sph_elements", "sph_section", "sph_tangent", "sph_segment", "sph_cube",
+    "con_elements", "con_apex", "con_frustum", "con_frustum_section", "con_net",
+    "sph_elements", "sph_section", "sph_tangent", "sph_segment", "sph_cube", "sph_cone",
+    "sph_cylinder",
 }};
 
 // Each decodes as the page expects it: opaque RGB at twice the pixels of a 1024 x 768 screen,
