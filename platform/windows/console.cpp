@@ -31,6 +31,14 @@ struct ParentConsole {
     }
 } parentConsole;
 
+// freeglut takes the environment's DISPLAY, as X11 has it, for the name of a display device
+// to measure the screen by. Windows sets no DISPLAY; a program Wine starts inherits the X
+// server's, which names no Windows device, and freeglut would warn of a failed CreateDC at
+// every start. The screen's size comes from the system's metrics either way.
+struct NoDisplayName {
+    NoDisplayName() { _putenv("DISPLAY="); }
+} noDisplayName;
+
 // Whether the console is this process's alone: the parent's console lists the parent too.
 bool OwnConsole() {
     DWORD processes[2] = {};

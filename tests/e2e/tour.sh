@@ -74,7 +74,12 @@ else
   launcher=("$program")
 fi
 trap cleanup EXIT
-[ -z "$preload" ] || launcher=(env "LD_PRELOAD=$preload" "${launcher[@]}")
+if [ -n "$preload" ]; then
+  # The 64-bit loader itself: the wine command starts the 32-bit one first, which cannot load
+  # a 64-bit library and says so on standard error.
+  [ -z "$windows" ] || launcher=("$(command -v wine64 || echo /usr/lib/wine/wine64)" "$program")
+  launcher=(env "LD_PRELOAD=$preload" "${launcher[@]}")
+fi
 
 (cd "$build/data" && exec "${launcher[@]}" 2>"$out/stderr.txt") &
 program_pid=$!
@@ -273,13 +278,6 @@ for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; 
 wait "$program_pid" || status=$?
 program_pid=
 [ "$status" -eq 1 ] || fail exit "the program ended with status $status, not 1"
-if [ -n "$windows" ]; then
-  # freeglut on Windows takes DISPLAY from the environment for a display device's name; under
-  # Wine that is the X server's, which no Windows device has, and it warns (Windows has no DISPLAY).
-  grep -v -e 'fgPlatformInitialize: CreateDC failed' -e "bad '-display' parameter" "$out/stderr.txt" \
-    >"$work/stderr.txt" || true
-  mv "$work/stderr.txt" "$out/stderr.txt"
-fi
 [ ! -s "$out/stderr.txt" ] || fail exit "the program wrote to standard error"
 echo "tour: $step steps in $out, the program ended with status 1"
 
