@@ -188,7 +188,14 @@ TEST(WindowsE2E, AnotherWindowOfTheSameTitleDoesNotTakeThePointer) {
     }, 120000);
     WindowsProgram program(server);
     ASSERT_TRUE(program.WaitForFirstFrame(120000)) << program.StandardError();
-    program.Keys({"space", "Return", "Return", "space"});
+    // The cone, the first lesson of the solids of revolution, in the viewer.
+    ShowMenuOnSolidsOfRevolution(program);
+    ASSERT_TRUE(program.WaitUntilStill()) << "the ring's roll";
+    program.Keys({"Return"});
+    program.WaitForShot("the lesson list", OnLessonList);
+    program.Keys({"Down", "Return"});
+    program.WaitForShot("page 1 of the cone", OnLessonPage);
+    program.Keys({"space"});
     program.WaitForShot("the viewer", InViewer);
     program.PressInViewer(320, 240);
     server.Run({"xdotool", "mouseup", "1"});
