@@ -39,6 +39,17 @@ std::map<int, std::string> ExerciseLines(int number = 1) {
             {14, kExercisePicture}};
 }
 
+// An exercise with its worked solution on lines 15..27: line 15 has 85 drawn characters,
+// line 25 (shown as line 11, beside the answer field) 30.
+std::map<int, std::string> SolvedExerciseLines(int number = 1) {
+    std::map<int, std::string> lines = ExerciseLines(number);
+    lines[15] = k85;
+    lines[16] = "      <GS = 6a^2|>";
+    lines[25] = k30;
+    lines[27] = "<CОтвет: 24.>";
+    return lines;
+}
+
 // A page source of 14 lines (or lineCount), from the lines given.
 std::string PageSource(const std::map<int, std::string>& lines, int lineCount = 14) {
     std::string source;
@@ -108,6 +119,7 @@ void WriteCleanData(const TempFolder& folder) {
                          Windows1251(PageSource(IsExercisePageNumber(page, lesson.pageCount)
                                                     ? ExerciseLines(page - (lesson.pageCount - kExercisePagesPerLesson))
                                                     : TheoryLines())));
+    folder.Write("geometry/mngr_telo_3.vlm", Windows1251(PageSource(SolvedExerciseLines(), 27)));
     folder.Write("geometry/test_1.VLM", Windows1251(TestSource(10)));
     folder.Write("geometry/test_2.VLM", Windows1251(TestSource(10)));
 }
@@ -173,6 +185,20 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
         {"exercise picture line without |", try2, PageSource(With(ExerciseLines(), 14, kTheoryPicture)), try2 + ":14: ",
          "«ответ|рисунок»"},
         {"15 lines", telo1, PageSource(TheoryLines(), 15), telo1 + ":15: ", "только 14"},
+        {"15 lines of an exercise are its solution, 28 one too many", telo3, PageSource(SolvedExerciseLines(), 28),
+         telo3 + ":28: ", "только 27"},
+        {"a solution line past the panel", telo3, PageSource(With(SolvedExerciseLines(), 15, k85 + "f"), 27),
+         telo3 + ":15: ", "край панели"},
+        {"a solution line under the answer field", telo3, PageSource(With(SolvedExerciseLines(), 26, k30 + "1"), 27),
+         telo3 + ":26: ", "текст разбора под полем ответа"},
+        {"line 24 of a solution may be long", telo3, PageSource(With(SolvedExerciseLines(), 24, k85 + "f"), 27),
+         telo3 + ":24: ", "край панели"},
+        {"markup in a solution line", telo3, PageSource(With(SolvedExerciseLines(), 20, "Чему равно a?"), 27),
+         telo3 + ":20: ", "«?»"},
+        {"a formula line of a solution", telo3, PageSource(With(SolvedExerciseLines(), 16, "   <GS = 6a^2|>"), 27),
+         telo3 + ":16: ", "с 6"},
+        {"three dots in a solution", telo3, PageSource(With(SolvedExerciseLines(), 18, "и так далее..."), 27),
+         telo3 + ":18: ", "«…»"},
         {"1 line", telo1, PageSource(TheoryLines(), 1), telo1 + ":14: ", "в файле 1 строка,"},
         {"3 lines", telo1, PageSource(TheoryLines(), 3), telo1 + ":14: ", "в файле 3 строки,"},
         {"21 lines", telo1, PageSource(TheoryLines(), 21), telo1 + ":15: ", "в файле 21 строка:"},
@@ -228,9 +254,17 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
         {"capital Ё", telo3, PageSource(With(ExerciseLines(), 14, R"(Ёж|images\pages\p.png)")), telo3 + ":14: ",
          "заглавная"},
         {"ё", telo3, PageSource(With(ExerciseLines(), 14, R"(ребёр|images\pages\p.png)")), telo3 + ":14: ", "«ё»"},
-        {"48 characters, more than the field shows", telo3,
-         PageSource(With(ExerciseLines(), 14, std::string(48, '7') + R"(|images\pages\p.png)")), telo3 + ":14: ",
-         "не помещается в поле ответа: видно 47"},
+        {"47 characters, more than the field takes", telo3,
+         PageSource(With(ExerciseLines(), 14, std::string(47, '7') + R"(|images\pages\p.png)")), telo3 + ":14: ",
+         "не помещается в поле ответа: оно берёт 46"},
+        // alternatives: each is checked as an answer; the picture follows the last "|"
+        {"a capital in the second alternative", telo3,
+         PageSource(With(ExerciseLines(), 14, R"(куб|Гексаэдр|images\pages\p.png)")), telo3 + ":14: ",
+         "ответ 2: в ответе заглавная буква «Г»"},
+        {"an empty alternative", telo3, PageSource(With(ExerciseLines(), 14, R"(куб||images\pages\p.png)")),
+         telo3 + ":14: ", "ответ 2: ожидаемый ответ пуст"},
+        {"alternatives without a picture", telo3, PageSource(With(ExerciseLines(), 14, "тетраэдр|четырехгранник")),
+         telo3 + ":14: ", "после последнего «|» стоит «четырехгранник»"},
         {"61 characters", telo3, PageSource(With(ExerciseLines(), 14, std::string(61, '7') + R"(|images\pages\p.png)")),
          telo3 + ":14: ", "60"},
         {"a Latin letter, which the field's Russian layout cannot type", telo3,
@@ -250,7 +284,6 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
         {"test in UTF-8", test1, TestSource(10), test1 + ":1: ", "UTF-8", 1, true},
         // tests: records on lines 2..11
         {"nine questions", test1, TestSource(9), test1 + ": ", "вопросов в файле 9"},
-        {"eleven questions", test1, TestSource(11), test1 + ":12: ", "первые 10"},
         {"no right option", test1, TestSource(10, {{3, Record("Q:", ">4>6>8>12>10>")}}), test1 + ":4: ",
          "нет правильного"},
         {"two right options", test1, TestSource(10, {{3, Record("Q:", ">4[6>8[12>10>")}}), test1 + ":4: ",
@@ -266,8 +299,9 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
         {"option of 100, drawn short", test1,
          TestSource(10, {{5, Record("Q:", ">1[a" + Repeated("^|", 49) + "b>3>4>5>")}}), test1 + ":6: ",
          "вариант 2 из 100"},
-        // The pair also counts as a marker: an eleventh question begins inside the tenth.
-        {"<Q in a question", test1, TestSource(10, {{10, Record("Знак <Q:")}}), test1 + ":11: ", "«<Q»", 4},
+        // The pair also counts as a marker: an eleventh question begins inside the tenth (a
+        // pool of eleven is no fault of its own).
+        {"<Q in a question", test1, TestSource(10, {{10, Record("Знак <Q:")}}), test1 + ":11: ", "«<Q»", 3},
         {"equal options", test1, TestSource(10, {{2, Record("Q:", ">4[6>8>4>10>")}}), test1 + ":3: ",
          "вариант 4 совпадает с вариантом 1"},
         {"option past the screen", test1, TestSource(10, {{2, Record("Q:", ">4[" + std::string(85, 'w') + ">8>12>10>")}}),
@@ -313,9 +347,34 @@ TEST(ContentCheck, ALargeTestFileIsCheckedInLinearTime) {
     const auto start = std::chrono::steady_clock::now();
     const std::vector<std::string> faults = CheckFolder(folder);
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(faults.size(), 1u) << Joined(faults);
+    EXPECT_EQ(faults.size(), 0u) << Joined(faults) << "a pool of 20,000 is a test all the same";
     EXPECT_LT(seconds, 10.0);
     std::printf("20,000 questions checked in %.2f s\n", seconds);
+}
+
+// A pool of more questions than a run asks is no fault; the summary says how many each test
+// holds and how the settings draw them. The settings file's bad lines are faults of their own,
+// and its questions count is what the tests are held to.
+TEST(ContentCheck, PoolsAndTheSettingsFile) {
+    TempFolder folder;
+    WriteCleanData(folder);
+    folder.Write("geometry/test_1.VLM", Windows1251(TestSource(30)));
+    ContentReport report;
+    EXPECT_EQ(CheckFolder(folder, &report), std::vector<std::string>{});
+    EXPECT_EQ(report.testQuestions, (std::vector<int>{30, 10}));
+    EXPECT_EQ(report.settingsFile, "");
+    EXPECT_EQ(TestsSummary(report), "Тест 1: 30 вопросов, тест 2: 10 вопросов; тест задаёт 10 по порядку файла.");
+
+    folder.Write("settings.ini", "[test]\nquestions = 12\norder = any\nshuffle_options = yes\n[journal]\nfolder = j\n");
+    const std::vector<std::string> faults = CheckFolder(folder, &report);
+    const std::string settings = (folder.Path() / "settings.ini").string();
+    EXPECT_EQ(faults, (std::vector<std::string>{
+                          settings + ":3: значение «any» ключа test.order не подходит (нужно file или random), "
+                                     "действует значение по умолчанию",
+                          "geometry/test_2.VLM: вопросов в файле 10, а тест задаёт 12"}));
+    EXPECT_EQ(report.settingsFile, settings);
+    EXPECT_EQ(TestsSummary(report),
+              "Тест 1: 30 вопросов, тест 2: 10 вопросов; тест задаёт 12 по порядку файла, варианты вперемешку.");
 }
 
 TEST(ContentCheck, RussianPluralForms) {
