@@ -94,6 +94,11 @@ std::string Utf16(const std::string& utf8, bool mark) {
     return out;
 }
 
+// The bytes with their "ZZ" made two NUL bytes.
+std::string WithNuls(std::string bytes) {
+    return bytes.replace(bytes.find("ZZ"), 2, std::string(2, '\0'));
+}
+
 std::string Windows1251(const std::string& utf8) {
     const EncodedText text = EncodeSource(utf8);
     EXPECT_TRUE(text.problems.empty()) << utf8;
@@ -248,6 +253,16 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
         {"page in UTF-16", telo1, Utf16(PageSource(TheoryLines()), true), telo1 + ":1: ", "UTF-16", 1, true},
         {"test in UTF-16 without a mark", test1, Utf16(TestSource(10), false), test1 + ":1: ", "UTF-16", 1, true},
         {"test in UTF-8", test1, TestSource(10), test1 + ":1: ", "UTF-8", 1, true},
+        // A Windows-1251 file with a stray NUL or two is no UTF-16 one: the NULs are named where
+        // they are and the rest is checked (here a question mark two lines on).
+        {"two NUL bytes in a Windows-1251 page", telo1,
+         WithNuls(Windows1251(PageSource(With(With(TheoryLines(), 6, "Чему равен объём?"), 4, "Куб ZZ и призма")))),
+         telo1 + ":4: ", "кодом 0", 2, true},
+        {"a NUL byte in a Windows-1251 test", test1,
+         WithNuls(Windows1251(TestSource(10, {{2, Record("Сколько граней ZZ у куба?")}}))), test1 + ":3: ",
+         "кодом 0", 2, true},
+        {"a page cut short by Ctrl-Z", telo1, PageSource(With(TheoryLines(), 8, "Объём\x1A куба")), telo1 + ":8: ",
+         "кодом 26", 2},
         // tests: records on lines 2..11
         {"nine questions", test1, TestSource(9), test1 + ": ", "вопросов в файле 9"},
         {"eleven questions", test1, TestSource(11), test1 + ":12: ", "первые 10"},
@@ -304,18 +319,30 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
     }
 }
 
-// The check reads every question of a test once: a file of 20,000 takes about as long as
-// reading it, not minutes.
+// The check reads every question of a test once, however its separators lie: each file takes
+// about as long as reading it, not minutes (a record without its six separators reaches to the
+// end of the file, and was read to there once for every question).
 TEST(ContentCheck, ALargeTestFileIsCheckedInLinearTime) {
-    TempFolder folder;
-    WriteCleanData(folder);
-    folder.Write("geometry/test_1.VLM", Windows1251(TestSource(20000)));
-    const auto start = std::chrono::steady_clock::now();
-    const std::vector<std::string> faults = CheckFolder(folder);
-    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(faults.size(), 1u) << Joined(faults);
-    EXPECT_LT(seconds, 10.0);
-    std::printf("20,000 questions checked in %.2f s\n", seconds);
+    const struct {
+        const char* what;
+        std::string test;
+    } rows[] = {
+        {"20,000 questions", Windows1251(TestSource(20000))},
+        {"256 K markers and nothing else", Repeated("<Q ", 262144)},
+        {"20,000 questions without a separator", Repeated(Windows1251("<Q Число граней куба\n"), 20000)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        TempFolder folder;
+        WriteCleanData(folder);
+        folder.Write("geometry/test_1.VLM", row.test);
+        const auto start = std::chrono::steady_clock::now();
+        const std::vector<std::string> faults = CheckFolder(folder);
+        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_FALSE(faults.empty());
+        EXPECT_LT(seconds, 10.0);
+        std::printf("%s checked in %.2f s\n", row.what, seconds);
+    }
 }
 
 TEST(ContentCheck, RussianPluralForms) {
