@@ -5,6 +5,8 @@
 
 #include <GL/gl.h>
 
+#include <bit>
+
 #include "app/app_state.h"
 #include "app/projection.h"
 #include "lessons/lesson_table.h"
@@ -72,4 +74,15 @@ void DrawViewer() {
     SetProjection(true);
     DrawFigure();
     DrawSection(section);
+}
+
+std::optional<LayerKey> ViewerFrameKey() {
+    LayerKey key("viewer");
+    key.Add(app.section).Add(app.lessonIndex).Add(app.menuItem).Add(app.viewerPolyhedron);
+    key.Add(std::bit_cast<std::uint32_t>(app.viewerMouseX)).Add(std::bit_cast<std::uint32_t>(app.viewerMouseY));
+    key.Add(app.viewerOption).Add(app.viewerPlaneOn ? 1 : 0).Add(app.viewerPlaneStep);
+    for (int i = 1; i <= kViewerOptions; ++i) key.Add(app.viewerToggle[i] ? 1 : 0);
+    key.Add(texBackline).Add(texPlaneButton[1]).Add(texPlaneButton[2]);
+    for (int i = 1; i <= 16; ++i) key.Add(texControl[i]);
+    return key;
 }
