@@ -16,9 +16,14 @@ constexpr int kKeyLatinSmallQ = 113;
 constexpr int kKeyCyrillicCapitalShortI = 201;  // Й: the Q key of the Russian layout
 constexpr int kKeyCyrillicSmallShortI = 233;    // й
 
+// Every visit starts with the focus on the first button and the solid filled, whole and
+// folded; the turn, the plane's heights and the chosen polyhedron carry over.
 void OpenViewer() {
+    app.viewerOption = 1;
     app.viewerToggle = {{true, false, false, false}};
     app.viewerPlaneOn = false;
+    app.viewerNetOn = false;
+    app.viewerNetPhase = 0.0f;
     if (app.lessonOpen && LessonHasFigure(app.section, app.lessonIndex)) app.screen = ScreenViewer;
 }
 
