@@ -112,13 +112,13 @@ void OnIdle() {
 }
 
 void OnWindowDisplay() {
-    frameAsked = false;
     shownFrame = NextFrameKey();
     NoteFrameSwapped(false);
     OnDisplay();
 }
 
 void OnDisplay() {
+    frameAsked = false;
     StartPacedFrame();
     ComposeFrame();
     glutSwapBuffers();

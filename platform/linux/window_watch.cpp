@@ -1,5 +1,5 @@
 // Under X: Xlib's fatal input/output error is a display gone; a destroyed window is found by
-// asking for its attributes, which fails with BadWindow.
+// asking for its attributes, which fails with BadWindow, or by a frame that fails on it.
 #include "platform/window_watch.h"
 
 #include <GL/glx.h>
@@ -21,6 +21,18 @@ int OnDisplayLost(Display*) {
 
 bool badWindow = false;  // set by the error handler while the window is asked for
 
+XErrorHandler previousErrorHandler = nullptr;  // Xlib's own: it reports an error and exits
+
+// A frame under way when another program destroys the window fails on it (the drawable is
+// gone) before the window system's events say so: the same end as a destroyed window found
+// by the check. Every other error goes on to Xlib's own handler.
+int OnXError(Display* display, XErrorEvent* error) {
+    const bool ourWindowGone = (error->error_code == BadDrawable || error->error_code == BadWindow) &&
+                               error->resourceid != 0 && error->resourceid == glXGetCurrentDrawable();
+    if (ourWindowGone) EndForLostWindow();
+    return previousErrorHandler ? previousErrorHandler(display, error) : 0;
+}
+
 int NoteBadWindow(Display*, XErrorEvent* error) {
     if (error->error_code == BadWindow) badWindow = true;
     return 0;
@@ -30,6 +42,7 @@ int NoteBadWindow(Display*, XErrorEvent* error) {
 
 void ReportDisplayLoss() {
     XSetIOErrorHandler(OnDisplayLost);
+    previousErrorHandler = XSetErrorHandler(OnXError);
 }
 
 bool WindowExists() {
