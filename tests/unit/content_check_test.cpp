@@ -2,8 +2,10 @@
 // view is reported naming its file and line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -319,29 +321,39 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
     }
 }
 
-// The check reads every question of a test once, however its separators lie: each file takes
-// about as long as reading it, not minutes (a record without its six separators reaches to the
-// end of the file, and was read to there once for every question).
+// Seconds the check of a data folder takes whose first test file is `test`.
+double SecondsToCheck(const std::string& test) {
+    TempFolder folder;
+    WriteCleanData(folder);
+    folder.Write("geometry/test_1.VLM", test);
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<std::string> faults = CheckFolder(folder);
+    EXPECT_FALSE(faults.empty());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The check reads every question of a test once, however its separators lie: four times the
+// file takes about four times as long, not sixteen (a record without its six separators
+// reaches to the end of the file, and was read to there once for every question: 256 K
+// markers took 76 s). The faster of two runs of each size, on a machine shared with others.
 TEST(ContentCheck, ALargeTestFileIsCheckedInLinearTime) {
     const struct {
         const char* what;
-        std::string test;
+        std::function<std::string(int)> test;
+        int size;  // of the smaller file, in its units
     } rows[] = {
-        {"20,000 questions", Windows1251(TestSource(20000))},
-        {"256 K markers and nothing else", Repeated("<Q ", 262144)},
-        {"20,000 questions without a separator", Repeated(Windows1251("<Q Число граней куба\n"), 20000)},
+        {"questions", [](int n) { return Windows1251(TestSource(n)); }, 20000},
+        {"markers and nothing else", [](int n) { return Repeated("<Q ", n); }, 16384},
+        {"questions without a separator", [](int n) { return Repeated(Windows1251("<Q Число граней куба\n"), n); },
+         20000},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        TempFolder folder;
-        WriteCleanData(folder);
-        folder.Write("geometry/test_1.VLM", row.test);
-        const auto start = std::chrono::steady_clock::now();
-        const std::vector<std::string> faults = CheckFolder(folder);
-        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_FALSE(faults.empty());
-        EXPECT_LT(seconds, 10.0);
-        std::printf("%s checked in %.2f s\n", row.what, seconds);
+        const std::string small = row.test(row.size), large = row.test(4 * row.size);
+        const double once = std::min(SecondsToCheck(small), SecondsToCheck(small));
+        const double fourTimes = std::min(SecondsToCheck(large), SecondsToCheck(large));
+        std::printf("%d %s checked in %.2f s, %d in %.2f s\n", row.size, row.what, once, 4 * row.size, fourTimes);
+        EXPECT_LT(fourTimes, 8.0 * once + 0.5);
     }
 }
 
