@@ -60,7 +60,7 @@ inline int RedRightOf(const Screenshot& shot, double x) {
     return shot.CountInOverlay(x, 238, 630 - x, 14, kExerciseRed);
 }
 
-// Of the exercise's red lines only the hint, "Подсказка: Нажмите ENTER, чтобы ввести ответ",
+// Of the exercise's red lines only the hint, "Подсказка: нажмите Enter, чтобы ввести ответ",
 // reaches its 39th character; the verdicts end well before.
 inline bool ShowsHint(const Screenshot& shot) {
     return OnLessonPage(shot) && RedRightOf(shot, kExerciseLeft + 7 * 38) > 0;
@@ -75,6 +75,12 @@ inline bool ShowsAnswerField(const Screenshot& shot) {
 // A verdict, right or wrong, in place of the field or the hint.
 inline bool ShowsVerdict(const Screenshot& shot) {
     return OnLessonPage(shot) && RedRightOf(shot, kExerciseLeft) > 0 && !ShowsHint(shot);
+}
+
+// The white line under the verdict that offers the worked solution ("F2 — разбор решения")
+// or the way back from it.
+inline int WhiteUnderTheVerdict(const Screenshot& shot) {
+    return shot.CountInOverlay(kExerciseLeft, 258, 630 - kExerciseLeft, 14, Rgb{255, 255, 255});
 }
 
 // The right verdict, "Ответ: Верно. С 1-й попытки", runs far past the wrong one.
