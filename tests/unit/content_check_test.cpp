@@ -301,7 +301,6 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
          "кодом 26", 2},
         // tests: records on lines 2..11
         {"nine questions", test1, TestSource(9), test1 + ": ", "вопросов в файле 9"},
-        {"eleven questions", test1, TestSource(11), test1 + ":12: ", "первые 10"},
         {"no right option", test1, TestSource(10, {{3, Record("Q:", ">4>6>8>12>10>")}}), test1 + ":4: ",
          "нет правильного"},
         {"two right options", test1, TestSource(10, {{3, Record("Q:", ">4[6>8[12>10>")}}), test1 + ":4: ",
@@ -317,8 +316,9 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
         {"option of 100, drawn short", test1,
          TestSource(10, {{5, Record("Q:", ">1[a" + Repeated("^|", 49) + "b>3>4>5>")}}), test1 + ":6: ",
          "вариант 2 из 100"},
-        // The pair also counts as a marker: an eleventh question begins inside the tenth.
-        {"<Q in a question", test1, TestSource(10, {{10, Record("Знак <Q:")}}), test1 + ":11: ", "«<Q»", 4},
+        // The pair also counts as a marker: an eleventh question begins inside the tenth (a
+        // pool of eleven is no fault of its own).
+        {"<Q in a question", test1, TestSource(10, {{10, Record("Знак <Q:")}}), test1 + ":11: ", "«<Q»", 3},
         {"equal options", test1, TestSource(10, {{2, Record("Q:", ">4[6>8>4>10>")}}), test1 + ":3: ",
          "вариант 4 совпадает с вариантом 1"},
         {"option past the screen", test1, TestSource(10, {{2, Record("Q:", ">4[" + std::string(85, 'w') + ">8>12>10>")}}),
@@ -355,15 +355,20 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
     }
 }
 
-// Seconds the check of a data folder takes whose first test file is `test`.
-double SecondsToCheck(const std::string& test) {
+// Seconds the check of a data folder takes whose first test file is `test`, which holds faults
+// or not.
+double SecondsToCheck(const std::string& test, bool faulty) {
     TempFolder folder;
     WriteCleanData(folder);
     folder.Write("geometry/test_1.VLM", test);
     const auto start = std::chrono::steady_clock::now();
     const std::vector<std::string> faults = CheckFolder(folder);
-    EXPECT_FALSE(faults.empty());
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (faulty)
+        EXPECT_FALSE(faults.empty());
+    else
+        EXPECT_EQ(faults.size(), 0u) << Joined(faults) << "a pool of many questions is a test all the same";
+    return seconds;
 }
 
 // The check reads every question of a test once, however its separators lie: four times the
@@ -375,20 +380,46 @@ TEST(ContentCheck, ALargeTestFileIsCheckedInLinearTime) {
         const char* what;
         std::function<std::string(int)> test;
         int size;  // of the smaller file, in its units
+        bool faulty;
     } rows[] = {
-        {"questions", [](int n) { return Windows1251(TestSource(n)); }, 20000},
-        {"markers and nothing else", [](int n) { return Repeated("<Q ", n); }, 16384},
+        {"questions", [](int n) { return Windows1251(TestSource(n)); }, 20000, false},
+        {"markers and nothing else", [](int n) { return Repeated("<Q ", n); }, 16384, true},
         {"questions without a separator", [](int n) { return Repeated(Windows1251("<Q Число граней куба\n"), n); },
-         20000},
+         20000, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         const std::string small = row.test(row.size), large = row.test(4 * row.size);
-        const double once = std::min(SecondsToCheck(small), SecondsToCheck(small));
-        const double fourTimes = std::min(SecondsToCheck(large), SecondsToCheck(large));
+        const double once = std::min(SecondsToCheck(small, row.faulty), SecondsToCheck(small, row.faulty));
+        const double fourTimes = std::min(SecondsToCheck(large, row.faulty), SecondsToCheck(large, row.faulty));
         std::printf("%d %s checked in %.2f s, %d in %.2f s\n", row.size, row.what, once, 4 * row.size, fourTimes);
         EXPECT_LT(fourTimes, 8.0 * once + 0.5);
     }
+}
+
+// A pool of more questions than a run asks is no fault; the summary says how many each test
+// holds and how the settings draw them. The settings file's bad lines are faults of their own,
+// and its questions count is what the tests are held to.
+TEST(ContentCheck, PoolsAndTheSettingsFile) {
+    TempFolder folder;
+    WriteCleanData(folder);
+    folder.Write("geometry/test_1.VLM", Windows1251(TestSource(30)));
+    ContentReport report;
+    EXPECT_EQ(CheckFolder(folder, &report), std::vector<std::string>{});
+    EXPECT_EQ(report.testQuestions, (std::vector<int>{30, 10}));
+    EXPECT_EQ(report.settingsFile, "");
+    EXPECT_EQ(TestsSummary(report), "Тест 1: 30 вопросов, тест 2: 10 вопросов; тест задаёт 10 по порядку файла.");
+
+    folder.Write("settings.ini", "[test]\nquestions = 12\norder = any\nshuffle_options = yes\n[journal]\nfolder = j\n");
+    const std::vector<std::string> faults = CheckFolder(folder, &report);
+    const std::string settings = (folder.Path() / "settings.ini").string();
+    EXPECT_EQ(faults, (std::vector<std::string>{
+                          settings + ":3: значение «any» ключа test.order не подходит (нужно file или random), "
+                                     "действует значение по умолчанию",
+                          "geometry/test_2.VLM: вопросов в файле 10, а тест задаёт 12"}));
+    EXPECT_EQ(report.settingsFile, settings);
+    EXPECT_EQ(TestsSummary(report),
+              "Тест 1: 30 вопросов, тест 2: 10 вопросов; тест задаёт 12 по порядку файла, варианты вперемешку.");
 }
 
 TEST(ContentCheck, RussianPluralForms) {
