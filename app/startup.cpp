@@ -43,7 +43,7 @@ void Startup(int argc, char** argv) {
     glutMouseFunc(OnMouse);
     glutMotionFunc(OnMotion);
     glutIdleFunc(OnIdle);
-    glutWindowStatusFunc(OnWindowStatus);
+    WatchWindowStatus(OnWindowStatus);
     glutTimerFunc(kCaretPeriodMs, OnCaretTimer, 0);
 
     const bool dataFolders = DataFoldersPresent();

@@ -2,6 +2,7 @@
 // asking for its attributes, which fails with BadWindow, or by a frame that fails on it.
 #include "platform/window_watch.h"
 
+#include <GL/freeglut.h>
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 
@@ -39,6 +40,10 @@ int NoteBadWindow(Display*, XErrorEvent* error) {
 }
 
 }  // namespace
+
+void WatchWindowStatus(void (*onStatus)(int state)) {
+    glutWindowStatusFunc(onStatus);
+}
 
 void ReportDisplayLoss() {
     XSetIOErrorHandler(OnDisplayLost);

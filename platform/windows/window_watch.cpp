@@ -6,6 +6,8 @@
 
 void ReportDisplayLoss() {}
 
+void WatchWindowStatus(void (*)(int)) {}
+
 bool WindowExists() {
     return true;
 }
