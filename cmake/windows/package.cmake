@@ -50,6 +50,8 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME vellomir.exe)
 # installer writes settings.ini beside vellomir.exe (UTF-16 with its mark, which the program
 # reads as Notepad saves it); an installation that has a settings.ini keeps it and skips the
 # page. The uninstaller removes it with the program; the journal's folder is never touched.
+# The line ends are made with IntFmt: a backslash escape ($\r) does not survive CPack's
+# writing of the script.
 set(CPACK_NSIS_DEFINES [=[
 Unicode true
 !include nsDialogs.nsh
@@ -70,10 +72,11 @@ Function VellomirJournalPage
   !insertmacro MUI_HEADER_TEXT "Классный журнал" "Куда программа записывает результаты тестов"
   nsDialogs::Create 1018
   Pop $0
-  ${NSD_CreateLabel} 0 0 100% 60u "Укажите папку журнала на этом компьютере или общую папку в сети, например \сервер\журнала. После каждого теста программа дописывает результат ученика в файл <имя компьютера>.csv в этой папке; у учеников должно быть право записи в неё. Оставьте поле пустым, если журнал не нужен."
+  ${NSD_CreateLabel} 0 0 100% 60u "Укажите папку журнала на этом компьютере или общую папку в сети (на сервере школы). После каждого теста программа дописывает результат ученика в файл <имя компьютера>.csv в этой папке; у учеников должно быть право записи в неё. Оставьте поле пустым, если журнал не нужен."
   Pop $0
   ${NSD_CreateText} 0 64u 100% 12u "$VellomirJournal"
   Pop $VellomirJournalField
+  ${NSD_SetFocus} $VellomirJournalField
   nsDialogs::Show
 FunctionEnd
 Function VellomirJournalPageLeave
@@ -87,23 +90,18 @@ set(journal_settings [=[
     Call VellomirJournalOption
   StrCmp $VellomirJournal "" vellomir_no_journal
   IfFileExists "$INSTDIR\settings.ini" vellomir_no_journal
+    IntFmt $R7 "%c" 13
+    IntFmt $R8 "%c" 10
+    StrCpy $R9 "$R7$R8"
     FileOpen $0 "$INSTDIR\settings.ini" w
-    FileWriteUTF16LE /BOM $0 "# Настройки Vellomir для класса. Описание ключей: ЧИТАЙТЕ.txt$$
-"
-    FileWriteUTF16LE $0 "[journal]$$
-"
-    FileWriteUTF16LE $0 'folder = "$VellomirJournal"$$
-'
-    FileWriteUTF16LE $0 "class =$$
-"
-    FileWriteUTF16LE $0 "[test]$$
-"
-    FileWriteUTF16LE $0 "questions = 10$$
-"
-    FileWriteUTF16LE $0 "order = file$$
-"
-    FileWriteUTF16LE $0 "shuffle_options = no$$
-"
+    FileWriteUTF16LE /BOM $0 "# Настройки Vellomir для класса. Описание ключей: ЧИТАЙТЕ.txt$R9"
+    FileWriteUTF16LE $0 "[journal]$R9"
+    FileWriteUTF16LE $0 'folder = "$VellomirJournal"$R9'
+    FileWriteUTF16LE $0 "class =$R9"
+    FileWriteUTF16LE $0 "[test]$R9"
+    FileWriteUTF16LE $0 "questions = 10$R9"
+    FileWriteUTF16LE $0 "order = file$R9"
+    FileWriteUTF16LE $0 "shuffle_options = no$R9"
     FileClose $0
     DetailPrint "Журнал тестов: $VellomirJournal (настройки: $INSTDIR\settings.ini)"
   vellomir_no_journal:
