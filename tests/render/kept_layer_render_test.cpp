@@ -32,6 +32,7 @@
 #include "render/gl_capabilities.h"
 #include "render/kept_layer.h"
 #include "render/render_fixture.h"
+#include "viewer/cutting_plane.h"
 #include "viewer/drag.h"
 #include "viewer/viewer.h"
 
@@ -130,7 +131,10 @@ std::vector<Session> Sessions() {
                app.viewerOption = 5;
                Key(kKeyEnter);
            }},
-          {"the plane moved", [] { Special(kKeyPageDown); }},
+          {"the plane moved", [] {
+               Special(kKeyPageDown);
+               while (PlaneGliding()) StepPlane();  // arrived: the glide's frames are not this test's
+           }},
           {"back to the same page", [] { Key(kKeyEscape); }},
           {"the decoration's rows change edges", [] { lesson.decorWave = 798; }},
           {"another lesson's page 1", [] {
@@ -192,16 +196,26 @@ std::vector<Session> Sessions() {
 
 // The state a frame changes as it is drawn (the animations that advance a step a frame), so
 // that the two ways draw the same frame from the same state.
+// With the viewer's cutting plane gliding to its height and its net's phase.
 struct Animation {
     std::int32_t decorWave;
     bool decorSwap;
     float introFade;
+    double planeShown;
+    std::int8_t planeShownSolid;
+    float netPhase;
 };
-Animation Save() { return {lesson.decorWave, lesson.decorSwap, app.introFade}; }
+Animation Save() {
+    return {lesson.decorWave, lesson.decorSwap, app.introFade, app.viewerPlaneShown, app.viewerPlaneShownSolid,
+            app.viewerNetPhase};
+}
 void Restore(const Animation& a) {
     lesson.decorWave = a.decorWave;
     lesson.decorSwap = a.decorSwap;
     app.introFade = a.introFade;
+    app.viewerPlaneShown = a.planeShown;
+    app.viewerPlaneShownSolid = a.planeShownSolid;
+    app.viewerNetPhase = a.netPhase;
 }
 
 Frame DrawOneWay(bool keptLayers, const Animation& from) {
