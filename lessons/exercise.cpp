@@ -61,11 +61,15 @@ void CheckAnswer() {
     lesson.exerciseInput.Clear();
 }
 
+}  // namespace
+
 bool FieldTakesCharacters() {
     return lesson.exerciseFailures < kExerciseAttempts && lesson.exerciseVerdict != VerdictRight;
 }
 
-}  // namespace
+bool AnswerFieldOpen() {
+    return lesson.exerciseTyping && FieldTakesCharacters() && !PageUnreadable();
+}
 
 int ExerciseKey(int key) {
     if (IsExercisePage() && !PageUnreadable() && !lesson.exerciseTyping && key == kKeyEnter && app.lessonOpen) {

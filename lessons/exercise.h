@@ -12,6 +12,11 @@
 // trailing spaces (and still goes on).
 int ExerciseKey(int key);
 
+// The exercise of this page can still be answered: neither solved nor out of attempts.
+bool FieldTakesCharacters();
+// The answer field is open and takes the typed characters.
+bool AnswerFieldOpen();
+
 // What the exercise area shows on a frame: nothing (a theory page), the open field with the
 // answer and the attempt line, or the field picture with one red line.
 struct ExerciseArea {

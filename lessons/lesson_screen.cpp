@@ -10,6 +10,7 @@
 #include "app/app_state.h"
 #include "app/projection.h"
 #include "lessons/exercise.h"
+#include "lessons/lesson_layout.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_table.h"
 #include "lessons/page_decor.h"
@@ -58,14 +59,14 @@ void DrawExerciseText(const ExerciseArea& area) {
     switch (area.kind) {
     case ExerciseArea::Nothing: break;
     case ExerciseArea::Field:
-        DrawImage(230, 230, 400, 50, texInput);
+        DrawImage(kExerciseField, texInput);
         glColor3ub(255, 255, 255);
         DrawTextLiteral(245, 250, area.answerLine);
         glColor3ub(255, 0, 0);
         DrawTextBlock(245, 270, area.attemptLine);
         break;
     case ExerciseArea::Line:
-        DrawImage(230, 230, 400, 50, texInput);
+        DrawImage(kExerciseField, texInput);
         glColor3ub(255, 0, 0);
         if (!area.line.empty()) DrawTextBlock(245, 250, area.line);
         break;
@@ -98,7 +99,7 @@ void DrawPageLayer(int x, int y, const ExerciseArea& area) {
     for (int i = 1; i <= kTextLines; ++i)
         DrawTextBlock(x, y + kLineSpacing * (i - 1), lesson.lessonLines[i].View());
     DrawPageNumber();
-    if (const int k = FigurePicture(); k != 0) DrawImage(10, 390, 215, 50, texView[k]);
+    if (const int k = FigurePicture(); k != 0) DrawImage(kFigurePicture, texView[k]);
     DrawImage(230, 290, 400, 150, lesson.pageTexture);
     DrawExerciseText(area);
 }
@@ -124,17 +125,17 @@ LayerKey ListLayerKey() {
 
 void DrawListLayer() {
     const int column = app.section;
-    DrawRect(0, 135, 640, 190, 5, 0, 100);
+    DrawRect(0, 135, 640, 190, 5, 0, 100);  // kListPanel
     glColor3ub(174, 255, 174);
     DrawText(280, 150, app.topicTitles[0][column].View());
     glColor3ub(255, 255, 255);
     for (int i = 1; i <= app.lessonCount; ++i) {
         if (i == app.lessonIndex) glColor3ub(157, 197, 65);
-        DrawText(245, 170 + 20 * (i - 1), app.topicTitles[i][column].View());
+        DrawText(kListTextX, kListFirstBaseline + kListLineStep * (i - 1), app.topicTitles[i][column].View());
     }
     DrawRect(0, 10, 640, 120, 10, 0, 120);
     DrawImage(0, 15, 440, 110, texHead[app.menuItem]);
-    DrawImage(450, 25, 180, 90, texTestQ);
+    DrawImage(kTestPicture, texTestQ);
     DrawRect(0, 330, 640, 120, 10, 0, 120);
     DrawImage(200, 335, 440, 110, texTavro);
     DrawImage(10, 345, 180, 90, texSlogan);
@@ -189,8 +190,8 @@ void DrawPageDecor(float wave) {
     edge = -edge;
     DrawBarRow(wave, 2, edge);
     SetProjection(false);
-    DrawImage(10, 290, 50, 50, texButtonPrev);
-    DrawImage(175, 290, 50, 50, texButtonNext);
+    DrawImage(kPrevButton, texButtonPrev);
+    DrawImage(kNextButton, texButtonNext);
     SetProjection(true);
 }
 

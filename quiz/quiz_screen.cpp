@@ -9,6 +9,7 @@
 #include "app/app_state.h"
 #include "app/projection.h"
 #include "platform/cp1251.h"
+#include "quiz/quiz_layout.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
 #include "render/kept_layer.h"
@@ -31,8 +32,6 @@ constexpr int kTileHeight = 64;
 constexpr int kQuestionY = 115;     // baseline of the question's first line
 constexpr int kQuestionLeading = 20;
 constexpr std::size_t kFaultColumns = 86;  // characters of 7 units from x = 20 to the right edge
-constexpr int kBandTop = 287;       // top of option 1's band
-constexpr int kBandHeight = 30;
 
 // Five tiles across the screen; the rows are drawn top, bottom, middle.
 void DrawTileRow(int y) {
@@ -75,14 +74,14 @@ void DrawOptions() {
     DrawTextBlock(15, 280, kOptionsLabel.View());
     for (int k = 1; k <= kOptionCount; ++k) {
         const int band = kBandTop + (k - 1) * kBandHeight;
-        DrawImage(0, band, 640, kBandHeight, k == app.selectedOption ? texTestAnswer : texTestQuestion);
+        DrawImage(OptionBandRect(k), k == app.selectedOption ? texTestAnswer : texTestQuestion);
         glColor3ub(255, 255, 255);
         DrawTextBlock(25, band + 18, testQuestion.answerOptions[k].View());
     }
 }
 
 void DrawResults() {
-    DrawImage(120, 140, 400, 200, texResWindow);
+    DrawImage(kResultsWindow, texResWindow);
     const int percent = TestPercent(app.correctCount, testRun.length);
     glColor3ub(0, 255, 0);
     DrawTextBlock(260, 210, std::string(kRight.View()) + std::to_string(app.correctCount));
