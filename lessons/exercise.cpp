@@ -125,11 +125,13 @@ ExerciseArea DecideExerciseArea() {
     switch (lesson.exerciseVerdict) {
     case VerdictRight:
         area.line = RightAtAttempt(lesson.exerciseFailures + 1);
+        area.tone = ExerciseArea::Right;
         lesson.exerciseTyping = false;
         break;
     case VerdictWrong:
         lesson.exerciseTyping = false;
         area.line = lesson.exerciseFailures < kExerciseAttempts ? kWrong.View() : kNoAttemptsLeft.View();
+        area.tone = ExerciseArea::Wrong;
         break;
     case VerdictNone:
         if (lesson.exerciseFailures < kExerciseAttempts)

@@ -18,13 +18,17 @@ bool FieldTakesCharacters();
 bool AnswerFieldOpen();
 
 // What the exercise area shows on a frame: nothing (a theory page), the open field with the
-// answer and the attempt line, or the field picture with one red line.
+// answer and the attempt line, or the field picture with one line.
 struct ExerciseArea {
     enum Kind { Nothing, Field, Line };
     Kind kind = Nothing;
     std::string answerLine;   // Field: "Ответ:" and the typed answer, white, drawn as typed (no markup)
-    std::string attemptLine;  // Field: "Попытка n из 3", red
-    std::string line;         // Line: the hint or the verdict, red; may be empty
+    std::string attemptLine;  // Field: "Попытка n из 3", in the page's text colour
+    std::string line;         // Line: the hint or the verdict; may be empty
+    // Line: the hint in the page's text colour, a right answer green, a wrong one and the end
+    // of the attempts red.
+    enum Tone { Plain, Right, Wrong };
+    Tone tone = Plain;
     int caretX = 0;           // Field: left edge of the caret block
 };
 

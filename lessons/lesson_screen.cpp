@@ -14,6 +14,7 @@
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_table.h"
 #include "lessons/page_decor.h"
+#include "platform/cp1251.h"
 #include "platform/keyboard_layout.h"
 #include "render/fonts.h"
 #include "render/kept_layer.h"
@@ -30,6 +31,7 @@ constexpr int kPageY = 50;
 constexpr int kPageNumberX = 90;        // overlay units from the left
 constexpr int kPageNumberRaise = 155;   // overlay units above the bottom edge
 constexpr std::size_t kPanelColumns = 86;  // characters of 7 units from x = 20 to the panel's edge
+constexpr auto kNoModel = Cp1251("У этого урока нет 3D-модели");
 
 // The picture of a lesson's solid under the page number: cube, pyramid, cylinder, cone,
 // sphere, regular polyhedra; 0 for a lesson without one.
@@ -62,12 +64,16 @@ void DrawExerciseText(const ExerciseArea& area) {
         DrawImage(kExerciseField, texInput);
         glColor3ub(255, 255, 255);
         DrawTextLiteral(245, 250, area.answerLine);
-        glColor3ub(255, 0, 0);
+        glColor3ub(255, 255, 255);
         DrawTextBlock(245, 270, area.attemptLine);
         break;
     case ExerciseArea::Line:
         DrawImage(kExerciseField, texInput);
-        glColor3ub(255, 0, 0);
+        switch (area.tone) {
+        case ExerciseArea::Plain: glColor3ub(255, 255, 255); break;
+        case ExerciseArea::Right: glColor3ub(0, 255, 0); break;
+        case ExerciseArea::Wrong: glColor3ub(255, 0, 0); break;
+        }
         if (!area.line.empty()) DrawTextBlock(245, 250, area.line);
         break;
     }
@@ -100,6 +106,11 @@ void DrawPageLayer(int x, int y, const ExerciseArea& area) {
         DrawTextBlock(x, y + kLineSpacing * (i - 1), lesson.lessonLines[i].View());
     DrawPageNumber();
     if (const int k = FigurePicture(); k != 0) DrawImage(kFigurePicture, texView[k]);
+    if (lesson.noModelNote > 0) {
+        glColor3ub(255, 255, 0);
+        DrawTextLiteral(static_cast<std::uint32_t>(kFigurePicture.x + 5), static_cast<std::uint32_t>(kFigurePicture.y + 30),
+                        kNoModel.View());
+    }
     DrawImage(230, 290, 400, 150, lesson.pageTexture);
     DrawExerciseText(area);
 }
@@ -110,8 +121,8 @@ LayerKey PageLayerKey(int x, int y, const ExerciseArea& area) {
     for (int i = 1; i <= kTextLines; ++i) key.Add(lesson.lessonLines[i].View());
     const int k = FigurePicture();
     key.Add(lesson.lessonPage).Add(lesson.lessonPageCount).Add(k).Add(k != 0 ? texView[k] : 0u);
-    key.Add(lesson.pageTexture).Add(texInput).Add(static_cast<int>(area.kind));
-    key.Add(area.answerLine).Add(area.attemptLine).Add(area.line);
+    key.Add(lesson.pageTexture).Add(texInput).Add(static_cast<int>(area.kind)).Add(lesson.noModelNote > 0 ? 1 : 0);
+    key.Add(area.answerLine).Add(area.attemptLine).Add(area.line).Add(static_cast<int>(area.tone));
     return key;
 }
 

@@ -46,6 +46,8 @@ struct LessonState {
     AnswerInput exerciseInput;     // the answer typed so far, as typed
     Verdict exerciseVerdict;       // result of the last check on this page
     std::uint8_t exerciseFailures; // wrong answers on this page, 0..3
+
+    std::uint8_t noModelNote;      // caret periods (200 ms) the note "no 3D model" still shows, 0 none
 };
 
 extern LessonState lesson;
