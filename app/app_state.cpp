@@ -24,7 +24,7 @@ constexpr std::array<TopicTitle, 10> kTopicTitles{{
     {3, 1, Cp1251<50>("3. Призма. Параллелепипед. Куб")},
     {4, 1, Cp1251<50>("4. Пирамида")},
     {5, 1, Cp1251<50>("5. Правильный многогранник")},
-    {0, 2, Cp1251<50>("Фигуры вращения")},
+    {0, 2, Cp1251<50>("Тела вращения")},
     {1, 2, Cp1251<50>("1. Цилиндр")},
     {2, 2, Cp1251<50>("2. Конус")},
     {3, 2, Cp1251<50>("3. Шар")},
@@ -65,6 +65,8 @@ void InitState() {
     app.viewerPlaneOn = false;
     app.viewerPlaneStep = kPlaneTopStep;
     app.viewerPolyhedron = 1;
+    app.viewerNetOn = false;
+    app.viewerNetPhase = 0.0f;
 
     for (const TopicTitle& title : kTopicTitles)
         app.topicTitles[title.row][title.column] = title.text;

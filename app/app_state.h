@@ -40,10 +40,12 @@ struct AppState {
     std::uint8_t lessonIndex = 1;  // selected lesson, 1..lessonCount
     bool lessonOpen = false;       // a lesson's pages are shown rather than the list
     bool caretVisible = false;     // blink phase of the answer caret, flips every 200 ms
-    std::uint8_t viewerOption;     // highlighted viewer button, 1..4 the options, 5 the cutting plane
+    std::uint8_t viewerOption;     // highlighted viewer button, 1..4 the options, 5 the cutting plane, 6 the net
     OneBased<bool, 4> viewerToggle;  // switches of the four viewer options
     bool viewerPlaneOn;            // the cutting plane is shown (the fifth button)
     std::int16_t viewerPlaneStep;  // plane height in steps above the solid's centre, within the figure's reach
+    bool viewerNetOn;              // the solid unfolds into its net (the sixth button); false: it folds back
+    float viewerNetPhase;          // how far the net is unfolded, 0 the solid .. 1 the flat net
     std::uint8_t viewerPolyhedron; // regular polyhedron of lesson 5, 1 tetrahedron .. 5 icosahedron
     float viewerMouseX;            // pointer x while a solid is dragged, window pixels
     float viewerMouseY;            // pointer y while a solid is dragged, window pixels

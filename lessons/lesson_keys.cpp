@@ -19,10 +19,15 @@ constexpr int kKeyCyrillicSmallShortI = 233;    // й
 
 constexpr std::uint8_t kNoModelNotePeriods = 10;  // caret periods: two seconds
 
-// A lesson without a solid says so for a moment, where the solid's picture would stand.
+// Every visit starts with the focus on the first button and the solid filled, whole and
+// folded; the turn, the plane's heights and the chosen polyhedron carry over. A lesson without
+// a solid says so for a moment, where the solid's picture would stand.
 void OpenViewer() {
+    app.viewerOption = 1;
     app.viewerToggle = {{true, false, false, false}};
     app.viewerPlaneOn = false;
+    app.viewerNetOn = false;
+    app.viewerNetPhase = 0.0f;
     if (!app.lessonOpen) return;
     if (LessonHasFigure(app.section, app.lessonIndex)) {
         app.screen = ScreenViewer;

@@ -23,6 +23,7 @@ TextureName texGui01;
 TextureName texBackline;
 OneBased<TextureName, 16> texControl;
 OneBased<TextureName, 2> texPlaneButton;
+OneBased<TextureName, 2> texNetButton;
 TextureName texButtonNext;
 TextureName texButtonPrev;
 OneBased<TextureName, 6> texView;
@@ -47,7 +48,7 @@ struct CatalogueLoad {
 
 // The loads in their order. The order matters once: the wrap mode set after the strip's
 // load falls on the texture then bound.
-constexpr std::array<CatalogueLoad, 54> kCatalogue{{
+constexpr std::array<CatalogueLoad, 56> kCatalogue{{
     {&texMenuPanel.items[0], R"(images\tex01.bmp)"},
     {&texMenuPanel.items[1], R"(images\tex02.bmp)"},
     {&texMenuPanel.items[2], R"(images\tex03.bmp)"},
@@ -82,6 +83,8 @@ constexpr std::array<CatalogueLoad, 54> kCatalogue{{
     {&texControl.items[15], R"(images\control16.bmp)"},
     {&texPlaneButton.items[0], R"(images\control17.bmp)"},
     {&texPlaneButton.items[1], R"(images\control18.bmp)"},
+    {&texNetButton.items[0], R"(images\control19.bmp)"},
+    {&texNetButton.items[1], R"(images\control20.bmp)"},
     {&texButtonNext, R"(images\buttonNext.png)"},
     {&texButtonPrev, R"(images\buttonPREV.png)"},
     {&texView.items[0], R"(images\viewcube.png)"},

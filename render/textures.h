@@ -22,6 +22,7 @@ extern TextureName texGui01;                   // corner picture
 extern TextureName texBackline;                // strip behind the viewer's buttons
 extern OneBased<TextureName, 16> texControl;   // viewer option buttons
 extern OneBased<TextureName, 2> texPlaneButton; // the viewer's cutting-plane button, off and on
+extern OneBased<TextureName, 2> texNetButton;   // the viewer's net button, folded and unfolded
 extern TextureName texButtonNext;
 extern TextureName texButtonPrev;
 extern OneBased<TextureName, 6> texView;       // cube, pyramid, cylinder, cone, sphere, regular polyhedra

@@ -16,28 +16,36 @@
 #include "viewer/viewer_rules.h"
 
 namespace {
-constexpr int kButtonsLeft = 100;  // overlay units
-constexpr int kButtonPitch = 110;  // overlay units
-constexpr int kButtonTop = 449;    // overlay units
-constexpr int kButtonWidth = 110;  // overlay units
-constexpr int kButtonHeight = 27;  // overlay units
-// The cutting plane's button, narrower, right of the four options where the strip has room.
-constexpr int kPlaneButtonLeft = 545;   // overlay units
-constexpr int kPlaneButtonWidth = 90;   // overlay units
 // The names, one line each, from the grey area's top left corner.
 constexpr int kLabelLeft = 20;          // overlay units
 constexpr int kLabelFirstLine = 32;     // overlay units, baseline
 constexpr int kLabelLinePitch = 22;     // overlay units
 constexpr int kFigureRegular = 5;
 
+constexpr int kFocusFrame = 2;  // overlay units: the focused button's frame, inside its edge
+constexpr Colour kFocusColour{255, 215, 0};
+
 // The selected button's picture is drawn once more on itself, adding 0.3 of it: the picture
-// brightened, whatever its colours.
-void Highlight(int x, int width, TextureName picture) {
+// brightened, whatever its colours; a gold frame inside its edge shows the focus plainly on
+// any picture.
+void Highlight(const OverlayRect& r, TextureName picture) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_SRC_ALPHA);
     glColor4f(0.5f, 0.5f, 0.5f, 0.3f);
-    DrawImage(x, kButtonTop, width, kButtonHeight, picture);
+    DrawImage(r.left, r.top, r.width, r.height, picture);
     glDisable(GL_BLEND);
+    const Colour c = kFocusColour;
+    DrawRect(r.left, r.top, r.width, kFocusFrame, c.r, c.g, c.b);
+    DrawRect(r.left, r.top + r.height - kFocusFrame, r.width, kFocusFrame, c.r, c.g, c.b);
+    DrawRect(r.left, r.top, kFocusFrame, r.height, c.r, c.g, c.b);
+    DrawRect(r.left + r.width - kFocusFrame, r.top, kFocusFrame, r.height, c.r, c.g, c.b);
+}
+
+// The picture of button 1..6 as its switch stands.
+TextureName ButtonTexture(int button) {
+    if (button == kPlaneButton) return texPlaneButton[app.viewerPlaneOn ? 2 : 1];
+    if (button == kNetButton) return texNetButton[app.viewerNetOn ? 2 : 1];
+    return texControl[ButtonPicture(app.menuItem, button, app.viewerToggle[button])];
 }
 
 void DrawLabels(const Section& section) {
@@ -59,15 +67,12 @@ void DrawViewer() {
     DrawRect(0, 0, 640, 445, 0, 0, 50);
     DrawRect(10, 10, 620, 425, 80, 80, 80);
     DrawImage(0, 445, 640, 35, texBackline);
-    for (int i = 1; i <= kViewerOptions; ++i) {
-        const TextureName picture = texControl[ButtonPicture(app.menuItem, i, app.viewerToggle[i])];
-        const int x = kButtonsLeft + (i - 1) * kButtonPitch;
-        DrawImage(x, kButtonTop, kButtonWidth, kButtonHeight, picture);
-        if (i == app.viewerOption) Highlight(x, kButtonWidth, picture);
+    for (int i = 1; i <= kViewerButtons; ++i) {
+        const OverlayRect& r = ViewerButtonRect(i);
+        const TextureName picture = ButtonTexture(i);
+        DrawImage(r.left, r.top, r.width, r.height, picture);
+        if (i == app.viewerOption) Highlight(r, picture);
     }
-    const TextureName plane = texPlaneButton[app.viewerPlaneOn ? 2 : 1];
-    DrawImage(kPlaneButtonLeft, kButtonTop, kPlaneButtonWidth, kButtonHeight, plane);
-    if (app.viewerOption == kPlaneButton) Highlight(kPlaneButtonLeft, kPlaneButtonWidth, plane);
     DrawLabels(section);
     SetProjection(true);
     DrawFigure();

@@ -1,9 +1,11 @@
 // The viewer's keys: Left and Right choose a button, Enter switches it, Page Up and Page Down
-// move the cutting plane, 1..5 choose the regular polyhedron of its lesson, Escape goes back
-// to the lesson page. Character codes and special-key codes share one code space, so "d" and
-// "f" choose as the arrows do, and "h" and "i" move the plane as the page keys do.
+// move the cutting plane, N unfolds the net and folds it back, 1..5 choose the regular
+// polyhedron of its lesson, Escape goes back to the lesson page. Character codes and
+// special-key codes share one code space, so "d" and "f" choose as the arrows do, and "h" and
+// "i" move the plane as the page keys do.
 #include "app/app_state.h"
 #include "lessons/lesson_table.h"
+#include "platform/cp1251.h"
 #include "platform/keys.h"
 #include "viewer/cutting_plane.h"
 #include "viewer/drag.h"
@@ -15,11 +17,20 @@ namespace {
 constexpr int kFigureRegular = 5;
 constexpr int kPolyhedra = 5;
 
+// The net's key: N, and on the Russian layout the letter of the same key.
+bool IsNetKey(int key) {
+    return key == 'n' || key == 'N' || key == UnicodeToCp1251(U'т') || key == UnicodeToCp1251(U'Т');
+}
+
 // Options 1 (filled) and 2 (wire frame) are two faces of one switch: Enter on either leaves
-// them opposite. Options 3 and 4 and the cutting plane switch alone.
+// them opposite. Options 3 and 4, the cutting plane and the net switch alone.
 void SwitchOption(int option) {
     if (option == kPlaneButton) {
         app.viewerPlaneOn = !app.viewerPlaneOn;
+        return;
+    }
+    if (option == kNetButton) {
+        app.viewerNetOn = !app.viewerNetOn;
         return;
     }
     app.viewerToggle[option] = !app.viewerToggle[option];
@@ -48,9 +59,13 @@ void ViewerKey(int key) {
     case kKeyRight: ++option; break;
     case kKeyPageUp: MovePlane(1); break;
     case kKeyPageDown: MovePlane(-1); break;
-    default: ChoosePolyhedron(key); break;
+    default:
+        if (IsNetKey(key)) app.viewerNetOn = !app.viewerNetOn;
+        else ChoosePolyhedron(key);
+        break;
     }
     if (option > kViewerButtons) option = 1;
     if (option < 1) option = kViewerButtons;
     app.viewerOption = static_cast<std::uint8_t>(option);
 }
+

@@ -4,10 +4,7 @@
 
 #include <array>
 
-inline constexpr int kViewerOptions = 4;
-// The buttons of the strip: the four options and, fifth, the cutting plane.
-inline constexpr int kViewerButtons = 5;
-inline constexpr int kPlaneButton = 5;
+#include "viewer/viewer_buttons.h"
 
 // The drag's angles: 1 degree of turn a horizontal pixel, 0.5 degree of tilt a vertical one,
 // the tilt measured from 320 as the turn is, not from the centre's 240, so that at the first

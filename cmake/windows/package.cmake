@@ -59,15 +59,52 @@ set(CPACK_NSIS_DELETE_ICONS_EXTRA [=[
   Delete "$SMPROGRAMS\$MUI_TEMP\Vellomir.lnk"
   Delete "$DESKTOP\Vellomir.lnk"
 ]=])
-# An upgrade over an installed copy whose lesson files a teacher may have changed: asked
-# first, the present geometry folder is kept whole as geometry.old (a silent upgrade keeps it
-# too); the uninstaller removes what it installed and leaves a geometry.old, the teacher's
-# own work, in place.
-set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS [=[
-  IfFileExists "$INSTDIR\geometry\*.*" 0 vellomir_fresh_install
-  MessageBox MB_YESNO|MB_ICONQUESTION "Файлы уроков и тестов в папке geometry будут заменены новыми. Сохранить нынешние (с вашими изменениями) в папке geometry.old?" /SD IDYES IDNO vellomir_fresh_install
-  RMDir /r "$INSTDIR\geometry.old"
-  Rename "$INSTDIR\geometry" "$INSTDIR\geometry.old"
-  vellomir_fresh_install:
+# The teacher's lesson files across an upgrade and an uninstall: before the installer replaces
+# geometry\ (and before the uninstaller removes it), vellomir-keep moves every file that differs
+# from what the installation shipped, or that the teacher added, into a backup folder of its own
+# (geometry.old-<date>, numbered where that name is taken) and the installer says where; files
+# as shipped are not kept, and no backup is ever removed. After the files are in place it records
+# what was shipped (geometry-shipped.txt). An older installation has no record: all its lesson
+# files are kept. A file that cannot be kept stops the installer before it replaces anything.
+set(VELLOMIR_KEEPER ${CMAKE_BINARY_DIR}/vellomir-keep.exe)
+set(keep_commands [=[
+  IfFileExists "$INSTDIR\geometry\*.*" 0 vellomir_nothing_to_keep
+  nsExec::ExecToStack '"@KEEPER@" keep'
+  Pop $0
+  Pop $1
+  StrCmp $0 0 vellomir_kept
+    MessageBox MB_OK|MB_ICONSTOP "Не удалось сохранить изменённые файлы из папки $INSTDIR\geometry ($1). @STOPPED@" /SD IDOK
+    Abort
+  vellomir_kept:
+  StrCmp $1 "" vellomir_nothing_to_keep
+    DetailPrint "Изменённые и добавленные файлы папки geometry сохранены в папке $INSTDIR\$1"
+    MessageBox MB_OK|MB_ICONINFORMATION "Изменённые и добавленные вами файлы уроков и тестов сохранены в папке $INSTDIR\$1" /SD IDOK
+  vellomir_nothing_to_keep:
 ]=])
+string(REPLACE "@KEEPER@" "$PLUGINSDIR\\vellomir-keep.exe" preinstall_keep "${keep_commands}")
+string(REPLACE "@STOPPED@" "Установка прервана, ничего не заменено." preinstall_keep "${preinstall_keep}")
+string(REPLACE "@KEEPER@" "$INSTDIR\\vellomir-keep.exe" uninstall_keep "${keep_commands}")
+string(REPLACE "@STOPPED@" "Удаление прервано, ничего не удалено." uninstall_keep "${uninstall_keep}")
+string(REPLACE "vellomir_" "vellomir_u_" uninstall_keep "${uninstall_keep}")
+set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "
+  InitPluginsDir
+  File \"/oname=$PLUGINSDIR\\vellomir-keep.exe\" \"${VELLOMIR_KEEPER}\"
+${preinstall_keep}")
+# The keeper stays in the install folder for the uninstaller, which runs it there; the working
+# folder is left before the uninstaller removes the install folder.
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [=[
+  CopyFiles /SILENT "$PLUGINSDIR\vellomir-keep.exe" "$INSTDIR\vellomir-keep.exe"
+  SetOutPath "$INSTDIR"
+  nsExec::ExecToStack '"$INSTDIR\vellomir-keep.exe" record'
+  Pop $0
+  Pop $1
+  StrCmp $0 0 +2
+    DetailPrint "Не удалось записать geometry-shipped.txt ($1): при следующем обновлении сохранятся все файлы уроков"
+]=])
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
+  SetOutPath \"$INSTDIR\"
+${uninstall_keep}
+  SetOutPath \"$TEMP\"
+  Delete \"$INSTDIR\\geometry-shipped.txt\"
+  Delete \"$INSTDIR\\vellomir-keep.exe\"")
 include(CPack)

@@ -4,8 +4,14 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "common/temp_folder.h"
 #include "e2e/harness.h"
@@ -23,6 +29,11 @@ Image ReadPng(const fs::path& path) {
     image.rgb.assign(pixels, pixels + static_cast<std::size_t>(image.width) * image.height * 3);
     stbi_image_free(pixels);
     return image;
+}
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 struct Difference {
@@ -203,11 +214,47 @@ TEST_F(PreviewE2E, RefusesToWriteOverItsInputsOrAFileThatIsNoPicture) {
     EXPECT_FALSE(fs::exists(folder_.Path() / "draft/rot_con_3.vlm"));
     EXPECT_FALSE(fs::exists(folder_.Path() / "test_1.VLM"));
 
-    // An earlier preview is written over.
+    // An earlier preview is written over when --replace asks for it, and only then.
     fs::remove(earlier);
     ExpectCall(data + draft.string() + " " + earlier.string(), 0, "");
-    ExpectCall(data + draft.string() + " " + earlier.string(), 0, "");
+    const auto written = fs::last_write_time(earlier);
+    ExpectCall(data + draft.string() + " " + earlier.string(), 2, "--replace");
+    EXPECT_EQ(fs::last_write_time(earlier), written);
+    ExpectCall(data + "--replace " + draft.string() + " " + earlier.string(), 0, "");
     EXPECT_EQ(ReadPng(earlier).width, 1024);
+}
+
+// No file the preview reads is written over, even with --replace: the page's own picture (in
+// images\ or wherever line 14 names it) and the catalogue's pictures. A FIFO is refused before
+// it is opened (opening it would wait for a reader for ever).
+TEST_F(PreviewE2E, NeverWritesOverAPictureItReadsNorOpensAFifo) {
+    const std::string noLines(13, '\n');
+    const fs::path mine = folder_.WritePicture("data/images/own/mine.png", 2, 2, 3, std::vector<std::uint8_t>(12, 200));
+    const fs::path elsewhere = folder_.WritePicture("data/pictures/mine.png", 2, 2, 3, std::vector<std::uint8_t>(12, 90));
+    const fs::path catalogue = folder_.WritePicture("data/images/menu.png", 2, 2, 3, std::vector<std::uint8_t>(12, 30));
+    const fs::path page = folder_.Write("data/geometry/rot_con_2.vlm", "A" + noLines + "images\\own\\mine.png\n");
+    const fs::path other = folder_.Write("data/geometry/rot_con_3.vlm", "B" + noLines + "pictures\\mine.png\n");
+    const fs::path fifo = folder_.Path() / "fifo.png";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string replace = "--data=" + (folder_.Path() / "data").string() + " --replace ";
+    const struct {
+        const char* what;
+        fs::path page, out;
+        const char* says;
+    } cases[] = {
+        {"the page's picture in images", page, mine, "рисунок"},
+        {"the page's picture outside images", other, elsewhere, "рисунок страницы"},
+        {"a catalogue picture", page, catalogue, "рисунок папки данных"},
+        {"a FIFO", page, fifo, "не обычный файл"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = fs::is_regular_file(c.out) ? Bytes(c.out) : "";
+        ExpectCall(replace + c.page.string() + " " + c.out.string(), 2, c.says);
+        if (fs::is_regular_file(c.out)) {
+            EXPECT_EQ(Bytes(c.out), before);
+        }
+    }
 }
 
 }  // namespace

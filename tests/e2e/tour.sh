@@ -183,8 +183,8 @@ keys Right; shot exercise_hint
 keys Return; shot exercise_field_open
 keys x y; shot exercise_typing
 keys Return; shot exercise_wrong
-# "многогранник" on the Latin keys, which the answer field's layout makes Russian.
-keys Return v y j u j u h f y y b r; shot exercise_retyped
+# "31,18" on the Latin keys: the answer field's Russian layout makes Shift+/ the comma.
+keys Return 3 1 question 1 8; shot exercise_retyped
 keys Return; shot exercise_right
 keys Escape Down Down; shot lessons_prism_selected
 

@@ -157,7 +157,7 @@ TEST_F(ViewerE2E, ThePlaneCutsTheCubeAndTheLabelNamesTheSection) {
     OpenPolyhedraLesson(3);
     program_.Keys({"space"});
     const Screenshot opened = ViewerAtRest("the viewer");
-    program_.Keys({"Left", "Return"});  // from the first button to the fifth, and on
+    program_.Keys({"Left", "Left", "Return"});  // from the first button by the sixth to the fifth, and on
     Screenshot shot = ViewerAtRest("the plane on, above the cube");
     EXPECT_EQ(SectionInMiddle(shot), 0) << "above the cube the plane cuts nothing";
     EXPECT_EQ(Label(shot, 32, kSection), 0) << "no section, no label";

@@ -188,6 +188,8 @@ std::vector<CatalogueEntry> Catalogue() {
         entries.push_back({&texControl[k], std::string("control") + (k < 10 ? "0" : "") + std::to_string(k) + ".bmp"});
     entries.push_back({&texPlaneButton[1], "control17.bmp"});
     entries.push_back({&texPlaneButton[2], "control18.bmp"});
+    entries.push_back({&texNetButton[1], "control19.bmp"});
+    entries.push_back({&texNetButton[2], "control20.bmp"});
     entries.push_back({&texButtonNext, "buttonNext.png"});
     entries.push_back({&texButtonPrev, "buttonPREV.png"});
     const char* views[] = {"viewcube.png",  "viewpyramide.png", "viewcylinder.png",
@@ -215,7 +217,7 @@ GLint TextureWidth(TextureName texture) {
 // width tells which file it was made from.
 TEST_F(TextureRenderTest, CatalogueLoadsEachTextureFromItsFile) {
     const std::vector<CatalogueEntry> catalogue = Catalogue();
-    ASSERT_EQ(catalogue.size(), 54u);
+    ASSERT_EQ(catalogue.size(), 56u);
     TempFolder folder;
     std::map<std::string, int> widths;
     for (const CatalogueEntry& entry : catalogue) {
@@ -225,7 +227,7 @@ TEST_F(TextureRenderTest, CatalogueLoadsEachTextureFromItsFile) {
         folder.WritePicture("images/" + entry.file, width, 1, entry.file.ends_with(".png") ? 4 : 3,
                             std::vector<std::uint8_t>(static_cast<std::size_t>(width) * 4, 128));
     }
-    ASSERT_EQ(widths.size(), 51u);
+    ASSERT_EQ(widths.size(), 53u);
     {
         const WorkingDirectory inside(folder.Path());
         LoadTextures();
@@ -237,7 +239,7 @@ TEST_F(TextureRenderTest, CatalogueLoadsEachTextureFromItsFile) {
         names.insert(*entry.texture);
         EXPECT_EQ(TextureWidth(*entry.texture), widths[entry.file]);
     }
-    EXPECT_EQ(names.size(), 54u) << "54 loads make 54 textures, the four filler panels among them";
+    EXPECT_EQ(names.size(), 56u) << "56 loads make 56 textures, the four filler panels among them";
 
     // With no pictures at all, start-up goes on and every name is 0.
     TempFolder empty;

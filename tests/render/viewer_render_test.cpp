@@ -3,6 +3,7 @@
 // pictures are of one flat colour each, so that every pixel says which picture it shows.
 #include <GL/freeglut.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -28,6 +29,7 @@ constexpr Rgb kRed{255, 10, 0};
 constexpr Rgb kYellow{255, 255, 0};
 constexpr Rgb kLightBlue{170, 170, 255};
 constexpr Rgb kStrip{30, 150, 30};
+constexpr Rgb kGold{255, 215, 0};
 
 // The box round the middle of the grey area that holds every solid (overlay units).
 constexpr double kBoxX = 180, kBoxY = 100, kBoxW = 280, kBoxH = 280;
@@ -37,9 +39,10 @@ constexpr Rgb ButtonColour(int k) {
     return {10 * k, 120, 60};
 }
 
-// The selected button's picture drawn again over itself, adding 0.3 of it.
+// The selected button's picture drawn again over itself, adding 0.3 of it, up to full.
 constexpr Rgb Brightened(Rgb c) {
-    return {c.r + c.r * 3 / 10, c.g + c.g * 3 / 10, c.b + c.b * 3 / 10};
+    const auto up = [](int v) { return std::min(255, v + v * 3 / 10); };
+    return {up(c.r), up(c.g), up(c.b)};
 }
 
 bool Near(Rgb a, Rgb b) {
@@ -98,6 +101,7 @@ protected:
         RenderTest::SetUp();
         for (int k = 1; k <= 16; ++k) texControl[k] = LoadFlatFixture(folder_, ButtonColour(k));
         for (int k = 1; k <= 2; ++k) texPlaneButton[k] = LoadFlatFixture(folder_, ButtonColour(16 + k));
+        for (int k = 1; k <= 2; ++k) texNetButton[k] = LoadFlatFixture(folder_, ButtonColour(18 + k));
         texBackline = LoadFlatFixture(folder_, kStrip);
         // The lesson screen's material, which the viewer's solid is shaded with.
         SetMaterialColor(0.1f, 0.1f, 0.7f);
@@ -106,6 +110,8 @@ protected:
         app.viewerPlaneOn = false;
         app.viewerPlaneStep = kPlaneTopStep;
         app.viewerPolyhedron = 1;
+        app.viewerNetOn = false;
+        app.viewerNetPhase = 0.0f;
     }
 
     void Show(int section, int lessonIndex, Toggles toggles) {
@@ -117,7 +123,7 @@ protected:
     }
 
     TempFolder folder_;
-    SavedTextures saved_{texControl, texPlaneButton, texBackline};
+    SavedTextures saved_{texControl, texPlaneButton, texNetButton, texBackline};
 };
 
 constexpr Toggles kFilled{{true, false, false, false}};
@@ -219,7 +225,9 @@ TEST_F(ViewerRenderTest, TheAxisReachesBeyondTheSolid) {
     }
 }
 
-// Option 3 of each section on, option 1 off and option 2 on, and the third button selected.
+// Option 3 of each section on, option 1 off and option 2 on, and the third button selected:
+// each button shows its picture where the strip's table puts it, the selected one brightened
+// and framed in gold.
 TEST_F(ViewerRenderTest, TheButtonsShowTheirSwitchesAndTheSelection) {
     for (int section : {1, 2}) {
         SCOPED_TRACE(testing::Message() << "section " << section);
@@ -229,44 +237,64 @@ TEST_F(ViewerRenderTest, TheButtonsShowTheirSwitchesAndTheSelection) {
         SaveScreenshot(frame, "viewer_buttons_" + std::to_string(section));
         const int base = (section - 1) * 8;
         const Rgb expected[] = {ButtonColour(base + 1), ButtonColour(base + 6), Brightened(ButtonColour(base + 7)),
-                                ButtonColour(base + 4)};
-        for (int i = 0; i < 4; ++i) {
-            const Rgb shown = frame.Overlay(155 + 110 * i, 462);
-            EXPECT_TRUE(Near(shown, expected[i])) << "button " << i + 1 << " shows " << shown << ", not "
-                                                  << expected[i];
+                                ButtonColour(base + 4), ButtonColour(17),       ButtonColour(19)};
+        for (int i = 1; i <= kViewerButtons; ++i) {
+            const OverlayRect& r = ViewerButtonRect(i);
+            const Rgb shown = frame.Overlay(r.left + r.width / 2.0, r.top + r.height / 2.0);
+            EXPECT_TRUE(Near(shown, expected[i - 1])) << "button " << i << " shows " << shown << ", not "
+                                                      << expected[i - 1];
         }
         EXPECT_EQ(frame.Overlay(100.5, 449.5), ButtonColour(base + 1)) << "the first button's corner";
-        EXPECT_EQ(frame.Overlay(539.5, 475.5), ButtonColour(base + 4)) << "the last button's corner";
+        EXPECT_EQ(frame.Overlay(451.5, 475.5), ButtonColour(base + 4)) << "the last option's corner";
+        EXPECT_EQ(frame.Overlay(635.5, 475.5), ButtonColour(19)) << "the net's button's corner";
         EXPECT_EQ(frame.Overlay(320, 446.5), kStrip) << "the strip above the buttons";
-        // The cutting plane's button, fifth, narrower, stands where the strip was free.
-        EXPECT_EQ(frame.Overlay(542.5, 465), kStrip) << "the strip between the options and the plane's button";
-        EXPECT_EQ(frame.Overlay(590, 465), ButtonColour(17)) << "the plane's button, off";
-        EXPECT_EQ(frame.Overlay(637.5, 465), kStrip) << "the strip right of it";
+        for (double x : {97.5, 454.0, 546.0, 638.5})
+            EXPECT_EQ(frame.Overlay(x, 465), kStrip) << "the strip beside the buttons at " << x;
+        // The focus frame: gold along the selected button's edges, on none of the others.
+        const OverlayRect& focused = ViewerButtonRect(3);
+        EXPECT_EQ(frame.Overlay(focused.left + 0.8, 462), kGold) << "left edge";
+        EXPECT_EQ(frame.Overlay(focused.left + 44, focused.top + 0.8), kGold) << "top edge";
+        EXPECT_EQ(frame.Overlay(focused.left + focused.width - 0.8, 462), kGold) << "right edge";
+        EXPECT_EQ(frame.Overlay(focused.left + 44, focused.top + focused.height - 0.8), kGold) << "bottom edge";
+        EXPECT_EQ(frame.CountInOverlay(100, 445, 176, 35, kGold), 0) << "left of it";
+        EXPECT_EQ(frame.CountInOverlay(364, 445, 276, 35, kGold), 0) << "right of it";
     }
 }
 
 constexpr Rgb kSection{kSectionColour.r, kSectionColour.g, kSectionColour.b};
 
-// The fifth button shows the plane's switch and the highlight as the others do.
-TEST_F(ViewerRenderTest, ThePlanesButtonShowsItsSwitchAndTheSelection) {
+// The fifth and sixth buttons show the plane's and the net's switches and the highlight as
+// the others do.
+TEST_F(ViewerRenderTest, ThePlanesAndTheNetsButtonsShowTheirSwitchesAndTheSelection) {
     Show(1, 3, kFilled);
     const struct {
+        int button;
         bool on;
         int option;
         Rgb shown;
     } rows[] = {
-        {false, 1, ButtonColour(17)},
-        {true, 1, ButtonColour(18)},
-        {true, 5, Brightened(ButtonColour(18))},
-        {false, 5, Brightened(ButtonColour(17))},
+        {kPlaneButton, false, 1, ButtonColour(17)},
+        {kPlaneButton, true, 1, ButtonColour(18)},
+        {kPlaneButton, true, 5, Brightened(ButtonColour(18))},
+        {kPlaneButton, false, 5, Brightened(ButtonColour(17))},
+        {kNetButton, false, 1, ButtonColour(19)},
+        {kNetButton, true, 1, ButtonColour(20)},
+        {kNetButton, true, 6, Brightened(ButtonColour(20))},
+        {kNetButton, false, 6, Brightened(ButtonColour(19))},
     };
     for (const auto& row : rows) {
-        app.viewerPlaneOn = row.on;
+        SCOPED_TRACE(testing::Message() << "button " << row.button << (row.on ? " on" : " off") << ", focus "
+                                        << row.option);
+        app.viewerPlaneOn = row.button == kPlaneButton && row.on;
+        app.viewerNetOn = row.button == kNetButton && row.on;
         app.viewerOption = static_cast<std::uint8_t>(row.option);
         const Frame frame = DrawFrame();
-        const Rgb shown = frame.Overlay(590, 462);
-        EXPECT_TRUE(Near(shown, row.shown)) << row.on << " " << row.option << ": " << shown;
-        const Rgb first = frame.Overlay(155, 462);
+        SaveScreenshot(frame, "viewer_button_" + std::to_string(row.button) + (row.on ? "_on_" : "_off_") +
+                                  std::to_string(row.option));
+        const OverlayRect& r = ViewerButtonRect(row.button);
+        const Rgb shown = frame.Overlay(r.left + 44, 462);
+        EXPECT_TRUE(Near(shown, row.shown)) << shown;
+        const Rgb first = frame.Overlay(144, 462);
         EXPECT_TRUE(Near(first, row.option == 1 ? Brightened(ButtonColour(5)) : ButtonColour(5))) << first;
     }
 }

@@ -82,7 +82,7 @@ std::string CheckLessons() {
 }
 
 std::string CheckViewer() {
-    if (!Within(app.viewerOption, 1, kViewerButtons)) return Broken("viewerOption in 1..5");
+    if (!Within(app.viewerOption, 1, kViewerButtons)) return Broken("viewerOption in 1..6");
     if (!Within(app.viewerPlaneStep, -kPlaneTopStep, kPlaneTopStep)) return Broken("the plane's step in range");
     if (!Within(app.viewerPolyhedron, 1, 5)) return Broken("viewerPolyhedron in 1..5");
     if (app.screen == ScreenViewer) {

@@ -54,6 +54,7 @@ std::vector<TextureName*> CatalogueTextures() {
     for (TextureName& t : texHelp.items) all.push_back(&t);
     for (TextureName& t : texControl.items) all.push_back(&t);
     for (TextureName& t : texPlaneButton.items) all.push_back(&t);
+    for (TextureName& t : texNetButton.items) all.push_back(&t);
     for (TextureName& t : texView.items) all.push_back(&t);
     for (TextureName& t : texHead.items) all.push_back(&t);
     return all;

@@ -311,9 +311,10 @@ TEST_F(LessonKeyTest, QOnTheListStartsTheTestOnItsFirstQuestion) {
     }
 }
 
-// Space always sets the viewer back to option 1 alone with the cutting plane off, and opens it
-// only from a page of a lesson with a solid: the regular polyhedra's lesson has five. On a page
-// of a lesson without one it shows the note that there is no 3D model.
+// Space always sets the viewer back to option 1 alone, the focus on the first button, with the
+// cutting plane off and the net folded, and opens it only from a page of a lesson with a
+// solid: the regular polyhedra's lesson has five. On a page of a lesson without one it shows
+// the note that there is no 3D model.
 TEST_F(LessonKeyTest, SpaceOpensTheViewerOnlyFromALessonWithASolid) {
     const struct {
         int section, lessonIndex;
@@ -333,10 +334,16 @@ TEST_F(LessonKeyTest, SpaceOpensTheViewerOnlyFromALessonWithASolid) {
         app.lessonIndex = static_cast<std::uint8_t>(row.lessonIndex);
         app.lessonOpen = row.open;
         app.viewerPlaneOn = true;
+        app.viewerOption = 5;
+        app.viewerNetOn = true;
+        app.viewerNetPhase = 1.0f;
         LessonKey(' ');
         EXPECT_EQ(app.screen, row.screen);
         EXPECT_EQ(app.viewerToggle, (OneBased<bool, 4>{{true, false, false, false}}));
         EXPECT_FALSE(app.viewerPlaneOn);
+        EXPECT_EQ(app.viewerOption, 1);
+        EXPECT_FALSE(app.viewerNetOn);
+        EXPECT_EQ(app.viewerNetPhase, 0.0f);
         EXPECT_TRUE(app.lessonOpen == row.open);
         EXPECT_EQ(lesson.noModelNote > 0, row.note);
     }

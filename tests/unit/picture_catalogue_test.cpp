@@ -28,26 +28,27 @@ struct CataloguePicture {
 };
 
 // The menu panels and the intro picture are shown through the 3D view: 5:1 and square.
-constexpr std::array<CataloguePicture, 51> kCatalogue{{
+constexpr std::array<CataloguePicture, 53> kCatalogue{{
     {"tex01.bmp", 5, 1},           {"tex02.bmp", 5, 1},
     {"tex03.bmp", 5, 1},           {"tex04.bmp", 5, 1},
     {"tex05.bmp", 5, 1},           {"tex_blend.bmp", 5, 1},
     {"vlm.bmp", 1, 1},             {"help01.bmp", 190, 45},
     {"help02.bmp", 190, 45},       {"help03.bmp", 190, 45},
     {"help04.bmp", 190, 45},       {"gui01.bmp", 90, 25},
-    {"backline.bmp", 640, 35},     {"control01.bmp", 110, 27},
-    {"control02.bmp", 110, 27},    {"control03.bmp", 110, 27},
-    {"control04.bmp", 110, 27},    {"control05.bmp", 110, 27},
-    {"control06.bmp", 110, 27},    {"control07.bmp", 110, 27},
-    {"control08.bmp", 110, 27},    {"control09.bmp", 110, 27},
-    {"control10.bmp", 110, 27},    {"control11.bmp", 110, 27},
-    {"control12.bmp", 110, 27},    {"control13.bmp", 110, 27},
-    {"control14.bmp", 110, 27},    {"control15.bmp", 110, 27},
-    {"control16.bmp", 110, 27},    {"buttonNext.png", 50, 50},
+    {"backline.bmp", 640, 35},     {"control01.bmp", 88, 27},
+    {"control02.bmp", 88, 27},    {"control03.bmp", 88, 27},
+    {"control04.bmp", 88, 27},    {"control05.bmp", 88, 27},
+    {"control06.bmp", 88, 27},    {"control07.bmp", 88, 27},
+    {"control08.bmp", 88, 27},    {"control09.bmp", 88, 27},
+    {"control10.bmp", 88, 27},    {"control11.bmp", 88, 27},
+    {"control12.bmp", 88, 27},    {"control13.bmp", 88, 27},
+    {"control14.bmp", 88, 27},    {"control15.bmp", 88, 27},
+    {"control16.bmp", 88, 27},    {"buttonNext.png", 50, 50},
     {"buttonPREV.png", 50, 50},    {"viewcube.png", 215, 50},
     {"viewpyramide.png", 215, 50}, {"viewcylinder.png", 215, 50},
     {"viewcone.png", 215, 50},     {"viewsphere.png", 215, 50},
-    {"control17.bmp", 90, 27},     {"control18.bmp", 90, 27},
+    {"control17.bmp", 88, 27},     {"control18.bmp", 88, 27},
+    {"control19.bmp", 88, 27},     {"control20.bmp", 88, 27},
     {"viewregular.png", 215, 50},
     {"head01.png", 440, 110},      {"head02.png", 440, 110},
     {"testQ.png", 180, 90},        {"tavro.png", 440, 110},
@@ -159,15 +160,17 @@ TEST(PictureFolderTest, HoldsTheCatalogueAndNothingElse) {
 
 // The page pictures that the lesson pages name on their picture line (images\pages\NAME.png),
 // all drawn for the 400 x 150 units of a page's picture.
-constexpr std::array<const char*, 33> kPagePictures{{
-    "telo_points", "telo_examples", "telo_section", "telo_ball",
-    "angl_dihedral", "angl_trihedral", "angl_polyhedron",
+constexpr std::array<const char*, 35> kPagePictures{{
+    "telo_points", "telo_section",
+    "angl_perpendicular", "angl_dihedral", "angl_trihedral", "angl_polyhedron",
     "prizm_elements", "prizm_right", "prizm_parallelepiped", "prizm_box", "prizm_cube",
-    "piram_elements", "piram_pentagonal", "piram_regular", "piram_tetra", "piram_frustum",
-    "try_five",
+    "prizm_square", "prizm_distance",
+    "piram_elements", "piram_regular", "piram_tetra", "piram_frustum",
+    "try_five", "try_tetra_cube",
     "cylin_elements", "cylin_section", "cylin_chord", "cylin_net",
-    "con_elements", "con_section", "con_apex", "con_frustum", "con_frustum_section", "con_net",
-    "sph_elements", "sph_section", "sph_tangent", "sph_segment", "sph_cube",
+    "con_elements", "con_apex", "con_frustum", "con_frustum_section", "con_net",
+    "sph_elements", "sph_section", "sph_tangent", "sph_segment", "sph_cube", "sph_cone",
+    "sph_cylinder",
 }};
 
 // Each decodes as the page expects it: opaque RGB at twice the pixels of a 1024 x 768 screen,

@@ -60,14 +60,16 @@ TEST_F(ViewerTest, KeysChooseSwitchAndLeave) {
     const Toggles filled{{true, false, false, false}};
     const Toggles wire{{false, true, false, false}};
     const KeyRow rows[] = {
-        {"Left on option 1 wraps to the plane's button", 1, filled, kKeyLeft, 5, filled, ScreenViewer},
+        {"Left on option 1 wraps to the net's button", 1, filled, kKeyLeft, 6, filled, ScreenViewer},
         {"Right on option 4 goes on to the plane's button", 4, filled, kKeyRight, 5, filled, ScreenViewer},
-        {"Right on the plane's button wraps to 1", 5, filled, kKeyRight, 1, filled, ScreenViewer},
+        {"Right on the plane's button goes on to the net's", 5, filled, kKeyRight, 6, filled, ScreenViewer},
+        {"Right on the net's button wraps to 1", 6, filled, kKeyRight, 1, filled, ScreenViewer},
         {"Left", 3, filled, kKeyLeft, 2, filled, ScreenViewer},
         {"Right", 2, filled, kKeyRight, 3, filled, ScreenViewer},
-        {"'d' is Left", 1, filled, 'd', 5, filled, ScreenViewer},
-        {"'f' is Right", 5, filled, 'f', 1, filled, ScreenViewer},
+        {"'d' is Left", 1, filled, 'd', 6, filled, ScreenViewer},
+        {"'f' is Right", 6, filled, 'f', 1, filled, ScreenViewer},
         {"Enter on the plane's button leaves the options", 5, wire, kEnter, 5, wire, ScreenViewer},
+        {"Enter on the net's button leaves the options", 6, wire, kEnter, 6, wire, ScreenViewer},
         {"Up does nothing", 2, filled, kKeyUp, 2, filled, ScreenViewer},
         {"Space does nothing", 2, filled, ' ', 2, filled, ScreenViewer},
         {"Enter on 1, filled: the wire frame", 1, filled, kEnter, 1, wire, ScreenViewer},
@@ -158,6 +160,38 @@ TEST_F(ViewerTest, ThePlaneMovesWithinTheSolidsReachAndDigitsChooseAPolyhedron) 
         EXPECT_EQ(app.viewerToggle, (Toggles{{true, false, false, false}}));
         EXPECT_FALSE(app.viewerMouseCaptured);
         EXPECT_TRUE(pointerCalls.empty());
+    }
+}
+
+// The net unfolds and folds back by Enter on the sixth button or by its key, N, which on the
+// Russian layout is the letter т; the unfolding itself is the frames' business.
+TEST_F(ViewerTest, EnterOnTheSixthButtonAndTheNetsKeySwitchTheNet) {
+    const struct {
+        const char* what;
+        int option;
+        bool before;
+        int key;
+        bool after;
+    } rows[] = {
+        {"Enter on the net's button", 6, false, kEnter, true},
+        {"Enter there again", 6, true, kEnter, false},
+                {"n", 1, false, 'n', true},
+        {"N", 3, true, 'N', false},
+        {"т", 2, false, 0xF2, true},
+        {"Т", 2, true, 0xD2, false},
+        {"m is nothing", 2, false, 'm', false},
+        {"Escape keeps it", 6, true, kEscape, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        app.viewerOption = static_cast<std::uint8_t>(row.option);
+        app.viewerNetOn = row.before;
+        ViewerKey(row.key);
+        EXPECT_EQ(app.viewerNetOn, row.after);
+        EXPECT_EQ(app.viewerOption, row.option);
+        EXPECT_FALSE(app.viewerPlaneOn);
+        EXPECT_EQ(app.viewerToggle, (Toggles{{true, false, false, false}}));
     }
 }
 
@@ -284,6 +318,40 @@ TEST(ViewerButtons, EachOptionShowsItsOwnPictureOffAndOn) {
     for (const Row& row : rows)
         EXPECT_EQ(ButtonPicture(row.menuItem, row.option, row.toggled), row.picture)
             << "menu item " << row.menuItem << ", option " << row.option << (row.toggled ? " on" : " off");
+}
+
+// The strip's buttons as a pointer finds them: each rectangle holds its own centre and
+// corners, and no point of two; the gaps and the strip around them hold none.
+TEST(ViewerButtons, APointFindsTheButtonItLiesOn) {
+    for (int i = 1; i <= kViewerButtons; ++i) {
+        SCOPED_TRACE(testing::Message() << "button " << i);
+        const OverlayRect& r = ViewerButtonRect(i);
+        EXPECT_EQ(ViewerButtonAt(r.left + r.width / 2.0, r.top + r.height / 2.0), i);
+        EXPECT_EQ(ViewerButtonAt(r.left, r.top), i) << "top left corner";
+        EXPECT_EQ(ViewerButtonAt(r.left + r.width - 0.01, r.top + r.height - 0.01), i) << "bottom right";
+        EXPECT_LE(r.left + r.width, 640) << "inside the overlay";
+        EXPECT_GE(r.top, 445) << "on the strip";
+        if (i > 1) {
+            EXPECT_GE(r.left, ViewerButtonRect(i - 1).left + ViewerButtonRect(i - 1).width) << "no overlap";
+        }
+    }
+    const struct {
+        double x, y;
+        int button;
+    } rows[] = {
+        {188, 460, 2},    // the edge between two options belongs to the right one
+        {187.99, 460, 1},
+        {454, 460, 0},    // the gap before the plane's button
+        {546, 460, 0},    // the gap before the net's
+        {590, 460, 6},
+        {590, 448, 0},    // the strip above the buttons
+        {590, 476, 0},    // and below
+        {50, 460, 0},     // the corner mark's end of the strip
+        {638, 460, 0},
+        {320, 240, 0},    // the solid's area
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(ViewerButtonAt(row.x, row.y), row.button) << row.x << ", " << row.y;
 }
 
 }  // namespace

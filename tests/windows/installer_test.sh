@@ -5,8 +5,8 @@
 # shortcut starts vellomir.exe in the install folder, "Programs and Features" lists it, the
 # installed program starts from the shortcut's folder and is left through its menu with
 # status 1; then the uninstaller, run silently too, leaves nothing behind. Installed again and
-# upgraded after a teacher changed a lesson file, the changed files are kept in geometry.old,
-# which the uninstaller then leaves in place (the teacher's own work).
+# upgraded three times with a teacher's edits between them, every edit is kept in a backup
+# folder of its own, which the uninstaller then leaves in place (the teacher's own work).
 set -euo pipefail
 build=$(realpath "$1")
 program_files="Program Files"
@@ -76,16 +76,43 @@ uninstall() {
 uninstall
 [ ! -e "$installed" ] || fail "left behind: $(cd "$installed" && ls -A | tr '\n' ' ')"
 
-# An upgrade (the same installer again, silently) after a teacher changed a lesson file: the
-# whole geometry folder as it was is kept in geometry.old, and geometry is the shipped one.
+# Upgrades (the same installer again, silently) with a teacher's edits between them: each
+# upgrade that finds changed or added lesson files moves them into a backup folder of its own,
+# an upgrade that finds them as shipped keeps nothing, and geometry is the shipped one after each.
+# The uninstaller keeps an edit made since, and leaves every backup.
 wine "$setup" /S
 wineserver -w
-printf 'changed by the teacher\r\n' >"$installed/geometry/rot_con_1.vlm"
-wine "$setup" /S
-wineserver -w
-grep -q 'changed by the teacher' "$installed/geometry.old/rot_con_1.vlm" || fail "the teacher's file was not kept"
-cmp -s "$installed/geometry/rot_con_1.vlm" "$build/data/geometry/rot_con_1.vlm" || fail "the upgrade left an old lesson file"
+shipped_files=$(ls "$installed/geometry" | sort)
+backups() { (cd "$installed" && ls -d geometry.old-* 2>/dev/null | sort); }
+upgrade() {
+  wine "$setup" /S
+  wineserver -w
+  cmp -s "$installed/geometry/rot_con_1.vlm" "$build/data/geometry/rot_con_1.vlm" || fail "the upgrade left an old lesson file"
+  [ "$(ls "$installed/geometry" | sort)" = "$shipped_files" ] || fail "geometry is not the shipped folder after an upgrade"
+}
+# The backup that holds FILE with TEXT, or nothing.
+holding() { grep -lx "$2" "$installed"/geometry.old-*/"$1" 2>/dev/null | tr -d '\r'; }
+
+printf 'v1\r\n' >"$installed/geometry/rot_con_1.vlm"
+printf 'notes\r\n' >"$installed/geometry/notes.txt"
+upgrade
+[ "$(backups | wc -l)" -eq 1 ] || fail "the first upgrade made the backups $(backups | tr '\n' ' ')"
+printf 'v2\r\n' >"$installed/geometry/rot_con_1.vlm"
+upgrade
+upgrade
+[ "$(backups | wc -l)" -eq 2 ] || fail "an upgrade over unchanged files kept something: $(backups | tr '\n' ' ')"
+printf 'v3\r\n' >"$installed/geometry/rot_con_1.vlm"
+upgrade
+[ "$(backups | wc -l)" -eq 3 ] || fail "three upgrades with edits made the backups $(backups | tr '\n' ' ')"
+for edit in v1 v2 v3; do
+  [ -n "$(holding rot_con_1.vlm "$edit"$'\r')" ] || fail "the edit $edit of rot_con_1.vlm is in no backup"
+done
+[ -n "$(holding notes.txt notes$'\r')" ] || fail "the teacher's notes.txt is in no backup"
+
+printf 'v4\r\n' >"$installed/geometry/rot_con_1.vlm"
 uninstall
-left=$(cd "$installed" && ls -A)
-[ "$left" = geometry.old ] || fail "left behind after the upgrade: $(echo $left)"
-echo "installer_test: installed, started, left, uninstalled; an upgrade kept the teacher's files"
+[ "$(backups | wc -l)" -eq 4 ] || fail "the uninstaller did not keep the last edit: $(backups | tr '\n' ' ')"
+[ -n "$(holding rot_con_1.vlm v4$'\r')" ] || fail "the edit v4 made before the uninstall is in no backup"
+left=$(cd "$installed" && ls -A | sort | tr '\n' ' ')
+[ "$left" = "$(backups | tr '\n' ' ')" ] || fail "left behind after the upgrades: $left"
+echo "installer_test: installed, started, left, uninstalled; three upgrades and the uninstall kept every edit"

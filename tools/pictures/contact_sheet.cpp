@@ -135,7 +135,7 @@ void DrawListSheet(cairo_t* cr, const Pictures& p, int section) {
     const char* titles[2][6] = {
         {"Многогранники", "1. Тело и его поверхность", "2. Многогранные углы, многогранники",
          "3. Призма. Параллелепипед. Куб", "4. Пирамида", "5. Правильный многогранник"},
-        {"Фигуры вращения", "1. Цилиндр", "2. Конус", "3. Шар", nullptr, nullptr}};
+        {"Тела вращения", "1. Цилиндр", "2. Конус", "3. Шар", nullptr, nullptr}};
     TextOnScreen(cr, 280, 150, titles[section][0], Bytes(174, 255, 174));
     for (int i = 0; i < 5 && titles[section][i + 1]; ++i) {
         TextOnScreen(cr, 245, 170 + 20 * i, titles[section][i + 1], i == 2 ? Bytes(157, 197, 65) : kWhite);

@@ -71,7 +71,7 @@ void DrawHeading(cairo_t* cr, const char* title, const char* section, const Soli
 void DrawPageKeyPrev(cairo_t* cr) { DrawPageKey(cr, false); }
 void DrawPageKeyNext(cairo_t* cr) { DrawPageKey(cr, true); }
 
-void DrawViewKeyCube(cairo_t* cr) { DrawViewKey(cr, Solid::Cube, "куб — прямая призма"); }
+void DrawViewKeyCube(cairo_t* cr) { DrawViewKey(cr, Solid::Cube, "куб"); }
 void DrawViewKeyPyramid(cairo_t* cr) { DrawViewKey(cr, Solid::Tetrahedron, "пирамида: тетраэдр"); }
 void DrawViewKeyCylinder(cairo_t* cr) { DrawViewKey(cr, Solid::Cylinder, "цилиндр"); }
 void DrawViewKeyCone(cairo_t* cr) { DrawViewKey(cr, Solid::Cone, "конус"); }
@@ -83,7 +83,7 @@ void DrawHeadingPolyhedra(cairo_t* cr) {
 }
 
 void DrawHeadingRevolution(cairo_t* cr) {
-    DrawHeading(cr, "Фигуры вращения", "Раздел 2",
+    DrawHeading(cr, "Тела вращения", "Раздел 2",
                 {Solid::Cylinder, Solid::Cone, Solid::Sphere});
 }
 

@@ -46,7 +46,9 @@ void DrawBadge(cairo_t* cr) {
 void DrawPanelTitle(cairo_t* cr, const char* title) {
     constexpr double kRoom = kPanelW - kBadgeX - kBadgeR - 24;
     SetFont(cr, Face::SansBold, 30);
-    const double size = std::min(30.0, 30 * kRoom / TextWidth(cr, "Фигуры вращения"));
+    // One size for both sections' titles: the one that fits the wider of them.
+    const double widest = std::max(TextWidth(cr, "Многогранники"), TextWidth(cr, "Тела вращения"));
+    const double size = std::min(30.0, 30 * kRoom / widest);
     SetFont(cr, Face::SansBold, size);
     SetColour(cr, kInk);
     DrawText(cr, (kBadgeX + kBadgeR + kPanelW) / 2, kPanelH / 2 + size * 0.36, title,
@@ -66,7 +68,7 @@ void DrawMenuPanelRevolution(cairo_t* cr) {
     DrawPlate(cr);
     DrawBadge(cr);
     DrawSolid(cr, Solid::Cylinder, kBadgeX, kBadgeY, 32, kPanelIcon);
-    DrawPanelTitle(cr, "Фигуры вращения");
+    DrawPanelTitle(cr, "Тела вращения");
 }
 
 void DrawMenuPanelAbout(cairo_t* cr) {

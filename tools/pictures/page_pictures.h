@@ -5,9 +5,8 @@
 
 // Bodies, angles and polyhedra.
 void DrawTeloPoints(cairo_t* cr);
-void DrawTeloExamples(cairo_t* cr);
 void DrawTeloSection(cairo_t* cr);
-void DrawTeloBall(cairo_t* cr);
+void DrawAnglPerpendicular(cairo_t* cr);
 void DrawAnglDihedral(cairo_t* cr);
 void DrawAnglTrihedral(cairo_t* cr);
 void DrawAnglPolyhedron(cairo_t* cr);
@@ -18,14 +17,16 @@ void DrawPrizmRight(cairo_t* cr);
 void DrawPrizmParallelepiped(cairo_t* cr);
 void DrawPrizmBox(cairo_t* cr);
 void DrawPrizmCube(cairo_t* cr);
+void DrawPrizmSquare(cairo_t* cr);
+void DrawPrizmDistance(cairo_t* cr);
 
 // Pyramids and the regular polyhedra.
 void DrawPiramElements(cairo_t* cr);
-void DrawPiramPentagonal(cairo_t* cr);
 void DrawPiramRegular(cairo_t* cr);
 void DrawPiramTetra(cairo_t* cr);
 void DrawPiramFrustum(cairo_t* cr);
 void DrawTryFive(cairo_t* cr);
+void DrawTryTetraCube(cairo_t* cr);
 
 // Cylinder and cone.
 void DrawCylinElements(cairo_t* cr);
@@ -33,7 +34,6 @@ void DrawCylinSection(cairo_t* cr);
 void DrawCylinChord(cairo_t* cr);
 void DrawCylinNet(cairo_t* cr);
 void DrawConElements(cairo_t* cr);
-void DrawConSection(cairo_t* cr);
 void DrawConApex(cairo_t* cr);
 void DrawConFrustum(cairo_t* cr);
 void DrawConFrustumSection(cairo_t* cr);
@@ -45,3 +45,5 @@ void DrawSphSection(cairo_t* cr);
 void DrawSphTangent(cairo_t* cr);
 void DrawSphSegment(cairo_t* cr);
 void DrawSphCube(cairo_t* cr);
+void DrawSphCone(cairo_t* cr);
+void DrawSphCylinder(cairo_t* cr);

@@ -1,6 +1,6 @@
 // Page pictures of the lessons on bodies and on polyhedral angles: the points of a body,
-// examples of bodies, a section of a cube, a ball inside a ball, the dihedral and trihedral
-// angles, and the elements of a polyhedron.
+// a section of a cube, the perpendicular and the oblique to a plane, the
+// dihedral and trihedral angles, and a vertex of a polyhedron with its four edges.
 #include <cmath>
 
 #include "page_pictures.h"
@@ -46,24 +46,6 @@ void DrawTeloPoints(cairo_t* cr) {
     LabelAt(s, c + P2{6, -6}, "C");
 }
 
-void DrawTeloExamples(cairo_t* cr) {
-    Sketch s = StartSketch(cr, Cabinet({20, 106}));
-    const Pen edge{kSketchInk, 1.1, Stroke::ByDepth};
-    DrawPolyhedron(s, ConvexHull(Parallelepiped({0, 0, 0}, {62, 0, 0}, {0, 62, 0}, {0, 0, 62})),
-                   edge);
-    s.view = Cabinet({112, 106});
-    s.bodies.clear();
-    std::vector<Vec3> pyramid{{0, 0, 0}, {68, 0, 0}, {68, 62, 0}, {0, 62, 0}, {34, 31, 82}};
-    DrawPolyhedron(s, ConvexHull(pyramid), edge);
-    s.view = Upright({262, 106});
-    s.bodies.clear();
-    DrawFrustum(s, {0, 0, 0}, 30, 30, 76, edge);
-    s.view = Upright({348, 106});
-    s.bodies.clear();
-    DrawFrustum(s, {0, 0, 0}, 34, 0, 84, edge);
-    DrawFlat(s, {{211, 22}, {211, 130}}, false, {Bytes(150, 155, 190), 0.7, Stroke::Solid});
-}
-
 void DrawTeloSection(cairo_t* cr) {
     // Seen from the left, so that B1 stands on the outline with room for its name, and the
     // side LM of the section lies on the hidden right face.
@@ -81,65 +63,64 @@ void DrawTeloSection(cairo_t* cr) {
     LabelAll(s, v, {"A", "B", "C", "D", "A1", "B1", "C1", "D1"}, Centroid(v));
 }
 
-// The largest ball about an interior point A inside the ball about O: it touches the sphere
-// from inside where the ray OA leaves it, so that r = R - OA.
-void DrawTeloBall(cairo_t* cr) {
-    Sketch s = StartSketch(cr, Upright({200, 75}));
-    const double radius = 62, reach = 0.6 * radius;  // R and OA
-    const Vec3 o{0, 0, 0};
-    // The ray OA and the radius R lie across the line of sight, where the sphere's outline
-    // is: the small ball's outline then touches the large one on the drawing too.
-    const Vec3 v = s.view.toViewer;
-    const Vec3 right = Normalized(Cross({0, 0, 1}, v)), up = Cross(v, right);
-    const auto across = [&](double deg) {
-        return right * std::cos(Radians(deg)) + up * std::sin(Radians(deg));
-    };
-    const Vec3 a = across(-40) * reach, touch = across(-40) * radius;
-    const Vec3 rim = across(104) * radius;
-    Tint(s, CirclePoints(o, right, up, radius), kTintBlue, 0.12);
-    DrawBall(s, o, radius);
-    DrawCurve(s, CirclePoints(o, {1, 0, 0}, {0, 1, 0}, radius), true,
-              {kSketchInk, 0.8, Stroke::ByDepth});
-    DrawCurve(s, CirclePoints(a, right, up, radius - reach), true,
-              {kSketchInk, 0.9, Stroke::Dashed});
-    DrawSegment(s, o, a, kThinPen);
-    DrawSegment(s, a, touch, kAccentPen);
-    DrawSegment(s, o, rim, kAccentPen);
-    Dot(s, o);
-    Dot(s, a);
-    LabelPoint(s, o, "O", 200);
-    LabelPoint(s, a, "A", -120);
-    LabelLength(s, o, rim, "R", 60, kAccent);
-    LabelLength(s, a, touch, "r", 62, kAccent);
+// The perpendicular BH to the plane, the oblique BO and its projection HO; the line c of the
+// plane through O square to HO is square to BO too (the theorem of three perpendiculars).
+void DrawAnglPerpendicular(cairo_t* cr) {
+    Sketch s = StartSketch(cr, Cabinet({196, 112}));
+    const std::vector<Vec3> plane{{-160, -34, 0}, {84, -34, 0}, {150, 100, 0}, {-94, 100, 0}};
+    Tint(s, plane, kTintBlue, 0.16);
+    DrawCurve(s, plane, true, {kSketchInk, 1.0, Stroke::Solid});
+    // HO runs mostly in depth, so that c, square to it, runs mostly across the picture.
+    const Vec3 h{-64, 84, 0}, b{-64, 84, 62}, o{30, -12, 0};
+    const Vec3 c = Normalized(Cross(o - h, {0, 0, 1}));
+    DrawSegment(s, o - c * 70, o + c * 80, {kSketchInk, 1.3, Stroke::Solid});
+    DrawSegment(s, h, o, kEdgePen);
+    DrawSegment(s, b, o, kEdgePen);
+    DrawSegment(s, b, h, kAccentPen);
+    RightAngleMark(s, h, b - h, o - h, 7);
+    RightAngleMark(s, o, h - o, c, 7);
+    RightAngleMark(s, o, b - o, c, 7);
+    for (Vec3 p : {b, h, o}) Dot(s, p);
+    LabelPoint(s, b, "B", 90);
+    LabelPoint(s, h, "H", 200);
+    LabelPoint(s, o, "O", -20);
+    LabelPoint(s, o + c * 80, "c", 0);
+    LabelAt(s, Project(s.view, plane[0]) + P2{22, -8}, "α");
 }
 
 void DrawAnglDihedral(cairo_t* cr) {
-    // The edge level across the picture, one half-plane lying toward the viewer, the other
-    // rising behind; the linear angle in the plane across the edge through O.
-    Sketch s = StartSketch(cr, OrthoView({200, 92}, 1, 40, 24));
+    // An acute dihedral angle: the edge level across the picture, one half-plane lying back
+    // from it, the other rising above it. B's foot H falls in the lower face, and OH, square
+    // to the edge, carries the linear angle's side OA.
+    Sketch s = StartSketch(cr, OrthoView({200, 112}, 1, 32, 22));
     const Vec3 along{1, 0, 0};
-    const Vec3 front{0, -1, 0};
-    const Vec3 rising{0, std::cos(Radians(62)), std::sin(Radians(62))};
-    const double half = 92, reach = 64;
+    const Vec3 back{0, 1, 0};
+    const Vec3 rising{0, std::cos(Radians(52)), std::sin(Radians(52))};
+    const double half = 96, reach = 92;
     const Pen sides{kSketchInk, 1.0, Stroke::Solid};
-    for (Vec3 u : {front, rising}) {
+    for (Vec3 u : {back, rising}) {
         const std::vector<Vec3> page{along * -half, along * -half + u * reach,
                                      along * half + u * reach, along * half};
         Tint(s, page, kTintBlue, 0.16);
         DrawCurve(s, page, false, sides);
     }
     DrawSegment(s, along * -(half + 16), along * (half + 18), {kSketchInk, 1.4, Stroke::Solid});
-    const Vec3 o = along * -14;
-    const Vec3 a = o + front * 60, b = o + rising * 60;
+    const Vec3 o = along * -10;
+    const Vec3 b = o + rising * 74;
+    const Vec3 h{b.x, b.y, 0};
+    const Vec3 a = o + back * 84;
     DrawSegment(s, o, a, kAccentPen);
     DrawSegment(s, o, b, kAccentPen);
-    RightAngleMark(s, o, along, front, 10);
-    RightAngleMark(s, o, along, rising, 10);
-    AngleArc(s, o, a, b, 16);
-    for (Vec3 p : {o, a, b}) Dot(s, p);
-    LabelPoint(s, o, "O", 200);
-    LabelPoint(s, a, "A", 180);
+    DrawSegment(s, b, h, {kAccent, 1.0, Stroke::Dashed});
+    RightAngleMark(s, o, along, back, 8);
+    RightAngleMark(s, o, along, rising, 8);
+    RightAngleMark(s, h, b - h, o - h, 6);
+    AngleArc(s, o, a, b, 18);
+    for (Vec3 p : {o, a, b, h}) Dot(s, p);
+    LabelPoint(s, o, "O", -90);
+    LabelPoint(s, a, "A", 0);
     LabelPoint(s, b, "B", 90);
+    LabelPoint(s, h, "H", -20);
     LabelPoint(s, along * (half + 18), "a", -60);
 }
 
@@ -163,22 +144,18 @@ void DrawAnglTrihedral(cairo_t* cr) {
     LabelAll(s, foot, {"A", "B", "C"}, Centroid(v));
 }
 
+// One vertex S of a convex polyhedron where four edges meet, the faces between them tinted;
+// nothing of the rest of the solid, whose faces the pupil finds by Euler's theorem.
 void DrawAnglPolyhedron(cairo_t* cr) {
-    Sketch s = StartSketch(cr, OrthoView({204, 114}, 1, 20, 24));
-    const std::vector<Vec3> v = Prism(RegularPolygon({0, 0, 0}, 56, 5, 230), {0, 0, 72});
-    const Polyhedron prism = ConvexHull(v);
-    // The front face between the first two base vertices, tinted to show which one is meant.
-    const std::vector<Vec3> face{v[0], v[1], v[6], v[5]};
-    Tint(s, face, kTintBlue, 0.25);
-    DrawPolyhedron(s, prism);
-    // Each arrow points at an element whose edges are all seen.
-    const P2 vertex = Project(s.view, v[7]);
-    const P2 edge = Project(s.view, Lerp(v[1], v[2], 0.5));
-    const P2 faceSpot = Project(s.view, Lerp(Lerp(v[0], v[1], 0.5), Lerp(v[5], v[6], 0.5), 0.62));
-    Arrow(s, {298, 24}, vertex + P2{3, -2});
-    Arrow(s, {300, 132}, edge + P2{2, 2});
-    Arrow(s, {96, 84}, faceSpot + P2{-2, 0});
-    Caption(s, 302, 27, "вершина", Align::Left, 12);
-    Caption(s, 304, 136, "ребро", Align::Left, 12);
-    Caption(s, 92, 88, "грань", Align::Right, 12);
+    Sketch s = StartSketch(cr, Cabinet({196, 126}));
+    const Vec3 apex{0, 20, 92};
+    const std::vector<Vec3> foot{{-70, -10, 0}, {40, -30, 0}, {80, 60, 0}, {-40, 80, 0}};
+    std::vector<Vec3> v = foot;
+    v.push_back(apex);
+    AddPolyhedron(s, ConvexHull(v));
+    for (Vec3 p : foot) DrawSegment(s, apex, p);
+    Dot(s, apex);
+    LabelPoint(s, apex, "S", 90);
+    Caption(s, 300, 40, "в вершине S", Align::Left, 12);
+    Caption(s, 300, 56, "сходятся 4 ребра", Align::Left, 12);
 }

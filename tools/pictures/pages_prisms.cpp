@@ -1,5 +1,6 @@
 // Page pictures of the prism lesson: the prism's elements, the right prism, the
-// parallelepiped, the rectangular parallelepiped and the cube.
+// parallelepiped, the rectangular parallelepiped, the cube and the regular quadrilateral
+// prism with its diagonal section or a distance in it.
 #include "page_pictures.h"
 #include "page_shapes.h"
 
@@ -76,4 +77,31 @@ void DrawPrizmCube(cairo_t* cr) {
     LabelAll(s, v, kBoxNames, centre);
     LabelLength(s, v[0], v[1], "a", -90);
     LabelLength(s, v[0], v[6], "d", 120, kAccent, 0.42);
+}
+
+// A regular quadrilateral prism, taller than wide, with its diagonal section AA1C1C.
+void DrawPrizmSquare(cairo_t* cr) {
+    Sketch s = StartSketch(cr, ObliqueView({166, 130}, 1, 30, 0.55));
+    const std::vector<Vec3> v = Parallelepiped({0, 0, 0}, {66, 0, 0}, {0, 66, 0}, {0, 0, 96});
+    Tint(s, {v[0], v[2], v[6], v[4]}, kTintBlue, 0.28);
+    DrawPolyhedron(s, ConvexHull(v));
+    DrawSegment(s, v[0], v[2], kAuxPen);
+    DrawSegment(s, v[4], v[6], kAuxPen);
+    LabelAll(s, v, kBoxNames, Centroid(v));
+}
+
+// The same prism with the centre K of its top: A1K is square to B1D1, so AK is square to it
+// too, by the theorem of three perpendiculars.
+void DrawPrizmDistance(cairo_t* cr) {
+    Sketch s = StartSketch(cr, ObliqueView({166, 130}, 1, 30, 0.55));
+    const std::vector<Vec3> v = Parallelepiped({0, 0, 0}, {66, 0, 0}, {0, 66, 0}, {0, 0, 96});
+    DrawPolyhedron(s, ConvexHull(v));
+    const Vec3 k = Lerp(v[5], v[7], 0.5);
+    DrawSegment(s, v[5], v[7], kAuxPen);
+    DrawSegment(s, v[4], k, kAuxPen);
+    DrawSegment(s, v[0], k, kAccentPen);
+    RightAngleMark(s, k, v[4] - k, v[5] - k, 5);
+    Dot(s, k);
+    LabelAll(s, v, kBoxNames, Centroid(v));
+    LabelPoint(s, k, "K", 60);
 }

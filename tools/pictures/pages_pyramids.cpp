@@ -1,6 +1,6 @@
 // Page pictures of the pyramid lesson and of the regular polyhedra: the pyramid's elements,
-// a pentagonal pyramid, the regular pyramid, the tetrahedron, the truncated pyramid and the
-// five regular solids.
+// the regular pyramid, the tetrahedron, the truncated pyramid, the five regular solids and
+// the regular tetrahedron in a cube.
 #include <cmath>
 
 #include "page_pictures.h"
@@ -32,24 +32,6 @@ void DrawPiramElements(cairo_t* cr) {
     Dot(s, o);
     LabelAll(s, v, {"A", "B", "C", "D", "S"}, Centroid(base));
     LabelPoint(s, o, "O", -20);
-}
-
-void DrawPiramPentagonal(cairo_t* cr) {
-    Sketch s = StartSketch(cr, Cabinet({192, 115}));
-    // A regular pentagon turned so that no lateral edge falls onto another or onto the
-    // height on the drawing.
-    const std::vector<Vec3> base = RegularPolygon({0, 0, 0}, 70, 5, 246);
-    const Vec3 o{0, 0, 0}, apex{0, 0, 86};
-    std::vector<Vec3> v = base;
-    v.push_back(apex);
-    DrawPolyhedron(s, ConvexHull(v));
-    DrawSegment(s, o, base[1], kAuxPen);
-    DrawSegment(s, o, apex, kAccentPen);
-    RightAngleMark(s, o, base[1] - o, apex - o);
-    Dot(s, o);
-    LabelAll(s, v, {"A", "B", "C", "", "E", "S"}, o);
-    LabelPoint(s, base[3], "D", -65);  // under its corner: SO and SB hem it in above
-    LabelPoint(s, o, "O", 200);
 }
 
 void DrawPiramRegular(cairo_t* cr) {
@@ -193,4 +175,18 @@ void DrawTryFive(cairo_t* cr) {
         DrawPolyhedron(s, solid, {kSketchInk, 1.0, Stroke::ByDepth});
         Caption(s, cx, 122, slot.name);
     }
+}
+
+// The regular tetrahedron ACB1D1 in the cube: its edges are diagonals of the cube's faces, and
+// the four corners cut off at B, D, A1 and C1 are equal pyramids.
+void DrawTryTetraCube(cairo_t* cr) {
+    Sketch s = StartSketch(cr, ObliqueView({160, 124}, 1, 30, 0.55));
+    const std::vector<Vec3> v = Parallelepiped({0, 0, 0}, {84, 0, 0}, {0, 84, 0}, {0, 0, 84});
+    const std::vector<Vec3> tetra{v[0], v[2], v[5], v[7]};
+    DrawPolyhedron(s, ConvexHull(v));
+    const Pen edge{kAccent, 1.3, Stroke::ByDepth};
+    for (int i = 0; i < 4; ++i) {
+        for (int j = i + 1; j < 4; ++j) DrawSegment(s, tetra[i], tetra[j], edge);
+    }
+    LabelAll(s, v, {"A", "B", "C", "D", "A1", "B1", "C1", "D1"}, Centroid(v));
 }

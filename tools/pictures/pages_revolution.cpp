@@ -120,22 +120,6 @@ void DrawConElements(cairo_t* cr) {
     LabelLength(s, apex, a, "l", 20);
 }
 
-void DrawConSection(cairo_t* cr) {
-    Sketch s = StartSketch(cr, Upright({196, 122}));
-    const double radius = 64, height = 98;
-    const Vec3 o{0, 0, 0}, apex{0, 0, height};
-    const Vec3 a = OnLevelCircle(o, radius, 238), b = OnLevelCircle(o, radius, 58);
-    Tint(s, {a, b, apex});
-    DrawFrustum(s, o, radius, 0, height);
-    DrawSegment(s, o - Vec3{0, 0, 10}, apex, kAxisPen);
-    DrawSegment(s, a, b);
-    DrawSegment(s, apex, a);
-    DrawSegment(s, apex, b);
-    LabelPoint(s, apex, "S", 90);
-    LabelPoint(s, a, "A", 210);
-    LabelPoint(s, b, "B", 20);
-}
-
 // A section through the apex: the isosceles triangle SAB over the chord AB, its height SH
 // and the distance OH from the centre, with the cone's height SO.
 void DrawConApex(cairo_t* cr) {
@@ -219,9 +203,9 @@ void DrawConFrustumSection(cairo_t* cr) {
 }
 
 void DrawConNet(cairo_t* cr) {
-    // l = 3R: the sector's arc 2 pi R is a third of the circle of radius l, 120 degrees. The
+    // l = 2R: the sector's arc 2 pi R is half the circle of radius l, a semicircle. The
     // sector hangs from its apex like a fan, the base touching the middle of its arc.
-    const double radius = 26, slant = 3 * radius;
+    const double radius = 31, slant = 2 * radius;
     const double sweep = 2 * kPi * radius / slant;
     Sketch s = StartSketch(cr, Flat({200, 8}));
     const Vec3 apex{0, 0, 0}, across{1, 0, 0}, upward{0, 0, 1};

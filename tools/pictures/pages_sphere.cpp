@@ -1,5 +1,6 @@
 // Page pictures of the sphere lesson: the sphere's elements, a section of the ball by a
-// plane, and the tangent plane.
+// plane, the tangent plane, a segment, and balls inscribed in or described about a cube, a
+// cone and a cylinder.
 #include <cmath>
 
 #include "page_pictures.h"
@@ -26,12 +27,14 @@ void DrawSphElements(cairo_t* cr) {
     DrawCurve(s, CirclePoints(o, kAcross, kDeep, radius), true, {kSketchInk, 0.9, Stroke::ByDepth});
     const Vec3 a = OnLevelCircle(o, radius, -55);
     const Vec3 d0 = OnLevelCircle(o, radius, 168), d1 = OnLevelCircle(o, radius, -12);
-    DrawSegment(s, d0, d1, kThinPen);
+    // Inside the ball both are hidden, so both are dashed, like the radius of the lesson.
+    DrawSegment(s, d0, d1, kAuxPen);
     DrawSegment(s, o, a, kAccentPen);
     for (Vec3 p : {o, a, d0, d1}) Dot(s, p);
     LabelPoint(s, o, "O", 110);
     LabelPoint(s, a, "A", -60);
     LabelLength(s, o, a, "R", 200, kAccent);
+    LabelLength(s, d0, o, "d", 90, kSketchInk, 0.45);
 }
 
 // The section disc alone, tinted: an outline of the cutting plane would have to pass in
@@ -105,11 +108,11 @@ void DrawSphSegment(cairo_t* cr) {
     LabelLength(s, o1, top, "h", 0, kAccent);
 }
 
-// A cube with the inscribed ball, touching the centres of the faces: its radius is half the
-// edge; the ball about the cube passes through the vertices, its radius half the diagonal.
+// A cube with the inscribed ball, touching the centres of the faces: its radius r is half the
+// edge; the ball about the cube passes through the vertices, its radius R half the diagonal.
 void DrawSphCube(cairo_t* cr) {
-    Sketch s = StartSketch(cr, ObliqueView({150, 128}, 1, 30, 0.55));
-    const double edge = 100;
+    Sketch s = StartSketch(cr, ObliqueView({156, 124}, 1, 30, 0.55));
+    const double edge = 84;
     const Vec3 o{edge / 2, edge / 2, edge / 2};
     const std::vector<Vec3> v = {{0, 0, 0}, {edge, 0, 0}, {edge, edge, 0}, {0, edge, 0},
                                  {0, 0, edge}, {edge, 0, edge}, {edge, edge, edge}, {0, edge, edge}};
@@ -117,9 +120,62 @@ void DrawSphCube(cairo_t* cr) {
     AddPolyhedron(s, cube);
     DrawBall(s, o, edge / 2, {kSketchInk, 1.0, Stroke::Dashed});
     DrawPolyhedron(s, cube);
+    // r to the centre of the right face, R to the vertex C1.
+    const Vec3 touch = o + Vec3{edge / 2, 0, 0};
     DrawSegment(s, o, v[6], kAccentPen);
-    DrawSegment(s, o, o + Vec3{edge / 2, 0, 0}, kAccentPen);
-    for (Vec3 p : {o, v[6]}) Dot(s, p);
+    DrawSegment(s, o, touch, kAccentPen);
+    for (Vec3 p : {o, v[6], touch}) Dot(s, p);
     LabelAll(s, v, {"A", "B", "C", "D", "A1", "B1", "C1", "D1"}, o);
-    LabelPoint(s, o, "O", 180);
+    LabelPoint(s, o, "O", 200);
+    LabelLength(s, o, touch, "r", -90, kAccent);
+    LabelLength(s, o, v[6], "R", 150, kAccent, 0.6);
+}
+
+// A cone with its inscribed ball, the axis SO and the ball's radii to the base and to the
+// generator on the outline: their plane is the axial section, the ball's section there the
+// circle inscribed in the triangle.
+void DrawSphCone(cairo_t* cr) {
+    Sketch s = StartSketch(cr, Upright({200, 124}));
+    const double radius = 72, height = 96, ball = radius * height / (radius + std::hypot(radius, height));
+    const Vec3 o{0, 0, 0}, apex{0, 0, height}, q{0, 0, ball};
+    DrawFrustum(s, o, radius, 0, height);
+    DrawBall(s, q, ball, {kSketchInk, 0.9, Stroke::Dashed});
+    // The generator on the right of the outline runs from (R, 0, 0) to the apex; the foot of
+    // the ball's radius on it.
+    const Vec3 rim{radius, 0, 0};
+    const Vec3 along = Normalized(apex - rim);
+    const Vec3 touch = rim + along * Dot(q - rim, along);
+    DrawSegment(s, o, apex, kAxisPen);
+    DrawSegment(s, o, rim, kAuxPen);
+    DrawSegment(s, q, touch, kAccentPen);
+    DrawSegment(s, q, o, kAccentPen);
+    RightAngleMark(s, touch, q - touch, apex - touch, 5);
+    for (Vec3 p : {o, apex, q, rim}) Dot(s, p);
+    LabelPoint(s, apex, "S", 90);
+    LabelPoint(s, o, "O", -90);
+    LabelPoint(s, q, "Q", 180);
+    LabelPoint(s, rim, "A", -20);
+    LabelLength(s, q, touch, "r", 90, kAccent);
+}
+
+// A ball about a cylinder: the circles of the bases lie on the sphere, and the diagonal of
+// the axial section is a diameter of the ball.
+void DrawSphCylinder(cairo_t* cr) {
+    Sketch s = StartSketch(cr, Upright({200, 76}));
+    const double radius = 66, cylinder = 0.6 * radius, half = 0.8 * radius;
+    const Vec3 o{0, 0, 0}, low{0, 0, -half}, high{0, 0, half};
+    const Vec3 a = OnLevelCircle(low, cylinder, 180), c = OnLevelCircle(high, cylinder, 0);
+    DrawFrustum(s, low, cylinder, cylinder, 2 * half);
+    s.bodies.clear();
+    DrawBall(s, o, radius);
+    DrawSegment(s, low, high, kAxisPen);
+    DrawSegment(s, a, c, kAccentPen);
+    DrawSegment(s, low, a, kAuxPen);
+    for (Vec3 p : {o, a, c, low, high}) Dot(s, p);
+    LabelPoint(s, o, "O", 0);
+    LabelPoint(s, a, "A", 200);
+    LabelPoint(s, c, "C", 20);
+    LabelPoint(s, low, "O1", -60);
+    LabelPoint(s, high, "O2", 60);
+    LabelLength(s, o, c, "R", 120, kAccent);
 }

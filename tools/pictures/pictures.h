@@ -30,6 +30,8 @@ void DrawViewerStrip(cairo_t* cr);
 void DrawViewerButton(cairo_t* cr, int index);
 void DrawPlaneButtonOff(cairo_t* cr);
 void DrawPlaneButtonOn(cairo_t* cr);
+void DrawNetButtonOff(cairo_t* cr);
+void DrawNetButtonOn(cairo_t* cr);
 
 // Lesson list and lesson page.
 void DrawPageKeyPrev(cairo_t* cr);

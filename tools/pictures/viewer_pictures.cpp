@@ -1,4 +1,5 @@
-// The 3D viewer's button strip, its sixteen option buttons and the cutting plane's two.
+// The 3D viewer's button strip, its sixteen option buttons, the cutting plane's two and the
+// net's two.
 //
 // A button that is off is a dark slate with a hollow lamp and grey lettering; one that is on
 // is green with a lit lamp, a tick and white lettering, so the two differ in colour, in
@@ -6,13 +7,17 @@
 // picture again), which keeps both states apart.
 #include "canvas.h"
 #include "pictures.h"
+#include "viewer/viewer_buttons.h"
 
 namespace {
 
 constexpr double kStripW = 640, kStripH = 35;
-constexpr double kButtonW = 110, kButtonH = 27;
-constexpr double kButtonsLeft = 100, kButtonsTop = 4;  // from the viewer
-constexpr double kPlaneLeft = 545, kPlaneW = 90;      // from the viewer
+constexpr double kStripTop = 445;  // overlay units: where the viewer draws the strip
+constexpr double kButtonW = ViewerButtonRect(1).width, kButtonH = ViewerButtonRect(1).height;
+constexpr double kButtonsLeft = ViewerButtonRect(1).left, kButtonsTop = ViewerButtonRect(1).top - kStripTop;
+constexpr double kButtonsRight = ViewerButtonRect(kViewerButtons).left + ViewerButtonRect(kViewerButtons).width;
+constexpr double kPlaneW = ViewerButtonRect(kPlaneButton).width;
+constexpr double kNetW = ViewerButtonRect(kNetButton).width;
 
 // Labels of options 1..4 for the polyhedra and for the solids of revolution.
 constexpr const char* kLabels[2][4] = {
@@ -26,10 +31,9 @@ void DrawViewerStrip(cairo_t* cr) {
     cairo_rectangle(cr, 0, 0, kStripW, kStripH);
     FillVertical(cr, 0, kStripH, Bytes(30, 36, 96), Bytes(10, 10, 50));
     FillRect(cr, 0, 0, kStripW, 1.2, Bytes(110, 140, 230));
-    // The tray the five buttons sit in, the cutting plane's last; the viewer's keys are
-    // listed in the help.
-    RoundedRectPath(cr, kButtonsLeft - 3, kButtonsTop - 2.5, kPlaneLeft + kPlaneW - kButtonsLeft + 6,
-                    kButtonH + 5, 6);
+    // The tray the six buttons sit in, the cutting plane's and the net's last; the viewer's
+    // keys are listed in the help.
+    RoundedRectPath(cr, kButtonsLeft - 3, kButtonsTop - 2.5, kButtonsRight - kButtonsLeft + 6, kButtonH + 5, 6);
     SetColour(cr, Bytes(6, 6, 30));
     cairo_fill(cr);
 }
@@ -85,3 +89,5 @@ void DrawViewerButton(cairo_t* cr, int index) {
 
 void DrawPlaneButtonOff(cairo_t* cr) { DrawButton(cr, kPlaneW, false, "Сечение"); }
 void DrawPlaneButtonOn(cairo_t* cr) { DrawButton(cr, kPlaneW, true, "Сечение"); }
+void DrawNetButtonOff(cairo_t* cr) { DrawButton(cr, kNetW, false, "Развёртка"); }
+void DrawNetButtonOn(cairo_t* cr) { DrawButton(cr, kNetW, true, "Развёртка"); }

@@ -26,8 +26,8 @@ OffscreenContext::~OffscreenContext() {
     if (impl_->context != nullptr) OSMesaDestroyContext(impl_->context);
 }
 
-bool OffscreenContext::WritePng(const std::string& path) const {
-    if (!ready_) return false;
+std::string OffscreenContext::Png() const {
+    if (!ready_) return {};
     glFinish();
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(kPreviewWidth) * kPreviewHeight * 3);
     for (int y = 0; y < kPreviewHeight; ++y) {
@@ -39,5 +39,11 @@ bool OffscreenContext::WritePng(const std::string& path) const {
             to[3 * x + 2] = from[4 * x + 2];
         }
     }
-    return stbi_write_png(path.c_str(), kPreviewWidth, kPreviewHeight, 3, rgb.data(), kPreviewWidth * 3) != 0;
+    std::string png;
+    const auto append = [](void* out, void* data, int size) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
+    if (stbi_write_png_to_func(append, &png, kPreviewWidth, kPreviewHeight, 3, rgb.data(), kPreviewWidth * 3) == 0)
+        return {};
+    return png;
 }

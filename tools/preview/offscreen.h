@@ -18,8 +18,9 @@ public:
 
     bool Ready() const { return ready_; }
 
-    // What has been drawn, as an 8-bit RGB PNG, top row first. False when it cannot be written.
-    bool WritePng(const std::string& path) const;
+    // What has been drawn, as the bytes of an 8-bit RGB PNG, top row first; empty when it
+    // cannot be encoded.
+    std::string Png() const;
 
 private:
     struct Impl;

@@ -2,11 +2,17 @@
 // procedures into a 1024 x 768 PNG, with no window and no X server, so that a teacher sees a
 // page as a pupil will before any pupil does.
 //
-//   vellomir-preview [--data=DIR] [--field=TEXT] [--verdict=right|wrong] [--failures=N] PAGE_FILE OUT.png
-//   vellomir-preview [--data=DIR] [--option=K] TEST_FILE QUESTION OUT.png
+//   vellomir-preview [--data=DIR] [--replace] [--field=TEXT] [--verdict=right|wrong] [--failures=N] PAGE_FILE OUT.png
+//   vellomir-preview [--data=DIR] [--replace] [--option=K] TEST_FILE QUESTION OUT.png
+#include <fcntl.h>
 #include <getopt.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,8 +21,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/frame.h"
@@ -25,6 +32,7 @@
 #include "lessons/lesson_screen.h"
 #include "lessons/page_file.h"
 #include "platform/data_file.h"
+#include "platform/data_path.h"
 #include "quiz/question_file.h"
 #include "quiz/quiz_screen.h"
 #include "render/textures.h"
@@ -48,7 +56,10 @@ constexpr const char* kUsage =
     "  --verdict=wrong     упражнение: «Ответ: Неверно.» (после трёх ошибок «Попытки кончились»)\n"
     "  --failures=N        упражнение: неверных ответов до этого, 0..3\n"
     "  --option=K          тест: выделен вариант K, 1..5 (по умолчанию 1)\n"
-    "Картинка не записывается поверх входного файла, в файл .vlm и поверх файла, который не PNG.\n"
+    "  --replace           заменить картинку PNG, если файл КАРТИНКА.png уже есть\n"
+    "Картинка записывается только в новый файл или, с --replace, вместо прежней картинки PNG;\n"
+    "никогда поверх файла, который программа читает (страница, тест, рисунки папки данных),\n"
+    "в файл .vlm, в папку, канал или устройство.\n"
     "Код выхода: 0 картинка записана, 1 файл не прочитан или картинка не записана, 2 неверный вызов.\n";
 
 struct Options {
@@ -57,6 +68,7 @@ struct Options {
     Verdict verdict = VerdictNone;
     int failures = 0;
     int option = 1;
+    bool replace = false;  // an existing PNG may be replaced
     bool exerciseOptions = false;
     bool testOptions = false;
 };
@@ -82,8 +94,10 @@ std::optional<std::string> ReadBytes(const fs::path& path) {
 
 // Why the picture must not be written to out, or nothing: a tool never writes over its input.
 // out may not be the input file (also through links), may not be named like a page or test
-// file, and may replace only a PNG (an earlier preview).
-std::optional<std::string> RefusedOutput(const fs::path& out, const fs::path& input) {
+// file, may not be anything but a regular file (a FIFO would hold the preview for ever: it is
+// never opened), and may replace an existing file only when --replace asks for it, and then only
+// a PNG (an earlier preview).
+std::optional<std::string> RefusedOutput(const fs::path& out, const fs::path& input, bool replace) {
     std::error_code error;
     if (fs::equivalent(out, input, error))
         return out.string() + ": это входной файл " + input.string() + "; картинка поверх него не записывается";
@@ -92,12 +106,76 @@ std::optional<std::string> RefusedOutput(const fs::path& out, const fs::path& in
     if (extension == ".vlm")
         return out.string() + ": так называются файлы страниц и тестов (.vlm); картинка записывается в файл .png";
     if (!fs::exists(fs::symlink_status(out, error))) return std::nullopt;
+    if (!fs::is_regular_file(fs::status(out, error)))
+        return out.string() + ": это не обычный файл (папка, канал, устройство или ссылка в никуда) и не картинка "
+                              "PNG; он не открывается и не перезаписывается";
     constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
     std::ifstream existing(out, std::ios::binary);
     std::string head(kPngSignature.size(), '\0');
-    if (!fs::is_regular_file(out, error) || !existing.read(head.data(), static_cast<std::streamsize>(head.size())) ||
-        head != kPngSignature)
+    if (!existing.read(head.data(), static_cast<std::streamsize>(head.size())) || head != kPngSignature)
         return out.string() + ": файл уже есть и это не картинка PNG; он не перезаписывается";
+    if (!replace)
+        return out.string() + ": файл уже есть; чтобы заменить прежнюю картинку, добавьте ключ --replace";
+    return std::nullopt;
+}
+
+// Why out, which exists, is a file the preview has read, or nothing: a picture of the data
+// folder's images (the catalogue's and the pages' own), or the page's picture wherever line 14
+// names it. Asked in the data folder, after the pictures are read.
+std::optional<std::string> ReadAsPicture(const fs::path& out, const std::vector<std::string>& pictures) {
+    std::error_code error;
+    const fs::path target = fs::canonical(out, error);
+    if (error) return std::nullopt;
+    const fs::path images = fs::canonical("images", error);
+    if (!error) {
+        const auto [end, rest] = std::mismatch(images.begin(), images.end(), target.begin(), target.end());
+        if (end == images.end())
+            return out.string() + ": это рисунок папки данных, программа его читает; картинка поверх него не "
+                                  "записывается";
+    }
+    for (const std::string& picture : pictures)
+        if (fs::equivalent(target, DataFilePath(picture), error))
+            return out.string() + ": это рисунок страницы (" + Cp1251ToUtf8(picture) +
+                   "); картинка поверх него не записывается";
+    return std::nullopt;
+}
+
+// The picture's bytes into out: a new file is created only if none has appeared since the
+// check (nothing is replaced unasked); a replaced one is written beside it first and then put
+// in its place, so that a failed write leaves the earlier picture whole.
+std::optional<std::string> WriteOutput(const fs::path& out, const std::string& png) {
+    const auto writeAll = [&png](int fd) {
+        for (std::size_t done = 0; done < png.size();) {
+            const ssize_t n = ::write(fd, png.data() + done, png.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            done += static_cast<std::size_t>(n);
+        }
+        return true;
+    };
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(out, error))) {
+        const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) return std::string(std::strerror(errno));
+        const bool written = writeAll(fd);
+        const int saved = errno;
+        if (::close(fd) != 0 || !written) {
+            ::unlink(out.c_str());
+            return std::string(std::strerror(written ? errno : saved));
+        }
+        return std::nullopt;
+    }
+    std::string temporary = (out.parent_path() / ("." + out.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return std::string(std::strerror(errno));
+    ::fchmod(fd, 0644);
+    const bool written = writeAll(fd);
+    const int saved = errno;
+    if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), out.c_str()) != 0) {
+        const int cause = written ? errno : saved;
+        ::unlink(temporary.c_str());
+        return std::string(std::strerror(cause));
+    }
     return std::nullopt;
 }
 
@@ -124,7 +202,8 @@ bool EnterDataFolder(const fs::path& folder) {
 }
 
 // One frame of the screen that show() sets up, drawn from the data folder (where the program
-// finds its pictures) and written to png.
+// finds its pictures) and written to png. show() returns the names of the pictures it read
+// beside the catalogue's.
 template <typename Show>
 int DrawScreenInto(const fs::path& png, const fs::path& dataFolder, Show show, ScreenDrawer drawScreen) {
     if (!EnterDataFolder(dataFolder)) return 1;
@@ -134,17 +213,21 @@ int DrawScreenInto(const fs::path& png, const fs::path& dataFolder, Show show, S
         return 1;
     }
     PrepareDrawing();
-    show();
+    const std::vector<std::string> pictures = show();
+    if (const auto refused = ReadAsPicture(png, pictures)) return UsageError(*refused);
     DrawFrame(drawScreen);
-    if (!context.WritePng(png.string())) {
-        std::cerr << "vellomir-preview: " << png.string() << ": картинка не записана\n";
+    const std::string bytes = context.Png();
+    const std::optional<std::string> failed =
+        bytes.empty() ? std::optional<std::string>("картинка не закодирована") : WriteOutput(png, bytes);
+    if (failed) {
+        std::cerr << "vellomir-preview: " << png.string() << ": картинка не записана: " << *failed << "\n";
         return 1;
     }
     return 0;
 }
 
 int PreviewPage(const Options& options, const fs::path& file, const std::string& out) {
-    if (const auto refused = RefusedOutput(out, file)) return UsageError(*refused);
+    if (const auto refused = RefusedOutput(out, file, options.replace)) return UsageError(*refused);
     const std::optional<PageOfLesson> page = FindPageOfFile(file.string());
     if (!page) {
         std::cerr << "vellomir-preview: " << file.filename().string()
@@ -173,16 +256,17 @@ int PreviewPage(const Options& options, const fs::path& file, const std::string&
     const auto show = [&] {
         ShowPage(*page, *bytes, view);
         LoadPagePicture();
+        const std::string picture(PagePictureName(lesson.lessonLines, exercise).View());
         if (lesson.pageTexture == 0)
-            std::cerr << "vellomir-preview: рисунок страницы «"
-                      << Cp1251ToUtf8(PagePictureName(lesson.lessonLines, exercise).View())
+            std::cerr << "vellomir-preview: рисунок страницы «" << Cp1251ToUtf8(picture)
                       << "» не загружен: на его месте пустой прямоугольник\n";
+        return std::vector<std::string>{picture};
     };
     return DrawScreenInto(fs::absolute(out), DataFolder(options, file), show, DrawLessons);
 }
 
 int PreviewQuestion(const Options& options, const fs::path& file, const char* numberText, const std::string& out) {
-    if (const auto refused = RefusedOutput(out, file)) return UsageError(*refused);
+    if (const auto refused = RefusedOutput(out, file, options.replace)) return UsageError(*refused);
     if (options.exerciseOptions) return UsageError("--field, --verdict и --failures только для страниц упражнений");
     const std::optional<int> number = Number(numberText, 1, 255);
     if (!number) return UsageError(std::string("номер вопроса «") + numberText + "»: нужно число от 1 до 10");
@@ -196,19 +280,23 @@ int PreviewQuestion(const Options& options, const fs::path& file, const char* nu
                   << count << ")\n";
         return 1;
     }
-    const auto show = [&] { ShowQuestion(TestOfFile(file.string()), *bytes, *number, options.option); };
+    const auto show = [&] {
+        ShowQuestion(TestOfFile(file.string()), *bytes, *number, options.option);
+        return std::vector<std::string>{};
+    };
     return DrawScreenInto(fs::absolute(out), DataFolder(options, file), show, DrawTest);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    enum { kData = 1, kField, kVerdict, kFailures, kOption, kHelp };
+    enum { kData = 1, kField, kVerdict, kFailures, kOption, kReplace, kHelp };
     const option longOptions[] = {{"data", required_argument, nullptr, kData},
                                   {"field", required_argument, nullptr, kField},
                                   {"verdict", required_argument, nullptr, kVerdict},
                                   {"failures", required_argument, nullptr, kFailures},
                                   {"option", required_argument, nullptr, kOption},
+                                  {"replace", no_argument, nullptr, kReplace},
                                   {"help", no_argument, nullptr, kHelp},
                                   {nullptr, 0, nullptr, 0}};
     Options options;
@@ -243,6 +331,7 @@ int main(int argc, char** argv) {
             options.testOptions = true;
             break;
         }
+        case kReplace: options.replace = true; break;
         case 'h':
         case kHelp: std::cout << kUsage; return 0;
         default: return UsageError(std::string("неизвестный ключ ") + argv[optind - 1]);
