@@ -16,6 +16,7 @@
 #include "quiz/quiz_layout.h"
 #include "quiz/quiz_screen.h"
 #include "viewer/drag.h"
+#include "viewer/viewer_hits.h"
 #include "viewer/viewer.h"
 
 // The key numbers of platform/keys.h are GLUT's own: checked here, in the one file that
@@ -91,10 +92,10 @@ void OnSpecialKey(int key, int, int) {
 
 HitTable ScreenHitAreas() {
     switch (app.screen) {
-    case ScreenIntro:   return {HitArea({0.0f, 0.0f, 640.0f, 480.0f}, {kKeyEnter})};
+    case ScreenIntro:   return {HitArea({0, 0, 640, 480}, {kKeyEnter})};
     case ScreenMenu:    return MenuHitAreas();
     case ScreenLessons: return LessonHitAreas();
-    case ScreenViewer:  return {};
+    case ScreenViewer:  return ViewerHitAreas();
     case ScreenTest:    return TestHitAreas();
     }
     return {};
@@ -106,12 +107,23 @@ void ClickAt(float x, float y) {
     for (const int key : KeysAt(ScreenHitAreas(), x, y)) DispatchKey(key, ClickedKeyOrigin(key));
 }
 
-void OnMouse(int button, int state, int x, int y) {
+// A left press in the viewer starts a drag of the solid, unless it lands on the button strip,
+// where it is a click; the strip's releases then end nothing.
+void DispatchMouse(int button, int state, int x, int y, int windowWidth, int windowHeight) {
+    const bool leftPress = button == kButtonLeft && state == kButtonDown;
+    const float overlayX = OverlayX(x, windowWidth), overlayY = OverlayY(y, windowHeight);
+    if (app.screen == ScreenViewer && !app.viewerMouseCaptured && leftPress && PressOnViewerStrip(overlayX, overlayY)) {
+        ClickAt(overlayX, overlayY);
+        return;
+    }
     // The viewer's drag and wheel, and a drag's end wherever its release arrives.
     if (app.screen == ScreenViewer || app.viewerMouseCaptured) {
         ViewerMouse(button, state, x, y);
         return;
     }
-    if (button == kButtonLeft && state == kButtonDown)
-        ClickAt(OverlayX(x, glutGet(GLUT_WINDOW_WIDTH)), OverlayY(y, glutGet(GLUT_WINDOW_HEIGHT)));
+    if (leftPress) ClickAt(overlayX, overlayY);
+}
+
+void OnMouse(int button, int state, int x, int y) {
+    DispatchMouse(button, state, x, y, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
 }

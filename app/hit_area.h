@@ -14,7 +14,7 @@
 inline constexpr int kHitKeysMax = 6;
 
 struct HitArea {
-    OverlayRect rect;
+    OverlayRect rect{0, 0, 0, 0};
     std::array<int, kHitKeysMax> keys{};
     int keyCount = 0;
 

@@ -1,16 +1,12 @@
-// A rectangle of the 640 x 480 overlay, as the drawing procedures place pictures: x from the
-// left edge, y down from the top edge, in overlay units.
+// A rectangle of the 640 x 480 overlay, as the drawing procedures place pictures: top-left
+// corner and size in overlay units, y counted down from the top edge.
 #pragma once
 
 struct OverlayRect {
-    float x = 0.0f;       // left edge
-    float y = 0.0f;       // top edge
-    float width = 0.0f;
-    float height = 0.0f;
-
-    // Left and top edges inside, right and bottom outside, so that two rectangles side by
-    // side never both hold a point.
-    constexpr bool Contains(float px, float py) const {
-        return px >= x && px < x + width && py >= y && py < y + height;
+    int left, top, width, height;  // overlay units
+    // Whether an overlay point lies inside: the left and top edges in, the right and bottom out,
+    // so that two rectangles side by side never both hold a point.
+    constexpr bool Contains(double x, double y) const {
+        return x >= left && x < left + width && y >= top && y < top + height;
     }
 };

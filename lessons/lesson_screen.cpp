@@ -108,7 +108,7 @@ void DrawPageLayer(int x, int y, const ExerciseArea& area) {
     if (const int k = FigurePicture(); k != 0) DrawImage(kFigurePicture, texView[k]);
     if (lesson.noModelNote > 0) {
         glColor3ub(255, 255, 0);
-        DrawTextLiteral(static_cast<std::uint32_t>(kFigurePicture.x + 5), static_cast<std::uint32_t>(kFigurePicture.y + 30),
+        DrawTextLiteral(static_cast<std::uint32_t>(kFigurePicture.left + 5), static_cast<std::uint32_t>(kFigurePicture.top + 30),
                         kNoModel.View());
     }
     DrawImage(230, 290, 400, 150, lesson.pageTexture);

@@ -29,7 +29,7 @@ OverlayRect MenuPanelRect(int panel, float ringAngle) {
     const double halfHeight = kSlabEdge / 2.0 * kPanelScaleY;
     const double axisDepth = kEyeDistance - kRingDistance;
     // It faces the eye while the eye lies in front of its plane.
-    if (axisDepth * std::cos(turn) <= radius) return {};
+    if (axisDepth * std::cos(turn) <= radius) return {0, 0, 0, 0};
     const double focal = 1.0 / std::tan(kFieldOfView / 2.0 * kDegrees);
     double left = kOverlayWidth, right = 0.0, top = kOverlayHeight, bottom = 0.0;
     for (const double y : {-halfHeight, halfHeight}) {
@@ -45,8 +45,9 @@ OverlayRect MenuPanelRect(int panel, float ringAngle) {
             bottom = std::max(bottom, oy);
         }
     }
-    return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
-            static_cast<float>(bottom - top)};
+    // The whole units that hold the picture.
+    const int l = static_cast<int>(std::floor(left)), t = static_cast<int>(std::floor(top));
+    return {l, t, static_cast<int>(std::ceil(right)) - l, static_cast<int>(std::ceil(bottom)) - t};
 }
 
 int MenuDestination() {
@@ -59,11 +60,11 @@ int MenuDestination() {
 }
 
 HitTable MenuHitAreas() {
-    if (app.aboutVisible) return {HitArea({0.0f, 0.0f, 640.0f, 480.0f}, {kKeyEscape})};
+    if (app.aboutVisible) return {HitArea({0, 0, 640, 480}, {kKeyEscape})};
     std::vector<PanelView> views;
     for (int panel = 1; panel <= kMenuItemCount; ++panel) {
         const OverlayRect rect = MenuPanelRect(panel, app.menuRollAngle);
-        if (rect.width <= 0.0f) continue;
+        if (rect.width <= 0) continue;
         views.push_back({panel, std::cos(((panel - 1) * kPanelSpacing + app.menuRollAngle) * kDegrees), rect});
     }
     std::sort(views.begin(), views.end(), [](const PanelView& a, const PanelView& b) { return a.facing > b.facing; });

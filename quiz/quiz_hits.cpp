@@ -8,7 +8,7 @@
 #include "quiz/quiz_question.h"
 
 HitTable TestHitAreas() {
-    if (app.testFinished) return {HitArea({0.0f, 0.0f, 640.0f, 480.0f}, {kKeyEscape})};
+    if (app.testFinished) return {HitArea({0, 0, 640, 480}, {kKeyEscape})};
     if (!testFileFault.Empty()) return {};
     HitTable table;
     for (int option = 1; option <= kOptionCount; ++option) {

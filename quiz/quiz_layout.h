@@ -6,10 +6,10 @@
 
 inline constexpr int kBandTop = 287;     // top of option 1's band
 inline constexpr int kBandHeight = 30;   // the bands follow each other down
-inline constexpr OverlayRect kResultsWindow{120.0f, 140.0f, 400.0f, 200.0f};
+inline constexpr OverlayRect kResultsWindow{120, 140, 400, 200};
 
 constexpr OverlayRect OptionBandRect(int option) {
-    return {0.0f, static_cast<float>(kBandTop + (option - 1) * kBandHeight), 640.0f, static_cast<float>(kBandHeight)};
+    return {0, kBandTop + (option - 1) * kBandHeight, 640, kBandHeight};
 }
 
 // The clicks of the test screen: an option's band chooses it and the band of the chosen one

@@ -15,8 +15,8 @@ void DrawRect(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h
 // sets no colour and does not touch blending. Texture 0 gives a rectangle in the current colour.
 void DrawImage(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h, TextureName texture);
 
-// The same, in a rectangle of whole overlay units.
+// The same, in a rectangle of the overlay.
 inline void DrawImage(const OverlayRect& where, TextureName texture) {
-    DrawImage(static_cast<std::uint32_t>(where.x), static_cast<std::uint32_t>(where.y),
+    DrawImage(static_cast<std::uint32_t>(where.left), static_cast<std::uint32_t>(where.top),
               static_cast<std::uint32_t>(where.width), static_cast<std::uint32_t>(where.height), texture);
 }

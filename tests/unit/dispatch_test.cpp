@@ -2,6 +2,7 @@
 // toggles the help, and the freeglut codes that never reach a screen.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/app_state.h"
@@ -206,8 +207,7 @@ namespace {
 // with the origin its key has (the arrows the special-key callback's); a point outside every
 // area, or a click on the intro, does what it does with no key.
 TEST_F(DispatchTest, AClickSendsItsAreasKeysInOrderWithTheirOrigins) {
-    spyHitTable = {HitArea({100.0f, 100.0f, 50.0f, 20.0f}, {kKeyDown, kKeyDown, kKeyEnter}),
-                   HitArea({100.0f, 100.0f, 400.0f, 300.0f}, {'q'})};
+    spyHitTable = {HitArea({100, 100, 50, 20}, {kKeyDown, kKeyDown, kKeyEnter}), HitArea({100, 100, 400, 300}, {'q'})};
     const struct Row {
         Screen screen;
         float x, y;
@@ -261,6 +261,46 @@ TEST(OverlayPoint, FollowsTheWindowsSize) {
         EXPECT_NEAR(OverlayX(row.pixel, row.windowSize), row.overlayWidthUnits, 1e-3);
         EXPECT_NEAR(OverlayY(row.pixel, row.windowSize), row.overlayHeightUnits, 1e-3);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// In the viewer a left press on the button strip is a click and never a drag; any other press
+// there, and every release, is the viewer's; elsewhere only a left press counts, as a click.
+TEST_F(DispatchTest, AViewerPressOnTheStripIsAClickAndElsewhereTheDrags) {
+    spyHitTable = {HitArea({0, 445, 640, 35}, {kKeyEnter})};
+    const struct Row {
+        const char* what;
+        Screen screen;
+        int button, state, y;  // window pixels of a 1024 x 768 window
+        std::vector<std::string> calls;
+    } rows[] = {
+        {"a press on the strip", ScreenViewer, kButtonLeft, kButtonDown, 760, {"ViewerKey"}},
+        {"a press on the solid", ScreenViewer, kButtonLeft, kButtonDown, 300, {"ViewerMouse"}},
+        {"a release on the strip", ScreenViewer, kButtonLeft, kButtonUp, 760, {"ViewerMouse"}},
+        {"the wheel over the strip", ScreenViewer, kButtonWheelUp, kButtonDown, 760, {"ViewerMouse"}},
+        {"a left press on a page", ScreenLessons, kButtonLeft, kButtonDown, 760, {"LessonKey"}},
+        {"a right press on a page", ScreenLessons, kButtonRight, kButtonDown, 760, {}},
+        {"a release on a page", ScreenLessons, kButtonLeft, kButtonUp, 760, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        app.screen = row.screen;
+        spyCalls.clear();
+        DispatchMouse(row.button, row.state, 512, row.y, 1024, 768);
+        std::vector<std::string> calls;
+        for (const SpyCall& call : spyCalls) calls.push_back(call.procedure);
+        EXPECT_EQ(calls, row.calls);
+    }
+    app.screen = ScreenViewer;
+    app.viewerMouseCaptured = true;
+    spyCalls.clear();
+    DispatchMouse(kButtonLeft, kButtonDown, 512, 760, 1024, 768);
+    ASSERT_EQ(spyCalls.size(), 1u);
+    EXPECT_EQ(spyCalls[0].procedure, "ViewerMouse") << "a drag in progress keeps its events";
+    spyHitTable.clear();
 }
 
 }  // namespace

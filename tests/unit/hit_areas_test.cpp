@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app_state.h"
@@ -16,6 +17,8 @@
 #include "platform/process_end.h"
 #include "quiz/quiz_layout.h"
 #include "quiz/quiz_question.h"
+#include "viewer/viewer_buttons.h"
+#include "viewer/viewer_hits.h"
 
 namespace {
 
@@ -48,19 +51,19 @@ protected:
 // below it tilted, and a panel a quarter turn away shows only its edge: nothing to click.
 TEST_F(HitAreasTest, MenuPanelsAreWhereThePerspectiveShowsThem) {
     const OverlayRect front = MenuPanelRect(1, 0.0f);
-    EXPECT_NEAR(front.x + front.width / 2.0f, 320.0f, 0.5f);
-    EXPECT_NEAR(front.y + front.height / 2.0f, 240.0f, 0.5f);
-    EXPECT_NEAR(front.width, 368.0f, 2.0f);
-    EXPECT_NEAR(front.height, 74.0f, 2.0f);
+    EXPECT_NEAR(front.left + front.width / 2.0, 320.0, 1.0);
+    EXPECT_NEAR(front.top + front.height / 2.0, 240.0, 1.0);
+    EXPECT_NEAR(front.width, 368, 2);
+    EXPECT_NEAR(front.height, 74, 2);
 
     const OverlayRect below = MenuPanelRect(2, 0.0f);
     const OverlayRect above = MenuPanelRect(8, 0.0f);
-    EXPECT_GT(below.y, front.y + front.height) << "panel 2 sits below panel 1";
-    EXPECT_LT(above.y + above.height, front.y) << "panel 8 sits above it";
-    EXPECT_NEAR(above.y + above.height, 480.0f - below.y, 0.5f) << "the two mirror each other";
+    EXPECT_GT(below.top, front.top + front.height) << "panel 2 sits below panel 1";
+    EXPECT_LT(above.top + above.height, front.top) << "panel 8 sits above it";
+    EXPECT_NEAR(above.top + above.height, 480 - below.top, 1.0) << "the two mirror each other";
     EXPECT_LT(below.width, front.width) << "farther from the eye";
-    EXPECT_EQ(MenuPanelRect(3, 0.0f).width, 0.0f);
-    EXPECT_EQ(MenuPanelRect(5, 0.0f).width, 0.0f) << "the far side of the ring";
+    EXPECT_EQ(MenuPanelRect(3, 0.0f).width, 0);
+    EXPECT_EQ(MenuPanelRect(5, 0.0f).width, 0) << "the far side of the ring";
 }
 
 TEST_F(HitAreasTest, MenuPanelsOpenTheirItemOrRollTheRingToIt) {
@@ -91,8 +94,8 @@ TEST_F(HitAreasTest, MenuPanelsOpenTheirItemOrRollTheRingToIt) {
     const HitTable rolling = MenuHitAreas();
     const OverlayRect one = MenuPanelRect(1, -10.0f);
     const OverlayRect two = MenuPanelRect(2, -10.0f);
-    ExpectKeys(rolling, {"the panel left", one.x + one.width / 2.0f, one.y + one.height / 2.0f, {kKeyUp}});
-    ExpectKeys(rolling, {"the panel ahead", two.x + two.width / 2.0f, two.y + two.height - 1.0f, {kKeyEnter}});
+    ExpectKeys(rolling, {"the panel left", one.left + one.width / 2.0f, one.top + one.height / 2.0f, {kKeyUp}});
+    ExpectKeys(rolling, {"the panel ahead", two.left + two.width / 2.0f, two.top + two.height - 1.0f, {kKeyEnter}});
 
     app.aboutVisible = true;
     ExpectKeys(MenuHitAreas(), {"anywhere over the about box", 5.0f, 470.0f, {kKeyEscape}});
@@ -113,12 +116,12 @@ TEST_F(HitAreasTest, ClicksRollTheMenuAndOpenASection) {
 TEST_F(HitAreasTest, LessonLinesOpenTheirLessonAndTheTestPictureStartsTheTest) {
     app.section = 2;
     app.lessonCount = 3;
-    const float line1 = ListLineRect(1).y + 10.0f, line3 = ListLineRect(3).y + 10.0f;
+    const float line1 = ListLineRect(1).top + 10.0f, line3 = ListLineRect(3).top + 10.0f;
     const ClickRow fromTheFirst[] = {
         {"the selected lesson", 300.0f, line1, {kKeyEnter}},
         {"the third lesson", 600.0f, line3, {kKeyDown, kKeyDown, kKeyEnter}},
         {"the third lesson's baseline", 300.0f, static_cast<float>(kListFirstBaseline + 2 * kListLineStep), {kKeyDown, kKeyDown, kKeyEnter}},
-        {"below the last lesson", 300.0f, ListLineRect(4).y + 10.0f, {}},
+        {"below the last lesson", 300.0f, ListLineRect(4).top + 10.0f, {}},
         {"the section's title", 300.0f, 145.0f, {}},
         {"the test's picture", 540.0f, 70.0f, {kQ}},
     };
@@ -163,12 +166,12 @@ TEST_F(HitAreasTest, PageArrowsTurnThePageAndTheFieldOpens) {
 // An option's band chooses it, the chosen one's answers; the results close from anywhere; an
 // unreadable test file offers nothing.
 TEST_F(HitAreasTest, TestOptionsAreChosenThenAnsweredAndTheResultsClose) {
-    const auto band = [](int option) { return OptionBandRect(option).y + 15.0f; };
+    const auto band = [](int option) { return OptionBandRect(option).top + 15.0f; };
     const ClickRow fromTheFirst[] = {
         {"the chosen option", 320.0f, band(1), {kKeyEnter}},
         {"the fourth option", 10.0f, band(4), {kKeyDown, kKeyDown, kKeyDown}},
-        {"the last option's bottom edge", 630.0f, OptionBandRect(5).y + 29.9f, {kKeyDown, kKeyDown, kKeyDown, kKeyDown}},
-        {"below the last option", 320.0f, OptionBandRect(5).y + 30.0f, {}},
+        {"the last option's bottom edge", 630.0f, OptionBandRect(5).top + 29.9f, {kKeyDown, kKeyDown, kKeyDown, kKeyDown}},
+        {"below the last option", 320.0f, OptionBandRect(5).top + 30.0f, {}},
         {"the question", 320.0f, 120.0f, {}},
     };
     for (const ClickRow& row : fromTheFirst) ExpectKeys(TestHitAreas(), row);
@@ -183,6 +186,37 @@ TEST_F(HitAreasTest, TestOptionsAreChosenThenAnsweredAndTheResultsClose) {
     app.testFinished = false;
     testFileFault.Assign("geometry\\test_2.VLM");
     ExpectKeys(TestHitAreas(), {"an option's place, no file", 320.0f, band(1), {}});
+}
+
+// A button switches its option: the focus moves to it, as Left or Right would, and Enter
+// switches it; the strip around the buttons is the strip's, not the solid's.
+TEST_F(HitAreasTest, ViewerButtonsSwitchTheirOptions) {
+    const auto middle = [](int button) {
+        const OverlayRect& r = ViewerButtonRect(button);
+        return std::pair<float, float>(r.left + r.width / 2.0f, r.top + r.height / 2.0f);
+    };
+    const auto keysOn = [&](int button) { return KeysAt(ViewerHitAreas(), middle(button).first, middle(button).second); };
+    app.viewerOption = 1;
+    EXPECT_EQ(keysOn(1), (std::vector<int>{kKeyEnter}));
+    EXPECT_EQ(keysOn(6), (std::vector<int>{kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyEnter}));
+    app.viewerOption = 4;
+    EXPECT_EQ(keysOn(2), (std::vector<int>{kKeyLeft, kKeyLeft, kKeyEnter}));
+    EXPECT_TRUE(KeysAt(ViewerHitAreas(), 50.0f, 460.0f).empty()) << "the corner mark's end of the strip";
+    EXPECT_TRUE(PressOnViewerStrip(50.0, 460.0));
+    EXPECT_TRUE(PressOnViewerStrip(middle(3).first, middle(3).second));
+    EXPECT_FALSE(PressOnViewerStrip(320.0, 444.9)) << "the grey area above it is the solid's";
+
+    // Through the viewer's own keys: the wire frame's button, then the plane's.
+    app.screen = ScreenViewer;
+    app.viewerOption = 1;
+    app.viewerToggle = {{true, false, false, false}};
+    ClickAt(middle(2).first, middle(2).second);
+    EXPECT_EQ(app.viewerOption, 2);
+    EXPECT_EQ(app.viewerToggle, (OneBased<bool, 4>{{false, true, false, false}}));
+    ClickAt(middle(kPlaneButton).first, middle(kPlaneButton).second);
+    EXPECT_EQ(app.viewerOption, kPlaneButton);
+    EXPECT_TRUE(app.viewerPlaneOn);
+    EXPECT_EQ(app.screen, ScreenViewer);
 }
 
 }  // namespace

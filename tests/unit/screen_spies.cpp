@@ -11,6 +11,7 @@
 #include "render/fonts.h"
 #include "viewer/drag.h"
 #include "viewer/viewer.h"
+#include "viewer/viewer_hits.h"
 
 std::vector<SpyCall> spyCalls;
 HitTable spyHitTable;
@@ -39,6 +40,8 @@ void ViewerMouse(int button, int, int, int) { Record("ViewerMouse", button); }
 HitTable MenuHitAreas() { return spyHitTable; }
 HitTable LessonHitAreas() { return spyHitTable; }
 HitTable TestHitAreas() { return spyHitTable; }
+HitTable ViewerHitAreas() { return spyHitTable; }
+bool PressOnViewerStrip(double, double y) { return y >= 445.0; }
 
 FontHandle CreateBitmapFont(int size, std::string_view faceName, int weight) {
     spyCalls.push_back({"CreateBitmapFont", size, false, std::string(faceName), weight});
