@@ -34,10 +34,12 @@ Tools for the teachers who write or change the lessons and tests of
 Vellomir, a teaching program for school solid geometry in Russian:
 vellomir-check checks the lessons and tests of a data folder as the program
 reads them, vellomir-preview draws a lesson page or a test question into a
-PNG file, as a pupil would see it, without a display.
+PNG file, as a pupil would see it, without a display, and vellomir-journal
+reports the class journal's test results: per pupil, per question and the
+class's marks, in the terminal and as an HTML page.
 .
-Инструменты учителя для программы «Велломир»: проверка уроков и тестов и
-просмотр страницы без запуска программы.")
+Инструменты учителя для программы «Велломир»: проверка уроков и тестов,
+просмотр страницы без запуска программы и отчёт по журналу класса.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -7,6 +7,7 @@ if(NOT VELLOMIR_PLATFORM)
     set(VELLOMIR_PLATFORM linux)
 endif()
 add_library(vellomir_readers STATIC
+    ${PROJECT_SOURCE_DIR}/lessons/answer_match.cpp
     ${PROJECT_SOURCE_DIR}/lessons/page_file.cpp
     ${PROJECT_SOURCE_DIR}/platform/data_file.cpp
     ${PROJECT_SOURCE_DIR}/platform/${VELLOMIR_PLATFORM}/data_file_read.cpp

@@ -5,6 +5,7 @@
 
 # The lessons' pages and exercises and the test runs, with their spies.
 set(VELLOMIR_LESSON_TEST_SOURCES
+    ${PROJECT_SOURCE_DIR}/tests/unit/answer_match_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/unit/exercise_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/unit/lesson_pages_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/unit/lesson_spies.cpp

@@ -1,7 +1,10 @@
 // The answer field: open, typed, checked against line 14 of the page, three attempts.
 #include "lessons/exercise.h"
 
+#include <vector>
+
 #include "app/app_state.h"
+#include "lessons/answer_match.h"
 #include "lessons/lesson_pages.h"
 #include "platform/cp1251.h"
 #include "platform/field_keys.h"
@@ -10,9 +13,8 @@
 
 namespace {
 
-constexpr int kAnswerLeft = 245;   // overlay units: start of the field's text
-constexpr int kCharWidth = 7;      // overlay units: pen advance of the field's font
-constexpr auto kAnswerLabel = Cp1251("Ответ:");  // six characters before the typed answer
+constexpr auto kAnswerLabel = Cp1251("Ответ: ");  // before the typed answer
+static_assert(kAnswerLabel.length == kAnswerLabelCharacters);
 constexpr auto kAttempt = Cp1251("Попытка ");
 constexpr auto kOfThree = Cp1251(" из 3");
 // "С 1-й попытки", but "Со 2-й": the preposition takes "о" before the cluster of "второй".
@@ -20,8 +22,10 @@ constexpr auto kRightAtAttempt1 = Cp1251("Ответ: Верно. С 1-й поп
 constexpr auto kRightAtAttempt2 = Cp1251("Ответ: Верно. Со 2-й попытки");
 constexpr auto kRightAtAttempt3 = Cp1251("Ответ: Верно. С 3-й попытки");
 constexpr auto kWrong = Cp1251("Ответ: Неверно. ");
-constexpr auto kNoAttemptsLeft = Cp1251("Ответ: Попытки кончились...");
-constexpr auto kHint = Cp1251("Подсказка: Нажмите ENTER, чтобы ввести ответ");
+constexpr auto kNoAttemptsLeft = Cp1251("Ответ: Попытки кончились…");
+constexpr auto kHint = Cp1251("Подсказка: нажмите Enter, чтобы ввести ответ");
+constexpr auto kSolutionOffer = Cp1251("F2 — разбор решения");
+constexpr auto kSolutionBack = Cp1251("F2 или Esc — назад к задаче");
 
 std::string Text(std::string_view a, int n, std::string_view b) {
     std::string text(a);
@@ -47,18 +51,39 @@ std::string_view TrimSpaces(std::string_view text) {
 
 void CheckAnswer() {
     lesson.exerciseTyping = false;
-    const ExpectedAnswerText expected = ExpectedAnswer(lesson.lessonLines[kPageLineCount].View());
+    const std::vector<ExpectedAnswerText> expected = ExpectedAnswers(lesson.lessonLines[kPageLineCount].View());
     AnswerInput typed;
     for (char c : TrimSpaces(lesson.exerciseInput.View()))
         typed.Append(static_cast<char>(SystemLowerCase(static_cast<unsigned char>(c))));
     lesson.exerciseInput = typed;
-    if (lesson.exerciseInput.View() == expected.View()) {
+    if (AnswerMatchesAny(lesson.exerciseInput.View(), expected)) {
         lesson.exerciseVerdict = VerdictRight;
     } else {
         lesson.exerciseVerdict = VerdictWrong;
         ++lesson.exerciseFailures;
     }
     lesson.exerciseInput.Clear();
+    KeepExercise();
+}
+
+// The exercise is over (solved, or no attempts left) on a page that carries a solution.
+bool SolutionOffered() {
+    return IsExercisePage() && !PageUnreadable() && !FieldTakesCharacters() && HasSolution(lesson.lessonSolution);
+}
+
+// F2 shows the worked solution once it is offered; F2 or Escape goes back to the page. The
+// code of F2 typed on the keyboard (Ctrl+B) is no F2.
+int SolutionKey(int key) {
+    const bool f2 = key == kKeyF2 && keyOrigin == KeyOrigin::Special;
+    if (lesson.solutionShown && (f2 || key == kKeyEscape)) {
+        lesson.solutionShown = false;
+        return 0;
+    }
+    if (!lesson.solutionShown && f2 && SolutionOffered()) {
+        lesson.solutionShown = true;
+        return 0;
+    }
+    return key;
 }
 
 }  // namespace
@@ -72,6 +97,7 @@ bool AnswerFieldOpen() {
 }
 
 int ExerciseKey(int key) {
+    key = SolutionKey(key);
     if (IsExercisePage() && !PageUnreadable() && !lesson.exerciseTyping && key == kKeyEnter && app.lessonOpen) {
         lesson.exerciseTyping = true;
         return 0;
@@ -99,7 +125,9 @@ int ExerciseKey(int key) {
         return key;
     }
     if (!FieldTakesCharacters()) return key;
-    if (TypesCharacter(fieldKey)) lesson.exerciseInput.Append(static_cast<char>(fieldKey));
+    // The field takes no more than it shows.
+    if (TypesCharacter(fieldKey) && lesson.exerciseInput.length < kAnswerFieldCharacters)
+        lesson.exerciseInput.Append(static_cast<char>(fieldKey));
     return 0;
 }
 
@@ -107,18 +135,16 @@ ExerciseArea DecideExerciseArea() {
     ExerciseArea area;
     if (lesson.exerciseTyping && FieldTakesCharacters() && !PageUnreadable()) {
         area.kind = ExerciseArea::Field;
-        // The line holds 255 characters, the label included.
-        AnswerInput answer;
-        answer.Append(kAnswerLabel.View());
-        answer.Append(lesson.exerciseInput.View());
-        area.answerLine.assign(answer.View());
+        area.answerLine.assign(kAnswerLabel.View());
+        area.answerLine.append(lesson.exerciseInput.View());
         area.attemptLine = Text(kAttempt.View(), lesson.exerciseFailures + 1, kOfThree.View());
         const int typed = static_cast<int>(kAnswerLabel.length + lesson.exerciseInput.length);
-        area.caretX = kAnswerLeft + kCharWidth * typed;
+        area.caretX = kAnswerTextX + kAnswerCharWidth * typed;
         return area;
     }
     if (!IsExercisePage() || PageUnreadable()) {
         lesson.exerciseTyping = false;
+        lesson.solutionShown = false;
         return area;
     }
     area.kind = ExerciseArea::Line;
@@ -138,5 +164,6 @@ ExerciseArea DecideExerciseArea() {
             area.line = kHint.View();
         break;
     }
+    if (SolutionOffered()) area.offerLine = lesson.solutionShown ? kSolutionBack.View() : kSolutionOffer.View();
     return area;
 }

@@ -1,5 +1,5 @@
 // The typed-answer exercise of an exercise page: the keys of the answer field, the check of
-// the answer, and what the exercise area shows.
+// the answer, the worked solution's key, and what the exercise area shows.
 #pragma once
 
 #include <string>
@@ -9,7 +9,9 @@
 // field every key with a glyph is typed (the control codes and every key from the special-key
 // callback are taken and dropped: platform/field_keys.h), Backspace removes the last character,
 // Escape closes the field without a check, and Enter checks the answer without its leading and
-// trailing spaces (and still goes on).
+// trailing spaces (and still goes on). The field takes as many characters as it shows. Once
+// the exercise is over (solved, or no attempts left) on a page with a worked solution, F2
+// shows the solution in place of the page text; F2 or Escape goes back to the page.
 int ExerciseKey(int key);
 
 // The exercise of this page can still be answered: neither solved nor out of attempts.
@@ -29,6 +31,7 @@ struct ExerciseArea {
     // of the attempts red.
     enum Tone { Plain, Right, Wrong };
     Tone tone = Plain;
+    std::string offerLine;    // Line: how to reach the worked solution or leave it; may be empty
     int caretX = 0;           // Field: left edge of the caret block
 };
 

@@ -10,16 +10,31 @@ LessonState lesson{};
 
 namespace {
 
-void ClearExercise() {
+// The kept exercise of the page shown; none for a lesson outside the table.
+KeptExercise* KeptOfPageShown() {
+    for (std::size_t row = 0; row < kLessons.size(); ++row) {
+        const LessonInfo& info = kLessons[row];
+        if (info.fileBase == lesson.lessonFileBase.View() && lesson.lessonPage >= 1 &&
+            lesson.lessonPage <= info.pageCount)
+            return &lesson.keptExercises[row][static_cast<std::size_t>(lesson.lessonPage - 1)];
+    }
+    return nullptr;
+}
+
+// The page shown takes up its exercise as it was left in this run, fresh the first time; the
+// typed text and the worked solution's view do not stay.
+void TakeUpExercise() {
     lesson.exerciseInput.Clear();
-    lesson.exerciseFailures = 0;
-    lesson.exerciseVerdict = VerdictNone;
+    lesson.solutionShown = false;
+    const KeptExercise* kept = KeptOfPageShown();
+    lesson.exerciseVerdict = kept ? kept->verdict : VerdictNone;
+    lesson.exerciseFailures = kept ? kept->failures : 0;
 }
 
 void TurnPage(bool forward) {
     ReadLessonFile(lesson.lessonFileBase.View(), lesson.lessonPageCount, forward);
     LoadPagePicture();
-    ClearExercise();
+    TakeUpExercise();
 }
 
 }  // namespace
@@ -34,8 +49,13 @@ void ReadLessonFile(std::string_view baseName, int pageCount, bool forward) {
     const FixedText<255> fileName = PageFileName(baseName, lesson.lessonPage);
     const DataFile file = ReadDataFile(fileName.View());
     lesson.lessonLines = ParsePageLines(file.bytes);
+    lesson.lessonSolution = ParseSolutionLines(file.bytes);
     lesson.pageFault.Clear();
     if (file.fault != FaultNone) lesson.pageFault.Assign(FileFaultMessage(file.fault, fileName.View()));
+}
+
+void KeepExercise() {
+    if (KeptExercise* kept = KeptOfPageShown()) *kept = {lesson.exerciseVerdict, lesson.exerciseFailures};
 }
 
 bool PageUnreadable() {
@@ -88,6 +108,7 @@ void LessonNavigate(NavAction action) {
         ReadLessonFile(lesson.lessonFileBase.View(), lesson.lessonPageCount, true);
         // Page 1 of every lesson is a theory page: the whole of line 14 names its picture.
         ReplaceTexture(lesson.pageTexture, PagePictureName(lesson.lessonLines, false).View());
+        TakeUpExercise();
         return;
     }
     }

@@ -15,6 +15,10 @@ void ReadLessonFile(std::string_view baseName, int pageCount, bool forward);
 // The page shown is one of the last five of the open lesson.
 bool IsExercisePage();
 
+// The exercise of the page shown is kept for the rest of the run as it stands now: turning
+// away and back, or closing the lesson and opening it again, shows it so.
+void KeepExercise();
+
 // The page shown could not be read: its panel shows why, and it has no exercise.
 bool PageUnreadable();
 
@@ -26,5 +30,6 @@ PageLine PagePictureName(const PageLines& lines, bool exercisePage);
 void LoadPagePicture();
 
 // One action of the list (NavUp, NavDown, NavEnter) or of the open lesson (NavLeft,
-// NavRight); an action of the other view does nothing.
+// NavRight); an action of the other view does nothing. A page turn shows the new page's
+// exercise as this run left it.
 void LessonNavigate(NavAction action);

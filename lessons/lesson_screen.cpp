@@ -75,6 +75,8 @@ void DrawExerciseText(const ExerciseArea& area) {
         case ExerciseArea::Wrong: glColor3ub(255, 0, 0); break;
         }
         if (!area.line.empty()) DrawTextBlock(245, 250, area.line);
+        glColor3ub(255, 255, 255);
+        if (!area.offerLine.empty()) DrawTextLiteral(245, 270, area.offerLine);
         break;
     }
 }
@@ -82,6 +84,12 @@ void DrawExerciseText(const ExerciseArea& area) {
 void DrawCaret(const ExerciseArea& area) {
     if (area.kind == ExerciseArea::Field && app.caretVisible)
         DrawRect(static_cast<std::uint32_t>(area.caretX), 242, 7, 9, 255, 255, 255);
+}
+
+// The thirteen lines in the page's text panel: the page's own, or its worked solution.
+const PageLine& ShownLine(int i) {
+    return lesson.solutionShown ? lesson.lessonSolution[static_cast<std::size_t>(i)]
+                                : lesson.lessonLines[static_cast<std::size_t>(i)];
 }
 
 // Everything of a page but the caret: the panels, the text, the number, the pictures and the
@@ -103,7 +111,7 @@ void DrawPageLayer(int x, int y, const ExerciseArea& area) {
         glColor3ub(255, 255, 255);
     }
     for (int i = 1; i <= kTextLines; ++i)
-        DrawTextBlock(x, y + kLineSpacing * (i - 1), lesson.lessonLines[i].View());
+        DrawTextBlock(x, y + kLineSpacing * (i - 1), ShownLine(i).View());
     DrawPageNumber();
     if (const int k = FigurePicture(); k != 0) DrawImage(kFigurePicture, texView[k]);
     if (lesson.noModelNote > 0) {
@@ -118,11 +126,11 @@ void DrawPageLayer(int x, int y, const ExerciseArea& area) {
 LayerKey PageLayerKey(int x, int y, const ExerciseArea& area) {
     LayerKey key("lesson page");
     key.Add(x).Add(y).Add(PageUnreadable() ? 1 : 0).Add(lesson.pageFault.View());
-    for (int i = 1; i <= kTextLines; ++i) key.Add(lesson.lessonLines[i].View());
+    for (int i = 1; i <= kTextLines; ++i) key.Add(ShownLine(i).View());
     const int k = FigurePicture();
     key.Add(lesson.lessonPage).Add(lesson.lessonPageCount).Add(k).Add(k != 0 ? texView[k] : 0u);
     key.Add(lesson.pageTexture).Add(texInput).Add(static_cast<int>(area.kind)).Add(lesson.noModelNote > 0 ? 1 : 0);
-    key.Add(area.answerLine).Add(area.attemptLine).Add(area.line).Add(static_cast<int>(area.tone));
+    key.Add(area.answerLine).Add(area.attemptLine).Add(area.line).Add(static_cast<int>(area.tone)).Add(area.offerLine);
     return key;
 }
 

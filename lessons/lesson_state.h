@@ -1,10 +1,13 @@
-// LessonState: the lessons' record beside AppState: the page held, its picture, the frame
-// animation of the page and the exercise of the page shown.
+// LessonState: the lessons' record beside AppState, for the whole run: the page held, its
+// picture, the frame animation of the page, the exercise of the page shown and the exercises
+// of every page as they were left.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "base/fixed_text.h"
+#include "lessons/lesson_table.h"
 #include "lessons/page_file.h"
 #include "render/textures.h"
 
@@ -30,6 +33,16 @@ using FileMessage = FixedText<200>;  // a data file that could not be read, and 
 
 inline constexpr int kExerciseAttempts = 3;
 
+// An exercise as the pupil left it: the verdict and the wrong answers; the typed text is not
+// kept.
+struct KeptExercise {
+    Verdict verdict;
+    std::uint8_t failures;  // 0..3
+    friend constexpr bool operator==(const KeptExercise&, const KeptExercise&) = default;
+};
+// By lesson (the row of the lesson table) and page (from 1).
+using KeptExercises = std::array<std::array<KeptExercise, kMostLessonPages>, kLessons.size()>;
+
 struct LessonState {
     PageLines lessonLines;         // the lines of the page file read last
     FileBase lessonFileBase;       // base name of the open lesson's page files
@@ -46,6 +59,11 @@ struct LessonState {
     AnswerInput exerciseInput;     // the answer typed so far, as typed
     Verdict exerciseVerdict;       // result of the last check on this page
     std::uint8_t exerciseFailures; // wrong answers on this page, 0..3
+
+    SolutionLines lessonSolution;  // lines 15..27 of the page file held: its worked solution
+    bool solutionShown;            // the solution stands in place of the page text
+
+    KeptExercises keptExercises;   // every exercise of the run as it was left; a new run starts fresh
 
     std::uint8_t noModelNote;      // caret periods (200 ms) the note "no 3D model" still shows, 0 none
 };

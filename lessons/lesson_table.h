@@ -26,6 +26,13 @@ inline constexpr std::array<LessonInfo, 8> kLessons{{
     {2, 3, R"(geometry\rot_sph)", 10},
 }};
 
+// The most pages a lesson has.
+inline constexpr std::size_t kMostLessonPages = [] {
+    std::size_t most = 0;
+    for (const LessonInfo& lesson : kLessons) most = lesson.pageCount > most ? lesson.pageCount : most;
+    return most;
+}();
+
 inline constexpr int kExercisePagesPerLesson = 5;  // the last pages of every lesson
 inline constexpr std::size_t kFileBaseUsed = 20;   // characters of a base name that name a file
 

@@ -29,22 +29,40 @@ PageLines ParsePageLines(std::string_view fileBytes) {
     return lines;
 }
 
-ExpectedAnswerText ExpectedAnswer(std::string_view line14) {
+SolutionLines ParseSolutionLines(std::string_view fileBytes) {
+    const std::vector<std::string_view> fileLines = SplitPageFile(fileBytes);
+    SolutionLines lines;
+    for (std::size_t i = 1; i <= kSolutionLineCount; ++i) {
+        const std::size_t fileLine = kSolutionFirstLine + i - 1;  // 1-based
+        if (fileLine <= fileLines.size()) lines[i].Assign(fileLines[fileLine - 1]);
+    }
+    return lines;
+}
+
+bool HasSolution(const SolutionLines& lines) {
+    for (std::size_t i = 1; i <= kSolutionLineCount; ++i)
+        if (lines[i].View().find_first_not_of(' ') != std::string_view::npos) return true;
+    return false;
+}
+
+std::vector<ExpectedAnswerText> ExpectedAnswers(std::string_view line14) {
     // A line without "|" is taken whole as the answer (cut to 60): the reading stops at the
     // end of the line, and a page whose picture name is missing still checks what it says.
-    ExpectedAnswerText answer;
-    answer.Assign(line14.substr(0, line14.find('|')));
-    return answer;
+    const std::size_t last = line14.rfind(kAnswerSeparator);
+    std::string_view answers = last == std::string_view::npos ? line14 : line14.substr(0, last);
+    std::vector<ExpectedAnswerText> result;
+    while (true) {
+        const std::size_t bar = answers.find(kAnswerSeparator);
+        result.emplace_back().Assign(answers.substr(0, bar));
+        if (bar == std::string_view::npos) break;
+        answers.remove_prefix(bar + 1);
+    }
+    return result;
 }
 
 PictureName ExercisePictureName(std::string_view line14) {
     PictureName name;
-    bool collecting = false;
-    for (char c : line14) {
-        if (c == '|')
-            collecting = true;
-        else if (collecting)
-            name.Append(c);
-    }
+    const std::size_t last = line14.rfind(kAnswerSeparator);
+    if (last != std::string_view::npos) name.Assign(line14.substr(last + 1));
     return name;
 }

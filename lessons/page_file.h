@@ -1,6 +1,7 @@
-// Lesson page files read from their bytes: the fourteen page lines, and the expected answer
-// and picture name of an exercise page's line 14. No file access here: the caller reads the
-// file's bytes, so the program and the content check read pages the same way.
+// Lesson page files read from their bytes: the fourteen page lines, the worked solution of an
+// exercise page (lines 15..27), and the expected answers and picture name of an exercise
+// page's line 14. No file access here: the caller reads the file's bytes, so the program and
+// the content check read pages the same way.
 #pragma once
 
 #include <cstddef>
@@ -12,9 +13,18 @@
 
 inline constexpr std::size_t kPageLineCount = 14;  // lines 1..13 text, line 14 the picture line
 inline constexpr std::size_t kPageLineCapacity = 255;
+// Lines 15..27 of an exercise page are its worked solution, thirteen lines in the same markup
+// as the page text; a file of 14 lines has none.
+inline constexpr std::size_t kSolutionFirstLine = 15;
+inline constexpr std::size_t kSolutionLineCount = 13;
+inline constexpr std::size_t kPageFileLines = kSolutionFirstLine + kSolutionLineCount - 1;  // 27
+// Between the expected answers of line 14, and before its picture: no answer uses it (the
+// Russian layout of the answer field cannot type it).
+inline constexpr char kAnswerSeparator = '|';
 
 using PageLine = FixedText<kPageLineCapacity>;
 using PageLines = OneBased<PageLine, kPageLineCount>;
+using SolutionLines = OneBased<PageLine, kSolutionLineCount>;
 using ExpectedAnswerText = FixedText<60>;
 using PictureName = FixedText<100>;
 
@@ -27,10 +37,19 @@ std::vector<std::string_view> SplitPageFile(std::string_view fileBytes);
 // first 255 characters; lines the file lacks are empty.
 PageLines ParsePageLines(std::string_view fileBytes);
 
-// Line 14 of an exercise page is "answer|picture". The answer is what stands before the first
-// "|", at most 60 characters.
-ExpectedAnswerText ExpectedAnswer(std::string_view line14);
+// Lines 15..27 of the file, each cut to its first 255 characters; lines the file lacks are
+// empty.
+SolutionLines ParseSolutionLines(std::string_view fileBytes);
 
-// The picture of an exercise page: nothing is taken up to the first "|", then every character
-// but "|", at most 100. A line without "|" names no picture.
+// The solution lines hold something to show: a character other than a space.
+bool HasSolution(const SolutionLines& lines);
+
+// Line 14 of an exercise page is "answer|picture", or "answer|answer|...|picture" for an
+// answer that may be written in several ways: every "|" but the last separates two expected
+// answers, the last one the picture. Each answer is cut to 60 characters. A line without "|"
+// is one answer, whole (cut to 60).
+std::vector<ExpectedAnswerText> ExpectedAnswers(std::string_view line14);
+
+// The picture of an exercise page: what follows the last "|", at most 100 characters. A line
+// without "|" names no picture.
 PictureName ExercisePictureName(std::string_view line14);

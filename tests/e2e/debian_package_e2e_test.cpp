@@ -43,11 +43,14 @@ std::set<std::string> ProgramFilesBesideTheData() {
 std::set<std::string> TeacherFiles() {
     return {
         "/usr/bin/vellomir-check",
+        "/usr/bin/vellomir-journal",
         "/usr/bin/vellomir-preview",
         "/usr/share/doc/vellomir-teacher/copyright",
         "/usr/share/doc/vellomir-teacher/changelog.gz",
         "/usr/share/man/man1/vellomir-check.1.gz",
         "/usr/share/man/ru/man1/vellomir-check.1.gz",
+        "/usr/share/man/man1/vellomir-journal.1.gz",
+        "/usr/share/man/ru/man1/vellomir-journal.1.gz",
         "/usr/share/man/man1/vellomir-preview.1.gz",
         "/usr/share/man/ru/man1/vellomir-preview.1.gz",
     };
@@ -207,7 +210,7 @@ TEST_F(DebianPackages, PupilsPackageInstallsAloneAndStartsFromItsMenuEntry) {
 
 // The teachers' package on top of the pupil's: the tools and their pages and nothing else, the
 // program's package of the same version and the preview's OSMesa among what it needs, and the
-// content check finding the data of the pupil's package by its own place.
+// content check and the journal report finding the data of the pupil's package by their own place.
 TEST_F(DebianPackages, TeachersPackageHoldsTheToolsAndNeedsTheProgram) {
     for (const char* name : kPackages) {
         const XServer::Result install = Install(name);
@@ -228,6 +231,7 @@ TEST_F(DebianPackages, TeachersPackageHoldsTheToolsAndNeedsTheProgram) {
     ExpectManualPagesFormat(Root(), files);
 
     ExpectCheckPassesOnItsData(Root() / "usr");
+    ExpectJournalReportFindsItsData(Root() / "usr");
 }
 
 std::string ReadText(const fs::path& path) {

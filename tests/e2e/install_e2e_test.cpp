@@ -27,6 +27,7 @@ TEST(InstallE2E, TheInstalledProgramStartsFromItsMenuEntry) {
     EXPECT_TRUE(fs::exists(prefix.Path() / "libexec/vellomir/vellomir"));
     // The teacher's tools beside the launcher.
     ExpectCheckPassesOnItsData(prefix.Path());
+    ExpectJournalReportFindsItsData(prefix.Path());
     EXPECT_TRUE(fs::exists(prefix.Path() / "bin/vellomir-preview"));
 
     const fs::path entry = prefix.Path() / "share/applications/vellomir.desktop";

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/journal_lines.h"
+#include "common/temp_folder.h"
 #include "e2e/harness.h"
 #include "e2e/screens.h"
 
@@ -37,6 +39,24 @@ inline void ExpectCheckPassesOnItsData(const std::filesystem::path& prefix) {
     EXPECT_EQ(check.status, 0) << check.output;
     const std::string folderLine = "Папка данных: " + std::filesystem::canonical(prefix / "share/vellomir").string();
     EXPECT_NE(check.output.find(folderLine + "\n"), std::string::npos) << check.output;
+}
+
+// The installed journal report, given only a journal folder, takes the questions' texts from
+// the data installed with it: a wrong answer to the shipped first question is named with it.
+inline void ExpectJournalReportFindsItsData(const std::filesystem::path& prefix) {
+    TempFolder journal;
+    Attempt attempt;
+    attempt.questions = "1";
+    attempt.answers = "1";
+    attempt.verdicts = "-";
+    journal.Write("pc1.csv", JournalStart() + attempt.Line());
+    const XServer::Result report = RunCommand({(prefix / "bin/vellomir-journal").string(), journal.Path().string()});
+    EXPECT_EQ(report.status, 0) << report.output;
+    EXPECT_NE(report.output.find("  Вопрос 1: неверно 100 % (1 из 1 ответа); чаще всего выбирали вариант 1 (1 раз): «"),
+              std::string::npos)
+        << report.output;
+    EXPECT_NE(report.output.find("«Точка называется внутренней точкой фигуры, если:»"), std::string::npos)
+        << report.output;
 }
 
 // The installed launcher started as a menu starts it, from "/": it finds the installed data, so

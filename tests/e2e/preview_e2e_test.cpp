@@ -133,6 +133,36 @@ TEST_F(PreviewE2E, APageAndAQuestionAreThePixelsTheProgramDraws) {
     EXPECT_EQ(program.WaitForExit(), 1);
 }
 
+// A worked solution as the program shows it after a right answer and F2, on a lesson of the
+// test's own (pictures of the data folder): the same pixels from the preview.
+TEST_F(PreviewE2E, AWorkedSolutionIsThePixelsTheProgramDraws) {
+    fs::create_symlink(fs::path(VELLOMIR_DATA_DIR) / "images", folder_.Path() / "images");
+    for (int page = 1; page <= 7; ++page) {
+        std::string bytes = "Page " + std::to_string(page) + "\n";
+        for (int line = 2; line <= 13; ++line) bytes += "\n";
+        // "куб" in Windows-1251, and on page 3 a solution with a formula line.
+        bytes += page >= 3 ? "\xEA\xF3\xE1|images\\pages\\telo_points.png\n" : "images\\pages\\telo_points.png\n";
+        if (page == 3) bytes += "<YSolution.>\n\n      <GV = a^3|>\n\n\n\n\n\n\n\n\nThe answer: 8.\n";
+        folder_.Write("geometry/mngr_telo_" + std::to_string(page) + ".vlm", bytes);
+    }
+    const Image preview = Preview({"--solution", (folder_.Path() / "geometry/mngr_telo_3.vlm").string()});
+    Program program(server_, folder_.Path().string());
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    program.Keys({"space", "Return", "Return", "Right", "Right"});
+    program.WaitForShot("the hint on page 3", ShowsHint);
+    // The field's layout makes the Latin keys Russian once the field is shown.
+    program.Keys({"Return"});
+    program.WaitForShot("the answer field", ShowsAnswerField);
+    program.Keys({"r", "e", "comma", "Return", "F2"});
+    const Screenshot shot = program.WaitForShot("the preview's picture of the solution", [&](const Screenshot& candidate) {
+        return candidate.width == preview.width && candidate.height == preview.height &&
+               Compare(candidate, preview, 0, 38, kOverlayWidth, 407).pixels == 0;
+    });
+    EXPECT_GT(shot.CountInOverlay(5, 38, 630, 100, Rgb{0, 255, 0}), 0) << "the solution's formula line";
+    program.Keys({"Escape", "Escape", "Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(), 1);
+}
+
 // A teacher's draft outside the data folder, and the mistakes of a call: each reported on
 // standard error with what is wrong, and the exit status says whether a picture was written.
 TEST_F(PreviewE2E, ADraftIsDrawnAndEveryMistakeIsNamed) {
@@ -162,6 +192,9 @@ TEST_F(PreviewE2E, ADraftIsDrawnAndEveryMistakeIsNamed) {
         {"a picture that cannot be written", DataFile("rot_con_2.vlm") + " /nonexistent/out.png", 1,
          "не записана"},
         {"failures out of range", "--failures=4 " + DataFile("rot_con_5.vlm") + " " + out, 2, "от 0 до 3"},
+        {"a solution the page has not", data + " --solution " + page.string() + " " + out, 2, "нет разбора"},
+        {"a solution before the attempts are gone", data + " --solution --verdict=wrong --failures=2 " +
+             page.string() + " " + out, 2, "--failures=3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -68,7 +68,7 @@ inline int GreenRightOf(const Screenshot& shot, double x) {
     return LineRightOf(shot, x, kExerciseGreen);
 }
 
-// Of the exercise's lines only the hint, "Подсказка: Нажмите ENTER, чтобы ввести ответ",
+// Of the exercise's lines only the hint, "Подсказка: нажмите Enter, чтобы ввести ответ",
 // reaches its 39th character; the verdicts end well before.
 inline bool ShowsHint(const Screenshot& shot) {
     return OnLessonPage(shot) && LineRightOf(shot, kExerciseLeft + 7 * 38, kExerciseText) > 0;
@@ -84,6 +84,12 @@ inline bool ShowsAnswerField(const Screenshot& shot) {
 inline bool ShowsVerdict(const Screenshot& shot) {
     return OnLessonPage(shot) && RedRightOf(shot, kExerciseLeft) + GreenRightOf(shot, kExerciseLeft) > 0 &&
            !ShowsHint(shot);
+}
+
+// The white line under the verdict that offers the worked solution ("F2 — разбор решения")
+// or the way back from it.
+inline int WhiteUnderTheVerdict(const Screenshot& shot) {
+    return shot.CountInOverlay(kExerciseLeft, 258, 630 - kExerciseLeft, 14, Rgb{255, 255, 255});
 }
 
 // The right verdict, "Ответ: Верно. С 1-й попытки", green and far past the wrong one's end.

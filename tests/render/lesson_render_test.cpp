@@ -6,8 +6,10 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "common/program.h"
 #include "common/temp_folder.h"
 #include "lessons/lesson_pages.h"
+#include "platform/keys.h"
 #include "render/render_fixture.h"
 #include "render/textures.h"
 
@@ -181,17 +183,18 @@ TEST_F(LessonRenderTest, TheExerciseAreaInItsStates) {
     EXPECT_GT(InLine(frame, 245, 250, 70, kWhite), 0) << "the answer";
     EXPECT_GT(InLine(frame, 245, 270, 100, kWhite), 0) << "the attempt line, in the page's text colour";
     EXPECT_EQ(InLine(frame, 245, 270, 100, kRed), 0);
-    EXPECT_EQ(frame.Overlay(304, 247), kWhite) << "the caret after two characters";
+    // "Ответ: " is seven characters from x = 245: the caret block after two more is at 308..315.
+    EXPECT_EQ(frame.Overlay(311, 247), kWhite) << "the caret after two characters";
     app.caretVisible = false;
     frame = DrawFrame();
-    EXPECT_EQ(frame.Overlay(304, 247), kField) << "the caret hidden";
+    EXPECT_EQ(frame.Overlay(311, 247), kField) << "the caret hidden";
 
     // Markup bytes typed into the field are drawn as the characters they are: "?" would hide
     // itself and make the rest small, "#" would switch to the Symbol font.
     lesson.exerciseInput.Assign("??##");
     frame = DrawFrame();
     SaveScreenshot(frame, "lesson_exercise_markup_typed");
-    for (int i = 0; i < 4; ++i) EXPECT_GT(InLine(frame, 287 + 7 * i, 250, 7, kWhite), 4) << "character " << i;
+    for (int i = 0; i < 4; ++i) EXPECT_GT(InLine(frame, 294 + 7 * i, 250, 7, kWhite), 4) << "character " << i;
 
     lesson.exerciseTyping = false;
     lesson.exerciseVerdict = VerdictRight;
@@ -210,6 +213,64 @@ TEST_F(LessonRenderTest, TheExerciseAreaInItsStates) {
     lesson.exerciseFailures = 3;
     frame = DrawFrame();
     EXPECT_GT(InLine(frame, 245 + 7 * 20, 250, 50, kRed), 0) << "«Ответ: Попытки кончились...» in red";
+}
+
+// The worked solution: offered under the verdict once the exercise is over, shown with F2 in
+// place of the page's text, left with F2 or Escape to the same pixels as before; a page
+// without solution lines shows no offer, and F2 changes none of its pixels.
+TEST_F(LessonRenderTest, TheWorkedSolutionOfferedShownAndLeft) {
+    const auto frameAtRest = [] {
+        lesson.decorWave = 600;  // every bar rests: frames of one state are equal
+        return DrawFrame();
+    };
+    // The offer's line, white, below the verdict at baseline 270.
+    const auto offerPixels = [](const Frame& frame) { return InLine(frame, 245, 270, 280, kWhite); };
+    for (const bool solved : {false, true}) {
+        SCOPED_TRACE(solved ? "right" : "no attempts left");
+        ShowPage(1, 1, 3, 7);
+        lesson.lessonLines[1].Assign("<RTask>");
+        lesson.lessonSolution[1].Assign("<GSolution, step one>");
+        lesson.lessonSolution[9].Assign("<GThe answer>");
+        lesson.exerciseVerdict = VerdictWrong;
+        lesson.exerciseFailures = 2;
+        Frame frame = frameAtRest();
+        EXPECT_EQ(offerPixels(frame), 0) << "not offered after two wrong answers";
+        PressSpecial(kKeyF2);
+        EXPECT_FALSE(lesson.solutionShown);
+
+        lesson.exerciseVerdict = solved ? VerdictRight : VerdictWrong;
+        lesson.exerciseFailures = solved ? 1 : 3;
+        const Frame page = frameAtRest();
+        SaveScreenshot(page, solved ? "lesson_solution_offered_right" : "lesson_solution_offered_exhausted");
+        EXPECT_GT(offerPixels(page), 0) << "F2 offered";
+        EXPECT_GT(InLine(page, 20, 50, 60, kRed), 0) << "the task";
+
+        PressSpecial(kKeyF2);
+        const Frame solution = frameAtRest();
+        SaveScreenshot(solution, "lesson_solution_shown");
+        EXPECT_EQ(InLine(solution, 20, 50, 60, kRed), 0) << "the task's text gives way";
+        EXPECT_GT(InLine(solution, 20, 50, 140, kGreen), 0) << "solution line 1 in the place of line 1";
+        EXPECT_GT(InLine(solution, 20, 50 + 19 * 8, 80, kGreen), 0) << "solution line 9 in the place of line 9";
+        EXPECT_GT(InLine(solution, 245 + 7 * 20, 270, 49, kWhite), 0) << "the way back, longer than the offer";
+        EXPECT_EQ(solution.Overlay(430, 365), kPagePicture) << "the picture stays";
+
+        Press(kKeyEscape);
+        EXPECT_EQ(frameAtRest().rgb, page.rgb) << "Escape: the page as it was";
+        PressSpecial(kKeyF2);
+        PressSpecial(kKeyF2);
+        EXPECT_EQ(frameAtRest().rgb, page.rgb) << "F2 twice: the page as it was";
+        EXPECT_TRUE(app.lessonOpen);
+    }
+
+    ShowPage(1, 1, 3, 7);
+    lesson.lessonSolution = SolutionLines{};
+    lesson.lessonLines[1].Assign("<RTask>");
+    lesson.exerciseVerdict = VerdictWrong;
+    lesson.exerciseFailures = 3;
+    const Frame before = frameAtRest();
+    EXPECT_EQ(offerPixels(before), 0) << "no solution lines, no offer";
+    PressSpecial(kKeyF2);
+    EXPECT_EQ(frameAtRest().rgb, before.rgb);
 }
 
 // Every page turn loads the page's picture again; the texture it replaces is deleted, so the

@@ -123,7 +123,7 @@ std::optional<Event> TowardLesson(Random& random, int section, int lessonIndex) 
 // An answer to type: the right one (sometimes in capitals), a wrong one, one far longer than
 // the field, or one corrected with Backspace.
 std::string PlanAnswer(Random& random) {
-    const ExpectedAnswerText expected = ExpectedAnswer(lesson.lessonLines[kPageLineCount].View());
+    const ExpectedAnswerText expected = ExpectedAnswers(lesson.lessonLines[kPageLineCount].View()).front();
     std::string answer;
     switch (random.Below(6)) {
     case 0:

@@ -39,6 +39,17 @@ std::map<int, std::string> ExerciseLines(int number = 1) {
             {14, kExercisePicture}};
 }
 
+// An exercise with its worked solution on lines 15..27: line 15 has 85 drawn characters,
+// line 25 (shown as line 11, beside the answer field) 30.
+std::map<int, std::string> SolvedExerciseLines(int number = 1) {
+    std::map<int, std::string> lines = ExerciseLines(number);
+    lines[15] = k85;
+    lines[16] = "      <GS = 6a^2|>";
+    lines[25] = k30;
+    lines[27] = "<CОтвет: 24.>";
+    return lines;
+}
+
 // A page source of 14 lines (or lineCount), from the lines given.
 std::string PageSource(const std::map<int, std::string>& lines, int lineCount = 14) {
     std::string source;
@@ -108,6 +119,7 @@ void WriteCleanData(const TempFolder& folder) {
                          Windows1251(PageSource(IsExercisePageNumber(page, lesson.pageCount)
                                                     ? ExerciseLines(page - (lesson.pageCount - kExercisePagesPerLesson))
                                                     : TheoryLines())));
+    folder.Write("geometry/mngr_telo_3.vlm", Windows1251(PageSource(SolvedExerciseLines(), 27)));
     folder.Write("geometry/test_1.VLM", Windows1251(TestSource(10)));
     folder.Write("geometry/test_2.VLM", Windows1251(TestSource(10)));
 }
@@ -173,6 +185,20 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
         {"exercise picture line without |", try2, PageSource(With(ExerciseLines(), 14, kTheoryPicture)), try2 + ":14: ",
          "«ответ|рисунок»"},
         {"15 lines", telo1, PageSource(TheoryLines(), 15), telo1 + ":15: ", "только 14"},
+        {"15 lines of an exercise are its solution, 28 one too many", telo3, PageSource(SolvedExerciseLines(), 28),
+         telo3 + ":28: ", "только 27"},
+        {"a solution line past the panel", telo3, PageSource(With(SolvedExerciseLines(), 15, k85 + "f"), 27),
+         telo3 + ":15: ", "край панели"},
+        {"a solution line under the answer field", telo3, PageSource(With(SolvedExerciseLines(), 26, k30 + "1"), 27),
+         telo3 + ":26: ", "текст разбора под полем ответа"},
+        {"line 24 of a solution may be long", telo3, PageSource(With(SolvedExerciseLines(), 24, k85 + "f"), 27),
+         telo3 + ":24: ", "край панели"},
+        {"markup in a solution line", telo3, PageSource(With(SolvedExerciseLines(), 20, "Чему равно a?"), 27),
+         telo3 + ":20: ", "«?»"},
+        {"a formula line of a solution", telo3, PageSource(With(SolvedExerciseLines(), 16, "   <GS = 6a^2|>"), 27),
+         telo3 + ":16: ", "с 6"},
+        {"three dots in a solution", telo3, PageSource(With(SolvedExerciseLines(), 18, "и так далее..."), 27),
+         telo3 + ":18: ", "«…»"},
         {"1 line", telo1, PageSource(TheoryLines(), 1), telo1 + ":14: ", "в файле 1 строка,"},
         {"3 lines", telo1, PageSource(TheoryLines(), 3), telo1 + ":14: ", "в файле 3 строки,"},
         {"21 lines", telo1, PageSource(TheoryLines(), 21), telo1 + ":15: ", "в файле 21 строка:"},
@@ -228,9 +254,17 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
         {"capital Ё", telo3, PageSource(With(ExerciseLines(), 14, R"(Ёж|images\pages\p.png)")), telo3 + ":14: ",
          "заглавная"},
         {"ё", telo3, PageSource(With(ExerciseLines(), 14, R"(ребёр|images\pages\p.png)")), telo3 + ":14: ", "«ё»"},
-        {"48 characters, more than the field shows", telo3,
-         PageSource(With(ExerciseLines(), 14, std::string(48, '7') + R"(|images\pages\p.png)")), telo3 + ":14: ",
-         "не помещается в поле ответа: видно 47"},
+        {"47 characters, more than the field takes", telo3,
+         PageSource(With(ExerciseLines(), 14, std::string(47, '7') + R"(|images\pages\p.png)")), telo3 + ":14: ",
+         "не помещается в поле ответа: оно берёт 46"},
+        // alternatives: each is checked as an answer; the picture follows the last "|"
+        {"a capital in the second alternative", telo3,
+         PageSource(With(ExerciseLines(), 14, R"(куб|Гексаэдр|images\pages\p.png)")), telo3 + ":14: ",
+         "ответ 2: в ответе заглавная буква «Г»"},
+        {"an empty alternative", telo3, PageSource(With(ExerciseLines(), 14, R"(куб||images\pages\p.png)")),
+         telo3 + ":14: ", "ответ 2: ожидаемый ответ пуст"},
+        {"alternatives without a picture", telo3, PageSource(With(ExerciseLines(), 14, "тетраэдр|четырехгранник")),
+         telo3 + ":14: ", "после последнего «|» стоит «четырехгранник»"},
         {"61 characters", telo3, PageSource(With(ExerciseLines(), 14, std::string(61, '7') + R"(|images\pages\p.png)")),
          telo3 + ":14: ", "60"},
         {"a Latin letter, which the field's Russian layout cannot type", telo3,

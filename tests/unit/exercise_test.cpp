@@ -132,8 +132,17 @@ TEST(Exercise, KeySequencesFromAFreshPage) {
         {"the empty answer is wrong", "10|p.png", kOpen + kCheck, Wrong, 1, ""},
         {"... unless line 14 starts with |", "|p.png", kOpen + kCheck, Right, 0, ""},
         {"no | : the whole line is the answer", "10", kOpen + Typed("10") + kCheck, Right, 0, ""},
-        {"an expected answer of 70 characters is matched by its first 60", std::string(70, 'a') + "|p.png",
-         kOpen + Typed(std::string(60, 'a')) + kCheck, Right, 0, ""},
+        {"an answer as long as the field is matched", std::string(46, 'a') + "|p.png",
+         kOpen + Typed(std::string(46, 'a')) + kCheck, Right, 0, ""},
+        {"either of two alternatives", W("тетраэдр|четырёхгранник") + "|p.png",
+         kOpen + Typed(W("Четырёхгранник")) + kCheck, Right, 0, ""},
+        {"... and the first one", W("тетраэдр|четырёхгранник") + "|p.png", kOpen + Typed(W("тетраэдр")) + kCheck,
+         Right, 0, ""},
+        {"... but not the picture's name", W("тетраэдр|четырёхгранник") + "|p.png", kOpen + Typed("p.png") + kCheck,
+         Wrong, 1, ""},
+        {"a number with a point for one with a comma", "12,5|p.png", kOpen + Typed("12.50") + kCheck, Right, 0, ""},
+        {"digits grouped by a space", "6480|p.png", kOpen + Typed("6 480") + kCheck, Right, 0, ""},
+        {"a number of another value stays wrong", "12,5|p.png", kOpen + Typed("125") + kCheck, Wrong, 1, ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -175,14 +184,20 @@ TEST(Exercise, TheFlagSetOnASolvedExerciseLastsOneFrame) {
     EXPECT_FALSE(lesson.exerciseTyping);
 }
 
-TEST(Exercise, TheFieldHolds255Characters) {
+// The field takes as many characters as it shows inside its frame; further keys are taken
+// and dropped, and Backspace makes room again.
+TEST(Exercise, TheFieldTakesWhatItShows) {
     OnExercisePage("10|p.png");
-    Press(kOpen + Typed(std::string(300, '7')));
-    EXPECT_EQ(lesson.exerciseInput.View(), std::string(255, '7'));
+    Press(kOpen + Typed(std::string(60, '7')));
+    EXPECT_EQ(lesson.exerciseInput.View(), std::string(46, '7'));
     EXPECT_EQ(StateNow(), Typing);
     const ExerciseArea area = DecideExerciseArea();
-    EXPECT_EQ(area.answerLine, W("Ответ:") + std::string(249, '7')) << "the line holds 255 with its label";
-    EXPECT_EQ(area.caretX, 287 + 7 * 255);
+    EXPECT_EQ(area.answerLine, W("Ответ: ") + std::string(46, '7'));
+    // The caret after the last character, its 7 units still inside the frame's edge at 627.
+    EXPECT_EQ(area.caretX, 294 + 7 * 46);
+    EXPECT_LE(area.caretX + 7, 627);
+    Press({kBackspace, '8', '9'});
+    EXPECT_EQ(lesson.exerciseInput.View(), std::string(45, '7') + "8");
 }
 
 TEST(Exercise, WhatTheAreaShowsInEachState) {
@@ -193,13 +208,13 @@ TEST(Exercise, WhatTheAreaShowsInEachState) {
         std::string answerLine, attemptLine, line;
         int caretX;
     } rows[] = {
-        {"fresh", {}, ExerciseArea::Line, "", "", W("Подсказка: Нажмите ENTER, чтобы ввести ответ"), 0},
-        {"typing", kOpen + Typed("12"), ExerciseArea::Field, W("Ответ:") + "12", W("Попытка 1 из 3"), "", 287 + 14},
-        {"typing again after a wrong answer", kOpen + kCheck + kOpen, ExerciseArea::Field, W("Ответ:"),
-         W("Попытка 2 из 3"), "", 287},
+        {"fresh", {}, ExerciseArea::Line, "", "", W("Подсказка: нажмите Enter, чтобы ввести ответ"), 0},
+        {"typing", kOpen + Typed("12"), ExerciseArea::Field, W("Ответ: ") + "12", W("Попытка 1 из 3"), "", 294 + 14},
+        {"typing again after a wrong answer", kOpen + kCheck + kOpen, ExerciseArea::Field, W("Ответ: "),
+         W("Попытка 2 из 3"), "", 294},
         {"wrong", kOpen + kCheck, ExerciseArea::Line, "", "", W("Ответ: Неверно. "), 0},
         {"exhausted", kOpen + kCheck + kOpen + kCheck + kOpen + kCheck, ExerciseArea::Line, "", "",
-         W("Ответ: Попытки кончились..."), 0},
+         W("Ответ: Попытки кончились…"), 0},
         {"right at the first attempt", kOpen + Typed("5") + kCheck, ExerciseArea::Line, "", "",
          W("Ответ: Верно. С 1-й попытки"), 0},
         {"right at the second", kOpen + kCheck + kOpen + Typed("5") + kCheck, ExerciseArea::Line, "", "",
@@ -217,6 +232,67 @@ TEST(Exercise, WhatTheAreaShowsInEachState) {
         EXPECT_EQ(area.attemptLine, row.attemptLine);
         EXPECT_EQ(area.line, row.line);
         EXPECT_EQ(area.caretX, row.caretX);
+    }
+}
+
+// The worked solution is offered once the exercise is over, on a page that has one, and not
+// before: F2 shows it in place of the page text, F2 or Escape goes back.
+TEST(Exercise, TheWorkedSolutionOnceTheExerciseIsOver) {
+    const std::string offer = W("F2 — разбор решения");
+    const std::string back = W("F2 или Esc — назад к задаче");
+    const std::vector<int> wrong3 = kOpen + kCheck + kOpen + kCheck + kOpen + kCheck;
+    const struct {
+        const char* what;
+        bool solution;  // the page has solution lines
+        std::vector<int> keys;
+        std::string offerLine;
+        bool shownAfterF2;
+    } rows[] = {
+        {"fresh: not reachable", true, {}, "", false},
+        {"after one wrong answer: not yet", true, kOpen + kCheck, "", false},
+        {"after two", true, kOpen + kCheck + kOpen + kCheck, "", false},
+        {"in the open field F2 is not typed and shows nothing", true, kOpen + Typed("1"), "", false},
+        {"after a right answer", true, kOpen + Typed("5") + kCheck, offer, true},
+        {"after the third wrong answer", true, wrong3, offer, true},
+        {"a page without solution lines offers nothing", false, kOpen + Typed("5") + kCheck, "", false},
+        {"... also when the attempts are gone", false, wrong3, "", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        OnExercisePage("5|p.png");
+        if (row.solution) lesson.lessonSolution[3].Assign(W("Решение."));
+        Press(row.keys);
+        const bool typing = lesson.exerciseTyping;
+        EXPECT_EQ(DecideExerciseArea().offerLine, row.offerLine);
+        Press({Special(kKeyF2)});
+        EXPECT_EQ(lesson.solutionShown, row.shownAfterF2);
+        EXPECT_EQ(lesson.exerciseTyping, typing);
+        if (typing) {
+            EXPECT_EQ(lesson.exerciseInput.View(), "1");
+        }
+        if (row.shownAfterF2) {
+            EXPECT_EQ(DecideExerciseArea().offerLine, back);
+        }
+    }
+}
+
+TEST(Exercise, TheSolutionIsLeftByF2OrEscapeAndEnterChangesNothing) {
+    for (const int leave : {Special(kKeyF2), kEscape}) {
+        SCOPED_TRACE(leave);
+        OnExercisePage("5|p.png");
+        lesson.lessonSolution[13].Assign("x");
+        Press(kOpen + Typed("5") + kCheck + std::vector<int>{kKeyF2});
+        EXPECT_FALSE(lesson.solutionShown) << "Ctrl+B, the code of F2 from the keyboard, is no F2";
+        Press({Special(kKeyF2), kEnter});
+        EXPECT_TRUE(lesson.solutionShown);
+        EXPECT_EQ(StateNow(), Right);
+        Press({leave});
+        EXPECT_FALSE(lesson.solutionShown);
+        EXPECT_TRUE(app.lessonOpen) << "Escape leaves the solution, not the lesson";
+        EXPECT_EQ(StateNow(), Right);
+        EXPECT_EQ(DecideExerciseArea().offerLine, W("F2 — разбор решения"));
+        Press({kEscape});
+        EXPECT_FALSE(app.lessonOpen);
     }
 }
 
@@ -286,7 +362,7 @@ TEST_F(LessonKeyTest, EscapeInTheFieldClosesItAndTheNextLeavesThePage) {
     EXPECT_FALSE(lesson.exerciseTyping);
     EXPECT_TRUE(lesson.exerciseInput.Empty());
     EXPECT_TRUE(app.lessonOpen);
-    EXPECT_EQ(DecideExerciseArea().line, W("Подсказка: Нажмите ENTER, чтобы ввести ответ"));
+    EXPECT_EQ(DecideExerciseArea().line, W("Подсказка: нажмите Enter, чтобы ввести ответ"));
     Press({kEscape});
     EXPECT_FALSE(app.lessonOpen);
     EXPECT_EQ(app.screen, ScreenLessons);

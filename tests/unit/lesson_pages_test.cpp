@@ -12,6 +12,9 @@
 #include "common/cp1251_bytes.h"
 #include "lessons/exercise.h"
 #include "lessons/lesson_pages.h"
+#include "lessons/lesson_screen.h"
+#include "platform/field_keys.h"
+#include "platform/keys.h"
 #include "unit/lesson_spies.h"
 
 namespace {
@@ -123,6 +126,95 @@ TEST_F(LessonPagesTest, TheEndsOfALessonReadNothing) {
     EXPECT_EQ(Line(1), "try 6");
     EXPECT_EQ(picturesLoaded.size(), loads);
     EXPECT_EQ(lesson.exerciseVerdict, VerdictRight) << "the verdict on the last page stays";
+}
+
+// An answer through the lesson screen's keys: Enter, the text, Enter, then a frame.
+void Answer(const std::string& text) {
+    LessonKey(13);
+    for (char c : text) LessonKey(static_cast<unsigned char>(c));
+    LessonKey(13);
+    DecideExerciseArea();
+}
+
+// Each exercise stays as it was left for the rest of the run: turning away and back, and
+// closing the lesson and opening it again, show the same verdict and attempts left. The
+// expected answer of the pages of mngr_try is "a".
+TEST_F(LessonPagesTest, ExercisesStayAsTheyWereLeftForTheRun) {
+    Open(1, 5);
+    LessonNavigate(NavRight);  // page 2
+    for (const char* wrong : {"x", "y", "z"}) Answer(wrong);
+    ASSERT_EQ(lesson.exerciseFailures, 3);
+    LessonNavigate(NavRight);
+    EXPECT_EQ(lesson.exerciseFailures, 0) << "page 3 is fresh";
+    EXPECT_EQ(lesson.exerciseVerdict, VerdictNone);
+    Answer("x");  // one wrong on page 3
+    LessonNavigate(NavLeft);
+    EXPECT_EQ(lesson.lessonPage, 2);
+    EXPECT_EQ(lesson.exerciseFailures, 3) << "an exhausted exercise stays exhausted after Right, Left";
+    EXPECT_EQ(lesson.exerciseVerdict, VerdictWrong);
+    Answer("a");
+    EXPECT_EQ(lesson.exerciseVerdict, VerdictWrong) << "no attempt is given back";
+
+    LessonNavigate(NavRight);
+    LessonNavigate(NavRight);  // page 4
+    Answer("a");
+    ASSERT_EQ(lesson.exerciseVerdict, VerdictRight);
+    app.lessonOpen = false;  // Escape: the lesson closed
+    Open(1, 5);
+    const struct {
+        int page;
+        Verdict verdict;
+        int failures;
+    } kept[] = {{2, VerdictWrong, 3}, {3, VerdictWrong, 1}, {4, VerdictRight, 0}, {5, VerdictNone, 0}};
+    for (const auto& page : kept) {
+        LessonNavigate(NavRight);
+        SCOPED_TRACE(lesson.lessonPage);
+        ASSERT_EQ(lesson.lessonPage, page.page);
+        EXPECT_EQ(lesson.exerciseVerdict, page.verdict);
+        EXPECT_EQ(lesson.exerciseFailures, page.failures);
+    }
+    // Page 3 goes on from its second attempt.
+    LessonNavigate(NavLeft);
+    LessonNavigate(NavLeft);
+    Answer("a");
+    EXPECT_EQ(lesson.exerciseVerdict, VerdictRight);
+    EXPECT_EQ(lesson.exerciseFailures, 1);
+
+    // Another lesson's page of the same number is its own.
+    app.lessonOpen = false;
+    Open(2, 1);
+    for (int i = 0; i < 4; ++i) LessonNavigate(NavRight);  // rot_cylin page 5, its answer "n"
+    EXPECT_EQ(lesson.exerciseVerdict, VerdictNone);
+    EXPECT_EQ(lesson.exerciseFailures, 0);
+
+    // A new run starts fresh.
+    lesson = LessonState{};
+    app.lessonOpen = false;
+    Open(1, 5);
+    LessonNavigate(NavRight);
+    EXPECT_EQ(lesson.exerciseFailures, 0);
+}
+
+// What is not kept: the text typed into the field and the view of the worked solution.
+TEST_F(LessonPagesTest, TheTypedTextAndTheSolutionViewDoNotStay) {
+    WritePage("mngr_try", 2, Page("try 2", "a|e.png") + "solution\n");
+    Open(1, 5);
+    LessonNavigate(NavRight);
+    EXPECT_EQ(lesson.lessonSolution[1].View(), "solution");
+    Answer("a");
+    keyOrigin = KeyOrigin::Special;
+    LessonKey(kKeyF2);
+    keyOrigin = KeyOrigin::Keyboard;
+    ASSERT_TRUE(lesson.solutionShown);
+    LessonNavigate(NavRight);
+    EXPECT_FALSE(lesson.solutionShown);
+    EXPECT_FALSE(HasSolution(lesson.lessonSolution)) << "page 3 has none";
+    LessonKey(13);
+    LessonKey('q');
+    LessonNavigate(NavLeft);
+    EXPECT_TRUE(lesson.exerciseInput.Empty());
+    EXPECT_FALSE(lesson.solutionShown);
+    EXPECT_EQ(lesson.exerciseVerdict, VerdictRight);
 }
 
 TEST_F(LessonPagesTest, EveryOpeningStartsOnPage1OfTheLessonChosen) {

@@ -70,28 +70,51 @@ TEST(PageFile, SplitKeepsEveryLineWhole) {
     EXPECT_EQ(lines[15], longLine);
 }
 
-TEST(PageFile, ExpectedAnswerAndPictureOfLine14) {
+TEST(PageFile, ExpectedAnswersAndPictureOfLine14) {
     const std::string answer70(70, '\xE0');
     const struct {
         const char* what;
         std::string line14;
-        std::string answer;
+        std::vector<std::string> answers;
         std::string picture;
     } cases[] = {
-        {"answer and picture", R"(12|images\pages\cone.png)", "12", R"(images\pages\cone.png)"},
-        {"70-character answer keeps 60", answer70 + "|p.png", std::string(60, '\xE0'), "p.png"},
-        {"no | : the whole line is the answer, no picture", R"(images\pages\cone.png)", R"(images\pages\cone.png)",
+        {"answer and picture", R"(12|images\pages\cone.png)", {"12"}, R"(images\pages\cone.png)"},
+        {"70-character answer keeps 60", answer70 + "|p.png", {std::string(60, '\xE0')}, "p.png"},
+        {"no | : the whole line is the answer, no picture", R"(images\pages\cone.png)", {R"(images\pages\cone.png)"},
          ""},
-        {"several |: answer before the first, the others dropped from the name", "6|a|b|c.png", "6", "abc.png"},
-        {"| first: empty answer", "|p.png", "", "p.png"},
-        {"answer only", "6|", "6", ""},
-        {"empty line", "", "", ""},
+        {"two answers and the picture after the last |", "a|bc|p.png", {"a", "bc"}, "p.png"},
+        {"every alternative keeps its own 60", "x|" + answer70 + "|p.png", {"x", std::string(60, '\xE0')}, "p.png"},
+        {"an empty alternative is an empty answer", "a||p.png", {"a", ""}, "p.png"},
+        {"| first: empty answer", "|p.png", {""}, "p.png"},
+        {"answer only", "6|", {"6"}, ""},
+        {"empty line", "", {""}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(ExpectedAnswer(c.line14).View(), c.answer);
+        std::vector<std::string> answers;
+        for (const ExpectedAnswerText& answer : ExpectedAnswers(c.line14)) answers.emplace_back(answer.View());
+        EXPECT_EQ(answers, c.answers);
         EXPECT_EQ(ExercisePictureName(c.line14).View(), c.picture);
     }
+}
+
+// Lines 15..27 are the worked solution; a page of 14 lines, or one whose further lines hold
+// only spaces, has none.
+TEST(PageFile, SolutionLines) {
+    const SolutionLines none = ParseSolutionLines(Numbered(14));
+    EXPECT_FALSE(HasSolution(none));
+    EXPECT_FALSE(HasSolution(ParseSolutionLines(Numbered(14) + "   \n\n  \n")));
+
+    const SolutionLines lines = ParseSolutionLines(Numbered(30));
+    EXPECT_TRUE(HasSolution(lines));
+    EXPECT_EQ(lines[1].View(), "line15");
+    EXPECT_EQ(lines[13].View(), "line27") << "lines past 27 are not read";
+
+    const SolutionLines short_ = ParseSolutionLines(Numbered(14) + "\n\nonly line 17\r\n");
+    EXPECT_TRUE(HasSolution(short_));
+    EXPECT_EQ(short_[3].View(), "only line 17");
+    EXPECT_TRUE(short_[4].Empty());
+    EXPECT_EQ(ParseSolutionLines(Numbered(14) + std::string(300, 's'))[1].View(), std::string(255, 's'));
 }
 
 TEST(PageFile, PictureNameKeeps100Characters) {

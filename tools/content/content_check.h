@@ -45,6 +45,8 @@ struct PageStyleFault {
     std::string message;
 };
 std::vector<PageStyleFault> PageStyleProblems(const PageLines& lines, int exerciseNumber);
+// The formula lines of a worked solution (lines 15..27 of the file).
+std::vector<PageStyleFault> SolutionStyleProblems(const SolutionLines& lines);
 
 // A data file read as the program reads it (a regular file, within the program's bound), and
 // why it could not be: FaultNone when bytes holds it. The name is the program's

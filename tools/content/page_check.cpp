@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "lessons/answer_match.h"
 #include "lessons/lesson_table.h"
 #include "lessons/page_file.h"
 #include "platform/cp1251.h"
@@ -25,9 +26,6 @@ constexpr int kPanelRight = 615;    // overlay x the drawn text of a line may re
 constexpr int kAnswerFieldX = 230;  // overlay x where the answer field covers lines 11..13
 constexpr std::size_t kFirstCoveredLine = 11;
 constexpr std::size_t kPictureLine = 14;
-// Characters of the typed answer the answer field shows inside its frame: from x = 287, after
-// "Ответ:", 7 units each, to the frame at x = 620.
-constexpr std::size_t kAnswerFieldCharacters = (620 - 287) / 7;
 
 struct PageContext {
     ContentReport& report;
@@ -47,14 +45,19 @@ int DrawnCharacters(std::string_view text) {
                                           [](const TextStep& step) { return step.kind == TextStep::Glyph; }));
 }
 
-void CheckTextLine(PageContext& page, int line, std::string_view text, bool exercise) {
+// Line `line` of the file, drawn as line `shownAs` (1..13) of the page's text panel: the page's
+// own lines, or a worked solution's in their place.
+void CheckTextLine(PageContext& page, int line, int shownAs, std::string_view text, bool exercise) {
     const int right = TextBlockRight(kTextX, text);
     if (right > kPanelRight)
         page.Fault(line, "строка выходит за край панели: " + std::to_string(DrawnCharacters(text)) +
                              " видимых знаков, помещается 85 (конец на x = " + std::to_string(right) + ", край 615)");
-    if (exercise && line >= static_cast<int>(kFirstCoveredLine) && right > kAnswerFieldX)
-        page.Fault(line, "текст под полем ответа: на странице упражнения в строках 11-13 видно только 30 знаков "
-                         "(конец на x = " + std::to_string(right) + ", поле с x = 230)");
+    if (exercise && shownAs >= static_cast<int>(kFirstCoveredLine) && right > kAnswerFieldX)
+        page.Fault(line, line == shownAs
+                             ? "текст под полем ответа: на странице упражнения в строках 11-13 видно только 30 знаков "
+                               "(конец на x = " + std::to_string(right) + ", поле с x = 230)"
+                             : "текст разбора под полем ответа: в строках 25-27 (11-13 разбора) видно только 30 "
+                               "знаков (конец на x = " + std::to_string(right) + ", поле с x = 230)");
     for (const std::string& problem : MarkupProblems(text)) page.Fault(line, problem);
     for (const std::string& problem : StyleProblems(text)) page.Fault(line, problem);
 }
@@ -76,8 +79,8 @@ std::string AnswerProblem(std::string_view answer) {
         return "ожидаемый ответ длиннее 60 знаков (" + std::to_string(answer.size()) +
                "): сравниваются только первые 60";
     if (answer.size() > kAnswerFieldCharacters)
-        return "ожидаемый ответ из " + std::to_string(answer.size()) + " знаков не помещается в поле ответа: видно " +
-               std::to_string(kAnswerFieldCharacters) + ", остальное ученик наберёт за рамкой поля";
+        return "ожидаемый ответ из " + std::to_string(answer.size()) + " знаков не помещается в поле ответа: оно " +
+               "берёт " + std::to_string(kAnswerFieldCharacters) + ", больше ученик не наберёт";
     for (char c : answer) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte == 0xB8) return "в ответе буква «ё»: ученик набирает «е», пишите «е»";
@@ -129,9 +132,27 @@ void CheckPictureLine(PageContext& page, std::string_view line14, bool exercise)
         page.Fault(kPictureLine, "на странице упражнения строка 14 пишется «ответ|рисунок», а «|» нет");
         return;
     }
-    if (const std::string problem = AnswerProblem(line14.substr(0, bar)); !problem.empty())
-        page.Fault(kPictureLine, problem);
-    CheckPicture(page, ExercisePictureName(line14).View());
+    // Every "|" but the last separates two answers; the answers themselves are what stands
+    // between, as the program splits them, so no answer can hold a "|".
+    const std::string_view answers = line14.substr(0, line14.rfind(kAnswerSeparator));
+    std::size_t number = 1;
+    for (std::size_t start = 0;; ++number) {
+        const std::size_t end = answers.find(kAnswerSeparator, start);
+        const std::string_view answer = answers.substr(start, end == std::string_view::npos ? end : end - start);
+        if (const std::string problem = AnswerProblem(answer); !problem.empty())
+            page.Fault(kPictureLine, answers.find(kAnswerSeparator) == std::string_view::npos
+                                         ? problem
+                                         : "ответ " + std::to_string(number) + ": " + problem);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    const PictureName picture = ExercisePictureName(line14);
+    if (!picture.Empty() && picture.View().find('.') == std::string_view::npos) {
+        page.Fault(kPictureLine, "после последнего «|» стоит «" + Cp1251ToUtf8(picture.View()) +
+                                     "», а там пишется имя рисунка: «ответ|ответ|рисунок»");
+        return;
+    }
+    CheckPicture(page, picture.View());
 }
 
 void CheckPage(ContentReport& report, const LessonInfo& lesson, int pageNumber) {
@@ -149,17 +170,29 @@ void CheckPage(ContentReport& report, const LessonInfo& lesson, int pageNumber) 
     }
 
     const std::vector<std::string_view> fileLines = SplitPageFile(bytes);
-    if (fileLines.size() > kPageLineCount)
-        page.Fault(kPageLineCount + 1, "в файле " + Lines(fileLines.size()) +
-                                           ": программа читает только 14, дальше ничего не видно");
-    for (std::size_t i = 0; i < fileLines.size() && i < kPageLineCount; ++i)
+    const bool exercise = IsExercisePageNumber(pageNumber, lesson.pageCount);
+    // An exercise page may go on with its worked solution, a theory page may not.
+    const std::size_t linesRead = exercise ? kPageFileLines : kPageLineCount;
+    if (fileLines.size() > linesRead)
+        page.Fault(static_cast<int>(linesRead + 1),
+                   "в файле " + Lines(fileLines.size()) + ": программа читает только " + std::to_string(linesRead) +
+                       (exercise ? " (14 строк страницы и 13 строк разбора)" : " (разбор бывает только у упражнения)") +
+                       ", дальше ничего не видно");
+    for (std::size_t i = 0; i < fileLines.size() && i < linesRead; ++i)
         if (fileLines[i].size() > kPageLineCapacity)
             page.Fault(static_cast<int>(i + 1), "строка длиннее 255 знаков (" + std::to_string(fileLines[i].size()) +
                                                     "): программа читает только первые 255");
 
     const PageLines lines = ParsePageLines(bytes);
-    const bool exercise = IsExercisePageNumber(pageNumber, lesson.pageCount);
-    for (std::size_t i = 1; i < kPictureLine; ++i) CheckTextLine(page, static_cast<int>(i), lines[i].View(), exercise);
+    for (std::size_t i = 1; i < kPictureLine; ++i)
+        CheckTextLine(page, static_cast<int>(i), static_cast<int>(i), lines[i].View(), exercise);
+    if (exercise) {
+        const SolutionLines solution = ParseSolutionLines(bytes);
+        for (std::size_t i = 1; i <= kSolutionLineCount; ++i)
+            CheckTextLine(page, static_cast<int>(kSolutionFirstLine + i - 1), static_cast<int>(i), solution[i].View(),
+                          true);
+        for (const PageStyleFault& fault : SolutionStyleProblems(solution)) page.Fault(fault.line, fault.message);
+    }
     const int exerciseNumber = exercise ? pageNumber - (lesson.pageCount - kExercisePagesPerLesson) : 0;
     for (const PageStyleFault& fault : PageStyleProblems(lines, exerciseNumber)) page.Fault(fault.line, fault.message);
     if (fileLines.size() < kPageLineCount)

@@ -76,3 +76,11 @@ std::vector<PageStyleFault> PageStyleProblems(const PageLines& lines, int exerci
         faults.push_back({0, "нет строки «<CОтвет: …>», которая говорит, в каком виде записать ответ"});
     return faults;
 }
+
+std::vector<PageStyleFault> SolutionStyleProblems(const SolutionLines& lines) {
+    std::vector<PageStyleFault> faults;
+    for (std::size_t i = 1; i <= kSolutionLineCount; ++i)
+        if (const std::string problem = FormulaLineProblem(lines[i].View()); !problem.empty())
+            faults.push_back({static_cast<int>(kSolutionFirstLine + i - 1), problem});
+    return faults;
+}

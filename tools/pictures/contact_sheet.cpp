@@ -155,8 +155,8 @@ void DrawPageSheet(cairo_t* cr, const Pictures& p) {
     TextOnScreen(cr, 20, 69, "равные многоугольники в параллельных плоскостях.", kWhite, true);
     TextOnScreen(cr, 20, 221, "Упражнение. Сколько рёбер у треугольной призмы?", kWhite, true);
     PlaceOnScreen(cr, Find(p, "input.png"), 230, 230, 400, 50);
-    TextOnScreen(cr, 245, 250, "Ответ:9", kWhite, true);
-    FillOnScreen(cr, 287 + 7, 242, 7, 9, kWhite);
+    TextOnScreen(cr, 245, 250, "Ответ: 9", kWhite, true);
+    FillOnScreen(cr, 294 + 7, 242, 7, 9, kWhite);
     TextOnScreen(cr, 245, 270, "Попытка 1 из 3", Bytes(255, 0, 0), true);
     FillOnScreen(cr, 230, 290, 400, 150, Bytes(200, 200, 200));
     PlaceOnScreen(cr, Find(p, "viewpyramide.png"), 10, 90, 215, 50);

@@ -25,10 +25,10 @@ void DrawHelpBackground(cairo_t* cr, int index) {
     if (index < 3) FillRect(cr, 6, kStripH - 0.8, kStripW - 12, 0.8, Bytes(70, 95, 180));
 }
 
-// One row: key caps from x = 6, then the explanation at kTextX.
-void DrawHelpRow(cairo_t* cr, int row, std::initializer_list<const char*> keys, const char* text) {
+// One row: key caps from x (6 unless given), then the explanation at kTextX (or textX).
+void DrawHelpRow(cairo_t* cr, int row, std::initializer_list<const char*> keys, const char* text,
+                 double x = 6, double textX = kTextX) {
     const double top = row * kRowH + (kRowH - kKeyH) / 2;
-    double x = 6;
     for (const char* key : keys) {
         const double w = KeyCapWidth(cr, key, kKeyLabel, kKeyH);
         DrawKeyCap(cr, x, top, w, kKeyH, key, kKeyLabel);
@@ -36,7 +36,7 @@ void DrawHelpRow(cairo_t* cr, int row, std::initializer_list<const char*> keys, 
     }
     SetColour(cr, kWhite);
     SetFont(cr, Face::Sans, kHelpText);
-    DrawText(cr, kTextX, row * kRowH + kRowH / 2 + 3.4, text);
+    DrawText(cr, textX, row * kRowH + kRowH / 2 + 3.4, text);
 }
 
 }  // namespace
@@ -53,10 +53,9 @@ void DrawHelpStrip1(cairo_t* cr) {
                 Align::Right);
     DrawTextFit(cr, Face::Sans, 8.4, kStripW - 6, kRowH / 2 + 8, 110, "PgUp PgDn, колесо — сечение",
                 Align::Right);
-    DrawHelpRow(cr, 1, {"F1"}, "эта справка");
-    SetColour(cr, Bytes(170, 195, 255));
-    DrawTextFit(cr, Face::Sans, 8.4, kStripW - 6, kRowH + kRowH / 2 + 3, 60, "1–5 — тело",
-                Align::Right);
+    // F1 and, after an exercise is over, F2 for its worked solution.
+    DrawHelpRow(cr, 1, {"F1"}, "справка");
+    DrawHelpRow(cr, 1, {"F2"}, "разбор", 114, 138);
 }
 
 void DrawHelpStrip2(cairo_t* cr) {
@@ -68,7 +67,10 @@ void DrawHelpStrip2(cairo_t* cr) {
 void DrawHelpStrip3(cairo_t* cr) {
     DrawHelpBackground(cr, 2);
     DrawHelpRow(cr, 0, {"Enter"}, "открыть, ответить");
-    DrawHelpRow(cr, 1, {"Пробел"}, "3D-модель фигуры");
+    DrawHelpRow(cr, 1, {"Пробел"}, "3D-модель");
+    SetColour(cr, Bytes(170, 195, 255));
+    DrawTextFit(cr, Face::Sans, 8.4, kStripW - 6, kRowH + kRowH / 2 + 3, 60, "1–5 — тело",
+                Align::Right);
 }
 
 void DrawHelpStrip4(cairo_t* cr) {

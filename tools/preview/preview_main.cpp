@@ -2,7 +2,8 @@
 // procedures into a 1024 x 768 PNG, with no window and no X server, so that a teacher sees a
 // page as a pupil will before any pupil does.
 //
-//   vellomir-preview [--data=DIR] [--replace] [--field=TEXT] [--verdict=right|wrong] [--failures=N] PAGE_FILE OUT.png
+//   vellomir-preview [--data=DIR] [--replace] [--field=TEXT] [--verdict=right|wrong] [--failures=N] [--solution]
+//                    PAGE_FILE OUT.png
 //   vellomir-preview [--data=DIR] [--replace] [--option=K] TEST_FILE QUESTION OUT.png
 #include <fcntl.h>
 #include <getopt.h>
@@ -47,14 +48,16 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "Использование:\n"
-    "  vellomir-preview [--data=ПАПКА] [--field=ТЕКСТ] [--verdict=right|wrong] [--failures=N] СТРАНИЦА.vlm КАРТИНКА.png\n"
-    "  vellomir-preview [--data=ПАПКА] [--option=K] ТЕСТ.VLM НОМЕР_ВОПРОСА КАРТИНКА.png\n"
+    "  vellomir-preview [--data=ПАПКА] [--replace] [--field=ТЕКСТ] [--verdict=right|wrong] [--failures=N] [--solution]\n"
+    "                   СТРАНИЦА.vlm КАРТИНКА.png\n"
+    "  vellomir-preview [--data=ПАПКА] [--replace] [--option=K] ТЕСТ.VLM НОМЕР_ВОПРОСА КАРТИНКА.png\n"
     "Рисует страницу урока (или вопрос теста) так, как её покажет программа, в картинку PNG 1024 x 768.\n"
     "  --data=ПАПКА        папка данных с рисунками (по умолчанию папка над папкой файла)\n"
     "  --field=ТЕКСТ       упражнение: поле ответа открыто, в нём набран ТЕКСТ\n"
     "  --verdict=right     упражнение: «Ответ: Верно. С N-й попытки»\n"
     "  --verdict=wrong     упражнение: «Ответ: Неверно.» (после трёх ошибок «Попытки кончились»)\n"
     "  --failures=N        упражнение: неверных ответов до этого, 0..3\n"
+    "  --solution          упражнение: разбор решения (строки 15-27) после ответа (без --verdict: верного)\n"
     "  --option=K          тест: выделен вариант K, 1..5 (по умолчанию 1)\n"
     "  --replace           заменить картинку PNG, если файл КАРТИНКА.png уже есть\n"
     "Картинка записывается только в новый файл или, с --replace, вместо прежней картинки PNG;\n"
@@ -67,6 +70,7 @@ struct Options {
     std::optional<std::string> field;  // UTF-8 as given
     Verdict verdict = VerdictNone;
     int failures = 0;
+    bool solution = false;
     int option = 1;
     bool replace = false;  // an existing PNG may be replaced
     bool exerciseOptions = false;
@@ -245,7 +249,17 @@ int PreviewPage(const Options& options, const fs::path& file, const std::string&
         std::cerr << "vellomir-preview: " << file.string() << ": файл страницы не читается\n";
         return 1;
     }
-    ExerciseView view{std::nullopt, options.verdict, options.failures};
+    ExerciseView view{std::nullopt, options.verdict, options.failures, options.solution};
+    if (options.solution) {
+        // The solution is shown once the exercise is over: answered right, or three wrong.
+        if (options.field) return UsageError("--solution и --field вместе не бывают: разбор виден, когда поле закрыто");
+        if (view.verdict == VerdictNone) view.verdict = VerdictRight;
+        if (view.verdict == VerdictWrong && view.failures < kExerciseAttempts)
+            return UsageError("--solution после неверного ответа — только с --failures=3: разбор открывается, "
+                              "когда попытки кончились");
+        if (!HasSolution(ParseSolutionLines(*bytes)))
+            return UsageError(file.filename().string() + ": в строках 15-27 нет разбора решения");
+    }
     if (options.field) {
         const EncodedText typed = EncodeSource(*options.field);
         if (!typed.problems.empty())
@@ -267,7 +281,8 @@ int PreviewPage(const Options& options, const fs::path& file, const std::string&
 
 int PreviewQuestion(const Options& options, const fs::path& file, const char* numberText, const std::string& out) {
     if (const auto refused = RefusedOutput(out, file, options.replace)) return UsageError(*refused);
-    if (options.exerciseOptions) return UsageError("--field, --verdict и --failures только для страниц упражнений");
+    if (options.exerciseOptions)
+        return UsageError("--field, --verdict, --failures и --solution только для страниц упражнений");
     const std::optional<int> number = Number(numberText, 1, 255);
     if (!number) return UsageError(std::string("номер вопроса «") + numberText + "»: нужно число от 1 до 10");
     const std::optional<std::string> bytes = ReadBytes(file);
@@ -290,11 +305,12 @@ int PreviewQuestion(const Options& options, const fs::path& file, const char* nu
 }  // namespace
 
 int main(int argc, char** argv) {
-    enum { kData = 1, kField, kVerdict, kFailures, kOption, kReplace, kHelp };
+    enum { kData = 1, kField, kVerdict, kFailures, kSolution, kOption, kReplace, kHelp };
     const option longOptions[] = {{"data", required_argument, nullptr, kData},
                                   {"field", required_argument, nullptr, kField},
                                   {"verdict", required_argument, nullptr, kVerdict},
                                   {"failures", required_argument, nullptr, kFailures},
+                                  {"solution", no_argument, nullptr, kSolution},
                                   {"option", required_argument, nullptr, kOption},
                                   {"replace", no_argument, nullptr, kReplace},
                                   {"help", no_argument, nullptr, kHelp},
@@ -324,6 +340,10 @@ int main(int argc, char** argv) {
             options.exerciseOptions = true;
             break;
         }
+        case kSolution:
+            options.solution = true;
+            options.exerciseOptions = true;
+            break;
         case kOption: {
             const std::optional<int> k = Number(optarg, 1, 5);
             if (!k) return UsageError(std::string("--option=") + optarg + ": нужно число от 1 до 5");

@@ -46,6 +46,8 @@ void ShowPage(const PageOfLesson& page, std::string_view fileBytes, const Exerci
     lesson.lessonPage = page.page;
     lesson.loadedPage = page.page;
     lesson.lessonLines = ParsePageLines(fileBytes);
+    lesson.lessonSolution = ParseSolutionLines(fileBytes);
+    lesson.solutionShown = exercise.solution;
     lesson.decorWave = 0;
     lesson.decorSwap = false;
 

@@ -25,6 +25,7 @@ struct ExerciseView {
     std::optional<std::string> typed;  // the answer field open with this typed (Windows-1251)
     Verdict verdict = VerdictNone;     // the result of the last check
     int failures = 0;                  // wrong answers before, 0..3
+    bool solution = false;             // the worked solution shown (F2)
 };
 
 // The lesson screen on that page, read from the page file's bytes as the program reads a page.

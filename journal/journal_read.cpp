@@ -1,0 +1,297 @@
+// Reading the class journal's files: the CSV fields of each line, the line's record checked
+// column by column, and the lines that cannot be taken, named with their reason.
+#include "journal/journal_read.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The fields of one line and where it ended.
+struct CsvLine {
+    std::vector<std::string> fields;
+    int firstLine = 1;     // line of the file where it starts
+    bool complete = true;  // ended by its line end (not by the end of the bytes)
+    bool stray = false;    // text after a closing quote, or a quote inside a field
+};
+
+// Reads one line's fields from bytes at pos (RFC 4180 with ";"): a quoted field may hold
+// ";", line ends and doubled quotes. The line ends at LF, a CR before it dropped.
+CsvLine ReadCsvLine(std::string_view bytes, std::size_t& pos, int& lineNumber) {
+    CsvLine line;
+    line.firstLine = lineNumber;
+    std::string field;
+    for (;;) {
+        const bool quoted = pos < bytes.size() && bytes[pos] == '"';
+        if (quoted) {
+            ++pos;
+            bool closed = false;
+            while (pos < bytes.size()) {
+                const char c = bytes[pos++];
+                if (c == '"') {
+                    if (pos < bytes.size() && bytes[pos] == '"') {
+                        field += '"';
+                        ++pos;
+                        continue;
+                    }
+                    closed = true;
+                    break;
+                }
+                if (c == '\n') ++lineNumber;
+                field += c;
+            }
+            if (!closed) {
+                line.complete = false;
+                line.fields.push_back(std::move(field));
+                return line;
+            }
+        }
+        while (pos < bytes.size() && bytes[pos] != ';' && bytes[pos] != '\n') {
+            if (bytes[pos] == '"' || (quoted && bytes[pos] != '\r')) line.stray = true;
+            field += bytes[pos++];
+        }
+        if (pos >= bytes.size()) {
+            line.complete = false;
+            line.fields.push_back(std::move(field));
+            return line;
+        }
+        if (bytes[pos] == ';') {
+            ++pos;
+            line.fields.push_back(std::move(field));
+            field.clear();
+            continue;
+        }
+        ++pos;  // the LF
+        ++lineNumber;
+        if (!field.empty() && field.back() == '\r') field.pop_back();
+        line.fields.push_back(std::move(field));
+        return line;
+    }
+}
+
+bool ParseCount(std::string_view text, int& value) {
+    if (text.empty() || text.size() > 9) return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value >= 0;
+}
+
+// Numbers separated by single spaces; an empty text is an empty list.
+bool ParseNumbers(std::string_view text, std::vector<int>& numbers) {
+    numbers.clear();
+    if (text.empty()) return true;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t space = text.find(' ', start);
+        int value = 0;
+        if (!ParseCount(text.substr(start, space == std::string_view::npos ? text.npos : space - start), value))
+            return false;
+        numbers.push_back(value);
+        if (space == std::string_view::npos) return true;
+        start = space + 1;
+    }
+}
+
+bool ParseVerdicts(std::string_view text, std::string& verdicts) {
+    verdicts.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i % 2 == 1) {
+            if (text[i] != ' ') return false;
+        } else if (text[i] == '+' || text[i] == '-') {
+            verdicts += text[i];
+        } else {
+            return false;
+        }
+    }
+    return text.empty() || text.size() % 2 == 1;
+}
+
+// Days from 1970-01-01 of a date in the proleptic Gregorian calendar.
+std::int64_t DaysFromCivil(int year, int month, int day) {
+    year -= month <= 2;
+    const int era = (year >= 0 ? year : year - 399) / 400;
+    const int yearOfEra = year - era * 400;
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return static_cast<std::int64_t>(era) * 146097 + dayOfEra - 719468;
+}
+
+bool Digits(std::string_view text, std::size_t at, std::size_t count, int& value) {
+    if (at + count > text.size()) return false;
+    value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+int DaysInMonth(int year, int month) {
+    static constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[static_cast<std::size_t>(month - 1)];
+}
+
+bool ParseDate(std::string_view text, int& year, int& month, int& day) {
+    return text.size() >= 10 && Digits(text, 0, 4, year) && text[4] == '-' && Digits(text, 5, 2, month) &&
+           text[7] == '-' && Digits(text, 8, 2, day) && month >= 1 && month <= 12 && day >= 1 &&
+           day <= DaysInMonth(year, month);
+}
+
+// The record of a line's 16 fields; an empty text, or the reason it cannot be taken.
+std::string MakeRecord(std::vector<std::string>& f, JournalRecord& r) {
+    if (!ParseJournalTime(f[0], r.instant))
+        return "дата и время «" + f[0] + "» не в виде 2026-12-21T10:05:31+03:00";
+    r.dateTime = std::move(f[0]);
+    r.machine = std::move(f[1]);
+    r.className = std::move(f[2]);
+    r.pupil = std::move(f[3]);
+    if (r.pupil.empty()) return "нет имени ученика";
+    if (f[4] != "1" && f[4] != "2") return "номер теста «" + f[4] + "» — не 1 и не 2";
+    r.test = f[4][0] - '0';
+    r.testTitle = std::move(f[5]);
+    if (f[6] != "да" && f[6] != "нет") return "в столбце «Завершён» «" + f[6] + "», а не «да» или «нет»";
+    r.finished = f[6] == "да";
+    if (!ParseNumbers(f[7], r.questions) ||
+        std::any_of(r.questions.begin(), r.questions.end(), [](int n) { return n < 1; }))
+        return "номера вопросов «" + f[7] + "» — не числа от 1 через пробел";
+    if (!ParseNumbers(f[8], r.answers) ||
+        std::any_of(r.answers.begin(), r.answers.end(), [](int n) { return n > 5; }))
+        return "ответы «" + f[8] + "» — не числа от 0 до 5 через пробел";
+    if (!ParseVerdicts(f[9], r.verdicts)) return "в столбце «Верно» «" + f[9] + "», а не знаки + и - через пробел";
+    if (r.answers.size() != r.questions.size() || r.verdicts.size() != r.questions.size())
+        return "вопросов " + std::to_string(r.questions.size()) + ", ответов " + std::to_string(r.answers.size()) +
+               ", отметок «Верно» " + std::to_string(r.verdicts.size()) + ": их должно быть поровну";
+    if (!ParseCount(f[10], r.right) || !ParseCount(f[11], r.wrong) || !ParseCount(f[12], r.percent) ||
+        r.percent > 100)
+        return "числа верных, неверных ответов и процент («" + f[10] + "», «" + f[11] + "», «" + f[12] +
+               "») — не целые числа";
+    if (f[13].empty()) {
+        if (r.finished) return "у завершённого теста нет оценки";
+        r.mark = 0;
+    } else if (f[13].size() != 1 || f[13][0] < '2' || f[13][0] > '5') {
+        return "оценка «" + f[13] + "» — не от 2 до 5";
+    } else {
+        r.mark = r.finished ? f[13][0] - '0' : 0;
+    }
+    if (!ParseCount(f[14], r.seconds)) return "время «" + f[14] + "» — не целое число секунд";
+    r.version = std::move(f[15]);
+    return {};
+}
+
+bool IsHeader(const std::vector<std::string>& fields) {
+    return fields.size() == kJournalHeader.size() && std::equal(fields.begin(), fields.end(), kJournalHeader.begin());
+}
+
+}  // namespace
+
+bool IsJournalDate(std::string_view text) {
+    int year = 0, month = 0, day = 0;
+    return text.size() == 10 && ParseDate(text, year, month, day);
+}
+
+bool ParseJournalTime(std::string_view text, std::int64_t& instant) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (!ParseDate(text, year, month, day) || text.size() < 20 || text[10] != 'T' || !Digits(text, 11, 2, hour) ||
+        text[13] != ':' || !Digits(text, 14, 2, minute) || text[16] != ':' || !Digits(text, 17, 2, second) ||
+        hour > 23 || minute > 59 || second > 60)
+        return false;
+    int offset = 0;
+    const std::string_view zone = text.substr(19);
+    if (zone == "Z") {
+        offset = 0;
+    } else {
+        int offsetHours = 0, offsetMinutes = 0;
+        if (zone.size() != 6 || (zone[0] != '+' && zone[0] != '-') || !Digits(zone, 1, 2, offsetHours) ||
+            zone[3] != ':' || !Digits(zone, 4, 2, offsetMinutes) || offsetHours > 23 || offsetMinutes > 59)
+            return false;
+        offset = (zone[0] == '-' ? -1 : 1) * (offsetHours * 3600 + offsetMinutes * 60);
+    }
+    instant = DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second - offset;
+    return true;
+}
+
+void ReadJournalBytes(std::string_view bytes, const std::string& fileName, JournalReading& reading) {
+    const int file = static_cast<int>(reading.files.size());
+    reading.files.push_back(fileName);
+    std::size_t pos = 0;
+    int lineNumber = 1;
+    while (pos < bytes.size()) {
+        CsvLine line = ReadCsvLine(bytes, pos, lineNumber);
+        // The mark begins the file; a file pasted onto another brings its own along.
+        if (line.fields[0].starts_with(kByteOrderMark)) line.fields[0].erase(0, kByteOrderMark.size());
+        if (!line.complete) {
+            reading.skipped.push_back({file, line.firstLine,
+                                       "последняя строка оборвана (нет конца строки): запись прервана сбоем "
+                                       "или переполнением диска"});
+            break;
+        }
+        if (line.fields.size() == 1 && line.fields[0].empty()) continue;
+        if (IsHeader(line.fields)) continue;
+        if (line.stray) {
+            reading.skipped.push_back({file, line.firstLine, "кавычка внутри поля или текст после кавычки"});
+            continue;
+        }
+        if (line.fields.size() != kJournalColumnCount) {
+            reading.skipped.push_back({file, line.firstLine,
+                                       "в строке " + std::to_string(line.fields.size()) + " полей, а не " +
+                                           std::to_string(kJournalColumnCount)});
+            continue;
+        }
+        JournalRecord record;
+        record.file = file;
+        record.line = line.firstLine;
+        std::string reason = MakeRecord(line.fields, record);
+        if (!reason.empty()) {
+            reading.skipped.push_back({file, line.firstLine, std::move(reason)});
+            continue;
+        }
+        reading.records.push_back(std::move(record));
+    }
+}
+
+bool ReadJournalFolder(const std::string& folder, JournalReading& reading, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code code;
+    if (!fs::is_directory(folder, code)) {
+        error = fs::exists(folder, code) ? "это не папка" : "папки нет";
+        return false;
+    }
+    std::vector<fs::path> names;
+    fs::directory_iterator entries(folder, code);
+    if (code) {
+        error = "папка не читается: " + code.message();
+        return false;
+    }
+    for (const fs::directory_entry& entry : entries) {
+        std::string extension = entry.path().extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+        if (extension == ".csv") names.push_back(entry.path());
+    }
+    std::sort(names.begin(), names.end());
+    for (const fs::path& name : names) {
+        // Only regular files: a FIFO or a device named .csv would wait for ever or never end.
+        if (!fs::is_regular_file(name, code)) {
+            reading.files.push_back(name.string());
+            reading.skipped.push_back({static_cast<int>(reading.files.size()) - 1, 0, "не обычный файл"});
+            continue;
+        }
+        std::ifstream in(name, std::ios::binary);
+        std::string bytes;
+        if (in.is_open()) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in.is_open() || in.bad()) {
+            reading.files.push_back(name.string());
+            reading.skipped.push_back({static_cast<int>(reading.files.size()) - 1, 0,
+                                       in.is_open() ? "файл не читается" : "файл не открывается"});
+            continue;
+        }
+        ReadJournalBytes(bytes, name.string(), reading);
+    }
+    return true;
+}

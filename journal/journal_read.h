@@ -1,0 +1,72 @@
+// The class journal read back for the teacher's report: the records of one journal file
+// (UTF-8 with a byte-order mark, ";" between fields, CR LF, RFC 4180 quoting, a header line),
+// and the lines that could not be read, each named with its reason. Never fatal: a bad line
+// is skipped and the rest is read.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr int kJournalColumnCount = 16;
+
+// The header line's texts, in the order of the columns.
+inline constexpr std::array<std::string_view, kJournalColumnCount> kJournalHeader{
+    "Дата и время", "Компьютер", "Класс", "Ученик", "Тест", "Название теста", "Завершён", "Вопросы",
+    "Ответы", "Верно", "Верных", "Неверных", "Процент", "Оценка", "Секунд", "Версия"};
+
+// One attempt at a test, as a line of the journal holds it (texts in UTF-8).
+struct JournalRecord {
+    std::string dateTime;        // as written: 2026-12-21T10:05:31+03:00
+    std::int64_t instant = 0;    // the same moment in seconds since 1970-01-01 UTC, for ordering
+    std::string machine;
+    std::string className;       // may be empty
+    std::string pupil;
+    int test = 0;                // 1 or 2
+    std::string testTitle;
+    bool finished = false;
+    std::vector<int> questions;  // the question numbers asked, in order (1-based in the test file)
+    std::vector<int> answers;    // the option chosen for each, 1..5, 0 for none
+    std::string verdicts;        // '+' or '-' for each
+    int right = 0;
+    int wrong = 0;
+    int percent = 0;
+    int mark = 0;                // 2..5; 0 for a test not finished
+    int seconds = 0;
+    std::string version;
+    int file = 0;                // index of the file it was read from (JournalReading::files)
+    int line = 0;                // line of that file where it starts, from 1
+};
+
+// A line of a journal file that was not taken into the report.
+struct JournalSkip {
+    int file = 0;
+    int line = 0;
+    std::string reason;  // in Russian, for the teacher
+};
+
+// Everything read from the journal folder's files, in the order they were read.
+struct JournalReading {
+    std::vector<std::string> files;  // as named to the teacher
+    std::vector<JournalRecord> records;
+    std::vector<JournalSkip> skipped;
+};
+
+// Reads the records of one journal file's bytes into reading, under the name given; the
+// header line (anywhere) is passed over, an empty line too. A last line without its line end
+// (the program or the machine stopped while it was written) is skipped and named.
+void ReadJournalBytes(std::string_view bytes, const std::string& fileName, JournalReading& reading);
+
+// Reads every file whose name ends in ".csv" (in any case) in the folder, in the order of
+// their names; a file that cannot be read is named in skipped with line 0. False, with the
+// reason, when the folder itself cannot be read.
+bool ReadJournalFolder(const std::string& folder, JournalReading& reading, std::string& error);
+
+// Seconds since 1970-01-01 UTC of an ISO 8601 local time with its UTC offset
+// ("2026-12-21T10:05:31+03:00"; "Z" for UTC); false when it is not one.
+bool ParseJournalTime(std::string_view text, std::int64_t& instant);
+
+// True for a calendar date written YYYY-MM-DD.
+bool IsJournalDate(std::string_view text);

@@ -1,0 +1,184 @@
+// The class journal read back: records field by field, the lines that cannot be taken named
+// with their line and reason while the rest is read, a last line cut short, the times.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/journal_lines.h"
+#include "common/temp_folder.h"
+#include "journal/journal_read.h"
+
+namespace {
+
+JournalReading Read(const std::string& bytes) {
+    JournalReading reading;
+    ReadJournalBytes(bytes, "pc1.csv", reading);
+    return reading;
+}
+
+TEST(JournalRead, ARecordComesBackFieldByField) {
+    Attempt a;
+    a.pupil = "Петрова; \"Аня\"";  // quoted, with a doubled quote
+    a.className = "";
+    a.title = "Тела\r\nвращения";  // a line end inside a quoted field
+    a.test = "2";
+    a.finished = false;
+    a.questions = "17 3 5";
+    a.answers = "4 0 0";
+    a.verdicts = "- - -";
+    const JournalReading reading = Read(JournalStart() + a.Line() + Attempt{}.Line());
+    ASSERT_EQ(reading.records.size(), 2u);
+    EXPECT_TRUE(reading.skipped.empty());
+    const JournalRecord& r = reading.records[0];
+    EXPECT_EQ(r.dateTime, "2026-12-21T10:05:31+03:00");
+    EXPECT_EQ(r.machine, "pc1");
+    EXPECT_EQ(r.className, "");
+    EXPECT_EQ(r.pupil, "Петрова; \"Аня\"");
+    EXPECT_EQ(r.test, 2);
+    EXPECT_EQ(r.testTitle, "Тела\r\nвращения");
+    EXPECT_FALSE(r.finished);
+    EXPECT_EQ(r.questions, (std::vector<int>{17, 3, 5}));
+    EXPECT_EQ(r.answers, (std::vector<int>{4, 0, 0}));
+    EXPECT_EQ(r.verdicts, "---");
+    EXPECT_EQ(r.right, 0);
+    EXPECT_EQ(r.wrong, 1);
+    EXPECT_EQ(r.mark, 0);
+    EXPECT_EQ(r.seconds, 95);
+    EXPECT_EQ(r.version, "1.0");
+    EXPECT_EQ(r.line, 2);
+    // The quoted line end moved the next record one line down.
+    EXPECT_EQ(reading.records[1].line, 4);
+    EXPECT_EQ(reading.records[1].mark, 3);
+}
+
+// Each bad line is skipped and named; the good line after it is still read.
+TEST(JournalRead, ALineThatCannotBeTakenIsNamedAndTheRestIsRead) {
+    const auto with = [](auto change) {
+        Attempt a;
+        change(a);
+        return a.Line();
+    };
+    const struct {
+        std::string line;
+        std::string reason;
+    } cases[] = {
+        {"2026-12-21T10:05:31+03:00;pc1;10А\r\n", "в строке 3 полей, а не 16"},
+        {with([](Attempt& a) { a.time = "21.12.2026 10:05"; }), "дата и время «21.12.2026 10:05»"},
+        {with([](Attempt& a) { a.time = "2026-02-30T10:05:31+03:00"; }), "дата и время"},
+        {with([](Attempt& a) { a.pupil = ""; }), "нет имени ученика"},
+        {with([](Attempt& a) { a.test = "3"; }), "номер теста «3»"},
+        {with([](Attempt& a) { a.answers = "2 2"; }), "вопросов 3, ответов 2, отметок «Верно» 3"},
+        {with([](Attempt& a) { a.answers = "2 6 1"; }), "ответы «2 6 1»"},
+        {with([](Attempt& a) { a.questions = "1  2 3"; }), "номера вопросов"},
+        {with([](Attempt& a) { a.questions = "0 2 3"; }), "номера вопросов"},
+        {with([](Attempt& a) { a.verdicts = "+ ? -"; }), "в столбце «Верно»"},
+        {with([](Attempt& a) { a.mark = "7"; }), "оценка «7»"},
+        {Attempt{}.Line().replace(25, 5, ";\"pc1\"x;"), "текст после кавычки"},
+        {"2026-12-21T10:05:31+03:00;pc\"1;" + std::string(14, ';') + "\r\n", "кавычка внутри поля"},
+    };
+    for (const auto& c : cases) {
+        const JournalReading reading = Read(JournalStart() + c.line + Attempt{}.Line());
+        ASSERT_EQ(reading.skipped.size(), 1u) << c.line;
+        EXPECT_EQ(reading.skipped[0].line, 2) << c.line;
+        EXPECT_NE(reading.skipped[0].reason.find(c.reason), std::string::npos) << c.line << reading.skipped[0].reason;
+        ASSERT_EQ(reading.records.size(), 1u) << c.line;
+        EXPECT_EQ(reading.records[0].pupil, "Иванов Иван") << c.line;
+    }
+}
+
+TEST(JournalRead, AFinishedTestWithoutAMarkIsSkipped) {
+    std::string line = Attempt{}.Line();
+    line.replace(line.find(";3;95;"), 6, ";;95;");
+    const JournalReading reading = Read(line);
+    ASSERT_EQ(reading.skipped.size(), 1u);
+    EXPECT_EQ(reading.skipped[0].reason, "у завершённого теста нет оценки");
+}
+
+// A crash or a full disk leaves the last line without its line end: it is skipped and named.
+TEST(JournalRead, ALastLineCutShortIsSkippedAndNamed) {
+    const std::string whole = JournalStart() + Attempt{}.Line() + Attempt{}.Line();
+    std::string quoted = Attempt{}.Line();
+    quoted.replace(quoted.find("Иванов"), 0, "\"");  // the name's quote never closed
+    const std::string tails[] = {
+        Attempt{}.Line().substr(0, 40),                     // cut in the middle
+        Attempt{}.Line().substr(0, Attempt{}.Line().size() - 1),  // CR written, LF not
+        quoted,
+        std::string(300, '\0'),                             // the file's end allocated, never written
+    };
+    for (const std::string& tail : tails) {
+        const JournalReading reading = Read(whole + tail);
+        EXPECT_EQ(reading.records.size(), 2u);
+        ASSERT_EQ(reading.skipped.size(), 1u);
+        EXPECT_EQ(reading.skipped[0].line, 4);
+        EXPECT_NE(reading.skipped[0].reason.find("оборвана"), std::string::npos);
+    }
+}
+
+TEST(JournalRead, LineEndsAndHeadersAsOtherProgramsLeaveThem) {
+    std::string lfOnly = Attempt{}.Line();
+    lfOnly.erase(lfOnly.size() - 2, 1);
+    const struct {
+        std::string bytes;
+        std::size_t records;
+    } cases[] = {
+        {"", 0},
+        {JournalStart(), 0},
+        {lfOnly + lfOnly, 2},                                              // saved with LF line ends
+        {Attempt{}.Line() + "\r\n" + Attempt{}.Line(), 2},                 // an empty line between
+        {JournalStart() + Attempt{}.Line() + JournalStart() + Attempt{}.Line(), 2},  // two files pasted together
+    };
+    for (const auto& c : cases) {
+        const JournalReading reading = Read(c.bytes);
+        EXPECT_EQ(reading.records.size(), c.records) << c.bytes;
+        EXPECT_TRUE(reading.skipped.empty()) << c.bytes << reading.skipped[0].reason;
+    }
+}
+
+TEST(JournalRead, TimesWithTheirOffsetsAreOneScale) {
+    std::int64_t moscow = 0, utc = 0, west = 0, epoch = 1;
+    ASSERT_TRUE(ParseJournalTime("2026-12-21T10:05:31+03:00", moscow));
+    ASSERT_TRUE(ParseJournalTime("2026-12-21T07:05:31Z", utc));
+    ASSERT_TRUE(ParseJournalTime("2026-12-20T23:35:31-07:30", west));
+    ASSERT_TRUE(ParseJournalTime("1970-01-01T00:00:00+00:00", epoch));
+    EXPECT_EQ(moscow, utc);
+    EXPECT_EQ(west, utc);
+    EXPECT_EQ(epoch, 0);
+    std::int64_t leap = 0, march = 0;
+    ASSERT_TRUE(ParseJournalTime("2028-02-29T00:00:00Z", leap));
+    ASSERT_TRUE(ParseJournalTime("2028-03-01T00:00:00Z", march));
+    EXPECT_EQ(march - leap, 86400);
+    std::int64_t any = 0;
+    for (const char* bad : {"2026-12-21T10:05:31", "2026-13-01T10:05:31Z", "2027-02-29T10:05:31Z",
+                            "2026-12-21 10:05:31+03:00", "2026-12-21T24:00:00Z", "2026-12-21T10:05:31+3:00",
+                            "2026-12-21T10:05:31+03:00 "})
+        EXPECT_FALSE(ParseJournalTime(bad, any)) << bad;
+    EXPECT_TRUE(IsJournalDate("2026-12-01"));
+    for (const char* bad : {"2026-12-1", "2026-11-31", "01.12.2026", "2026-12-01T00:00"})
+        EXPECT_FALSE(IsJournalDate(bad)) << bad;
+}
+
+TEST(JournalRead, EveryCsvFileOfTheFolderInTheOrderOfTheirNames) {
+    TempFolder folder;
+    folder.Write("pc2.csv", JournalStart() + Attempt{.machine = "pc2"}.Line());
+    folder.Write("PC1.CSV", JournalStart() + Attempt{.machine = "PC1"}.Line());
+    folder.Write("notes.txt", Attempt{.machine = "notes"}.Line());
+    std::filesystem::create_directory(folder.Path() / "old.csv");
+    JournalReading reading;
+    std::string error;
+    ASSERT_TRUE(ReadJournalFolder(folder.Path().string(), reading, error)) << error;
+    ASSERT_EQ(reading.records.size(), 2u);
+    EXPECT_EQ(reading.records[0].machine, "PC1");
+    EXPECT_EQ(reading.records[1].machine, "pc2");
+    EXPECT_EQ(reading.files[static_cast<std::size_t>(reading.records[1].file)], (folder.Path() / "pc2.csv").string());
+    ASSERT_EQ(reading.skipped.size(), 1u);
+    EXPECT_EQ(reading.files[static_cast<std::size_t>(reading.skipped[0].file)], (folder.Path() / "old.csv").string());
+    EXPECT_EQ(reading.skipped[0].reason, "не обычный файл");
+
+    JournalReading none;
+    EXPECT_FALSE(ReadJournalFolder((folder.Path() / "missing").string(), none, error));
+    EXPECT_EQ(error, "папки нет");
+    EXPECT_FALSE(ReadJournalFolder((folder.Path() / "pc2.csv").string(), none, error));
+    EXPECT_EQ(error, "это не папка");
+}
+
+}  // namespace
