@@ -163,7 +163,7 @@ TEST(LessonE2E, TheWorkedSolutionAndTheAttemptsKeptForTheRun) {
     program.WaitForShot("page 3 still exhausted", page3Exhausted);
     program.Keys({"Right"});
     program.WaitForShot("page 4, right", [](const Screenshot& shot) {
-        return ShowsVerdict(shot) && RedRightOf(shot, kExerciseLeft + 7 * 25 + 1) > 0;
+        return ShowsVerdict(shot) && GreenRightOf(shot, kExerciseLeft + 7 * 25 + 1) > 0;
     });
     program.Keys({"Left", "Return", "a", "F1"});
     const Screenshot still = program.WaitForShot("page 3 after Right, Left and Enter", ShowsHelp);
