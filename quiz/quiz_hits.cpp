@@ -2,12 +2,16 @@
 #include <cstdlib>
 
 #include "app/app_state.h"
+#include "journal/journal.h"
 #include "platform/keys.h"
 #include "quiz/question_file.h"
 #include "quiz/quiz_layout.h"
 #include "quiz/quiz_question.h"
 
 HitTable TestHitAreas() {
+    // The pupil's name is typed before the first question: a click would hand its keys to the
+    // name field.
+    if (journal.naming) return {};
     if (app.testFinished) return {HitArea({0, 0, 640, 480}, {kKeyEscape})};
     if (!testFileFault.Empty()) return {};
     HitTable table;

@@ -2,6 +2,7 @@
 // question on screen and notes it in the run's record, then loads the next one; after the
 // last of the run, or on Escape, the results.
 #include "app/app_state.h"
+#include "journal/journal.h"
 #include "platform/keys.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
@@ -22,6 +23,7 @@ void AnswerQuestion() {
         LoadTestQuestion();
     } else {
         app.testFinished = true;
+        RecordTestRun();
     }
 }
 
@@ -45,22 +47,31 @@ void UnreadableTestKey(int key) {
 void AnsweringKey(int key) {
     switch (key) {
     case kKeyEnter: AnswerQuestion(); break;
-    case kKeyEscape: app.testFinished = true; break;
+    case kKeyEscape:
+        app.testFinished = true;
+        RecordTestRun();  // as not finished, with the answers given
+        break;
     case kKeyUp: app.selectedOption = app.selectedOption == 1 ? kOptionCount : app.selectedOption - 1; break;
     case kKeyDown: app.selectedOption = app.selectedOption == kOptionCount ? 1 : app.selectedOption + 1; break;
     default: break;
     }
 }
 
-// testFinished stays true until the next run starts.
+// testFinished stays true until the next run starts. Enter tries a record not written again.
 void ResultsKey(int key) {
-    if (key == kKeyEscape) LeaveTestRun();
+    if (key == kKeyEnter) RetryRecord();
+    if (key == kKeyEscape) {
+        DropRecord();
+        LeaveTestRun();
+    }
 }
 
 }  // namespace
 
 void TestKey(int key) {
-    if (!testFileFault.Empty() && !app.testFinished)
+    if (journal.naming)
+        NameKey(key);
+    else if (!testFileFault.Empty() && !app.testFinished)
         UnreadableTestKey(key);
     else if (app.testFinished)
         ResultsKey(key);

@@ -14,5 +14,6 @@ constexpr OverlayRect OptionBandRect(int option) {
 
 // The clicks of the test screen: an option's band chooses it and the band of the chosen one
 // answers; the results window, once shown, closes with a click anywhere, as Escape closes it.
-// A test file that could not be read offers nothing to click: Escape goes back.
+// A test file that could not be read offers nothing to click: Escape goes back; nor does the
+// field of the pupil's name.
 HitTable TestHitAreas();

@@ -18,6 +18,8 @@
 #include "platform/keyboard_layout.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
+#include "journal/journal.h"
+#include "journal/settings.h"
 #include "render/kept_layer.h"
 
 namespace {
@@ -74,13 +76,18 @@ struct GlobalRecord {
 
 // Every global record of the program but the catalogue's textures (render/textures.h), which
 // live for the whole run.
-constexpr std::array<GlobalRecord, 12> kGlobalRecords{{
+constexpr std::array<GlobalRecord, 14> kGlobalRecords{{
     {"lesson", RestartLesson},
     {"testQuestion", [] { testQuestion = Question{}; }},
     {"testFileFault", [] { testFileFault.Clear(); }},
     {"testRun", [] { testRun = TestRun{}; }},
     {"testDrawRule", [] { testDrawRule = DrawRule{}; }},
     {"runSeeds", [] { runSeeds = RunSeeds{}; }},
+    {"settings", [] { settings = Settings{}; }},
+    {"journal", [] {
+         journal = JournalState{};
+         journal.machine = MachineName();
+     }},
     {"keyboardLayout", [] { keyboardLayout = KeyboardLayoutState{}; }},
     {"keptLayersEnabled", [] { keptLayersEnabled = true; }},
     {"keptLayersByBlit", [] { keptLayersByBlit = true; }},

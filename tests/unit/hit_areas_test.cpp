@@ -9,6 +9,7 @@
 
 #include "app/app_state.h"
 #include "app/dispatch.h"
+#include "journal/journal.h"
 #include "lessons/lesson_layout.h"
 #include "lessons/lesson_state.h"
 #include "menu/menu.h"
@@ -42,6 +43,7 @@ protected:
         InitState();
         lesson = LessonState{};
         testFileFault.Clear();
+        journal.naming = false;
         endProcessInterceptor = [](int) {};
     }
     void TearDown() override { endProcessInterceptor = nullptr; }
@@ -184,6 +186,9 @@ TEST_F(HitAreasTest, TestOptionsAreChosenThenAnsweredAndTheResultsClose) {
     ExpectKeys(TestHitAreas(), {"beside the results window", 10.0f, band(5), {kKeyEscape}});
 
     app.testFinished = false;
+    journal.naming = true;
+    ExpectKeys(TestHitAreas(), {"an option's place while the name is typed", 320.0f, band(1), {}});
+    journal.naming = false;
     testFileFault.Assign("geometry\\test_2.VLM");
     ExpectKeys(TestHitAreas(), {"an option's place, no file", 320.0f, band(1), {}});
 }
