@@ -29,6 +29,8 @@ public:
     XServer& operator=(const XServer&) = delete;
 
     const std::string& Display() const { return display_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
 
     // Runs an X client (xdotool, import) on this display; its exit status and standard output.
     struct Result {
@@ -40,6 +42,8 @@ public:
 private:
     pid_t pid_ = -1;
     std::string display_;
+    int width_ = 0;
+    int height_ = 0;
 };
 
 // Variables set in the program's environment on top of the test's own.
@@ -76,6 +80,9 @@ public:
     // last drag left it, window pixel (x, y). Waits for the pointer there, so that the moves a
     // test sends next come after the program's own move and are not undone by it.
     void PressInViewer(int x, int y, std::source_location where = std::source_location::current());
+    // A click of the left button at an overlay point of the full-screen window (its 640 x 480
+    // units over the server's screen).
+    void Click(double overlayX, double overlayY);
     bool Running();
     // The exit status, or nothing when the program still runs after the time-out.
     std::optional<int> WaitForExit(int timeoutMs = 10000);
