@@ -20,6 +20,7 @@
 #include "quiz/quiz_run.h"
 #include "journal/journal.h"
 #include "journal/settings.h"
+#include "render/gl_capabilities.h"
 #include "render/kept_layer.h"
 
 namespace {
@@ -76,7 +77,7 @@ struct GlobalRecord {
 
 // Every global record of the program but the catalogue's textures (render/textures.h), which
 // live for the whole run.
-constexpr std::array<GlobalRecord, 14> kGlobalRecords{{
+constexpr std::array<GlobalRecord, 15> kGlobalRecords{{
     {"lesson", RestartLesson},
     {"testQuestion", [] { testQuestion = Question{}; }},
     {"testFileFault", [] { testFileFault.Clear(); }},
@@ -91,6 +92,12 @@ constexpr std::array<GlobalRecord, 14> kGlobalRecords{{
     {"keyboardLayout", [] { keyboardLayout = KeyboardLayoutState{}; }},
     {"keptLayersEnabled", [] { keptLayersEnabled = true; }},
     {"keptLayersByBlit", [] { keptLayersByBlit = true; }},
+    // As the window's GL answers (a test may have narrowed it), with the layer path chosen
+    // from it forgotten.
+    {"glCapabilities", [] {
+         if (started) ReadGlCapabilities();
+         ForgetKeptLayer();
+     }},
     // With the frame the window shows, which the restart leaves unknown.
     {"undrawnRepeatsEnabled", [] {
          undrawnRepeatsEnabled = true;
