@@ -31,6 +31,8 @@ public:
     const std::string& Display() const { return display_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
+    // Ends the server now, as when the X server goes away under its clients.
+    void Stop();
 
     // Runs an X client (xdotool, import) on this display; its exit status and standard output.
     struct Result {
@@ -84,6 +86,9 @@ public:
     // units over the server's screen).
     void Click(double overlayX, double overlayY);
     bool Running();
+    pid_t Pid() const { return pid_; }
+    // Seconds of CPU the program has used so far (user and system), from /proc.
+    double CpuSeconds() const;
     // The exit status, or nothing when the program still runs after the time-out.
     std::optional<int> WaitForExit(int timeoutMs = 10000);
     std::string StandardError() const;
