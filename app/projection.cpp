@@ -5,11 +5,8 @@
 #include <GL/glu.h>
 
 namespace {
-constexpr double kFieldOfView = 45.0;  // degrees, vertical
-constexpr double kLayoutAspect = 4.0 / 3.0;  // the overlay's shape, 640 x 480 units
 constexpr double kNear = 0.1;
 constexpr double kFar = 100.0;
-constexpr float kEyeDistance = 10.0f;
 }  // namespace
 
 namespace {

@@ -6,6 +6,13 @@
 inline constexpr double kOverlayWidth = 640.0;   // overlay units
 inline constexpr double kOverlayHeight = 480.0;  // overlay units
 
+// The perspective: the vertical field and the eye's distance from the origin of the screens' 3D
+// drawing, which stands on the view axis in front of the eye; the layout's own shape, 4/3, for
+// the drawings that fill a place of the layout.
+inline constexpr double kFieldOfView = 45.0;        // degrees, vertical
+inline constexpr double kLayoutAspect = 4.0 / 3.0;  // the overlay's shape, 640 x 480 units
+inline constexpr float kEyeDistance = 10.0f;        // units
+
 // true: the 3D perspective (45 degrees, the window's own aspect, eye 10 units back), lighting
 // and depth test on: a sphere is round on every screen, and a solid's size follows the
 // window's height. false: the 640 x 480 overlay, origin bottom left, lighting and depth test

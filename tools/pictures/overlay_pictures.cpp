@@ -46,10 +46,11 @@ void DrawHelpStrip1(cairo_t* cr) {
     SetColour(cr, kGold);
     SetFont(cr, Face::SansBold, 12);
     DrawText(cr, 6, kRowH / 2 + 4.4, "Клавиши");
-    // The viewer's own keys, small at the right: the drag and the net, the cutting plane; its
-    // return to the centre and the choice of a regular polyhedron beside "3D-модель".
+    // Small at the right: the mouse (a click on whatever is drawn as a button, the drag that
+    // turns a solid) and the net, the cutting plane; its return to the centre and the choice of
+    // a regular polyhedron beside "3D-модель".
     SetColour(cr, Bytes(170, 195, 255));
-    DrawTextFit(cr, Face::Sans, 8.4, kStripW - 6, kRowH / 2 - 2, 110, "мышь — вращать, N — развёртка",
+    DrawTextFit(cr, Face::Sans, 8.4, kStripW - 6, kRowH / 2 - 2, 110, "мышь — щелчок и вращение, N — развёртка",
                 Align::Right);
     DrawTextFit(cr, Face::Sans, 8.4, kStripW - 6, kRowH / 2 + 8, 110, "PgUp PgDn, колесо — сечение",
                 Align::Right);
