@@ -38,10 +38,6 @@ void SetPerspective(double aspect) {
 
 }  // namespace
 
-double WindowAspect(int width, int height) {
-    return width > 0 && height > 0 ? static_cast<double>(width) / height : kLayoutAspect;
-}
-
 void SetStretchedPerspective() {
     SetPerspective(kLayoutAspect);
     lastView = View::Stretched;

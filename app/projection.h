@@ -28,7 +28,9 @@ void SetStretchedPerspective();
 void ReapplyProjection();
 
 // The aspect of a window of the size given, width over height; 4/3 for an empty one.
-double WindowAspect(int width, int height);
+constexpr double WindowAspect(int width, int height) {
+    return width > 0 && height > 0 ? static_cast<double>(width) / height : kLayoutAspect;
+}
 
 // Ambient reflectance of the front material; values above 1 pass unclamped.
 void SetMaterialColor(float red, float green, float blue);

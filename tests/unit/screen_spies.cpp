@@ -39,7 +39,7 @@ void ViewerKey(int key) { Record("ViewerKey", key); }
 void TestKey(int key) { Record("TestKey", key); }
 void ViewerMouse(int button, int, int, int) { Record("ViewerMouse", button); }
 
-HitTable MenuHitAreas() { return spyHitTable; }
+HitTable MenuHitAreas(double) { return spyHitTable; }
 HitTable LessonHitAreas() { return spyHitTable; }
 HitTable TestHitAreas() { return spyHitTable; }
 HitTable ViewerHitAreas() { return spyHitTable; }
