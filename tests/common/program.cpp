@@ -17,6 +17,7 @@
 #include "lessons/lesson_state.h"
 #include "platform/keyboard_layout.h"
 #include "quiz/quiz_question.h"
+#include "quiz/test_review.h"
 #include "quiz/quiz_run.h"
 #include "render/kept_layer.h"
 
@@ -74,10 +75,11 @@ struct GlobalRecord {
 
 // Every global record of the program but the catalogue's textures (render/textures.h), which
 // live for the whole run.
-constexpr std::array<GlobalRecord, 12> kGlobalRecords{{
+constexpr std::array<GlobalRecord, 13> kGlobalRecords{{
     {"lesson", RestartLesson},
     {"testQuestion", [] { testQuestion = Question{}; }},
     {"testFileFault", [] { testFileFault.Clear(); }},
+    {"testReview", [] { testReview = TestReview{}; }},
     {"testRun", [] { testRun = TestRun{}; }},
     {"testDrawRule", [] { testDrawRule = DrawRule{}; }},
     {"runSeeds", [] { runSeeds = RunSeeds{}; }},
