@@ -7,7 +7,7 @@
 #   -t SECONDS   run each fuzzer this long instead of a number of executions
 #   -j JOBS      processes per fuzzer (default 1)
 #   -o CRASHDIR  where failing inputs go (default build-fuzz/fuzz/crashes-long)
-#   FUZZER       page_file question_file text_layout picture (default all four)
+#   FUZZER       page_file question_file text_layout picture journal_read (default all five)
 #
 # Builds the fuzz preset first. Each fuzzer runs in libFuzzer's fork mode: its processes share
 # one corpus, and an input that fails is written to CRASHDIR and the run goes on, so that one
@@ -34,7 +34,7 @@ while getopts "r:t:j:o:" option; do
 done
 shift $((OPTIND - 1))
 fuzzers=("$@")
-[ ${#fuzzers[@]} -gt 0 ] || fuzzers=(page_file question_file text_layout picture)
+[ ${#fuzzers[@]} -gt 0 ] || fuzzers=(page_file question_file text_layout picture journal_read)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j 4

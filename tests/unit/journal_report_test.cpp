@@ -109,15 +109,16 @@ Attempt Answers(std::string questions, std::string answers, std::string verdicts
 
 TEST(JournalReport, QuestionsWrongSharesAndTheWrongOptionChosenMost) {
     // Question 7 (right option 2): answered wrong with 3, 3, 1, right once, unanswered once.
-    // Question 4: answered wrong with 5 and with 1, a tie. Question 9: never answered.
+    // Question 4: answered wrong with 5 and with 1, a tie. Question 8: answered right.
+    // Question 2: never answered, so last, after the one nobody got wrong.
     const ClassReport report = Report({
         Answers("7 4", "3 5", "- -"),
         Answers("7 4", "3 1", "- -"),
         Answers("4 7", "2 1", "+ -"),
         Answers("7 4", "2 2", "+ +"),
-        Answers("7 9", "0 0", "- -"),
+        Answers("7 2 8", "0 0 1", "- - +"),
     });
-    ASSERT_EQ(report.questions.size(), 3u);
+    ASSERT_EQ(report.questions.size(), 4u);
     const QuestionResult& first = report.questions[0];
     EXPECT_EQ(first.number, 7);
     EXPECT_EQ(first.asked, 5);
@@ -135,8 +136,10 @@ TEST(JournalReport, QuestionsWrongSharesAndTheWrongOptionChosenMost) {
     // 2 of 3 is 67 %, 1 of 6 is 17 %: to the nearest whole.
     EXPECT_EQ((QuestionResult{.answered = 3, .wrong = 2}).WrongPercent(), 67);
     EXPECT_EQ((QuestionResult{.answered = 6, .wrong = 1}).WrongPercent(), 17);
-    const QuestionResult& never = report.questions[2];
-    EXPECT_EQ(never.number, 9);
+    EXPECT_EQ(report.questions[2].number, 8);
+    EXPECT_EQ(report.questions[2].wrong, 0);
+    const QuestionResult& never = report.questions[3];
+    EXPECT_EQ(never.number, 2);
     EXPECT_EQ(never.answered, 0);
     EXPECT_EQ(never.commonWrongOption, 0);
 }

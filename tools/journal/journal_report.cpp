@@ -115,6 +115,8 @@ ClassReport MakeReport(const JournalReading& reading, const ReportFilter& filter
     // Most often wrong first: wrong per answered compared without rounding (a/b > c/d as a*d > c*b).
     std::sort(report.questions.begin(), report.questions.end(), [](const QuestionResult& a, const QuestionResult& b) {
         if (a.test != b.test) return a.test < b.test;
+        // A question nobody answered says nothing of its topic: after those that were answered.
+        if ((a.answered == 0) != (b.answered == 0)) return b.answered == 0;
         const long long left = static_cast<long long>(a.wrong) * std::max(b.answered, 1);
         const long long right = static_cast<long long>(b.wrong) * std::max(a.answered, 1);
         if (left != right) return left > right;

@@ -53,7 +53,8 @@ struct ClassReport {
     int recordsRead = 0;    // records in the files
     int recordsTaken = 0;   // of them that pass the filter
     std::vector<PupilResult> pupils;        // by test, then by name, then by class
-    std::vector<QuestionResult> questions;  // by test, then the most often wrong first, then by number
+    std::vector<QuestionResult> questions;  // by test, the most often wrong first, then by number;
+                                            // those never answered last
     std::array<TestMarks, kJournalTestCount + 1> tests;  // [1..2]
     std::string firstTime, lastTime;        // the earliest and the latest record taken, as written
 };
