@@ -7,6 +7,7 @@
 #include "app/dispatch.h"
 #include "app/frame_loop.h"
 #include "app/gl_setup.h"
+#include "journal/journal.h"
 #include "platform/console.h"
 #include "platform/data_file.h"
 #include "platform/display.h"
@@ -43,6 +44,7 @@ void Startup(int argc, char** argv) {
     glutTimerFunc(kCaretPeriodMs, OnCaretTimer, 0);
 
     const bool dataFolders = DataFoldersPresent();
+    LoadSettings();
     PrepareDrawing();
     app.dataFoldersMissing = !dataFolders;
     // Only now: the catalogue's pictures, decoded one after another at start-up, reuse the

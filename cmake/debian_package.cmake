@@ -55,6 +55,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "fonts-liberation2, fonts-urw-base35, fonts-dejavu-core, libgl1-mesa-dri")
 set(CPACK_DEBIAN_TEACHERS_PACKAGE_DEPENDS "vellomir (= ${PROJECT_VERSION})")
 
+# /etc/vellomir/settings.ini is the pupil's package's configuration file: an upgrade keeps a
+# teacher's changes (dpkg asks when the shipped file changed too), and removal without purge
+# leaves it.
+file(WRITE ${CMAKE_BINARY_DIR}/debian/program/conffiles "/etc/vellomir/settings.ini\n")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/debian/program/conffiles)
+
 # Installed under /usr. The DEB generator runs the install rules with DESTDIR set to its staging
 # folder and CMAKE_INSTALL_PREFIX to this prefix, so the menu entry, written at install time,
 # names /usr/bin/vellomir and not the staging folder.

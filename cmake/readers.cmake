@@ -1,7 +1,8 @@
 # vellomir_readers: the readers of the program's files, without GL, GLUT or X: data paths and
 # data files, the picture decoder and its checks, page files, question files and the text
-# layout. The program's library links it, and so do vellomir-check, the fuzzers and the unit
-# tests, each built with its own compile options (the fuzz build includes this file too).
+# layout; the test draw and score, the settings file, and the journal's records and its file.
+# The program's library links it, and so do vellomir-check, the fuzzers and the unit tests,
+# each built with its own compile options (the fuzz build includes this file too).
 # VELLOMIR_PLATFORM names the folder of this system's side of the platform services.
 if(NOT VELLOMIR_PLATFORM)
     set(VELLOMIR_PLATFORM linux)
@@ -15,6 +16,12 @@ add_library(vellomir_readers STATIC
     ${PROJECT_SOURCE_DIR}/platform/picture.cpp
     ${PROJECT_SOURCE_DIR}/platform/picture_format.cpp
     ${PROJECT_SOURCE_DIR}/quiz/question_file.cpp
+    ${PROJECT_SOURCE_DIR}/quiz/test_draw.cpp
+    ${PROJECT_SOURCE_DIR}/quiz/test_score.cpp
+    ${PROJECT_SOURCE_DIR}/journal/journal_record.cpp
+    ${PROJECT_SOURCE_DIR}/journal/settings.cpp
+    ${PROJECT_SOURCE_DIR}/platform/journal_fault.cpp
+    ${PROJECT_SOURCE_DIR}/platform/${VELLOMIR_PLATFORM}/journal_file.cpp
     ${PROJECT_SOURCE_DIR}/render/text_layout.cpp
 )
 target_include_directories(vellomir_readers PUBLIC ${PROJECT_SOURCE_DIR})

@@ -7,7 +7,7 @@
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_table.h"
 #include "platform/keys.h"
-#include "quiz/quiz_run.h"
+#include "journal/journal.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void LessonKey(int key) {
     case kKeyLatinSmallQ:
     case kKeyCyrillicCapitalShortI:
     case kKeyCyrillicSmallShortI:
-        if (!app.lessonOpen) StartTestRun();
+        if (!app.lessonOpen) BeginTest();
         break;
     case kKeyLeft: LessonNavigate(NavLeft); break;
     case kKeyUp: LessonNavigate(NavUp); break;

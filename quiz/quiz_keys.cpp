@@ -2,6 +2,7 @@
 // question on screen and notes it in the run's record, then loads the next one; after the
 // last of the run, or on Escape, the results, and from them with F2 the run's review.
 #include "app/app_state.h"
+#include "journal/journal.h"
 #include "platform/field_keys.h"
 #include "platform/keys.h"
 #include "quiz/quiz_question.h"
@@ -24,6 +25,7 @@ void AnswerQuestion() {
         LoadTestQuestion();
     } else {
         app.testFinished = true;
+        RecordTestRun();
     }
 }
 
@@ -47,15 +49,18 @@ void UnreadableTestKey(int key) {
 void AnsweringKey(int key) {
     switch (key) {
     case kKeyEnter: AnswerQuestion(); break;
-    case kKeyEscape: app.testFinished = true; break;
+    case kKeyEscape:
+        app.testFinished = true;
+        RecordTestRun();  // as not finished, with the answers given
+        break;
     case kKeyUp: app.selectedOption = app.selectedOption == 1 ? kOptionCount : app.selectedOption - 1; break;
     case kKeyDown: app.selectedOption = app.selectedOption == kOptionCount ? 1 : app.selectedOption + 1; break;
     default: break;
     }
 }
 
-// testFinished stays true until the next run starts. F2 opens the review of the run, which
-// goes back to the results.
+// testFinished stays true until the next run starts. Enter tries a record not written again;
+// F2 opens the review of the run, which goes back to the results.
 void ResultsKey(int key) {
     if (testReview.shown) {
         TestReviewKey(key);
@@ -65,13 +70,19 @@ void ResultsKey(int key) {
         OpenTestReview();
         return;
     }
-    if (key == kKeyEscape) LeaveTestRun();
+    if (key == kKeyEnter) RetryRecord();
+    if (key == kKeyEscape) {
+        DropRecord();
+        LeaveTestRun();
+    }
 }
 
 }  // namespace
 
 void TestKey(int key) {
-    if (!testFileFault.Empty() && !app.testFinished)
+    if (journal.naming)
+        NameKey(key);
+    else if (!testFileFault.Empty() && !app.testFinished)
         UnreadableTestKey(key);
     else if (app.testFinished)
         ResultsKey(key);

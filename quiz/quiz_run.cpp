@@ -2,7 +2,6 @@
 #include "quiz/quiz_run.h"
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -108,20 +107,6 @@ bool IsRightAnswer(std::string_view chosen, std::string_view rightAnswer) {
 
 int HeaderShift(int questionNumber) {
     return kHeaderDigitWidth * (static_cast<int>(std::to_string(questionNumber).size()) - 1);
-}
-
-int TestPercent(int correctCount, int asked) {
-    if (asked < 1) return 0;
-    return static_cast<int>(std::lround(static_cast<double>(correctCount) / asked * 100.0));
-}
-
-// Exactly 80 % (eight of ten) falls between the ranges of 3 (below 80) and 4 (above 80): it
-// earns 4, the mark of the range it opens.
-int MarkOf(int percent) {
-    if (percent > 90) return 5;
-    if (percent >= 80) return 4;
-    if (percent > 40) return 3;
-    return 2;
 }
 
 std::string_view MarkLine(int percent) {

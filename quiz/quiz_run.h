@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "quiz/test_draw.h"
+#include "quiz/test_score.h"
 
 // The run under way, or the last one ended: what was drawn and what the pupil answered. Set
 // anew by StartTestRun, filled by the test screen's keys, kept until the next run starts (the
@@ -47,9 +48,5 @@ bool IsRightAnswer(std::string_view chosen, std::string_view rightAnswer);
 // layout is made for one digit, and each further digit is 7 units wide.
 int HeaderShift(int questionNumber);
 
-// Right answers out of the questions asked, in percent, to the nearest whole number.
-int TestPercent(int correctCount, int asked = kTestQuestions);
-
-// The school mark 2..5 of a percentage, and its line «Ваша оценка: ...» in Windows-1251.
-int MarkOf(int percent);
+// The line «Ваша оценка: ...» of a percentage's mark (MarkOf), in Windows-1251.
 std::string_view MarkLine(int percent);

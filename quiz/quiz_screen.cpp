@@ -8,6 +8,8 @@
 
 #include "app/app_state.h"
 #include "app/projection.h"
+#include "journal/journal.h"
+#include "platform/keyboard_layout.h"
 #include "platform/cp1251.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
@@ -26,6 +28,12 @@ constexpr auto kOptionsLabel = Cp1251("Варианты ответов:");
 constexpr auto kRight = Cp1251("Правильных: ");
 constexpr auto kWrong = Cp1251("Неправильных: ");
 constexpr auto kPercent = Cp1251("Процент: ");
+constexpr auto kNameLabel = Cp1251("Фамилия и имя:");
+constexpr auto kNameHint = Cp1251("Enter — начать тест, Esc — назад");
+constexpr auto kNameRefused = Cp1251("Введите фамилию и имя буквами, не меньше двух");
+constexpr auto kRecordWritten = Cp1251("Результат записан в журнал.");
+constexpr auto kRecordFailed = Cp1251("Результат не записан: ");
+constexpr auto kRecordRetry = Cp1251(". Enter — ещё раз.");
 
 constexpr int kTileWidth = 128;
 constexpr int kTileHeight = 64;
@@ -34,6 +42,12 @@ constexpr int kQuestionLeading = 20;
 constexpr std::size_t kFaultColumns = 86;  // characters of 7 units from x = 20 to the right edge
 constexpr int kBandTop = 287;       // top of option 1's band
 constexpr int kBandHeight = 30;
+constexpr int kNameFieldX = 120;    // the name field: the answer field's picture, 400 x 50
+constexpr int kNameFieldY = 230;
+constexpr int kNameTextX = 135;     // the name's first character
+constexpr int kCharWidth = 7;       // overlay units a character of the field's font
+constexpr int kRecordY = 285;       // the journal's line under the mark, and its second line
+constexpr std::size_t kRecordColumns = 52;  // characters of 7 units from x = 140 to the window's edge
 
 // Five tiles across the screen; the rows are drawn top, bottom, middle.
 void DrawTileRow(int y) {
@@ -82,6 +96,24 @@ void DrawOptions() {
     }
 }
 
+// Under the mark: whether the journal holds the result, or, in red, why not and what to do.
+void DrawRecordLine() {
+    if (journal.record == RecordWritten) {
+        glColor3ub(255, 255, 255);
+        DrawTextLiteral(140, kRecordY, std::string(kRecordWritten.View()));
+    } else if (journal.record == RecordFailed) {
+        std::string text(kRecordFailed.View());
+        text.append(JournalFaultCause(journal.fault));
+        text.append(kRecordRetry.View());
+        glColor3ub(255, 0, 0);
+        int y = kRecordY;
+        for (const std::string& line : WrapWords(text, kRecordColumns)) {
+            DrawTextLiteral(140, static_cast<std::uint32_t>(y), line);
+            y += 15;
+        }
+    }
+}
+
 void DrawResults() {
     DrawImage(120, 140, 400, 200, texResWindow);
     const int percent = TestPercent(app.correctCount, testRun.length);
@@ -92,6 +124,22 @@ void DrawResults() {
     glColor3ub(255, 235, 0);
     DrawTextBlock(260, 240, std::string(kPercent.View()) + std::to_string(percent) + "%");
     DrawTextBlock(260, 255, MarkLine(percent));
+    DrawRecordLine();
+}
+
+// Before the test, with the journal on: the pupil's name in the answer field's picture.
+void DrawNameField() {
+    glColor3ub(255, 255, 255);
+    DrawTextLiteral(kNameFieldX, kNameFieldY - 8, std::string(kNameLabel.View()));
+    DrawImage(kNameFieldX, kNameFieldY, 400, 50, texInput);
+    DrawTextLiteral(kNameTextX, kNameFieldY + 20, std::string(journal.name.View()));
+    if (journal.nameRefused) {
+        glColor3ub(255, 0, 0);
+        DrawTextLiteral(kNameTextX, kNameFieldY + 40, std::string(kNameRefused.View()));
+    } else {
+        glColor3ub(255, 255, 200);
+        DrawTextLiteral(kNameTextX, kNameFieldY + 40, std::string(kNameHint.View()));
+    }
 }
 
 void SetReviewColour(ReviewColour colour) {
@@ -126,6 +174,10 @@ void DrawTestLayer() {
         DrawReview();
         return;
     }
+    if (journal.naming) {
+        DrawNameField();
+        return;
+    }
     DrawImage(0, 90, 640, 80, texTestBorder);
     DrawHeader();
     if (!testFileFault.Empty()) {
@@ -143,6 +195,8 @@ LayerKey TestLayerKey() {
     for (int k = 1; k <= kOptionCount; ++k) key.Add(testQuestion.answerOptions[k].View());
     key.Add(app.selectedOption).Add(app.testFinished).Add(app.correctCount).Add(testRun.length);
     key.Add(texTavroSite).Add(texTestBorder).Add(texTestQuestion).Add(texTestAnswer).Add(texResWindow);
+    key.Add(journal.naming).Add(journal.name.View()).Add(journal.nameRefused).Add(texInput);
+    key.Add(journal.record).Add(journal.fault);
     key.Add(testReview.shown);
     if (testReview.shown)
         for (const ReviewLine& line : ReviewScreenLines()) key.Add(line.x).Add(line.y).Add(line.text);
@@ -151,12 +205,19 @@ LayerKey TestLayerKey() {
 
 }  // namespace
 
-// Nothing on the test screen moves between keys: the whole screen is one kept layer.
+// Nothing on the test screen moves between keys: the whole screen is one kept layer, with the
+// name field's caret blinking over it.
 void DrawTest() {
     SetProjection(false);
+    if (journal.naming) ActivateRussianLayout();
     DrawKeptLayer(TestLayerKey(), DrawTestLayer);
+    if (journal.naming && app.caretVisible)
+        DrawRect(static_cast<std::uint32_t>(kNameTextX + kCharWidth * static_cast<int>(journal.name.length)),
+                 kNameFieldY + 12, 7, 9, 255, 255, 255);
 }
 
 LayerKey TestFrameKey() {
-    return TestLayerKey();
+    LayerKey key = TestLayerKey();
+    if (journal.naming) key.Add(app.caretVisible);
+    return key;
 }

@@ -55,6 +55,8 @@ tests=(
   lintian appstream
   # fuzzing, sanitizers, memory checking
   clang libclang-rt-14-dev valgrind
+  # a real spreadsheet program, headless, reads the class journal and gives its fields back
+  libreoffice-calc-nogui
   # the journal report's page opened, drawn and printed by a real browser (headless)
   chromium
 )

@@ -44,8 +44,68 @@ set(CPACK_RESOURCE_FILE_LICENSE ${VELLOMIR_WINDOWS_LICENSE})
 set(CPACK_NSIS_PACKAGE_NAME Vellomir)
 set(CPACK_NSIS_DISPLAY_NAME Vellomir)
 set(CPACK_NSIS_INSTALLED_ICON_NAME vellomir.exe)
-# The Russian texts of the installer's own questions need a Unicode installer.
-set(CPACK_NSIS_DEFINES "Unicode true")
+# The Russian texts of the installer's own questions need a Unicode installer. The class
+# journal's page comes after the licence: the folder the program writes the tests' results to
+# (empty: no journal); a silent install takes it from /JOURNAL=FOLDER. Given a folder, the
+# installer writes settings.ini beside vellomir.exe (UTF-16 with its mark, which the program
+# reads as Notepad saves it); an installation that has a settings.ini keeps it and skips the
+# page. The uninstaller removes it with the program; the journal's folder is never touched.
+# The line ends are made with IntFmt: a backslash escape ($\r) does not survive CPack's
+# writing of the script.
+set(CPACK_NSIS_DEFINES [=[
+Unicode true
+!include nsDialogs.nsh
+!include FileFunc.nsh
+Var VellomirJournal
+Var VellomirJournalField
+Function VellomirJournalOption
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/JOURNAL=" $1
+  IfErrors +2
+    StrCpy $VellomirJournal $1
+FunctionEnd
+Function VellomirJournalPage
+  IfFileExists "$INSTDIR\settings.ini" 0 +2
+    Abort
+  Call VellomirJournalOption
+  !insertmacro MUI_HEADER_TEXT "Классный журнал" "Куда программа записывает результаты тестов"
+  nsDialogs::Create 1018
+  Pop $0
+  ${NSD_CreateLabel} 0 0 100% 60u "Укажите папку журнала на этом компьютере или общую папку в сети (на сервере школы). После каждого теста программа дописывает результат ученика в файл <имя компьютера>.csv в этой папке; у учеников должно быть право записи в неё. Оставьте поле пустым, если журнал не нужен."
+  Pop $0
+  ${NSD_CreateText} 0 64u 100% 12u "$VellomirJournal"
+  Pop $VellomirJournalField
+  ${NSD_SetFocus} $VellomirJournalField
+  nsDialogs::Show
+FunctionEnd
+Function VellomirJournalPageLeave
+  ${NSD_GetText} $VellomirJournalField $VellomirJournal
+FunctionEnd
+]=])
+set(CPACK_NSIS_LICENSE_PAGE "!insertmacro MUI_PAGE_LICENSE \"${VELLOMIR_WINDOWS_LICENSE}\"
+  Page custom VellomirJournalPage VellomirJournalPageLeave")
+set(journal_settings [=[
+  IfSilent 0 +2
+    Call VellomirJournalOption
+  StrCmp $VellomirJournal "" vellomir_no_journal
+  IfFileExists "$INSTDIR\settings.ini" vellomir_no_journal
+    IntFmt $R7 "%c" 13
+    IntFmt $R8 "%c" 10
+    StrCpy $R9 "$R7$R8"
+    FileOpen $0 "$INSTDIR\settings.ini" w
+    FileWriteUTF16LE /BOM $0 "# Настройки Vellomir для класса. Описание ключей: ЧИТАЙТЕ.txt$R9"
+    FileWriteUTF16LE $0 "[journal]$R9"
+    FileWriteUTF16LE $0 'folder = "$VellomirJournal"$R9'
+    FileWriteUTF16LE $0 "class =$R9"
+    FileWriteUTF16LE $0 "[test]$R9"
+    FileWriteUTF16LE $0 "questions = 10$R9"
+    FileWriteUTF16LE $0 "order = file$R9"
+    FileWriteUTF16LE $0 "shuffle_options = no$R9"
+    FileClose $0
+    DetailPrint "Журнал тестов: $VellomirJournal (настройки: $INSTDIR\settings.ini)"
+  vellomir_no_journal:
+]=])
 # The shortcuts start the program in the install folder, where it finds images\ and geometry\
 # (CreateShortCut takes the output path as the working folder). The desktop one is offered;
 # a silent install (/S) makes none.
@@ -101,10 +161,12 @@ set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [=[
   StrCmp $0 0 +2
     DetailPrint "Не удалось записать geometry-shipped.txt ($1): при следующем обновлении сохранятся все файлы уроков"
 ]=])
+string(APPEND CPACK_NSIS_EXTRA_INSTALL_COMMANDS "${journal_settings}")
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
   SetOutPath \"$INSTDIR\"
 ${uninstall_keep}
   SetOutPath \"$TEMP\"
   Delete \"$INSTDIR\\geometry-shipped.txt\"
+  Delete \"$INSTDIR\\settings.ini\"
   Delete \"$INSTDIR\\vellomir-keep.exe\"")
 include(CPack)

@@ -19,6 +19,8 @@
 #include "quiz/quiz_question.h"
 #include "quiz/test_review.h"
 #include "quiz/quiz_run.h"
+#include "journal/journal.h"
+#include "journal/settings.h"
 #include "render/kept_layer.h"
 
 namespace {
@@ -75,7 +77,7 @@ struct GlobalRecord {
 
 // Every global record of the program but the catalogue's textures (render/textures.h), which
 // live for the whole run.
-constexpr std::array<GlobalRecord, 13> kGlobalRecords{{
+constexpr std::array<GlobalRecord, 15> kGlobalRecords{{
     {"lesson", RestartLesson},
     {"testQuestion", [] { testQuestion = Question{}; }},
     {"testFileFault", [] { testFileFault.Clear(); }},
@@ -83,6 +85,11 @@ constexpr std::array<GlobalRecord, 13> kGlobalRecords{{
     {"testRun", [] { testRun = TestRun{}; }},
     {"testDrawRule", [] { testDrawRule = DrawRule{}; }},
     {"runSeeds", [] { runSeeds = RunSeeds{}; }},
+    {"settings", [] { settings = Settings{}; }},
+    {"journal", [] {
+         journal = JournalState{};
+         journal.machine = MachineName();
+     }},
     {"keyboardLayout", [] { keyboardLayout = KeyboardLayoutState{}; }},
     {"keptLayersEnabled", [] { keptLayersEnabled = true; }},
     {"keptLayersByBlit", [] { keptLayersByBlit = true; }},

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "common/temp_folder.h"
 #include "e2e/harness.h"
 #include "e2e/installed_tree.h"
+#include "journal/settings.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ namespace fs = std::filesystem;
 // other: no teachers' tool and nothing of theirs.
 std::set<std::string> ProgramFilesBesideTheData() {
     return {
+        "/etc/vellomir/settings.ini",
         "/usr/bin/vellomir",
         "/usr/libexec/vellomir/vellomir",
         "/usr/share/applications/vellomir.desktop",
@@ -166,10 +169,10 @@ void ExpectManualPagesFormat(const fs::path& root, const std::set<std::string>& 
     }
 }
 
-// The pupil's package installed alone: its files under /usr, the packages it needs at run time
-// besides the libraries it links (the font faces fontconfig gives it and Mesa's software
-// driver) and none that only the teachers' tools need; then the program started by the Exec
-// line of its menu entry, as a desktop's menu would start it from /usr.
+// The pupil's package installed alone: its files under /usr and its settings file in /etc, the
+// packages it needs at run time besides the libraries it links (the font faces fontconfig gives
+// it and Mesa's software driver) and none that only the teachers' tools need; then the program
+// started by the Exec line of its menu entry, as a desktop's menu would start it from /usr.
 TEST_F(DebianPackages, PupilsPackageInstallsAloneAndStartsFromItsMenuEntry) {
     const XServer::Result install = Install("vellomir");
     ASSERT_EQ(install.status, 0) << install.output;
@@ -192,7 +195,19 @@ TEST_F(DebianPackages, PupilsPackageInstallsAloneAndStartsFromItsMenuEntry) {
     // launcher, the program, the menu entry, the icon, the manual pages and the documents.
     std::vector<std::string> outsideUsr;
     const std::set<std::string> besideTheData = InstalledFiles("vellomir", outsideUsr);
-    EXPECT_EQ(outsideUsr, std::vector<std::string>{});
+    EXPECT_EQ(outsideUsr, (std::vector<std::string>{"/etc", "/etc/vellomir", "/etc/vellomir/settings.ini"}));
+
+    // The settings file, a conffile: commented, every key taken, the journal off.
+    EXPECT_THAT(RunCommand({"dpkg-query", "--root=" + Root().string(), "-W", "-f=${Conffiles}", "vellomir"}).output,
+                testing::StartsWith(" /etc/vellomir/settings.ini "));
+    std::ifstream settingsFile(Root() / "etc/vellomir/settings.ini", std::ios::binary);
+    const std::string settingsBytes((std::istreambuf_iterator<char>(settingsFile)), std::istreambuf_iterator<char>());
+    const SettingsRead settings = ParseSettings(settingsBytes);
+    EXPECT_TRUE(settings.problems.empty());
+    EXPECT_TRUE(settings.settings.journalFolder.empty());
+    EXPECT_EQ(settings.settings.draw.questions, 10);
+    EXPECT_FALSE(settings.settings.draw.randomOrder);
+    EXPECT_FALSE(settings.settings.draw.shuffleOptions);
     EXPECT_EQ(besideTheData, ProgramFilesBesideTheData());
     EXPECT_EQ(FilesUnder(Root() / "usr/share/vellomir"), FilesUnder(VELLOMIR_DATA_DIR));
     ExpectManualPagesFormat(Root(), besideTheData);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -63,9 +64,9 @@ const auto* const kPrefix = ::testing::AddGlobalTestEnvironment(new WinePrefix);
 // folder, its lesson files in Windows-1251 with CR LF).
 class WindowsProgram : public Program {
 public:
-    explicit WindowsProgram(const XServer& server, const std::string& folder = (kWindowsBuild / "data").string())
-        : Program(server, folder, {(kWindowsBuild / "vellomir.exe").string()}, WinePrefix::ProgramEnvironment(),
-                  VELLOMIR_WINE) {}
+    explicit WindowsProgram(const XServer& server, const std::string& folder = (kWindowsBuild / "data").string(),
+                            const std::string& exe = (kWindowsBuild / "vellomir.exe").string())
+        : Program(server, folder, {exe}, WinePrefix::ProgramEnvironment(), VELLOMIR_WINE) {}
 
     // Standard error without freeglut's warning under Wine: freeglut on Windows takes DISPLAY
     // from the environment as a display device's name, and under Wine that is the X server's,
@@ -176,6 +177,59 @@ TEST(WindowsE2E, ARussianAnswerOnLatinKeysAndAMissingPage) {
     program.Keys({"Escape", "Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(30000), std::optional<int>(1));
     EXPECT_EQ(program.ProgramErrors(), "Runtime error 2: File not found: geometry\\mngr_telo_4.vlm\n");
+}
+
+// The class journal of the Windows program: settings.ini beside a copy of vellomir.exe names
+// the folder, once as a drive path and once as an extended-length path (\\?\Z:\..., the
+// UNC-style form Wine offers; Wine has no SMB client for \\server\share); the pupil's name
+// typed on Latin keys, the test run to its results, and the record read back from the file.
+TEST(WindowsE2E, TheJournalIsWrittenThroughADrivePathAndAnExtendedPath) {
+    const auto windowsPath = [](const std::filesystem::path& path) {
+        std::string text = "Z:" + path.string();
+        std::replace(text.begin(), text.end(), '/', '\\');
+        return text;
+    };
+    for (const bool extended : {false, true}) {
+        SCOPED_TRACE(extended ? "extended-length path" : "drive path");
+        TempFolder folder;
+        std::filesystem::create_directory_symlink(kWindowsBuild / "data" / "images", folder.Path() / "images");
+        std::filesystem::create_directory_symlink(kWindowsBuild / "data" / "geometry", folder.Path() / "geometry");
+        std::filesystem::copy_file(kWindowsBuild / "vellomir.exe", folder.Path() / "vellomir.exe");
+        std::filesystem::create_directories(folder.Path() / "journal");
+        const std::string journal = (extended ? "\\\\?\\" : "") + windowsPath(folder.Path() / "journal");
+        folder.Write("settings.ini", "[journal]\r\nfolder = " + journal + "\r\nclass = 10 А\r\n");
+
+        XServer server;
+        WindowsProgram program(server, folder.Path().string(), (folder.Path() / "vellomir.exe").string());
+        ASSERT_TRUE(program.WaitForFirstFrame(120000)) << program.StandardError();
+        program.Keys({"space", "Return"});
+        program.WaitForShot("the lesson list", OnLessonList);
+        program.Keys({"q"});
+        program.WaitForShot("the name field", [](const Screenshot& shot) {
+            return shot.CountInOverlay(135, 258, 200, 14, Rgb{255, 255, 200}) > 0;
+        });
+        program.Keys({"shift+c", "j", "r", "j", "k", "j", "d", "f", "space", "shift+f", "y", "y", "f", "Return"});
+        program.WaitForShot("question 1", OnTestScreen);
+        for (int i = 0; i < 10; ++i) program.Keys({"Return"});
+        program.WaitForShot("the results, written", [](const Screenshot& shot) {
+            return ShowsResults(shot) && shot.CountInOverlay(140, 273, 189, 14, kWhite) > 0 &&
+                   shot.CountInOverlay(140, 273, 360, 30, Rgb{255, 0, 0}) == 0;
+        });
+        program.Keys({"Escape", "Escape", "Escape"});
+        EXPECT_EQ(program.WaitForExit(30000), std::optional<int>(1));
+        EXPECT_EQ(program.ProgramErrors(), "");
+
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "journal")) files.push_back(entry.path());
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_EQ(files[0].extension(), ".csv");
+        std::ifstream in(files[0], std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u);
+        EXPECT_NE(bytes.find("\r\n"), std::string::npos);
+        EXPECT_NE(bytes.find(";10 А;Соколова Анна;1;"), std::string::npos) << bytes;
+        EXPECT_NE(bytes.find(";да;1 2 3 4 5 6 7 8 9 10;1 1 1 1 1 1 1 1 1 1;"), std::string::npos) << bytes;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "common/program.h"
 #include "common/question_records.h"
 #include "common/temp_folder.h"
+#include "journal/journal.h"
 #include "platform/keys.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
@@ -53,7 +54,7 @@ protected:
     TextureName Flat(Rgb c) { return LoadFlatFixture(folder_, c); }
 
     TempFolder folder_;
-    SavedTextures saved_{texTavroSite, texTestBorder, texTestQuestion, texTestAnswer, texResWindow};
+    SavedTextures saved_{texTavroSite, texTestBorder, texTestQuestion, texTestAnswer, texResWindow, texInput};
 };
 
 // The rightmost overlay x of a colour in a text line, -1 when there is none.
@@ -208,6 +209,50 @@ TEST_F(TestRenderTest, TheReviewAfterTwoWrongAnswersShowsThem) {
 
     Press(kKeyEscape);
     EXPECT_EQ(DrawFrame().rgb, results.rgb) << "Escape: the results as they were";
+
+// With the journal on: the pupil's name in the answer field's picture under its label, the
+// caret after it.
+TEST_F(TestRenderTest, TheNameFieldBeforeATest) {
+    constexpr Rgb kField{120, 120, 0};
+    texInput = Flat(kField);
+    journal.naming = true;
+    journal.name.Assign("Ivanova Maria");
+    app.caretVisible = true;
+    const Frame frame = DrawFrame();
+    SaveScreenshot(frame, "test_name_field");
+    EXPECT_EQ(frame.Overlay(500, 235), kField);
+    EXPECT_GT(InLine(frame, 120, 222, 110, kWhite), 0) << "Фамилия и имя:";
+    EXPECT_GT(InLine(frame, 135, 250, 13 * 7, kWhite), 0) << "the name";
+    EXPECT_GT(frame.CountInOverlay(135 + 13 * 7, 242, 7, 9, kWhite), 40) << "the caret after the 13th character";
+    EXPECT_EQ(frame.Count(kBand) + frame.Count(kHighlightBand), 0) << "no question yet";
+    journal.nameRefused = true;
+    const Frame refused = DrawFrame();
+    EXPECT_GT(InLine(refused, 135, 270, 300, kWrongRed), 0) << "why the name is refused";
+    EXPECT_EQ(InLine(frame, 135, 270, 300, kWrongRed), 0);
+    journal = JournalState{};
+}
+
+// Under the mark, the journal's line: written, or in red why not and that Enter tries again;
+// without the journal, nothing.
+TEST_F(TestRenderTest, TheResultsSayWhetherTheJournalHoldsThem) {
+    app.testFinished = true;
+    app.correctCount = 4;
+    const Frame off = DrawFrame();
+    journal.record = RecordWritten;
+    const Frame written = DrawFrame();
+    SaveScreenshot(written, "test_results_written");
+    journal.record = RecordFailed;
+    journal.fault = JournalNoAccess;
+    const Frame failed = DrawFrame();
+    SaveScreenshot(failed, "test_results_not_written");
+    journal = JournalState{};
+    EXPECT_EQ(InLine(off, 140, 285, 360, kWhite) + InLine(off, 140, 285, 360, kWrongRed), 0);
+    EXPECT_GT(InLine(written, 140, 285, 27 * 7, kWhite), 0) << "Результат записан в журнал.";
+    EXPECT_EQ(InLine(written, 140, 285, 360, kWrongRed), 0);
+    EXPECT_GT(InLine(failed, 140, 285, 360, kWrongRed), 0);
+    EXPECT_GT(InLine(failed, 140, 300, 360, kWrongRed), 0) << "the long line goes on below";
+    EXPECT_EQ(InLine(failed, 521, 285, 100, kWrongRed) + InLine(failed, 521, 300, 100, kWrongRed), 0)
+        << "within the results window";
 }
 
 }  // namespace

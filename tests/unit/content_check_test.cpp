@@ -284,7 +284,6 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
         {"test in UTF-8", test1, TestSource(10), test1 + ":1: ", "UTF-8", 1, true},
         // tests: records on lines 2..11
         {"nine questions", test1, TestSource(9), test1 + ": ", "вопросов в файле 9"},
-        {"eleven questions", test1, TestSource(11), test1 + ":12: ", "первые 10"},
         {"no right option", test1, TestSource(10, {{3, Record("Q:", ">4>6>8>12>10>")}}), test1 + ":4: ",
          "нет правильного"},
         {"two right options", test1, TestSource(10, {{3, Record("Q:", ">4[6>8[12>10>")}}), test1 + ":4: ",
@@ -300,8 +299,9 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
         {"option of 100, drawn short", test1,
          TestSource(10, {{5, Record("Q:", ">1[a" + Repeated("^|", 49) + "b>3>4>5>")}}), test1 + ":6: ",
          "вариант 2 из 100"},
-        // The pair also counts as a marker: an eleventh question begins inside the tenth.
-        {"<Q in a question", test1, TestSource(10, {{10, Record("Знак <Q:")}}), test1 + ":11: ", "«<Q»", 4},
+        // The pair also counts as a marker: an eleventh question begins inside the tenth (a
+        // pool of eleven is no fault of its own).
+        {"<Q in a question", test1, TestSource(10, {{10, Record("Знак <Q:")}}), test1 + ":11: ", "«<Q»", 3},
         {"equal options", test1, TestSource(10, {{2, Record("Q:", ">4[6>8>4>10>")}}), test1 + ":3: ",
          "вариант 4 совпадает с вариантом 1"},
         {"option past the screen", test1, TestSource(10, {{2, Record("Q:", ">4[" + std::string(85, 'w') + ">8>12>10>")}}),
@@ -347,9 +347,34 @@ TEST(ContentCheck, ALargeTestFileIsCheckedInLinearTime) {
     const auto start = std::chrono::steady_clock::now();
     const std::vector<std::string> faults = CheckFolder(folder);
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(faults.size(), 1u) << Joined(faults);
+    EXPECT_EQ(faults.size(), 0u) << Joined(faults) << "a pool of 20,000 is a test all the same";
     EXPECT_LT(seconds, 10.0);
     std::printf("20,000 questions checked in %.2f s\n", seconds);
+}
+
+// A pool of more questions than a run asks is no fault; the summary says how many each test
+// holds and how the settings draw them. The settings file's bad lines are faults of their own,
+// and its questions count is what the tests are held to.
+TEST(ContentCheck, PoolsAndTheSettingsFile) {
+    TempFolder folder;
+    WriteCleanData(folder);
+    folder.Write("geometry/test_1.VLM", Windows1251(TestSource(30)));
+    ContentReport report;
+    EXPECT_EQ(CheckFolder(folder, &report), std::vector<std::string>{});
+    EXPECT_EQ(report.testQuestions, (std::vector<int>{30, 10}));
+    EXPECT_EQ(report.settingsFile, "");
+    EXPECT_EQ(TestsSummary(report), "Тест 1: 30 вопросов, тест 2: 10 вопросов; тест задаёт 10 по порядку файла.");
+
+    folder.Write("settings.ini", "[test]\nquestions = 12\norder = any\nshuffle_options = yes\n[journal]\nfolder = j\n");
+    const std::vector<std::string> faults = CheckFolder(folder, &report);
+    const std::string settings = (folder.Path() / "settings.ini").string();
+    EXPECT_EQ(faults, (std::vector<std::string>{
+                          settings + ":3: значение «any» ключа test.order не подходит (нужно file или random), "
+                                     "действует значение по умолчанию",
+                          "geometry/test_2.VLM: вопросов в файле 10, а тест задаёт 12"}));
+    EXPECT_EQ(report.settingsFile, settings);
+    EXPECT_EQ(TestsSummary(report),
+              "Тест 1: 30 вопросов, тест 2: 10 вопросов; тест задаёт 12 по порядку файла, варианты вперемешку.");
 }
 
 TEST(ContentCheck, RussianPluralForms) {

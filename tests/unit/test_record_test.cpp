@@ -11,6 +11,8 @@
 #include "common/temp_folder.h"
 #include "platform/keys.h"
 #include "quiz/quiz_question.h"
+#include "journal/journal.h"
+#include "journal/settings.h"
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_screen.h"
 
@@ -29,6 +31,16 @@ protected:
         app.menuItem = 1;
         app.selectedOption = 1;
         folder.Write("geometry/test_1.VLM", Records(30));
+    }
+
+    // The records these tests change, back as a program without settings has them, for the
+    // tests after them in one process (the Windows build runs them all in one).
+    void TearDown() override {
+        settings = Settings{};
+        journal = JournalState{};
+        testDrawRule = DrawRule{};
+        runSeeds = RunSeeds{};
+        testRun = TestRun{};
     }
 
     // The option shown in place k, then Enter.

@@ -6,7 +6,8 @@
 # installed program starts from the shortcut's folder and is left through its menu with
 # status 1; then the uninstaller, run silently too, leaves nothing behind. Installed again and
 # upgraded three times with a teacher's edits between them, every edit is kept in a backup
-# folder of its own, which the uninstaller then leaves in place (the teacher's own work).
+# folder of its own, which the uninstaller then leaves in place (the teacher's own work). A
+# silent install given /JOURNAL=FOLDER writes the journal's settings beside the program.
 set -euo pipefail
 build=$(realpath "$1")
 program_files="Program Files"
@@ -76,6 +77,22 @@ uninstall() {
 uninstall
 [ ! -e "$installed" ] || fail "left behind: $(cd "$installed" && ls -A | tr '\n' ' ')"
 
+# The class journal's folder given to a silent install: settings.ini beside vellomir.exe, UTF-16
+# with its mark, naming it; an upgrade without the option keeps the file; the uninstaller
+# removes it with the program.
+wine "$setup" /S '/JOURNAL=\\server\journal\10a'
+wineserver -w
+settings="$installed/settings.ini"
+[ -f "$settings" ] || fail "/JOURNAL= wrote no settings.ini"
+[ "$(head -c 2 "$settings" | od -An -tx1 | tr -d ' \n')" = fffe ] || fail "settings.ini is not UTF-16 with its mark"
+journal_named() { iconv -f UTF-16 -t UTF-8 "$settings" | tr -d '\r' | grep -qxF 'folder = "\\server\journal\10a"'; }
+journal_named || fail "settings.ini names no journal: $(iconv -f UTF-16 -t UTF-8 "$settings")"
+wine "$setup" /S
+wineserver -w
+journal_named || fail "an upgrade did not keep settings.ini"
+uninstall
+[ ! -e "$installed" ] || fail "left behind with a journal: $(cd "$installed" && ls -A | tr '\n' ' ')"
+
 # Upgrades (the same installer again, silently) with a teacher's edits between them: each
 # upgrade that finds changed or added lesson files moves them into a backup folder of its own,
 # an upgrade that finds them as shipped keeps nothing, and geometry is the shipped one after each.
@@ -115,4 +132,4 @@ uninstall
 [ -n "$(holding rot_con_1.vlm v4$'\r')" ] || fail "the edit v4 made before the uninstall is in no backup"
 left=$(cd "$installed" && ls -A | sort | tr '\n' ' ')
 [ "$left" = "$(backups | tr '\n' ' ')" ] || fail "left behind after the upgrades: $left"
-echo "installer_test: installed, started, left, uninstalled; three upgrades and the uninstall kept every edit"
+echo "installer_test: installed, started, left, uninstalled; the journal's settings from /JOURNAL=; three upgrades and the uninstall kept every edit"

@@ -1,5 +1,5 @@
-// vellomir-check [DATA_FOLDER]: the lessons and tests of a data folder read the way the
-// program reads them. One line a fault, "FILE:LINE: message", and exit status 1; a summary and
+// vellomir-check [DATA_FOLDER]: the lessons and tests of a data folder, and the settings file
+// the program reads with it, read the way the program reads them. One line a fault, "FILE:LINE: message", and exit status 1; a summary and
 // 0 when there is none; 2 when the folder cannot be checked at all.
 //
 // Without a folder it checks the data installed with it (PREFIX/share/vellomir beside
@@ -17,8 +17,10 @@ namespace {
 
 constexpr const char* kUsage =
     "Использование: vellomir-check [ПАПКА_ДАННЫХ]\n"
-    "Проверяет страницы уроков (geometry/*.vlm) и тесты (geometry/test_1.VLM, test_2.VLM) папки\n"
-    "данных так, как их читает программа. Каждая ошибка выводится строкой «ФАЙЛ:СТРОКА: что не так».\n"
+    "Проверяет страницы уроков (geometry/*.vlm), тесты (geometry/test_1.VLM, test_2.VLM) папки\n"
+    "данных и файл настроек (/etc/vellomir/settings.ini, а если его нет, settings.ini папки данных)\n"
+    "так, как их читает программа, и говорит, сколько вопросов в каждом тесте.\n"
+    "Каждая ошибка выводится строкой «ФАЙЛ:СТРОКА: что не так».\n"
     "Без папки проверяется установленная папка данных, а если её нет, текущая папка.\n"
     "Код выхода: 0 ошибок нет, 1 найдены ошибки, 2 папку проверить нельзя.\n";
 
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
     if (argc < 2) std::cout << "Папка данных: " << std::filesystem::current_path(error).string() << "\n";
     const ContentReport report = CheckContent();
     for (const ContentFault& fault : report.faults) std::cout << FaultLine(fault) << "\n";
+    if (!report.settingsFile.empty()) std::cout << "Настройки: " << report.settingsFile << "\n";
+    std::cout << TestsSummary(report) << "\n";
     if (!report.faults.empty()) {
         std::cout << "Найдено ошибок: " << report.faults.size() << "\n";
         return 1;

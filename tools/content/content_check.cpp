@@ -3,7 +3,9 @@
 
 #include <utility>
 
+#include "journal/settings.h"
 #include "platform/data_path.h"
+#include "platform/journal_file.h"
 #include "tools/content/text_bytes.h"
 
 // Never a raw control byte: a message may quote a data file's text.
@@ -24,9 +26,37 @@ std::string UnreadableFile(FileFault fault) {
     return "не читается: " + Cp1251ToUtf8(FileFaultCause(fault));
 }
 
+void CheckSettings(ContentReport& report, const std::string& path) {
+    DataFile file = ReadDataFileBytes(path);
+    if (file.fault == FaultNotFound) return;
+    report.settingsFile = path;
+    if (file.fault != FaultNone) {
+        report.faults.push_back({path, 0, "файл настроек " + UnreadableFile(file.fault)});
+        return;
+    }
+    const SettingsRead read = ParseSettings(file.bytes);
+    for (const SettingsProblem& problem : read.problems)
+        report.faults.push_back({path, problem.line, ProblemTextRussian(problem)});
+    report.draw = read.settings.draw;
+}
+
 ContentReport CheckContent() {
     ContentReport report;
+    CheckSettings(report, SettingsFilePath());
     CheckLessonPages(report);
     CheckTestFiles(report);
     return report;
+}
+
+std::string TestsSummary(const ContentReport& report) {
+    std::string text;
+    for (std::size_t i = 0; i < report.testQuestions.size(); ++i) {
+        const int n = report.testQuestions[i];
+        text += (i == 0 ? "Тест " : ", тест ") + std::to_string(i + 1) + ": " + std::to_string(n) + " " +
+                std::string(Plural(n, "вопрос", "вопроса", "вопросов"));
+    }
+    text += "; тест задаёт " + std::to_string(report.draw.questions);
+    text += report.draw.randomOrder ? ", случайные из файла" : " по порядку файла";
+    if (report.draw.shuffleOptions) text += ", варианты вперемешку";
+    return text + ".";
 }

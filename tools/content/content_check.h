@@ -9,6 +9,7 @@
 
 #include "lessons/page_file.h"
 #include "platform/data_file.h"
+#include "quiz/test_draw.h"
 
 struct ContentFault {
     std::string file;  // the data file as found, relative to the data folder ("geometry/rot_con_5.vlm")
@@ -20,14 +21,24 @@ struct ContentReport {
     std::vector<ContentFault> faults;
     int pagesRead = 0;  // page files found
     int testsRead = 0;  // test files found
+    std::vector<int> testQuestions;  // questions in test 1, test 2 (0 for a file not read)
+    std::string settingsFile;        // the settings file the program reads, empty when there is none
+    DrawRule draw;                   // how the program draws its tests with those settings
 };
 
 // "FILE:LINE: message", or "FILE: message" for the file as a whole.
 std::string FaultLine(const ContentFault& fault);
 
 // Checks every page of the lesson table and both test files, with names relative to the
-// working directory as the program opens them.
+// working directory as the program opens them, and the settings file the program reads
+// there (SettingsFilePath: the system's, or the data folder's settings.ini).
 ContentReport CheckContent();
+
+// The settings file at path, when there is one: each line the program does not take is a fault.
+void CheckSettings(ContentReport& report, const std::string& path);
+
+// "Тест 1: 30 вопросов, тест 2: 30 вопросов; тест задаёт 10 по порядку файла."
+std::string TestsSummary(const ContentReport& report);
 
 // Parts of the check, in page_check.cpp and test_check.cpp.
 void CheckLessonPages(ContentReport& report);

@@ -1,4 +1,5 @@
-// Faults of the test files: the number of questions, the records as the program reads them,
+// Faults of the test files: the number of questions against what a run asks (a pool may hold
+// more), the records as the program reads them,
 // the capacities of question and options, the right option and the width of an option.
 #include <string>
 #include <vector>
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int kTestCount = 2;        // 1 polyhedra, 2 solids of revolution
-constexpr int kQuestionsAsked = 10;  // a test run asks questions 1..10
 constexpr int kOptionX = 25;         // overlay x where an option is drawn
 constexpr int kScreenRight = 615;    // overlay x an option's drawn text may reach
 
@@ -104,6 +104,7 @@ void CheckQuestion(TestContext& test, int number) {
 void CheckTestFile(ContentReport& report, int testNumber) {
     TestContext test{report, {}, {}, {}};
     std::string bytes;
+    report.testQuestions.push_back(0);
     if (const FileFault fault = ReadDataFile(TestFileName(testNumber).View(), test.path, bytes); fault != FaultNone) {
         test.Fault(0, "файл теста " + UnreadableFile(fault));
         return;
@@ -119,11 +120,13 @@ void CheckTestFile(ContentReport& report, int testNumber) {
     test.lines = LineIndex(bytes);
 
     const int count = test.count;
-    if (count < kQuestionsAsked)
-        test.Fault(0, "вопросов в файле " + std::to_string(count) + ", а тест задаёт 10");
-    if (count > kQuestionsAsked)
-        test.Fault(test.lines.Line(QuestionOf(test, kQuestionsAsked + 1).textOffset),
-                   "вопросов в файле " + std::to_string(count) + ": тест задаёт только первые 10, остальные не видны");
+    report.testQuestions.back() = count;
+    // A pool of more questions than a run asks is what a drawn test is made of; fewer would
+    // come round to the first again, and more asked for than there are is not what the
+    // settings say.
+    if (count < report.draw.questions)
+        test.Fault(0, "вопросов в файле " + std::to_string(count) + ", а тест задаёт " +
+                          std::to_string(report.draw.questions));
     for (int number = 1; number <= count; ++number) CheckQuestion(test, number);
 }
 

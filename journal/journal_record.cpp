@@ -1,0 +1,119 @@
+// The CSV line of a test run, its header, the quoting of a field and the journal file's name.
+#include "journal/journal_record.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/cp1251.h"
+#include "quiz/test_score.h"
+
+namespace {
+
+constexpr std::string_view kColumns[] = {
+    "Дата и время", "Компьютер", "Класс",  "Ученик",  "Тест",    "Название теста", "Завершён", "Вопросы",
+    "Ответы",       "Верно",     "Верных", "Неверных", "Процент", "Оценка",         "Секунд",   "Версия",
+};
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::string Joined(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) line += ';';
+        line += CsvQuoted(fields[i]);
+    }
+    return line + "\r\n";
+}
+
+}  // namespace
+
+std::string Utf8OfCp1251(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        const char32_t u = Cp1251ToUnicode(static_cast<unsigned char>(c));
+        AppendUtf8(out, u == 0 ? U'\uFFFD' : u);
+    }
+    return out;
+}
+
+std::string IsoTime(const LocalTime& t) {
+    const int offset = std::abs(t.offsetMinutes);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second, t.offsetMinutes < 0 ? '-' : '+', offset / 60, offset % 60);
+    return text;
+}
+
+std::string CsvQuoted(std::string_view text) {
+    if (text.find_first_of(";\"\r\n") == std::string_view::npos) return std::string(text);
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string JournalHeader() {
+    std::vector<std::string> fields;
+    for (std::string_view column : kColumns) fields.emplace_back(column);
+    return Joined(fields);
+}
+
+std::string JournalLine(const RunRecord& r) {
+    std::string numbers, answers, marks;
+    int right = 0, wrong = 0;
+    for (const AskedQuestion& q : r.asked) {
+        const char* space = numbers.empty() ? "" : " ";
+        numbers += space + std::to_string(q.fileNumber);
+        answers += space + std::to_string(q.chosen);
+        marks += space;
+        marks += q.correct ? '+' : '-';
+        if (q.correct)
+            ++right;
+        else if (q.chosen != 0)
+            ++wrong;
+    }
+    const int percent = TestPercent(right, static_cast<int>(r.asked.size()));
+    return Joined({
+        IsoTime(r.time),
+        r.machine,
+        r.className,
+        r.pupil,
+        std::to_string(r.test),
+        r.testTitle,
+        r.finished ? "да" : "нет",
+        numbers,
+        answers,
+        marks,
+        std::to_string(right),
+        std::to_string(wrong),
+        std::to_string(percent),
+        r.finished ? std::to_string(MarkOf(percent)) : std::string(),
+        std::to_string(r.seconds),
+        r.version,
+    });
+}
+
+std::string JournalFileName(std::string_view machine) {
+    std::string name;
+    for (char c : machine) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                          c == '_' || (c == '.' && !name.empty()) || byte >= 0x80;
+        name += kept ? c : '_';
+    }
+    if (name.empty()) name = "computer";
+    return name + ".csv";
+}

@@ -1,0 +1,249 @@
+// The settings file's lines: sections, keys, values and comments, and what each bad line says.
+#include "journal/settings.h"
+
+#include <algorithm>
+#include <charconv>
+
+Settings settings{};
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+// Well-formed UTF-8 without control characters (a tab aside).
+bool IsUtf8Text(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i++]);
+        int more = 0;
+        if (lead < 0x80) {
+            if (lead < 0x20 && lead != '\t') return false;
+            if (lead == 0x7F) return false;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF) more = 1;
+        else if (lead >= 0xE0 && lead <= 0xEF) more = 2;
+        else if (lead >= 0xF0 && lead <= 0xF4) more = 3;
+        else return false;
+        for (; more > 0; --more)
+            if (i >= text.size() || (static_cast<unsigned char>(text[i++]) & 0xC0) != 0x80) return false;
+    }
+    return true;
+}
+
+std::size_t Utf8Characters(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(),
+                                                  [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The value of "key = value": up to a "#" that follows a space, or the text between quotes.
+std::string_view ValueOf(std::string_view rest) {
+    rest = Trim(rest);
+    if (rest.size() >= 2 && rest.front() == '"') {
+        const std::size_t close = rest.find('"', 1);
+        if (close != std::string_view::npos && Trim(rest.substr(close + 1)).empty()) return rest.substr(1, close - 1);
+        if (close != std::string_view::npos && Trim(rest.substr(close + 1)).front() == '#') return rest.substr(1, close - 1);
+    }
+    if (!rest.empty() && rest.front() == '#') return {};
+    for (std::size_t i = 1; i < rest.size(); ++i)
+        if (rest[i] == '#' && (rest[i - 1] == ' ' || rest[i - 1] == '\t')) return Trim(rest.substr(0, i));
+    return rest;
+}
+
+struct Reader {
+    SettingsRead read;
+    std::string section;                // lower case; empty before the first section
+    bool sectionKnown = false;
+    std::vector<std::string> given;     // "section.key" of the keys taken so far
+    int line = 0;
+
+    void Problem(SettingsProblem::Kind kind, std::string name, std::string value = {}) {
+        read.problems.push_back({line, kind, std::move(name), std::move(value)});
+    }
+
+    void Key(const std::string& key, std::string_view value) {
+        const std::string name = section + "." + key;
+        Settings& s = read.settings;
+        bool taken = true;
+        if (name == "journal.folder") {
+            s.journalFolder.assign(value);
+        } else if (name == "journal.class") {
+            if (Utf8Characters(value) > kClassNameLimit) taken = false;
+            else s.journalClass.assign(value);
+        } else if (name == "test.questions") {
+            int n = 0;
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
+            taken = error == std::errc{} && end == value.data() + value.size() && n >= 1 && n <= kMaxTestQuestions;
+            if (taken) s.draw.questions = n;
+        } else if (name == "test.order") {
+            const std::string v = Lower(value);
+            taken = v == "file" || v == "random";
+            if (taken) s.draw.randomOrder = v == "random";
+        } else if (name == "test.shuffle_options") {
+            const std::string v = Lower(value);
+            taken = v == "yes" || v == "no";
+            if (taken) s.draw.shuffleOptions = v == "yes";
+        } else {
+            Problem(SettingsProblem::UnknownKey, name);
+            return;
+        }
+        if (!taken) {
+            // The key goes back to its default, also over an earlier line that set it.
+            const Settings defaults;
+            if (name == "journal.class") s.journalClass = defaults.journalClass;
+            if (name == "test.questions") s.draw.questions = defaults.draw.questions;
+            if (name == "test.order") s.draw.randomOrder = defaults.draw.randomOrder;
+            if (name == "test.shuffle_options") s.draw.shuffleOptions = defaults.draw.shuffleOptions;
+            Problem(SettingsProblem::BadValue, name, std::string(value));
+            return;
+        }
+        if (std::find(given.begin(), given.end(), name) != given.end()) Problem(SettingsProblem::Repeated, name);
+        given.push_back(name);
+    }
+
+    void Line(std::string_view text) {
+        ++line;
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        if (!IsUtf8Text(text)) {
+            Problem(SettingsProblem::NotUtf8, {});
+            return;
+        }
+        text = Trim(text);
+        if (text.empty() || text.front() == '#') return;
+        if (text.front() == '[') {
+            const std::size_t close = text.find(']');
+            const std::string_view after = close == std::string_view::npos ? "x" : Trim(text.substr(close + 1));
+            if (close == std::string_view::npos || (!after.empty() && after.front() != '#')) {
+                Problem(SettingsProblem::NotAnEntry, {});
+                return;
+            }
+            section = Lower(Trim(text.substr(1, close - 1)));
+            sectionKnown = section == "journal" || section == "test";
+            if (!sectionKnown) Problem(SettingsProblem::UnknownSection, section);
+            return;
+        }
+        const std::size_t equals = text.find('=');
+        const std::string key = equals == std::string_view::npos ? std::string() : Lower(Trim(text.substr(0, equals)));
+        if (key.empty()) {
+            Problem(SettingsProblem::NotAnEntry, {});
+            return;
+        }
+        if (section.empty()) {
+            Problem(SettingsProblem::OutsideSection, key);
+            return;
+        }
+        if (!sectionKnown) return;  // named once, at its heading
+        Key(key, ValueOf(text.substr(equals + 1)));
+    }
+};
+
+}  // namespace
+
+namespace {
+
+// UTF-16 little-endian text (after its mark) as UTF-8; an unpaired surrogate becomes U+FFFD,
+// which the line's check then names.
+std::string Utf8OfUtf16(std::string_view bytes) {
+    std::string out;
+    const auto unit = [&](std::size_t i) {
+        return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+    };
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        char32_t c = unit(i);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+SettingsRead ParseSettings(std::string_view bytes) {
+    // Notepad's "Unicode" and the Windows installer write UTF-16 with its mark.
+    std::string converted;
+    if (bytes.substr(0, 2) == "\xFF\xFE") {
+        converted = Utf8OfUtf16(bytes.substr(2));
+        bytes = converted;
+    }
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    Reader reader;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        reader.Line(bytes.substr(0, end));
+        if (end == std::string_view::npos) break;
+        bytes.remove_prefix(end + 1);
+    }
+    return reader.read;
+}
+
+namespace {
+
+const char* Expected(const std::string& name, bool russian) {
+    if (name == "test.questions") return russian ? "целое число от 1 до 100" : "a whole number from 1 to 100";
+    if (name == "test.order") return russian ? "file или random" : "file or random";
+    if (name == "test.shuffle_options") return russian ? "yes или no" : "yes or no";
+    if (name == "journal.class") return russian ? "не длиннее 50 знаков" : "at most 50 characters";
+    return "";
+}
+
+}  // namespace
+
+std::string ProblemText(const SettingsProblem& p) {
+    switch (p.kind) {
+    case SettingsProblem::NotUtf8: return "not UTF-8 text (or a control character): line ignored";
+    case SettingsProblem::NotAnEntry: return "neither [section] nor key = value: line ignored";
+    case SettingsProblem::UnknownSection: return "unknown section [" + p.name + "]: its keys are ignored";
+    case SettingsProblem::OutsideSection: return "key " + p.name + " before any section: ignored";
+    case SettingsProblem::UnknownKey: return "unknown key " + p.name + ": ignored";
+    case SettingsProblem::BadValue:
+        return "bad value \"" + p.value + "\" of " + p.name + " (" + Expected(p.name, false) + "): the default holds";
+    case SettingsProblem::Repeated: return p.name + " given again: the last one holds";
+    }
+    return {};
+}
+
+std::string ProblemTextRussian(const SettingsProblem& p) {
+    switch (p.kind) {
+    case SettingsProblem::NotUtf8: return "строка не в UTF-8 (или с управляющим знаком), пропущена";
+    case SettingsProblem::NotAnEntry: return "строка не «[раздел]» и не «ключ = значение», пропущена";
+    case SettingsProblem::UnknownSection: return "неизвестный раздел [" + p.name + "], его ключи пропущены";
+    case SettingsProblem::OutsideSection: return "ключ " + p.name + " стоит до первого раздела, пропущен";
+    case SettingsProblem::UnknownKey: return "неизвестный ключ " + p.name + ", пропущен";
+    case SettingsProblem::BadValue:
+        return "значение «" + p.value + "» ключа " + p.name + " не подходит (нужно " + Expected(p.name, true) +
+               "), действует значение по умолчанию";
+    case SettingsProblem::Repeated: return "ключ " + p.name + " задан ещё раз, действует последний";
+    }
+    return {};
+}

@@ -1,0 +1,276 @@
+// The journal on the pupil's side through the keys: off, Q starts the test at once; on, the
+// name is asked first, the run's record reaches the file when the run ends (finished or left
+// early), a record not written stays for Enter to try again, and leaving drops it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "common/cp1251_bytes.h"
+#include "common/question_records.h"
+#include "common/temp_folder.h"
+#include "journal/journal.h"
+#include "journal/settings.h"
+#include "platform/field_keys.h"
+#include "platform/keys.h"
+#include "quiz/quiz_question.h"
+#include "quiz/quiz_run.h"
+#include "quiz/quiz_screen.h"
+
+namespace {
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The record lines of a journal file, without the mark and the header.
+std::vector<std::string> Records(const std::filesystem::path& file) {
+    std::istringstream lines(Contents(file));
+    std::vector<std::string> records;
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) records.push_back(line);
+    return records;
+}
+
+std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> fields(1);
+    for (char c : line) {
+        if (c == ';')
+            fields.emplace_back();
+        else if (c != '\r')
+            fields.back() += c;
+    }
+    return fields;
+}
+
+class JournalFlowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        app = AppState{};
+        testQuestion = Question{};
+        testFileFault.Clear();
+        testRun = TestRun{};
+        testDrawRule = DrawRule{};
+        settings = Settings{};
+        journal = JournalState{};
+        journal.machine = "pc-07";
+        FixRunSeeds(1);
+        keyOrigin = KeyOrigin::Keyboard;
+        app.screen = ScreenLessons;
+        app.menuItem = 1;
+        app.selectedOption = 1;
+        app.topicTitles[0][1].Assign(W("Многогранники"));
+        folder.Write("geometry/test_1.VLM", ::Records(30));
+        std::filesystem::create_directories(journalFolder);
+    }
+
+    // The records these tests change, back as a program without settings has them, for the
+    // tests after them in one process (the Windows build runs them all in one).
+    void TearDown() override {
+        settings = Settings{};
+        journal = JournalState{};
+        testDrawRule = DrawRule{};
+        runSeeds = RunSeeds{};
+        testRun = TestRun{};
+    }
+
+    void TurnOn() {
+        settings.journalFolder = journalFolder.string();
+        settings.journalClass = "10 А";
+    }
+
+    static void Type(std::string_view cp1251) {
+        for (char c : cp1251) TestKey(static_cast<unsigned char>(c));
+    }
+
+    static void Special(int key) {
+        keyOrigin = KeyOrigin::Special;
+        TestKey(key);
+        keyOrigin = KeyOrigin::Keyboard;
+    }
+
+    static void AnswerPlace(int place) {
+        for (int i = 1; i < place; ++i) Special(kKeyDown);
+        TestKey(kKeyEnter);
+    }
+
+    std::filesystem::path File() const { return journalFolder / "pc-07.csv"; }
+
+    TempFolder folder;
+    WorkingDirectory inFolder{folder.Path()};
+    std::filesystem::path journalFolder = folder.Path() / "journal";
+};
+
+TEST_F(JournalFlowTest, OffTheTestStartsAtOnceAndNothingIsWritten) {
+    BeginTest();
+    EXPECT_FALSE(journal.naming);
+    EXPECT_EQ(app.screen, ScreenTest);
+    EXPECT_EQ(testQuestion.questionText.View(), "q1");
+    for (int i = 0; i < 10; ++i) AnswerPlace(2);
+    EXPECT_TRUE(app.testFinished);
+    EXPECT_EQ(journal.record, RecordNone);
+    EXPECT_TRUE(std::filesystem::is_empty(journalFolder));
+}
+
+TEST_F(JournalFlowTest, TheNameFieldTypesTrimsRefusesAndGoesBack) {
+    TurnOn();
+    BeginTest();
+    ASSERT_TRUE(journal.naming);
+    EXPECT_EQ(app.screen, ScreenTest);
+    Type(W("  Ив"));
+    Special(kKeyLeft);  // a special key types nothing, though its code is "d"
+    Special(kKeyF8);    // nor is F8 a Backspace here
+    TestKey('d');       // the letter typed on the keyboard is one
+    TestKey(kKeyBackspace);
+    EXPECT_EQ(journal.name.View(), W("  Ив"));
+    TestKey(kKeyEscape);
+    EXPECT_EQ(app.screen, ScreenLessons) << "Escape: back to the list";
+    EXPECT_FALSE(journal.naming);
+
+    BeginTest();
+    EXPECT_EQ(journal.name.View(), W("  Ив")) << "the name typed is offered again";
+    for (int i = 0; i < 4; ++i) TestKey(kKeyBackspace);
+    const struct {
+        const char* typed;
+        bool accepted;
+    } cases[] = {{"", false}, {"   ", false}, {"Я", false}, {"=Ив", false}, {"-Ан", false},
+                 {"12 Ян", false}, {"Ян", true}, {"Jo", true}, {"Ёж Ё", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(NameAccepted(W(c.typed)), c.accepted);
+    }
+    TestKey(kKeyEnter);
+    EXPECT_TRUE(journal.nameRefused) << "an empty name is refused";
+    EXPECT_TRUE(journal.naming);
+    Type(W("Иванова Мария  "));
+    EXPECT_FALSE(journal.nameRefused);
+    TestKey(kKeyEnter);
+    EXPECT_FALSE(journal.naming);
+    EXPECT_EQ(journal.name.View(), W("Иванова Мария")) << "trimmed";
+    EXPECT_EQ(testQuestion.questionText.View(), "q1") << "the test runs";
+
+    journal.name.Clear();
+    TestKey(kKeyEscape);
+    TestKey(kKeyEscape);
+    BeginTest();
+    Type(std::string(kPupilNameLimit + 5, 'a'));
+    EXPECT_EQ(journal.name.length, kPupilNameLimit) << "no more than the field shows";
+}
+
+TEST_F(JournalFlowTest, AFinishedRunIsWrittenAndTheLineSaysSo) {
+    TurnOn();
+    BeginTest();
+    Type(W("Петров Пётр"));
+    TestKey(kKeyEnter);
+    for (int i = 1; i <= 10; ++i) AnswerPlace(i <= 7 ? 2 : 3);
+    ASSERT_TRUE(app.testFinished);
+    EXPECT_EQ(journal.record, RecordWritten);
+    const std::vector<std::string> records = Records(File());
+    ASSERT_EQ(records.size(), 1u);
+    const std::vector<std::string> f = Split(records[0]);
+    ASSERT_EQ(f.size(), 16u);
+    EXPECT_EQ(f[1], "pc-07");
+    EXPECT_EQ(f[2], "10 А");
+    EXPECT_EQ(f[3], "Петров Пётр");
+    EXPECT_EQ(f[4], "1");
+    EXPECT_EQ(f[5], "Многогранники");
+    EXPECT_EQ(f[6], "да");
+    EXPECT_EQ(f[7], "1 2 3 4 5 6 7 8 9 10");
+    EXPECT_EQ(f[8], "2 2 2 2 2 2 2 3 3 3");
+    EXPECT_EQ(f[9], "+ + + + + + + - - -");
+    EXPECT_EQ(f[10], "7");
+    EXPECT_EQ(f[11], "3");
+    EXPECT_EQ(f[12], "70");
+    EXPECT_EQ(f[13], "3");
+    EXPECT_EQ(f[15], "1.0");
+
+    TestKey(kKeyEnter);
+    EXPECT_EQ(Records(File()).size(), 1u) << "Enter on a written record writes nothing more";
+    TestKey(kKeyEscape);
+    EXPECT_EQ(app.screen, ScreenLessons);
+    EXPECT_EQ(journal.record, RecordNone);
+}
+
+TEST_F(JournalFlowTest, ARunLeftEarlyIsWrittenAsNotFinished) {
+    TurnOn();
+    testDrawRule = DrawRule{10, true, true};
+    BeginTest();
+    Type("Jones Ann");
+    TestKey(kKeyEnter);
+    std::vector<std::uint32_t> drawn;
+    for (int i = 1; i <= 10; ++i) drawn.push_back(testRun.asked[static_cast<std::size_t>(i)].fileNumber);
+    AnswerPlace(1);
+    const int chosen = testRun.asked[1].chosen;
+    TestKey(kKeyEscape);
+    ASSERT_TRUE(app.testFinished);
+    const std::vector<std::string> f = Split(Records(File()).at(0));
+    EXPECT_EQ(f[6], "нет");
+    std::string numbers;
+    for (std::uint32_t n : drawn) numbers += (numbers.empty() ? "" : " ") + std::to_string(n);
+    EXPECT_EQ(f[7], numbers) << "the questions drawn, as numbered in the file";
+    EXPECT_EQ(f[8], std::to_string(chosen) + " 0 0 0 0 0 0 0 0 0") << "the file's number of the option chosen";
+    EXPECT_EQ(f[13], "");
+}
+
+// The folder missing at the end of the run: the record waits; Enter tries again and, the
+// folder back, writes it once; Escape on a record not written drops it.
+TEST_F(JournalFlowTest, ARecordNotWrittenWaitsForEnterAndIsWrittenOnce) {
+    TurnOn();
+    settings.journalFolder = (folder.Path() / "later").string();
+    BeginTest();
+    Type("Ann Lee");
+    TestKey(kKeyEnter);
+    for (int i = 0; i < 10; ++i) AnswerPlace(2);
+    EXPECT_EQ(journal.record, RecordFailed);
+    EXPECT_EQ(journal.fault, JournalFolderMissing);
+    TestKey(kKeyEnter);
+    EXPECT_EQ(journal.record, RecordFailed) << "still missing";
+    std::filesystem::create_directories(folder.Path() / "later");
+    TestKey(kKeyEnter);
+    EXPECT_EQ(journal.record, RecordWritten);
+    TestKey(kKeyEnter);
+    EXPECT_EQ(Records(folder.Path() / "later" / "pc-07.csv").size(), 1u);
+
+    TestKey(kKeyEscape);
+    std::filesystem::remove_all(folder.Path() / "later");
+    BeginTest();
+    TestKey(kKeyEnter);  // the name is offered again
+    TestKey(kKeyEscape);
+    EXPECT_EQ(journal.record, RecordFailed);
+    TestKey(kKeyEscape);
+    EXPECT_EQ(journal.record, RecordNone);
+    EXPECT_TRUE(journal.line.empty()) << "dropped when the pupil leaves";
+}
+
+// A test file without questions: the name was asked, nothing is graded or written.
+TEST_F(JournalFlowTest, NoQuestionsNoRecord) {
+    TurnOn();
+    folder.Write("geometry/test_1.VLM", "");
+    BeginTest();
+    Type("Ann Lee");
+    testing::internal::CaptureStderr();
+    TestKey(kKeyEnter);
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(testFileFault.Empty());
+    TestKey(kKeyEscape);
+    EXPECT_EQ(app.screen, ScreenLessons);
+    EXPECT_TRUE(std::filesystem::is_empty(journalFolder));
+}
+
+TEST(JournalFolder, ARelativeFolderIsTakenFromTheSettingsFilesFolder) {
+    EXPECT_EQ(JournalFolderPath("/etc/vellomir/settings.ini", "/srv/j"), "/srv/j");
+    EXPECT_EQ(JournalFolderPath("/opt/v/data/settings.ini", "journal"), "/opt/v/data/journal");
+    EXPECT_EQ(JournalFolderPath("C:\\Vellomir\\settings.ini", "D:\\j"), "D:\\j");
+    EXPECT_EQ(JournalFolderPath("C:\\Vellomir\\settings.ini", "\\\\srv\\share\\10a"), "\\\\srv\\share\\10a");
+    EXPECT_EQ(JournalFolderPath("C:\\Vellomir\\settings.ini", "journal"), "C:\\Vellomir/journal");
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The journal as the program writes it, read by the teacher's report: every record the
+// program's append put in a file comes back with its fields, nothing skipped, a run left early
+// among them; and a last line cut short (a write stopped by a crash) is the only one skipped.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/temp_folder.h"
+#include "journal/journal_read.h"
+#include "journal/journal_record.h"
+#include "platform/journal_file.h"
+
+namespace {
+
+RunRecord ARun(const std::string& pupil, bool finished, int right) {
+    RunRecord r;
+    r.time = {2026, 12, 21, 10, 5, right, 180};
+    r.machine = "pc-07";
+    r.className = "10 «А»; профиль";
+    r.pupil = pupil;
+    r.test = 1;
+    r.testTitle = "Многогранники";
+    r.finished = finished;
+    for (std::uint32_t i = 1; i <= 10; ++i) {
+        AskedQuestion q;
+        q.fileNumber = i * 3;
+        q.right = 2;
+        q.chosen = static_cast<std::uint8_t>(!finished && i > 5 ? 0 : (static_cast<int>(i) <= right ? 2 : 4));
+        q.correct = q.chosen == 2;
+        r.asked.push_back(q);
+    }
+    r.seconds = 100 + right;
+    r.version = "1.0";
+    return r;
+}
+
+TEST(JournalRoundTrip, TheReportReadsEveryRecordTheProgramWrites) {
+    TempFolder folder;
+    const std::vector<RunRecord> runs = {ARun("Иванова Мария", true, 9), ARun("Пётр \"Пит\" Ёлкин", false, 3),
+                                         ARun("Jones Ann", true, 5)};
+    for (const RunRecord& run : runs)
+        ASSERT_EQ(AppendJournal(folder.Path().string(), JournalFileName(run.machine), JournalHeader(), JournalLine(run)),
+                  JournalWritten);
+    JournalReading reading;
+    std::string error;
+    ASSERT_TRUE(ReadJournalFolder(folder.Path().string(), reading, error)) << error;
+    EXPECT_TRUE(reading.skipped.empty()) << reading.skipped.front().reason;
+    ASSERT_EQ(reading.records.size(), runs.size());
+    const struct {
+        int right, wrong, percent, mark;
+        std::vector<int> answers;
+    } expected[] = {
+        {9, 1, 90, 4, {2, 2, 2, 2, 2, 2, 2, 2, 2, 4}},
+        {3, 2, 30, 0, {2, 2, 2, 4, 4, 0, 0, 0, 0, 0}},
+        {5, 5, 50, 3, {2, 2, 2, 2, 2, 4, 4, 4, 4, 4}},
+    };
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(runs[i].pupil);
+        const JournalRecord& got = reading.records[i];
+        EXPECT_EQ(got.dateTime, IsoTime(runs[i].time));
+        EXPECT_EQ(got.machine, "pc-07");
+        EXPECT_EQ(got.className, "10 «А»; профиль");
+        EXPECT_EQ(got.pupil, runs[i].pupil);
+        EXPECT_EQ(got.test, 1);
+        EXPECT_EQ(got.testTitle, "Многогранники");
+        EXPECT_EQ(got.finished, runs[i].finished);
+        EXPECT_EQ(got.questions, (std::vector<int>{3, 6, 9, 12, 15, 18, 21, 24, 27, 30}));
+        EXPECT_EQ(got.answers, expected[i].answers);
+        EXPECT_EQ(got.right, expected[i].right);
+        EXPECT_EQ(got.wrong, expected[i].wrong);
+        EXPECT_EQ(got.percent, expected[i].percent);
+        EXPECT_EQ(got.mark, expected[i].mark);
+        EXPECT_EQ(got.seconds, runs[i].seconds);
+        EXPECT_EQ(got.version, "1.0");
+    }
+
+    // A record cut short after the others: skipped and named, the others kept.
+    const std::string line = JournalLine(runs[0]);
+    folder.Write("pc-08.csv", std::string(kUtf8Mark) + JournalHeader() + line + line.substr(0, line.size() / 2));
+    JournalReading again;
+    ASSERT_TRUE(ReadJournalFolder(folder.Path().string(), again, error)) << error;
+    EXPECT_EQ(again.records.size(), runs.size() + 1);
+    EXPECT_EQ(again.skipped.size(), 1u);
+}
+
+}  // namespace
