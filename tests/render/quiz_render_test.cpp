@@ -209,6 +209,7 @@ TEST_F(TestRenderTest, TheReviewAfterTwoWrongAnswersShowsThem) {
 
     Press(kKeyEscape);
     EXPECT_EQ(DrawFrame().rgb, results.rgb) << "Escape: the results as they were";
+}
 
 // With the journal on: the pupil's name in the answer field's picture under its label, the
 // caret after it.
