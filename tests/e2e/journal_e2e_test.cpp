@@ -1,7 +1,7 @@
 // vellomir-journal as a teacher runs it: a journal folder of three machines' files, the report
 // in Russian with its numbers, the lines it skips, the arguments it refuses, the files it never
-// touches; and its HTML page opened in a real browser (headless Chromium), drawn to a PNG and
-// printed to a PDF.
+// touches; and the page of twenty runs the program's own journal writing appended, opened in a
+// real browser (headless Chromium), drawn to a PNG and printed to a PDF.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 #include <unistd.h>
@@ -14,6 +14,8 @@
 #include "common/journal_lines.h"
 #include "common/temp_folder.h"
 #include "e2e/harness.h"
+#include "journal/journal_record.h"
+#include "platform/journal_file.h"
 #include "quiz/question_file.h"
 
 namespace {
@@ -155,43 +157,44 @@ TEST_F(JournalTool, WhatItRefusesAndWhereItNeverWrites) {
 }
 
 // Twenty runs of eight pupils on three machines over the shipped tests, answered with a
-// seeded rule against the right options of the shipped files.
+// seeded rule against the right options of the shipped files, each record made and appended
+// by the program's own journal writing; then the last line of one file cut short, as a crash
+// in the middle of a write would leave it.
 void WriteClassJournal(const fs::path& journal) {
     const char* pupils[] = {"Алексеев Артём", "Белова Дарья", "Волков Иван", "Громова Ева",
                             "Дмитриев Лев", "Егорова Мила", "Жуков Никита", "<b>Зайцева</b> Ника"};
-    std::map<std::string, std::string> files;
     unsigned seed = 12345;
     for (int run = 0; run < 20; ++run) {
         const int test = run < 13 ? 1 : 2;
         const std::string bytes = ReadAll(fs::path(VELLOMIR_DATA_DIR) / "geometry" / ("test_" + std::to_string(test) + ".VLM"));
-        Attempt a;
-        a.machine = "pc" + std::to_string(run % 3 + 1);
-        a.pupil = pupils[run % 8];
-        a.test = std::to_string(test);
-        a.title = test == 1 ? "Многогранники" : "Тела вращения";
-        a.time = "2026-12-21T10:" + std::to_string(10 + run * 2) + ":00+03:00";
-        a.finished = run != 7;
-        a.questions = a.answers = a.verdicts = "";
+        RunRecord record;
+        record.time = {2026, 12, 21, 10, 10 + run * 2, 0, 180};
+        record.machine = "pc" + std::to_string(run % 3 + 1);
+        record.className = "10А";
+        record.pupil = pupils[run % 8];
+        record.test = test;
+        record.testTitle = test == 1 ? "Многогранники" : "Тела вращения";
+        record.finished = run != 7;
+        record.seconds = 300 + run;
+        record.version = "1.0";
         for (int q = 1; q <= 10; ++q) {
             const Question question = ParseQuestion(bytes, q);
-            int right = 1;
-            while (right < 5 && !(question.answerOptions[right].View() == question.rightAnswer.View())) ++right;
             seed = seed * 1103515245 + 12345;
             // The first pupil knows every answer; question q is answered right by about
             // (100 - 7 q) % of the others.
             const bool knows = run % 8 == 0 || static_cast<int>((seed >> 16) % 100) >= q * 7;
-            const int chosen = !a.finished && q > 6 ? 0 : knows ? right : (right + q % 3) % 5 + 1;
-            const std::string gap = q == 1 ? "" : " ";
-            a.questions += gap + std::to_string(q);
-            a.answers += gap + std::to_string(chosen);
-            a.verdicts += gap + (chosen == right ? "+" : "-");
+            const int right = question.rightOption;
+            AskedQuestion asked;
+            asked.fileNumber = static_cast<std::uint32_t>(q);
+            asked.right = static_cast<std::uint8_t>(right);
+            asked.chosen = static_cast<std::uint8_t>(!record.finished && q > 6 ? 0 : knows ? right : (right + q % 3) % 5 + 1);
+            asked.correct = asked.chosen == right;
+            record.asked.push_back(asked);
         }
-        std::string& file = files[a.machine];
-        if (file.empty()) file = JournalStart();
-        file += a.Line();
+        ASSERT_EQ(AppendJournal(journal.string(), JournalFileName(record.machine), JournalHeader(), JournalLine(record)),
+                  JournalWritten);
     }
-    files["pc3"] += Attempt{}.Line().substr(0, 30);
-    for (const auto& [machine, bytes] : files) std::ofstream(journal / (machine + ".csv"), std::ios::binary) << bytes;
+    std::ofstream(journal / "pc3.csv", std::ios::binary | std::ios::app) << "2026-12-21T11:00:00+03:00;pc3;10А;Би";
 }
 
 std::vector<std::string> Chromium(const fs::path& profile) {
@@ -206,7 +209,7 @@ TEST(JournalPage, TwentyRunsOfThreeMachinesInABrowser) {
     TempFolder folder;
     const fs::path journal = folder.Path() / "journal";
     fs::create_directories(journal);
-    WriteClassJournal(journal);
+    ASSERT_NO_FATAL_FAILURE(WriteClassJournal(journal));
     const fs::path page = folder.Path() / "report.html";
     const XServer::Result made =
         RunCommand({VELLOMIR_JOURNAL, journal.string(), "--html", page.string(), "--data", VELLOMIR_DATA_DIR});

@@ -188,7 +188,7 @@ TEST_F(PreviewE2E, ADraftIsDrawnAndEveryMistakeIsNamed) {
          "не читается"},
         {"an answer field on a theory page", "--field=10 " + DataFile("rot_con_2.vlm") + " " + out, 2,
          "страница теории"},
-        {"a question past the last", DataFile("test_1.VLM") + " 11 " + out, 1, "вопроса 11 в файле нет"},
+        {"a question past the last", DataFile("test_1.VLM") + " 31 " + out, 1, "вопроса 31 в файле нет"},
         {"a picture that cannot be written", DataFile("rot_con_2.vlm") + " /nonexistent/out.png", 1,
          "не записана"},
         {"failures out of range", "--failures=4 " + DataFile("rot_con_5.vlm") + " " + out, 2, "от 0 до 3"},

@@ -60,9 +60,12 @@ void ShowPage(const PageOfLesson& page, std::string_view fileBytes, const Exerci
 
 void ShowQuestion(int test, std::string_view fileBytes, int number, int option) {
     testQuestion = ParseQuestion(fileBytes, number);
-    // The header counts the file's questions: the preview shows a question by its number there.
+    // A question that a run in file order asks (the settings' default) is shown with the header
+    // that run shows, «N из 10» for a pool of thirty; one past it by its number in the file, out
+    // of the file's count.
     testRun = TestRun{};
-    testRun.length = testQuestion.count;
+    const int runLength = RunLength(kTestQuestions, testQuestion.count);
+    testRun.length = number <= runLength ? runLength : testQuestion.count;
     app.screen = ScreenTest;
     app.menuItem = static_cast<std::uint8_t>(test);
     app.section = static_cast<std::uint8_t>(test);
