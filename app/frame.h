@@ -7,7 +7,7 @@
 //   DrawIntro         the intro's fade: app.introFade grows by a step
 //   DrawLessons       the decor wave: lesson.decorWave grows by a step; DrawPageDecor then
 //                     turns the wave back and swaps the bar rows (lesson.decorSwap) at its end
-//   DrawExerciseArea  the answer field activates the Russian layout for the rest of the run
+//   DrawLessonPage    the open answer field switches the Russian layout on, a closed one back
 //                     (DecideExerciseArea also closes the field: lesson.exerciseTyping false
 //                     off an exercise page and after a verdict)
 //   DrawFigure        the viewer's figure: app.viewerFigure from the open lesson; then

@@ -20,6 +20,7 @@
 #include "lessons/lesson_state.h"
 #include "menu/menu.h"
 #include "platform/present_region.h"
+#include "render/kept_layer.h"
 
 namespace {
 
@@ -32,6 +33,11 @@ std::optional<std::string> shownFrame;
 // and whether the back buffer still holds it (a swap may leave the back buffer undefined).
 std::optional<std::string> shownButDecoration;
 bool backBufferHoldsShown = false;
+
+// Set by the idle call when it asks for the next frame. A display call nobody asked for is the
+// window system's: the window shown again, resized, or back after a suspend or a driver's
+// reset, when a kept layer may hold garbage; it draws every layer afresh.
+bool redrawAsked = false;
 
 std::int64_t SteadyNanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -69,10 +75,13 @@ void OnIdle() {
         ShowChangedStrips();
         return;
     }
+    redrawAsked = true;
     glutPostRedisplay();
 }
 
 void OnWindowDisplay() {
+    if (!redrawAsked) ForgetKeptLayer();
+    redrawAsked = false;
     shownFrame = NextFrameKey();
     NoteFrameSwapped(false);
     OnDisplay();

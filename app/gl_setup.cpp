@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "app/projection.h"
+#include "render/gl_capabilities.h"
 #include "render/textures.h"
 
 namespace {
@@ -35,6 +36,8 @@ void InitLights() {
 
 void PrepareDrawing() {
     InitGL();
+    // What the GL can do decides how the pictures are uploaded and the layers kept.
+    ReadGlCapabilities();
     LoadTextures();
     InitState();
     InitLights();

@@ -162,6 +162,7 @@ void DrawBarRow(float wave, int row, float edge) {
 
 // The lesson list of the open section: its title and lessons between the two picture bands.
 void DrawLessonList() {
+    RestoreKeyboardLayout();
     DrawKeptLayer(ListLayerKey(), DrawListLayer);
 }
 
@@ -169,6 +170,7 @@ void DrawLessonList() {
 void DrawLessonPage(int x, int y) {
     const ExerciseArea area = DecideExerciseArea();
     if (area.kind == ExerciseArea::Field) ActivateRussianLayout();
+    else RestoreKeyboardLayout();
     DrawKeptLayer(PageLayerKey(x, y, area), [&] { DrawPageLayer(x, y, area); });
     DrawCaret(area);
 }
@@ -251,6 +253,7 @@ int DecorStripHeight(int windowHeight) {
 void StepLessonsUndrawn() {
     if (!app.lessonOpen) return;
     if (DecideExerciseArea().kind == ExerciseArea::Field) ActivateRussianLayout();
+    else RestoreKeyboardLayout();
     WrapDecorWave();
     lesson.decorWave += kDecorWaveStep;
 }

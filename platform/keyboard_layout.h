@@ -1,5 +1,5 @@
 // The keyboard's characters as the screens receive them: Windows-1251 from the system layout,
-// and the Russian layout that the answer field switches on for the rest of the run.
+// and the Russian layout that the answer field switches on.
 #pragma once
 
 #include <array>
@@ -8,8 +8,9 @@
 
 #include "platform/cp1251.h"
 
-// Lives for the whole run: once the answer field has switched the Russian layout on it is
-// never switched back.
+// Lives for the whole run. On Linux, once the answer field has switched the Russian layout on
+// it stays on (the stand-in translates keys and changes nothing of the user's); on Windows it
+// is the system's layout, switched on while the field is open and back when it closes.
 struct KeyboardLayoutState {
     bool russianActive = false;  // the letter keys of a Latin system layout give Cyrillic
 };
@@ -21,7 +22,13 @@ extern KeyboardLayoutState keyboardLayout;
 // come before glutInit; a code page the user has chosen for X is left alone.
 void UseWindows1251Keyboard();
 
+// Switches the Russian layout on; nothing when it is on already, so that it may be asked on
+// every frame the answer field is open.
 void ActivateRussianLayout();
+// The field has closed: on Windows the pupil's own layout is active again and a Russian one
+// the program loaded is unloaded (also at the process's exit); nothing when it is not on, and
+// nothing on Linux, whose stand-in has no layout of the user's to put back.
+void RestoreKeyboardLayout();
 bool RussianLayoutActive();
 
 // The character the screens receive for one the keyboard callback delivered: translated by

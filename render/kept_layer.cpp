@@ -1,18 +1,21 @@
 // The kept layer, shared by every screen (one screen is shown at a time, and a screen's key
-// names it). Where the driver has framebuffer objects it is kept in a renderbuffer of the
-// window's size and goes in and out by a blit, which a software renderer makes a copy of
-// memory. Elsewhere (an OpenGL 1.1) it is a texture, copied from the frame with
+// names it). The path is chosen from the capability record when the window's size is new:
+// where the driver has framebuffer objects and the window is not multisampled it is kept in a
+// renderbuffer of the window's size and goes in and out by a blit, which a software renderer
+// makes a copy of memory. Elsewhere (an OpenGL 1.1) it is a texture, copied from the frame with
 // glCopyTexSubImage2D and put back with nearest filtering onto a quad of exactly the window's
-// pixels. Either way every pixel comes back unchanged.
+// pixels; either way every pixel comes back unchanged. A window larger than the largest
+// texture keeps nothing: every frame is drawn in full. The first keep at a size asks the GL
+// whether its blit or its upload and copy took, and falls back a path when one did not.
 #include "render/kept_layer.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
 
 #include <array>
-#include <cstdlib>
 
 #include "platform/gl_procedures.h"
+#include "render/gl_capabilities.h"
 #include "render/textures.h"
 
 bool keptLayersEnabled = true;
@@ -28,12 +31,23 @@ struct Size {
 struct KeptLayer {
     std::string key;                  // empty: nothing kept
     Size size;                        // the window's pixels it was copied from
-    bool byBlit = false;              // kept in the renderbuffer, else in the texture
+    LayerPath path = LayerPath::Plain; // how it was kept
     std::uint32_t loads = 0;          // textureLoads when it was kept
     std::array<GLfloat, 4> colour{};  // the current colour its drawing left
 };
 
 KeptLayer kept;  // the whole run
+
+// The path at the window's present size, chosen when the size was new.
+struct LayerChoice {
+    Size size;                         // the window's pixels it was chosen for
+    bool blitWanted = true;            // keptLayersByBlit then
+    LayerPath path = LayerPath::Plain;
+    LayerRefusals refused;             // what did not take at that size
+    bool checked = false;              // the path's first keep asked the GL
+};
+
+LayerChoice choice;  // the whole run
 
 struct Framebuffers {
     bool looked = false;
@@ -65,7 +79,10 @@ void Look(Procedure& procedure, const char* name) {
     procedure = reinterpret_cast<Procedure>(GlProcedure(name));
 }
 
+// The entry points, looked up only where the version or the extension says the driver has
+// them: under GLX a lookup answers for any name at all.
 bool HasFramebuffers() {
+    if (!glCapabilities.framebuffers) return false;
     if (!fbo.looked) {
         fbo.looked = true;
         Look(fbo.genFramebuffers, "glGenFramebuffers");
@@ -109,29 +126,18 @@ void Blit(GLuint from, GLuint to, Size size) {
     fbo.bindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-// An OpenGL 1.1 (the Windows software renderer) takes only power-of-two sizes.
-bool TakesAnySize() {
-    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    return version != nullptr && std::atoi(version) >= 2;
-}
-
-GLsizei TextureSize(GLsizei pixels, bool anySize) {
-    if (anySize) return pixels;
-    GLsizei size = 1;
-    while (size < pixels) size *= 2;
-    return size;
-}
-
 void KeepAsTexture(Size size) {
     if (layerTexture.name == 0) glGenTextures(1, &layerTexture.name);
     glBindTexture(GL_TEXTURE_2D, layerTexture.name);
     if (!(layerTexture.size == size)) {
-        const bool anySize = TakesAnySize();
-        layerTexture.textureSize = {TextureSize(size.width, anySize), TextureSize(size.height, anySize)};
+        const TextureSize texture = LayerTextureSize(glCapabilities, {size.width, size.height});
+        layerTexture.textureSize = {texture.width, texture.height};
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        // GL_CLAMP, which OpenGL 1.1 knows: with nearest filtering on texel centres it reads
+        // what GL_CLAMP_TO_EDGE would, and an unknown name would be an error.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, layerTexture.textureSize.width, layerTexture.textureSize.height, 0,
                      GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         layerTexture.size = size;
@@ -178,18 +184,50 @@ void PutTextureBack(Size size) {
     glPopAttrib();
 }
 
+// The path for a window of that size, chosen anew when the size (or the test's wish) is new.
+LayerPath PathFor(Size size) {
+    if (!(choice.size == size) || choice.blitWanted != keptLayersByBlit) {
+        choice = LayerChoice{size, keptLayersByBlit, LayerPath::Plain, {}, false};
+        // Forgotten with the size: the texture that did not take at one may at another.
+        choice.path = ChooseLayerPath(glCapabilities, {size.width, size.height}, keptLayersByBlit, choice.refused);
+    }
+    if (choice.path == LayerPath::Blit && !FramebufferFor(size)) {
+        choice.refused.blit = true;
+        choice.path = ChooseLayerPath(glCapabilities, {size.width, size.height}, keptLayersByBlit, choice.refused);
+    }
+    return choice.path;
+}
+
 void Keep(const LayerKey& key, Size size) {
-    kept.byBlit = keptLayersByBlit && FramebufferFor(size);
-    if (kept.byBlit) Blit(0, fbo.framebuffer, size);
+    const LayerPath path = PathFor(size);
+    if (path == LayerPath::Plain) return;
+    // The first keep on a path asks whether it took; one that did not keeps nothing, and the
+    // next frame chooses the next path down.
+    const bool check = !choice.checked;
+    if (check) TakeGlErrors();
+    if (path == LayerPath::Blit) Blit(0, fbo.framebuffer, size);
     else KeepAsTexture(size);
+    if (check) {
+        if (TakeGlErrors()) {
+            if (path == LayerPath::Blit) choice.refused.blit = true;
+            else choice.refused.texture = true;
+            choice.path = ChooseLayerPath(glCapabilities, {size.width, size.height}, keptLayersByBlit, choice.refused);
+            // A texture refused at this size is made anew at the next one.
+            layerTexture.size = {};
+            kept.key.clear();
+            return;
+        }
+        choice.checked = true;
+    }
     kept.key = key.Bytes();
     kept.size = size;
+    kept.path = path;
     kept.loads = textureLoads;
     glGetFloatv(GL_CURRENT_COLOR, kept.colour.data());
 }
 
 void PutBack() {
-    if (kept.byBlit) Blit(fbo.framebuffer, 0, kept.size);
+    if (kept.path == LayerPath::Blit) Blit(fbo.framebuffer, 0, kept.size);
     else PutTextureBack(kept.size);
     glColor4fv(kept.colour.data());
 }
@@ -207,7 +245,8 @@ void DrawKeptLayer(const LayerKey& key, const std::function<void()>& draw) {
     // A viewport that is not the whole window from its corner is not the frame this keeps.
     const bool wholeWindow = viewport[0] == 0 && viewport[1] == 0 && size.width > 0 && size.height > 0;
     if (wholeWindow && !kept.key.empty() && kept.key == key.Bytes() && kept.loads == textureLoads &&
-        kept.size == size && kept.byBlit == (keptLayersByBlit && fbo.complete)) {
+        kept.size == size && choice.size == size && kept.path == choice.path &&
+        choice.blitWanted == keptLayersByBlit) {
         PutBack();
         return;
     }
@@ -218,4 +257,7 @@ void DrawKeptLayer(const LayerKey& key, const std::function<void()>& draw) {
 
 void ForgetKeptLayer() {
     kept.key.clear();
+    // The path too: a redraw the window system asked for may follow a lost device, and the
+    // first keep after it asks the GL again.
+    choice = LayerChoice{};
 }

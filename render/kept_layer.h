@@ -2,6 +2,8 @@
 // number and pictures; a test question; the lesson list) kept as a texture of the window's
 // size: drawn the usual way when what it shows has changed, copied from the frame then, and
 // afterwards put back as one picture. What changes every frame is drawn over it as before.
+// Where the GL cannot keep a layer of the window's size (render/gl_capabilities.h) it is drawn
+// the usual way in every frame.
 #pragma once
 
 #include <cstdint>
@@ -41,5 +43,6 @@ private:
 // whose result is then kept. Either way the current colour is left as `draw` leaves it.
 void DrawKeptLayer(const LayerKey& key, const std::function<void()>& draw);
 
-// Forgets the kept picture (its texture stays for the next one).
+// Forgets the kept picture (its texture stays for the next one) and the path it was kept by,
+// which the next keep chooses and checks anew.
 void ForgetKeptLayer();

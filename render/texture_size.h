@@ -1,8 +1,10 @@
 // The size a picture is uploaded at. OpenGL 1.1 takes only textures whose sides are powers of
 // two; an implementation of 1.1 without the non-power-of-two extension (Microsoft's own
 // software OpenGL, where no vendor driver is installed: virtual machines, remote desktops)
-// draws any other texture as a plain rectangle. There the picture is scaled up to the next
-// powers of two before upload; its texture coordinates stay 0..1, so it draws the same.
+// draws any other texture as a plain rectangle, and so does any OpenGL with a texture larger
+// than its GL_MAX_TEXTURE_SIZE (1024 in that one). There the picture is scaled to the next
+// powers of two, and down to the limit, before upload; its texture coordinates stay 0..1, so
+// it draws the same, only less sharp.
 #pragma once
 
 #include <string_view>
@@ -11,6 +13,13 @@
 constexpr int NextPowerOfTwo(int n) {
     int power = 1;
     while (power < n && power < (1 << 30)) power <<= 1;
+    return power;
+}
+
+// The largest power of two not above n (n >= 1).
+constexpr int PowerOfTwoAtMost(int n) {
+    int power = 1;
+    while (power <= n / 2) power <<= 1;
     return power;
 }
 
@@ -25,11 +34,14 @@ struct TextureSize {
     friend bool operator==(const TextureSize&, const TextureSize&) = default;
 };
 
-// The picture's own size, or the next powers of two where only those are taken.
-constexpr TextureSize UploadSize(int width, int height, bool onlyPowerOfTwo) {
-    if (!onlyPowerOfTwo) return {width, height};
-    return {NextPowerOfTwo(width), NextPowerOfTwo(height)};
+// The picture's own size, or the next powers of two where only those are taken; either way
+// no side over maxSide (pixels, at least 1).
+constexpr TextureSize UploadSize(int width, int height, bool onlyPowerOfTwo, int maxSide) {
+    const auto side = [&](int pixels) {
+        if (!onlyPowerOfTwo) return pixels < maxSide ? pixels : maxSide;
+        const int power = NextPowerOfTwo(pixels);
+        const int limit = PowerOfTwoAtMost(maxSide);
+        return power < limit ? power : limit;
+    };
+    return {side(width), side(height)};
 }
-
-// Set by a test to take the power-of-two path on an implementation that does not need it.
-inline bool forcePowerOfTwoTextures = false;

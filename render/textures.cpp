@@ -13,7 +13,7 @@
 #include "platform/data_path.h"
 #include "platform/picture.h"
 #include "render/pixel_store.h"
-#include "render/texture_size.h"
+#include "render/gl_capabilities.h"
 
 OneBased<TextureName, 8> texMenuPanel;
 TextureName texTexBlend;
@@ -107,20 +107,31 @@ constexpr std::array<CatalogueLoad, 56> kCatalogue{{
     {&texAbout, R"(images\about.png)"},
 }};
 
-// Asked of the current context once: the answer holds for the whole run.
-bool OnlyPowerOfTwo() {
-    static const bool only = [] {
-        const auto text = [](GLenum name) {
-            const auto* value = reinterpret_cast<const char*>(glGetString(name));
-            return std::string_view(value ? value : "");
-        };
-        return OnlyPowerOfTwoTextures(text(GL_VERSION), text(GL_EXTENSIONS));
-    }();
-    return only || forcePowerOfTwoTextures;
+// Uploads the picture at that size, scaled to it where it is not the picture's own; true when
+// the GL took it.
+bool Upload(const Picture& picture, GLenum format, TextureSize size) {
+    TakeGlErrors();
+    if (size == TextureSize{picture.width, picture.height}) {
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), picture.width, picture.height, 0, format,
+                     GL_UNSIGNED_BYTE, picture.pixels.data());
+    } else {
+        std::vector<std::uint8_t> scaled(static_cast<std::size_t>(size.width) * size.height * picture.channels);
+        // gluScaleImage writes its rows with the pack state: tight too, as the buffer is.
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+        glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+        glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+        gluScaleImage(format, picture.width, picture.height, GL_UNSIGNED_BYTE, picture.pixels.data(), size.width,
+                      size.height, GL_UNSIGNED_BYTE, scaled.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, format,
+                     GL_UNSIGNED_BYTE, scaled.data());
+    }
+    return !TakeGlErrors();
 }
 
 // The image library's one operation: a new texture of the picture, left bound; 0 and
-// nothing bound when the file cannot be read or decoded.
+// nothing bound when the file cannot be read or decoded, or the GL takes the picture at no
+// size down to the least every OpenGL takes.
 TextureName TextureFromFile(std::string_view fileName) {
     const std::optional<Picture> picture = ReadPicture(DataFilePath(fileName));
     if (!picture) return 0;
@@ -128,25 +139,23 @@ TextureName TextureFromFile(std::string_view fileName) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     const GLenum format = picture->channels == 4 ? GL_RGBA : GL_RGB;
-    const TextureSize size = UploadSize(picture->width, picture->height, OnlyPowerOfTwo());
+    TextureSize size = PictureUploadSize(glCapabilities, picture->width, picture->height);
     // Rows of an RGB picture of odd width are not a multiple of four bytes long.
     PushTightUnpack();
-    if (size == TextureSize{picture->width, picture->height}) {
-        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), picture->width, picture->height, 0, format,
-                     GL_UNSIGNED_BYTE, picture->pixels.data());
-    } else {
-        std::vector<std::uint8_t> scaled(static_cast<std::size_t>(size.width) * size.height * picture->channels);
-        // gluScaleImage writes its rows with the pack state: tight too, as the buffer is.
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-        glPixelStorei(GL_PACK_SKIP_ROWS, 0);
-        glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
-        gluScaleImage(format, picture->width, picture->height, GL_UNSIGNED_BYTE, picture->pixels.data(), size.width,
-                      size.height, GL_UNSIGNED_BYTE, scaled.data());
-        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, format,
-                     GL_UNSIGNED_BYTE, scaled.data());
+    // A GL that refuses what its limits allow (short of memory) takes the picture smaller: a
+    // picture less sharp, never a white rectangle.
+    constexpr int kLeastSide = 64;  // pixels
+    bool taken = Upload(*picture, format, size);
+    while (!taken && (size.width > kLeastSide || size.height > kLeastSide)) {
+        size = {size.width > kLeastSide ? size.width / 2 : size.width, size.height > kLeastSide ? size.height / 2 : size.height};
+        taken = Upload(*picture, format, size);
     }
     glPopClientAttrib();
+    if (!taken) {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDeleteTextures(1, &texture);
+        return 0;
+    }
     return texture;
 }
 

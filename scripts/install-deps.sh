@@ -81,6 +81,8 @@ windows=(
   nsis
   # the portable zip (scripts/windows-zip.py)
   python3
+  # the program's icon, drawn from the desktop entry's picture and put into an .ico
+  librsvg2-bin imagemagick
 )
 
 machine_check=(

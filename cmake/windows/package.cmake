@@ -44,6 +44,10 @@ set(CPACK_RESOURCE_FILE_LICENSE ${VELLOMIR_WINDOWS_LICENSE})
 set(CPACK_NSIS_PACKAGE_NAME Vellomir)
 set(CPACK_NSIS_DISPLAY_NAME Vellomir)
 set(CPACK_NSIS_INSTALLED_ICON_NAME vellomir.exe)
+# The installer and the uninstaller show the program's icon too (the shortcuts take it from
+# vellomir.exe itself).
+set(CPACK_NSIS_MUI_ICON ${VELLOMIR_ICON})
+set(CPACK_NSIS_MUI_UNIICON ${VELLOMIR_ICON})
 # The Russian texts of the installer's own questions need a Unicode installer. The class
 # journal's page comes after the licence: the folder the program writes the tests' results to
 # (empty: no journal); a silent install takes it from /JOURNAL=FOLDER. Given a folder, the

@@ -1,5 +1,7 @@
 # The Windows program, its data folder and its tests (run under Wine by ctest).
-add_executable(vellomir app/main.cpp)
+enable_language(RC)
+include(${PROJECT_SOURCE_DIR}/cmake/windows/resources.cmake)
+add_executable(vellomir app/main.cpp ${VELLOMIR_RESOURCE_SCRIPT})
 target_link_libraries(vellomir PRIVATE vellomir_core)
 # The GUI subsystem: no console window opens beside the program started from its shortcut;
 # started from a console, the program attaches to it (platform/windows/console.cpp).

@@ -47,6 +47,8 @@ void ActivateRussianLayout() {
     keyboardLayout.russianActive = true;
 }
 
+void RestoreKeyboardLayout() {}
+
 bool RussianLayoutActive() {
     return keyboardLayout.russianActive;
 }

@@ -1,9 +1,11 @@
 // The console. The program is linked for the GUI subsystem, so that started from its
 // shortcut or from Explorer no console window opens beside the full-screen window; started
 // from a console (cmd.exe, a teacher checking a lesson file), it attaches to that console at
-// start, so that the console is cleared and the report of a lesson or test file that cannot be
-// read is printed there, as a console program's would be. Standard output and error that
-// already go somewhere (a pipe, a file: a test's redirection) are left as they are.
+// start, so that the report of a lesson or test file that cannot be read is printed there, as
+// a console program's would be. Standard output and error that already go somewhere (a pipe, a
+// file: a test's redirection) are left as they are. A console is cleared only when it is the
+// program's own (no other process attached to it): a teacher's cmd window the program was
+// started from keeps what it shows.
 #include "platform/console.h"
 
 #include <windows.h>
@@ -29,9 +31,24 @@ struct ParentConsole {
     }
 } parentConsole;
 
+// freeglut takes the environment's DISPLAY, as X11 has it, for the name of a display device
+// to measure the screen by. Windows sets no DISPLAY; a program Wine starts inherits the X
+// server's, which names no Windows device, and freeglut would warn of a failed CreateDC at
+// every start. The screen's size comes from the system's metrics either way.
+struct NoDisplayName {
+    NoDisplayName() { _putenv("DISPLAY="); }
+} noDisplayName;
+
+// Whether the console is this process's alone: the parent's console lists the parent too.
+bool OwnConsole() {
+    DWORD processes[2] = {};
+    return GetConsoleProcessList(processes, 2) == 1;
+}
+
 }  // namespace
 
 void ClearConsole() {
+    if (!OwnConsole()) return;
     const HANDLE console = GetStdHandle(STD_OUTPUT_HANDLE);
     CONSOLE_SCREEN_BUFFER_INFO info{};
     // Not a console (a pipe, a file, none at all): nothing to clear.

@@ -1,29 +1,58 @@
-// The Russian layout on Windows: ActivateKeyboardLayout with the Russian layout (0419 in both
-// halves of the handle), loaded with LoadKeyboardLayoutA("00000419") where it is not installed.
+// The Russian layout on Windows: while the answer field is open the Russian layout (0419 in
+// both halves of the handle) is the thread's active one, loaded with LoadKeyboardLayoutA
+// where the user has not installed it; when the field closes, and when the program ends
+// however it ends through exit(), the layout the pupil had is active again and a Russian
+// layout the program loaded is unloaded, so that the user's list of layouts stays as it was.
+// The layout services are called on a change only, never on every frame.
 // freeglut's window is an ANSI one, so its WM_CHAR gives the characters of the active layout
 // in that layout's code page: Windows-1251 for the Russian one.
 // Where the switch does not take (a machine where the layout cannot be loaded; Wine, whose keys
 // come from the X server's own layout whatever the program activates), the letter keys of the
 // Latin layout are translated by key position, as on Linux. Whether the active layout gives
-// Latin letters is asked of the system itself: the character of the Q key.
+// Latin letters is asked once a switch, of the layout's own table (MapVirtualKeyExW), which
+// leaves a dead key the pupil has pressed pending.
 #include "platform/keyboard_layout.h"
 
 #include <windows.h>
+
+#include <cstdlib>
 
 KeyboardLayoutState keyboardLayout;
 
 namespace {
 
 constexpr const char* kRussianLayoutName = "00000419";
-constexpr UINT kScanCodeQ = 0x10;
+constexpr UINT kVirtualKeyQ = 'Q';
+constexpr LANGID kRussianLanguage = 0x0419;
+constexpr int kMostLayouts = 64;
 
-// The Q key gives a Latin letter in the layout the window's thread has now.
-bool SystemLayoutLatin() {
-    BYTE state[256] = {};
-    WCHAR characters[4] = {};
-    const int count = ToUnicodeEx('Q', kScanCodeQ, state, characters, 4, 0, GetKeyboardLayout(0));
-    if (count <= 0) return true;
-    return (characters[0] >= L'a' && characters[0] <= L'z') || (characters[0] >= L'A' && characters[0] <= L'Z');
+// Lives for the whole run: what the switch changed, to put it back.
+struct LayoutSwitch {
+    HKL previous = nullptr;     // the pupil's layout before the field opened
+    HKL russian = nullptr;      // the Russian layout activated
+    bool loadedByUs = false;    // not in the user's list before: unloaded when put back
+    bool latin = true;          // the active layout gives Latin letters: translated by position
+    bool exitHandler = false;   // the restore at exit is registered
+};
+
+LayoutSwitch layoutSwitch;
+
+bool GivesLatin(HKL layout) {
+    const UINT character = MapVirtualKeyExW(kVirtualKeyQ, MAPVK_VK_TO_CHAR, layout);
+    return (character >= L'a' && character <= L'z') || (character >= L'A' && character <= L'Z');
+}
+
+// The Russian layout among those the user has installed, or null.
+HKL InstalledRussian() {
+    HKL layouts[kMostLayouts] = {};
+    const int count = GetKeyboardLayoutList(kMostLayouts, layouts);
+    for (int i = 0; i < count; ++i)
+        if (LOWORD(reinterpret_cast<UINT_PTR>(layouts[i])) == kRussianLanguage) return layouts[i];
+    return nullptr;
+}
+
+void RestoreAtExit() {
+    RestoreKeyboardLayout();
 }
 
 }  // namespace
@@ -31,9 +60,28 @@ bool SystemLayoutLatin() {
 void UseWindows1251Keyboard() {}
 
 void ActivateRussianLayout() {
+    if (keyboardLayout.russianActive) return;
     keyboardLayout.russianActive = true;
-    static HKL russian = LoadKeyboardLayoutA(kRussianLayoutName, 0);
-    if (russian != nullptr) ActivateKeyboardLayout(russian, 0);
+    layoutSwitch.previous = GetKeyboardLayout(0);
+    layoutSwitch.russian = InstalledRussian();
+    layoutSwitch.loadedByUs = false;
+    if (layoutSwitch.russian == nullptr) {
+        // KLF_NOTELLSHELL: the shell's language bar is not told of a layout that is only lent.
+        layoutSwitch.russian = LoadKeyboardLayoutA(kRussianLayoutName, KLF_NOTELLSHELL);
+        layoutSwitch.loadedByUs = layoutSwitch.russian != nullptr;
+    }
+    if (layoutSwitch.russian != nullptr) ActivateKeyboardLayout(layoutSwitch.russian, 0);
+    layoutSwitch.latin = GivesLatin(GetKeyboardLayout(0));
+    if (!layoutSwitch.exitHandler) layoutSwitch.exitHandler = std::atexit(RestoreAtExit) == 0;
+}
+
+void RestoreKeyboardLayout() {
+    if (!keyboardLayout.russianActive) return;
+    keyboardLayout.russianActive = false;
+    if (layoutSwitch.previous != nullptr) ActivateKeyboardLayout(layoutSwitch.previous, 0);
+    if (layoutSwitch.loadedByUs && layoutSwitch.russian != layoutSwitch.previous)
+        UnloadKeyboardLayout(layoutSwitch.russian);
+    layoutSwitch = LayoutSwitch{nullptr, nullptr, false, true, layoutSwitch.exitHandler};
 }
 
 bool RussianLayoutActive() {
@@ -42,5 +90,5 @@ bool RussianLayoutActive() {
 
 unsigned char LayoutKey(unsigned char delivered) {
     if (!keyboardLayout.russianActive || TranslateKey(delivered, true) == delivered) return delivered;
-    return TranslateKey(delivered, SystemLayoutLatin());
+    return TranslateKey(delivered, layoutSwitch.latin);
 }

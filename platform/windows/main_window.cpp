@@ -1,18 +1,17 @@
-// The window and its device context, looked up as the start-up does after opening the window.
+// The window and its device context, taken from the OpenGL context freeglut made current.
 #include "platform/windows/main_window.h"
 
 namespace {
-constexpr const char* kWindowTitle = "Vellomir";
 HWND window = nullptr;
 HDC windowDC = nullptr;
 }  // namespace
 
-HWND MainWindow() {
-    if (window == nullptr) window = FindWindowA(nullptr, kWindowTitle);
-    return window;
+HDC MainWindowDC() {
+    if (windowDC == nullptr) windowDC = wglGetCurrentDC();
+    return windowDC;
 }
 
-HDC MainWindowDC() {
-    if (windowDC == nullptr && MainWindow() != nullptr) windowDC = GetDC(window);
-    return windowDC;
+HWND MainWindow() {
+    if (window == nullptr && MainWindowDC() != nullptr) window = WindowFromDC(windowDC);
+    return window;
 }

@@ -21,6 +21,7 @@
 #include "quiz/quiz_run.h"
 #include "journal/journal.h"
 #include "journal/settings.h"
+#include "render/gl_capabilities.h"
 #include "render/kept_layer.h"
 
 namespace {
@@ -93,6 +94,12 @@ constexpr std::array<GlobalRecord, 15> kGlobalRecords{{
     {"keyboardLayout", [] { keyboardLayout = KeyboardLayoutState{}; }},
     {"keptLayersEnabled", [] { keptLayersEnabled = true; }},
     {"keptLayersByBlit", [] { keptLayersByBlit = true; }},
+    // As the window's GL answers (a test may have narrowed it), with the layer path chosen
+    // from it forgotten.
+    {"glCapabilities", [] {
+         if (started) ReadGlCapabilities();
+         ForgetKeptLayer();
+     }},
     // With the frame the window shows, which the restart leaves unknown.
     {"undrawnRepeatsEnabled", [] {
          undrawnRepeatsEnabled = true;

@@ -177,8 +177,9 @@ bool Program::WaitForFirstFrame(int timeoutMs) {
         // The window is full screen once it has the size of the root window, and it has been
         // drawn at that size once the top edge shows the clear colour (the intro draws nothing
         // there).
+        // Every window of the title (%@): another program's may be among them.
         const XServer::Result window = server_.Run({"xdotool", "search", "--name", "^Vellomir$",
-                                                    "getwindowgeometry", "--shell"});
+                                                    "getwindowgeometry", "--shell", "%@"});
         const Screenshot shot = Shot();
         const std::string size = "WIDTH=" + std::to_string(shot.width) + "\nHEIGHT=" +
                                  std::to_string(shot.height) + "\n";

@@ -5,7 +5,7 @@
 # each of the five solids in each display option, the cutting plane's sections of the cube
 # and the cone, the five regular polyhedra, and a test to its results and its review.
 #
-#   tests/e2e/tour.sh [-b BUILD_DIR] [-g GALLERY_DIR] [-w] [OUTDIR]
+#   tests/e2e/tour.sh [-b BUILD_DIR] [-g GALLERY_DIR] [-w] [-l LIBRARY] [OUTDIR]
 #
 # It starts the program of BUILD_DIR (default build/) from its data folder on an Xvfb server of
 # its own (1024 x 768, or TOUR_SCREEN=WIDTHxHEIGHT) and writes OUTDIR/NN_what_it_shows.png
@@ -13,19 +13,22 @@
 # GALLERY_DIR. It exits 1, naming the step, when the program dies or a step's picture is blank
 # (one colour), and when the program does not end with status 1 through the menu. With -w the
 # program is the Windows build's vellomir.exe of BUILD_DIR, run under Wine in a prefix of the
-# tour's own.
+# tour's own. With -l the library is preloaded into the program (and Wine) alone, not into the
+# X server or the tools: tests/gl11/README.md runs the tour so under the OpenGL 1.1 profile.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/xvfb.sh"
 build=$root/build
 gallery=
 windows=
-while getopts "b:g:w" option; do
+preload=
+while getopts "b:g:wl:" option; do
   case $option in
     b) build=$(cd "$OPTARG" && pwd) ;;
     g) gallery=$OPTARG ;;
     w) windows=1 ;;
-    *) echo "usage: $0 [-b BUILD_DIR] [-g GALLERY_DIR] [-w] [OUTDIR]" >&2; exit 2 ;;
+    l) preload=$(realpath "$OPTARG") ;;
+    *) echo "usage: $0 [-b BUILD_DIR] [-g GALLERY_DIR] [-w] [-l LIBRARY] [OUTDIR]" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -71,6 +74,12 @@ else
   launcher=("$program")
 fi
 trap cleanup EXIT
+if [ -n "$preload" ]; then
+  # The 64-bit loader itself: the wine command starts the 32-bit one first, which cannot load
+  # a 64-bit library and says so on standard error.
+  [ -z "$windows" ] || launcher=("$(command -v wine64 || echo /usr/lib/wine/wine64)" "$program")
+  launcher=(env "LD_PRELOAD=$preload" "${launcher[@]}")
+fi
 
 (cd "$build/data" && exec "${launcher[@]}" 2>"$out/stderr.txt") &
 program_pid=$!
@@ -273,13 +282,6 @@ for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; 
 wait "$program_pid" || status=$?
 program_pid=
 [ "$status" -eq 1 ] || fail exit "the program ended with status $status, not 1"
-if [ -n "$windows" ]; then
-  # freeglut on Windows takes DISPLAY from the environment for a display device's name; under
-  # Wine that is the X server's, which no Windows device has, and it warns (Windows has no DISPLAY).
-  grep -v -e 'fgPlatformInitialize: CreateDC failed' -e "bad '-display' parameter" "$out/stderr.txt" \
-    >"$work/stderr.txt" || true
-  mv "$work/stderr.txt" "$out/stderr.txt"
-fi
 [ ! -s "$out/stderr.txt" ] || fail exit "the program wrote to standard error"
 echo "tour: $step steps in $out, the program ended with status 1"
 

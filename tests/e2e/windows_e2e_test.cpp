@@ -68,19 +68,15 @@ public:
                             const std::string& exe = (kWindowsBuild / "vellomir.exe").string())
         : Program(server, folder, {exe}, WinePrefix::ProgramEnvironment(), VELLOMIR_WINE) {}
 
-    // Standard error without freeglut's warning under Wine: freeglut on Windows takes DISPLAY
-    // from the environment as a display device's name, and under Wine that is the X server's,
-    // which no Windows device has (Windows itself has no DISPLAY). The C library
-    // writes the stream in text mode, with CR LF line ends, as a Windows program does; the
-    // lines come back with LF alone.
+    // Standard error as the program wrote it: the C library writes the stream in text mode,
+    // with CR LF line ends, as a Windows program does; the lines come back with LF alone.
+    // Nothing is left out: freeglut's warning of a failed CreateDC, which Wine's DISPLAY
+    // would bring, must not come (platform/windows/console.cpp).
     std::string ProgramErrors() const {
         std::istringstream lines(StandardError());
         std::string kept;
         for (std::string line; std::getline(lines, line);) {
             if (line.ends_with('\r')) line.pop_back();
-            if (line.find("fgPlatformInitialize: CreateDC failed") != std::string::npos ||
-                line.find("bad '-display' parameter") != std::string::npos)
-                continue;
             kept += line + "\n";
         }
         return kept;
@@ -177,6 +173,36 @@ TEST(WindowsE2E, ARussianAnswerOnLatinKeysAndAMissingPage) {
     program.Keys({"Escape", "Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(30000), std::optional<int>(1));
     EXPECT_EQ(program.ProgramErrors(), "Runtime error 2: File not found: geometry\\mngr_telo_4.vlm\n");
+}
+
+// A window of the program's own title open first, away from the screen's corner (an Explorer
+// window on the install folder is titled so): the program moves the pointer by its own window,
+// so the press in the viewer takes the pointer to the viewer's (320, 240), not to that point of
+// the other window's client area.
+TEST(WindowsE2E, AnotherWindowOfTheSameTitleDoesNotTakeThePointer) {
+    XServer server;
+    Program decoy(server, (kWindowsBuild / "data").string(),
+                  {(kWindowsBuild / "tests" / "windows" / "decoy_window.exe").string()}, WinePrefix::ProgramEnvironment(),
+                  VELLOMIR_WINE);
+    decoy.WaitFor("the other window", [&] {
+        return server.Run({"xdotool", "search", "--name", "^Vellomir$"}).status == 0;
+    }, 120000);
+    WindowsProgram program(server);
+    ASSERT_TRUE(program.WaitForFirstFrame(120000)) << program.StandardError();
+    // The cone, the first lesson of the solids of revolution, in the viewer.
+    ShowMenuOnSolidsOfRevolution(program);
+    ASSERT_TRUE(program.WaitUntilStill()) << "the ring's roll";
+    program.Keys({"Return"});
+    program.WaitForShot("the lesson list", OnLessonList);
+    program.Keys({"Down", "Return"});
+    program.WaitForShot("page 1 of the cone", OnLessonPage);
+    program.Keys({"space"});
+    program.WaitForShot("the viewer", InViewer);
+    program.PressInViewer(320, 240);
+    server.Run({"xdotool", "mouseup", "1"});
+    program.Keys({"Escape", "Escape", "Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(30000), std::optional<int>(1));
+    EXPECT_TRUE(decoy.Running()) << "the other window's program";
 }
 
 // The class journal of the Windows program: settings.ini beside a copy of vellomir.exe names

@@ -3,7 +3,9 @@
 // a layer, on the frames that put it back, and on the first frame after each change a pupil
 // can make (a page turn, a typed letter, the caret's blink, a moved highlight, the next
 // question, the results, the help), which a stale layer would show wrongly. Run at the size
-// of the X server the test starts for itself: main takes the width and the height.
+// of the X server the test starts for itself: main takes the width and the height. Under the
+// OpenGL 1.1 profile (tests/gl11/) a layer larger than the largest texture is not kept, and
+// one that the GL refuses though the record allowed it is drawn the plain way all the same.
 #include <GL/freeglut.h>
 
 #include <algorithm>
@@ -26,6 +28,7 @@
 #include "menu/menu.h"
 #include "platform/keys.h"
 #include "quiz/quiz_screen.h"
+#include "render/gl_capabilities.h"
 #include "render/kept_layer.h"
 #include "render/render_fixture.h"
 #include "viewer/viewer.h"
@@ -189,8 +192,19 @@ std::string Difference(const Frame& plain, const Frame& kept) {
 }
 
 // A session, with the layer kept by a blit (where the driver has framebuffers) or as a texture.
+// Set by the command line: the largest texture the capability record is told of, whatever the
+// GL answered (0: the GL's answer), so that a GL refusing what its limit allows is played.
+int claimedTextureSize = 0;
+
 class KeptLayerRenderTest : public RenderTest, public testing::WithParamInterface<std::tuple<Session, bool>> {
 protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        if (claimedTextureSize > 0 && glCapabilities.maxTextureSize != claimedTextureSize) {
+            glCapabilities.maxTextureSize = claimedTextureSize;
+            ForgetKeptLayer();
+        }
+    }
     void TearDown() override { keptLayersByBlit = true; }
 };
 
@@ -339,11 +353,13 @@ INSTANTIATE_TEST_SUITE_P(Screens, KeptLayerRenderTest, testing::Combine(testing:
 
 }  // namespace
 
-// Never destroyed: the server ends with the test process.
+// kept_layer_render_tests [WIDTH HEIGHT [CLAIMED_TEXTURE_SIZE]]. The server is never destroyed:
+// it ends with the test process.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     const int width = argc > 2 ? std::atoi(argv[1]) : 1024;
     const int height = argc > 2 ? std::atoi(argv[2]) : 768;
+    claimedTextureSize = argc > 3 ? std::atoi(argv[3]) : 0;
     auto* server = new XServer(width, height);
     setenv("DISPLAY", server->Display().c_str(), 1);
     return RUN_ALL_TESTS();

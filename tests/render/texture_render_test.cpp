@@ -12,7 +12,7 @@
 #include "platform/picture.h"
 #include "render/primitives.h"
 #include "render/render_fixture.h"
-#include "render/texture_size.h"
+#include "render/gl_capabilities.h"
 #include "render/textures.h"
 
 namespace {
@@ -45,12 +45,13 @@ TEST_F(TextureRenderTest, PictureStandsUprightStretchedOverItsRectangle) {
 // An OpenGL without non-power-of-two textures, forced here: a 3 x 2 picture is scaled to 4 x 2
 // before upload and still draws its three columns over the whole rectangle.
 TEST_F(TextureRenderTest, APictureIsScaledToPowersOfTwoWhereTheGlTakesNoOther) {
-    forcePowerOfTwoTextures = true;
+    const GlCapabilities real = glCapabilities;
+    glCapabilities.nonPowerOfTwoTextures = false;
     TempFolder folder;
     // Rows from the top: red, green, blue / red, green, blue.
     const std::vector<std::uint8_t> columns{255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255};
     const TextureName texture = LoadPictureFixture(folder, "columns.bmp", 3, 2, 3, columns);
-    forcePowerOfTwoTextures = false;
+    glCapabilities = real;
     ASSERT_NE(texture, 0u);
     GLint width = 0, height = 0;
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/temp_folder.h"
 #include "platform/cp1251.h"
@@ -70,6 +71,30 @@ TEST(WindowsKeyboardLayout, LatinKeysGiveRussianOnesOnceTheFieldAskedForIt) {
     } keys[] = {{'q', U"й"}, {'Q', U"Й"}, {'.', U"ю"}, {'`', U"ё"}, {'/', U"."}, {'1', U"1"}, {' ', U" "}};
     for (const auto& key : keys)
         EXPECT_EQ(Cp1251ToUnicode(LayoutKey(static_cast<unsigned char>(key.key))), key.russian[0]) << key.key;
+}
+
+std::vector<HKL> UsersLayouts() {
+    std::vector<HKL> layouts(64);
+    layouts.resize(static_cast<std::size_t>(GetKeyboardLayoutList(static_cast<int>(layouts.size()), layouts.data())));
+    std::sort(layouts.begin(), layouts.end());
+    return layouts;
+}
+
+// The field's Russian layout is only lent: once the field has closed, the layout the pupil had
+// is the active one again, the user's list of layouts is what it was (a Russian layout the
+// program loaded is unloaded), and the keys are no longer translated.
+TEST(WindowsKeyboardLayout, TheLayoutIsPutBackWhenTheFieldCloses) {
+    RestoreKeyboardLayout();
+    const HKL before = GetKeyboardLayout(0);
+    const std::vector<HKL> listBefore = UsersLayouts();
+    ActivateRussianLayout();
+    ActivateRussianLayout();  // the next frame with the field open
+    EXPECT_EQ(Cp1251ToUnicode(LayoutKey('q')), U'й');
+    RestoreKeyboardLayout();
+    EXPECT_FALSE(RussianLayoutActive());
+    EXPECT_EQ(GetKeyboardLayout(0), before);
+    EXPECT_EQ(UsersLayouts(), listBefore);
+    EXPECT_EQ(LayoutKey('q'), 'q');
 }
 
 int InkedPixels(const GlyphBitmap& glyph) {
