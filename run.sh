@@ -3,8 +3,9 @@
 # (for example: ./run.sh -display :1).
 # It installs only what the program needs (scripts/install-deps.sh program) and builds it
 # without the tests into build/: build/vellomir, with its data in build/data. The program ends
-# with status 1 when the pupil leaves it through the menu, its normal way out; this script then
-# ends with 0. Without a display the program says so and ends with 2, and so does this script.
+# with status 1 when the pupil leaves it (through the menu, or by closing the window), its
+# normal way out; this script then ends with 0. Without a display the program says so and ends
+# with 2, and with 3 when the display or the window is taken away; so does this script.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh program

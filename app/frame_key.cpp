@@ -9,6 +9,7 @@
 #include "quiz/quiz_screen.h"
 #include "render/kept_layer.h"
 #include "render/textures.h"
+#include "viewer/viewer.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ std::optional<LayerKey> ScreenKey() {
     case ScreenIntro:   return IntroFrameKey();
     case ScreenMenu:    return MenuFrameKey();
     case ScreenLessons: return LessonsFrameKey();
-    case ScreenViewer:  return std::nullopt;
+    case ScreenViewer:  return ViewerFrameKey();
     case ScreenTest:    return TestFrameKey();
     }
     return std::nullopt;
@@ -47,4 +48,11 @@ void StepUndrawnFrame() {
     // DrawIntro's fade has ended whenever its frame has a key, and the menu's roll is the
     // idle call's; only the page's decoration advances as a frame is drawn.
     if (app.screen == ScreenLessons) StepLessonsUndrawn();
+}
+
+void StepFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (app.screen == ScreenIntro) StepIntroFade();
+        if (app.screen == ScreenLessons) StepLessonsUndrawn();
+    }
 }

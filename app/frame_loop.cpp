@@ -20,11 +20,24 @@
 #include "lessons/lesson_state.h"
 #include "menu/menu.h"
 #include "platform/present_region.h"
+#include "platform/window_watch.h"
 #include "render/kept_layer.h"
 
 namespace {
 
+constexpr unsigned kHiddenCheckMs = 250;  // between two checks that a hidden window still exists
+
 FramePace framePace;  // the whole run
+StepClock stepClock;  // the whole run, restarted with the frame shown
+
+// The idle call has asked for a frame that no display call has drawn yet: the window system
+// may draw nothing for a while (a window hidden without a word), and the pace must hold.
+bool frameAsked = false;
+
+// The window is shown: not unmapped, not wholly covered. While it is not, the idle call rests,
+// and hiddenWatch numbers the check of the window that runs then (an earlier one stops).
+bool windowShown = true;
+int hiddenWatch = 0;
 
 // The key of the frame on the window: the one the window system's last display call drew.
 std::optional<std::string> shownFrame;
@@ -55,14 +68,39 @@ void OnCaretTimer(int) {
     glutTimerFunc(kCaretPeriodMs, OnCaretTimer, 0);
 }
 
+void OnHiddenCheck(int watch) {
+    if (windowShown || watch != hiddenWatch) return;
+    if (!WindowExists()) EndForLostWindow();
+    glutTimerFunc(kHiddenCheckMs, OnHiddenCheck, watch);
+}
+
+void OnWindowStatus(int state) {
+    const bool shown = state != GLUT_HIDDEN && state != GLUT_FULLY_COVERED;
+    if (shown == windowShown) return;
+    windowShown = shown;
+    if (shown) {
+        ForgetShownFrame();
+        glutIdleFunc(OnIdle);
+    } else {
+        glutIdleFunc(nullptr);
+        glutTimerFunc(kHiddenCheckMs, OnHiddenCheck, ++hiddenWatch);
+    }
+}
+
 // The idle call asks for the next frame: it sleeps first until that frame is due, so that
-// the redraw does not spin faster than the pace. Idle calls between which no frame was drawn
-// find it due at once. A frame that would be the one on the window is neither drawn nor
-// shown: it only advances what drawing it would have, and keeps the pace.
+// the redraw does not spin faster than the pace, even when the window system draws nothing for
+// the frame asked. The animations take a step for every frame period that has passed: the
+// menu's roll here, the others as the frame is drawn and, for the frames that were due and
+// not drawn, here. A frame that would be the one on the window is neither drawn nor shown: it
+// only advances what drawing it would have, and keeps the pace.
 void OnIdle() {
+    if (frameAsked) StartPacedFrame();
     if (const std::int64_t wait = FrameWait(framePace, SteadyNanoseconds()); wait > 0)
         std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
-    if (app.screen == ScreenMenu) AnimateMenu();
+    const int steps = TakeSteps(stepClock, SteadyNanoseconds());
+    if (app.screen == ScreenMenu)
+        for (int i = 0; i < steps; ++i) AnimateMenu();
+    StepFrames(steps - 1);
     std::optional<std::string> next = NextFrameKey();
     if (undrawnRepeatsEnabled && shownFrame && shownFrame == next) {
         StartPacedFrame();
@@ -75,6 +113,7 @@ void OnIdle() {
         ShowChangedStrips();
         return;
     }
+    frameAsked = true;
     redrawAsked = true;
     glutPostRedisplay();
 }
@@ -88,6 +127,7 @@ void OnWindowDisplay() {
 }
 
 void OnDisplay() {
+    frameAsked = false;
     StartPacedFrame();
     ComposeFrame();
     glutSwapBuffers();
@@ -95,6 +135,8 @@ void OnDisplay() {
 
 void ForgetShownFrame() {
     shownFrame.reset();
+    frameAsked = false;
+    stepClock = StepClock{};
     ForgetShownStrips();
 }
 

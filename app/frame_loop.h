@@ -10,6 +10,10 @@ inline constexpr unsigned kCaretPeriodMs = 200;
 void OnWindowDisplay();
 void OnIdle();          // GLUT idle callback: menu roll, continuous redraw, at most 60 a second
 void OnCaretTimer(int);  // GLUT timer callback: flips the caret and asks again in kCaretPeriodMs
+// GLUT window status callback. A window unmapped (minimised) or wholly covered is drawn nothing:
+// the idle call rests until it is shown again, and a check a few times a second ends the
+// process if another program has destroyed the window meanwhile (platform/window_watch.h).
+void OnWindowStatus(int state);
 
 // A frame composed and swapped, paced: what OnWindowDisplay does once it has noted the frame.
 void OnDisplay();
@@ -18,7 +22,8 @@ void StartPacedFrame();  // a frame is drawn now: the next is due a frame period
 // Off: every idle call asks for a frame, as when frames were drawn whether or not they changed
 // (the bench measures both ways).
 extern bool undrawnRepeatsEnabled;
-// The window's frame is unknown from now on: the next idle call asks for a frame.
+// The window's frame is unknown from now on: the next idle call asks for a frame, and the
+// animations' steps count afresh from it.
 void ForgetShownFrame();
 
 // A page whose decoration turns over an unchanged page is shown by its two strips along the top

@@ -1,10 +1,11 @@
-// Frame pacing: at most 60 frames a second, so that the animations that advance a step a frame
-// (menu roll, intro fade, page decoration) run at their intended speed on every machine and an
-// idle screen leaves the CPU to others. Where the buffer swap waits for the display, the frames
+// Frame pacing: at most 60 frames a second, so that an idle screen leaves the CPU to others, and
+// the animations' steps (menu roll, intro fade, page decoration) one for every frame period that
+// has passed, drawn or not, so that they take the same time on every machine. Where the buffer swap waits for the display, the frames
 // come at the display's rate and the pace never has to wait. Pure arithmetic on a steady
 // clock's nanoseconds, so that it is tested as data.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 inline constexpr std::int64_t kFramePeriodNs = 1'000'000'000 / 60;
@@ -28,4 +29,30 @@ constexpr std::int64_t FrameWait(const FramePace& pace, std::int64_t now) {
 constexpr void StartFrame(FramePace& pace, std::int64_t now) {
     const bool onPace = pace.due != 0 && now >= pace.due - kFrameSlackNs && now < pace.due + kFramePeriodNs;
     pace.due = (onPace ? pace.due : now) + kFramePeriodNs;
+}
+
+// The animations' steps at most in one frame: a quarter of a second's. A longer stall (a window
+// hidden, a machine asleep) lets them go on from where they were rather than jump.
+inline constexpr int kMaxStepsAFrame = 15;
+
+struct StepClock {
+    std::int64_t stepped = 0;  // the time the steps given so far reach, steady-clock ns; 0 before the first
+};
+
+// The animations' steps due at `now`, for a frame that starts then: one for every frame period
+// since the steps given so far reach, and at least one (a frame shown steps once, as a frame
+// drawn always did). Frames that come on pace get one step each.
+constexpr int TakeSteps(StepClock& clock, std::int64_t now) {
+    if (clock.stepped == 0) {
+        clock.stepped = now;
+        return 1;
+    }
+    const std::int64_t steps = std::max<std::int64_t>((now + kFrameSlackNs - clock.stepped) / kFramePeriodNs, 1);
+    if (steps > kMaxStepsAFrame) {
+        clock.stepped = now;
+        return kMaxStepsAFrame;
+    }
+    // A frame shown early (by the window system) takes its step from the next period's time.
+    clock.stepped = std::min(clock.stepped + steps * kFramePeriodNs, now + kFrameSlackNs);
+    return static_cast<int>(steps);
 }

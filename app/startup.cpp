@@ -16,6 +16,7 @@
 #include "platform/keyboard_layout.h"
 #include "platform/swap_control.h"
 #include "platform/window.h"
+#include "platform/window_watch.h"
 #include "viewer/drag.h"
 
 namespace {
@@ -29,6 +30,7 @@ void Startup(int argc, char** argv) {
     ClearConsole();
     UseWindows1251Keyboard();
     ReportDisplayFailures();
+    ReportDisplayLoss();
     OpenWindow(argc, argv, "Vellomir", kWindowWidth, kWindowHeight, kWindowX, kWindowY);
     // Windows looked the window up by its title and took its device context for the font
     // services; the fonts here are rasterised by FreeType and need neither.
@@ -41,6 +43,7 @@ void Startup(int argc, char** argv) {
     glutMouseFunc(OnMouse);
     glutMotionFunc(OnMotion);
     glutIdleFunc(OnIdle);
+    WatchWindowStatus(OnWindowStatus);
     glutTimerFunc(kCaretPeriodMs, OnCaretTimer, 0);
 
     const bool dataFolders = DataFoldersPresent();

@@ -86,6 +86,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ParseQuestionAt(file, testQuestion.count, testQuestion.questionNumber, n <= offsets.size() ? offsets[n - 1] : file.size());
         FUZZ_CHECK(again.textOffset == testQuestion.textOffset && again.endOffset == testQuestion.endOffset);
         FUZZ_CHECK(again.questionText == testQuestion.questionText && again.rightAnswer == testQuestion.rightAnswer);
+        // And with the separators found in one pass, as the content check reads every question.
+        const Question listed = ParseQuestionAt(file, testQuestion.count, testQuestion.questionNumber, again.textOffset,
+                                                SeparatorOffsets(file));
+        FUZZ_CHECK(listed.textOffset == again.textOffset && listed.endOffset == again.endOffset &&
+                   listed.closed == again.closed && listed.rightOption == again.rightOption &&
+                   listed.rightOptionCount == again.rightOptionCount);
+        FUZZ_CHECK(listed.questionText == again.questionText && listed.rightAnswer == again.rightAnswer);
+        for (int k = 1; k <= kOptionCount; ++k) FUZZ_CHECK(listed.answerOptions[k] == again.answerOptions[k]);
     }
     // The number is written back only when it had to be brought into range.
     if (testQuestion.questionNumber == number)

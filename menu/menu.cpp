@@ -66,8 +66,12 @@ void DrawMenuPanels() {
 
 }  // namespace
 
-void DrawIntro() {
+void StepIntroFade() {
     if (app.introFade < 1.0f) app.introFade += kIntroFadeStep;
+}
+
+void DrawIntro() {
+    StepIntroFade();
     glDisable(GL_LIGHTING);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texVlm);

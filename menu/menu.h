@@ -11,8 +11,11 @@ void DrawMenu();
 // One key of the code space of platform/keys.h (menu_keys.cpp).
 void MenuKey(int key);
 
-// One step of the menu roll, once an idle call while the menu is shown.
+// One step of the menu roll, once an idle call while the menu is shown, and once more for every
+// frame period that passed without one (app/frame_pace.h).
 void AnimateMenu();
+// One step of the intro's fade, as drawing the intro takes; nothing once the fade has ended.
+void StepIntroFade();
 
 // Everything the next frame of the intro depends on, once its fade has ended (none before: every
 // frame of the fade differs); the menu's, from the ring's angle and the highlighted item.

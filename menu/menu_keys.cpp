@@ -16,9 +16,9 @@ constexpr std::uint8_t kItemExit = 4;
 constexpr std::uint8_t kPolyhedraLessons = 5;
 constexpr std::uint8_t kRevolutionLessons = 3;
 
-// The exit path: the process ends with status 1 (see platform/process_end.h).
+// The exit path: the process ends with the status of the pupil's leaving.
 void EndProgram() {
-    EndProcess(1);
+    EndProcess(kLeaveExitStatus);
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 // question record.
 #include "quiz/question_file.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -72,34 +73,74 @@ std::vector<std::size_t> QuestionTextOffsets(std::string_view fileBytes) {
     return offsets;
 }
 
-Question ParseQuestionAt(std::string_view fileBytes, int count, int number, std::size_t textOffset) {
+namespace {
+
+// The bytes of one segment of a record into a text: at most its capacity of them are kept, so
+// only those are looked at.
+template <typename Text>
+void AppendSegment(Text& text, std::string_view segment) {
+    text.Append(segment.substr(0, Text::capacity));
+}
+
+// The record from textOffset: the question, then an option after each of the first five
+// separators, up to the sixth or the end of the bytes. nextSeparator(position) is the offset
+// of the first separator at or after position, or the size of the bytes when none is left.
+template <typename NextSeparator>
+Question ReadRecord(std::string_view fileBytes, int count, int number, std::size_t textOffset,
+                    NextSeparator nextSeparator) {
     Question question;
     question.count = count;
     question.questionNumber = number;
-    ByteReader reader{fileBytes, textOffset};
-    question.textOffset = reader.position;
+    question.textOffset = textOffset;
+    std::size_t position = textOffset;
     int k = 0;
     bool right = false;
-    while (k < kSeparatorCount && !reader.AtEnd()) {
-        const char c = reader.Read();
-        if (c == '>' || c == '[') {
-            right = c == '[';
-            ++k;
-            if (right && k <= kOptionCount) {
-                ++question.rightOptionCount;
-                if (question.rightOption == 0) question.rightOption = k;
-            }
-            continue;
-        }
+    while (k < kSeparatorCount && position < fileBytes.size()) {
+        const std::size_t separator = nextSeparator(position);
+        const std::string_view segment = fileBytes.substr(position, separator - position);
         if (k == 0)
-            question.questionText.Append(c);
+            AppendSegment(question.questionText, segment);
         else
-            question.answerOptions[static_cast<std::size_t>(k)].Append(c);
-        if (right) question.rightAnswer.Append(c);
+            AppendSegment(question.answerOptions[static_cast<std::size_t>(k)], segment);
+        if (right) AppendSegment(question.rightAnswer, segment);
+        position = separator;
+        if (position >= fileBytes.size()) break;
+        right = fileBytes[position++] == '[';
+        ++k;
+        if (right && k <= kOptionCount) {
+            ++question.rightOptionCount;
+            if (question.rightOption == 0) question.rightOption = k;
+        }
     }
     question.closed = k == kSeparatorCount;
-    question.endOffset = reader.position;
+    question.endOffset = position;
     return question;
+}
+
+}  // namespace
+
+Question ParseQuestionAt(std::string_view fileBytes, int count, int number, std::size_t textOffset) {
+    return ReadRecord(fileBytes, count, number, textOffset, [fileBytes](std::size_t position) {
+        return std::min(fileBytes.find_first_of(">[", position), fileBytes.size());
+    });
+}
+
+std::vector<std::size_t> SeparatorOffsets(std::string_view fileBytes) {
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = fileBytes.find_first_of(">["); i != std::string_view::npos; i = fileBytes.find_first_of(">[", i + 1))
+        offsets.push_back(i);
+    return offsets;
+}
+
+Question ParseQuestionAt(std::string_view fileBytes, int count, int number, std::size_t textOffset,
+                         const std::vector<std::size_t>& separators) {
+    // The separators of this record are the six from the first at or after its text: each is
+    // found in the list by counting on from there, never by reading the bytes between.
+    auto next = std::lower_bound(separators.begin(), separators.end(), textOffset);
+    return ReadRecord(fileBytes, count, number, textOffset, [&](std::size_t position) {
+        while (next != separators.end() && *next < position) ++next;
+        return next == separators.end() ? fileBytes.size() : *next;
+    });
 }
 
 namespace {

@@ -49,3 +49,11 @@ std::vector<std::size_t> QuestionTextOffsets(std::string_view fileBytes);
 // ParseQuestion of a number already in 1..count, with the offset QuestionTextOffsets gave it
 // and the file's count of markers: the same result, without passing over the file again.
 Question ParseQuestionAt(std::string_view fileBytes, int count, int number, std::size_t textOffset);
+
+// For reading every question of a file: where its separators (">" and "[") are, in order,
+// found in one pass. With them every question is read without looking at the bytes past its
+// texts' capacities, so reading them all is linear however few separators the file has (a
+// record without its six reaches to the end of the file).
+std::vector<std::size_t> SeparatorOffsets(std::string_view fileBytes);
+Question ParseQuestionAt(std::string_view fileBytes, int count, int number, std::size_t textOffset,
+                         const std::vector<std::size_t>& separators);

@@ -3,7 +3,17 @@
 // switched with Enter.
 #pragma once
 
+#include <optional>
+
+#include "render/kept_layer.h"
+
 // Draws the screen; entered with the 3D view of SetProjection(true), which it leaves on.
 void DrawViewer();
 // One key of the code space of platform/keys.h (viewer_keys.cpp).
 void ViewerKey(int key);
+
+// Everything the viewer's next frame depends on: the solid, its turn (the stored pointer), the
+// options, the cutting plane and the pictures of the strip. A viewer at rest is then not drawn
+// again. Anything that moves the picture on its own, frame by frame (an animation), either adds
+// its state here or makes the key none while it runs.
+std::optional<LayerKey> ViewerFrameKey();

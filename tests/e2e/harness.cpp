@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -98,6 +99,11 @@ XServer::XServer(int width, int height) {
 
 XServer::~XServer() {
     EndProcess(pid_, SIGTERM);
+}
+
+void XServer::Stop() {
+    EndProcess(pid_, SIGTERM);
+    pid_ = -1;
 }
 
 namespace {
@@ -271,6 +277,20 @@ bool Program::Running() {
         return false;
     }
     return true;
+}
+
+double Program::CpuSeconds() const {
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The fields after the command's name in brackets: state is the 3rd, utime the 14th.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    long long user = 0, system = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) user = std::stoll(field);
+        if (i == 15) system = std::stoll(field);
+    }
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 std::optional<int> Program::WaitForExit(int timeoutMs) {

@@ -29,6 +29,8 @@ public:
     XServer& operator=(const XServer&) = delete;
 
     const std::string& Display() const { return display_; }
+    // Ends the server now, as when the X server goes away under its clients.
+    void Stop();
 
     // Runs an X client (xdotool, import) on this display; its exit status and standard output.
     struct Result {
@@ -77,6 +79,9 @@ public:
     // test sends next come after the program's own move and are not undone by it.
     void PressInViewer(int x, int y, std::source_location where = std::source_location::current());
     bool Running();
+    pid_t Pid() const { return pid_; }
+    // Seconds of CPU the program has used so far (user and system), from /proc.
+    double CpuSeconds() const;
     // The exit status, or nothing when the program still runs after the time-out.
     std::optional<int> WaitForExit(int timeoutMs = 10000);
     std::string StandardError() const;

@@ -9,6 +9,7 @@
 #include <GL/freeglut.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cstdlib>
 #include <tuple>
@@ -31,6 +32,7 @@
 #include "render/gl_capabilities.h"
 #include "render/kept_layer.h"
 #include "render/render_fixture.h"
+#include "viewer/drag.h"
 #include "viewer/viewer.h"
 
 namespace {
@@ -56,6 +58,26 @@ void Special(int key) { OnSpecialKey(key, 0, 0); }
 void Caret(bool visible) { app.caretVisible = visible; }
 void Nothing() {}
 
+void DrawNothing() {}
+
+// The window at another size, as when the screen changes under the program: freeglut has taken
+// in the size, and the GL drawable too (it follows at a swap). The window system's redraws on
+// the way draw nothing: the frame on the window stays the one the test knows.
+void ResizeWindow(int width, int height) {
+    glutDisplayFunc(DrawNothing);
+    glutReshapeWindow(width, height);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    GLint viewport[4] = {};
+    while (glutGet(GLUT_WINDOW_WIDTH) != width || glutGet(GLUT_WINDOW_HEIGHT) != height || viewport[2] != width ||
+           viewport[3] != height) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the window never took " << width << " x " << height;
+        glutMainLoopEvent();
+        glGetIntegerv(GL_VIEWPORT, viewport);
+    }
+    glutDisplayFunc(OnWindowDisplay);
+    glutSwapBuffers();
+}
+
 std::vector<Session> Sessions() {
     return {
         {"intro and menu",
@@ -68,11 +90,11 @@ std::vector<Session> Sessions() {
                for (int i = 0; i < 30; ++i) AnimateMenu();
            }},
           {"help over the menu", [] { Special(kKeyF1); }},
-          {"about box", [] {
+          {"help off, the about item in front", [] {
                Special(kKeyF1);
                app.menuItem = 3;
-               MenuKey(kKeyEnter);
-           }}}},
+           }},
+          {"about box", [] { MenuKey(kKeyEnter); }}}},
         {"lesson list",
          {{"list of section 1", [] { ToList(1); }},
           {"second lesson selected", [] { Special(kKeyDown); }},
@@ -88,12 +110,27 @@ std::vector<Session> Sessions() {
                Key(kKeyEnter);
            }},
           {"page 2", [] { Special(kKeyRight); }},
+          {"the window made smaller: a projector plugged in", [] {
+               ResizeWindow(glutGet(GLUT_SCREEN_WIDTH) * 3 / 4, glutGet(GLUT_SCREEN_HEIGHT) * 3 / 4);
+           }},
+          {"the whole screen again", [] { ResizeWindow(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT)); }},
           {"page 3", [] { Special(kKeyRight); }},
           {"back to page 2", [] { Special(kKeyLeft); }},
           {"help over the page", [] { Special(kKeyF1); }},
           {"help off", [] { Special(kKeyF1); }},
           {"viewer of the cube", [] { Key(kKeySpace); }},
           {"viewer, wire frame and options 3, 4", [] { app.viewerToggle = OneBased<bool, 4>{{false, true, true, true}}; }},
+          {"the solid turned by a drag", [] {
+               OnMouse(kButtonLeft, kButtonDown, 0, 0);
+               OnMotion(static_cast<int>(app.viewerMouseX) + 40, static_cast<int>(app.viewerMouseY) + 10);
+           }},
+          {"the drag let go", [] { OnMouse(kButtonLeft, kButtonUp, 0, 0); }},
+          {"the next button highlighted", [] { Special(kKeyRight); }},
+          {"the cutting plane on", [] {
+               app.viewerOption = 5;
+               Key(kKeyEnter);
+           }},
+          {"the plane moved", [] { Special(kKeyPageDown); }},
           {"back to the same page", [] { Key(kKeyEscape); }},
           {"the decoration's rows change edges", [] { lesson.decorWave = 798; }},
           {"another lesson's page 1", [] {
@@ -205,7 +242,11 @@ protected:
             ForgetKeptLayer();
         }
     }
-    void TearDown() override { keptLayersByBlit = true; }
+    void TearDown() override {
+        keptLayersByBlit = true;
+        if (glutGet(GLUT_WINDOW_WIDTH) != glutGet(GLUT_SCREEN_WIDTH))
+            ResizeWindow(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
+    }
 };
 
 TEST_P(KeptLayerRenderTest, EveryFrameIsThePlainFrame) {
@@ -265,9 +306,8 @@ TEST_P(KeptLayerRenderTest, AFrameWithTheShownKeyIsTheShownFrame) {
                           std::tie(drawn.decorWave, drawn.decorSwap, drawn.introFade));
             }
             // A screen at rest is left undrawn: its second frame, or the page's from a resting wave.
-            const bool atRest = page ? wave == 700
-                                     : i == 1 && app.screen != ScreenViewer &&
-                                           (app.screen != ScreenIntro || app.introFade >= 1.0f);
+            const bool atRest =
+                page ? wave == 700 : i == 1 && (app.screen != ScreenIntro || app.introFade >= 1.0f);
             if (atRest) {
                 EXPECT_TRUE(key && key == shownKey) << "a frame at rest would be drawn again";
             }

@@ -2,8 +2,10 @@
 // view is reported naming its file and line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -103,6 +105,11 @@ std::string Utf16(const std::string& utf8, bool mark) {
         i += length;
     }
     return out;
+}
+
+// The bytes with their "ZZ" made two NUL bytes.
+std::string WithNuls(std::string bytes) {
+    return bytes.replace(bytes.find("ZZ"), 2, std::string(2, '\0'));
 }
 
 std::string Windows1251(const std::string& utf8) {
@@ -282,6 +289,16 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
         {"page in UTF-16", telo1, Utf16(PageSource(TheoryLines()), true), telo1 + ":1: ", "UTF-16", 1, true},
         {"test in UTF-16 without a mark", test1, Utf16(TestSource(10), false), test1 + ":1: ", "UTF-16", 1, true},
         {"test in UTF-8", test1, TestSource(10), test1 + ":1: ", "UTF-8", 1, true},
+        // A Windows-1251 file with a stray NUL or two is no UTF-16 one: the NULs are named where
+        // they are and the rest is checked (here a question mark two lines on).
+        {"two NUL bytes in a Windows-1251 page", telo1,
+         WithNuls(Windows1251(PageSource(With(With(TheoryLines(), 6, "Чему равен объём?"), 4, "Куб ZZ и призма")))),
+         telo1 + ":4: ", "кодом 0", 2, true},
+        {"a NUL byte in a Windows-1251 test", test1,
+         WithNuls(Windows1251(TestSource(10, {{2, Record("Сколько граней ZZ у куба?")}}))), test1 + ":3: ",
+         "кодом 0", 2, true},
+        {"a page cut short by Ctrl-Z", telo1, PageSource(With(TheoryLines(), 8, "Объём\x1A куба")), telo1 + ":8: ",
+         "кодом 26", 2},
         // tests: records on lines 2..11
         {"nine questions", test1, TestSource(9), test1 + ": ", "вопросов в файле 9"},
         {"no right option", test1, TestSource(10, {{3, Record("Q:", ">4>6>8>12>10>")}}), test1 + ":4: ",
@@ -338,18 +355,46 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
     }
 }
 
-// The check reads every question of a test once: a file of 20,000 takes about as long as
-// reading it, not minutes.
-TEST(ContentCheck, ALargeTestFileIsCheckedInLinearTime) {
+// Seconds the check of a data folder takes whose first test file is `test`, which holds faults
+// or not.
+double SecondsToCheck(const std::string& test, bool faulty) {
     TempFolder folder;
     WriteCleanData(folder);
-    folder.Write("geometry/test_1.VLM", Windows1251(TestSource(20000)));
+    folder.Write("geometry/test_1.VLM", test);
     const auto start = std::chrono::steady_clock::now();
     const std::vector<std::string> faults = CheckFolder(folder);
-    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(faults.size(), 0u) << Joined(faults) << "a pool of 20,000 is a test all the same";
-    EXPECT_LT(seconds, 10.0);
-    std::printf("20,000 questions checked in %.2f s\n", seconds);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (faulty)
+        EXPECT_FALSE(faults.empty());
+    else
+        EXPECT_EQ(faults.size(), 0u) << Joined(faults) << "a pool of many questions is a test all the same";
+    return seconds;
+}
+
+// The check reads every question of a test once, however its separators lie: four times the
+// file takes about four times as long, not sixteen (a record without its six separators
+// reaches to the end of the file, and was read to there once for every question: 256 K
+// markers took 76 s). The faster of two runs of each size, on a machine shared with others.
+TEST(ContentCheck, ALargeTestFileIsCheckedInLinearTime) {
+    const struct {
+        const char* what;
+        std::function<std::string(int)> test;
+        int size;  // of the smaller file, in its units
+        bool faulty;
+    } rows[] = {
+        {"questions", [](int n) { return Windows1251(TestSource(n)); }, 20000, false},
+        {"markers and nothing else", [](int n) { return Repeated("<Q ", n); }, 16384, true},
+        {"questions without a separator", [](int n) { return Repeated(Windows1251("<Q Число граней куба\n"), n); },
+         20000, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string small = row.test(row.size), large = row.test(4 * row.size);
+        const double once = std::min(SecondsToCheck(small, row.faulty), SecondsToCheck(small, row.faulty));
+        const double fourTimes = std::min(SecondsToCheck(large, row.faulty), SecondsToCheck(large, row.faulty));
+        std::printf("%d %s checked in %.2f s, %d in %.2f s\n", row.size, row.what, once, 4 * row.size, fourTimes);
+        EXPECT_LT(fourTimes, 8.0 * once + 0.5);
+    }
 }
 
 // A pool of more questions than a run asks is no fault; the summary says how many each test

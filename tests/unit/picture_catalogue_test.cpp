@@ -160,11 +160,11 @@ TEST(PictureFolderTest, HoldsTheCatalogueAndNothingElse) {
 
 // The page pictures that the lesson pages name on their picture line (images\pages\NAME.png),
 // all drawn for the 400 x 150 units of a page's picture.
-constexpr std::array<const char*, 35> kPagePictures{{
+constexpr std::array<const char*, 37> kPagePictures{{
     "telo_points", "telo_section",
     "angl_perpendicular", "angl_dihedral", "angl_trihedral", "angl_polyhedron",
     "prizm_elements", "prizm_right", "prizm_parallelepiped", "prizm_box", "prizm_cube",
-    "prizm_square", "prizm_distance",
+    "prizm_cube_section", "prizm_cube_skew", "prizm_square", "prizm_distance",
     "piram_elements", "piram_regular", "piram_tetra", "piram_frustum",
     "try_five", "try_tetra_cube",
     "cylin_elements", "cylin_section", "cylin_chord", "cylin_net",

@@ -209,7 +209,10 @@ TEST(Section, CylinderAndSphereSections) {
     const Row rows[] = {
         {"cylinder upright", CylinderSolid(), 0, 0.2, SectionName::Circle, 0},
         {"cylinder tilted a little", CylinderSolid(), 20, 0.0, SectionName::Ellipse, 0},
-        {"cylinder tilted, the plane through a cap", CylinderSolid(), 60, 0.0, SectionName::EllipsePart, 0},
+        {"cylinder tilted, the plane through both caps", CylinderSolid(), 60, 0.0, SectionName::EllipsePart, 0},
+        {"cylinder tilted, the plane through the top cap only", CylinderSolid(), 60, 0.4, SectionName::EllipsePart, 0},
+        {"cylinder tilted, the plane through the bottom cap only", CylinderSolid(), 60, -0.4, SectionName::EllipsePart,
+         0},
         {"cylinder on its side", CylinderSolid(), 90, 0.3, SectionName::Rectangle, 4},
         {"cylinder below", CylinderSolid(), 0, -0.6, SectionName::None, 0},
         {"sphere", SphereSolid(), 37, 0.5, SectionName::Circle, 0},

@@ -11,7 +11,13 @@ if [ "${1:-}" = --each ]; then
   shift
   for program in "$@"; do
     echo "== $(basename "$program")"
-    wine "$program" || { echo "== $(basename "$program") failed: status $?" >&2; status=1; }
+    # The status is taken before anything else runs: a command substitution would replace it.
+    each=0
+    wine "$program" || each=$?
+    if [ "$each" -ne 0 ]; then
+      echo "== $(basename "$program") failed: status $each" >&2
+      status=1
+    fi
   done
 else
   wine "$@" || status=$?

@@ -261,6 +261,14 @@ void BenchPacing(double seconds) {
              ToPage(1, 3, 6);
              LessonKey(kKeyEnter);
          }, true},
+        {"viewer at rest", [] {
+             ToPage(1, 3, 1);
+             LessonKey(kKeySpace);
+         }},
+        {"viewer at rest, every frame drawn", [] {
+             ToPage(1, 3, 1);
+             LessonKey(kKeySpace);
+         }, false, true},
     };
     // The decoration's wave: kDecorWaveEnd / kDecorWaveStep frames at 60 a second.
     const double waveSeconds = static_cast<double>(kDecorWaveEnd / kDecorWaveStep) / 60.0;

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "tools/content/content_check.h"
+#include "tools/content/text_bytes.h"
 
 namespace {
 
@@ -44,23 +45,25 @@ int main(int argc, char** argv) {
     std::filesystem::path folder = argc == 2 ? std::filesystem::path(argv[1]) : InstalledDataFolder();
     if (folder.empty()) folder = ".";
 
+    // The folder as it may go to the terminal: a control byte in it is written as its code.
+    const std::string shown = PrintableText(folder.string());
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
-        std::cerr << folder.string() << ": папки данных нет\n";
+        std::cerr << shown << ": папки данных нет\n";
         return 2;
     }
     if (!std::filesystem::is_directory(folder / "geometry", error)) {
-        std::cerr << folder.string() << ": в папке нет папки geometry с уроками и тестами; укажите папку данных "
+        std::cerr << shown << ": в папке нет папки geometry с уроками и тестами; укажите папку данных "
                   << "(в ней лежат папки geometry и images)\n";
         return 2;
     }
     // The program opens its data files relative to its working directory, and so does the check.
     std::filesystem::current_path(folder, error);
     if (error) {
-        std::cerr << folder.string() << ": папка данных не открывается: " << error.message() << "\n";
+        std::cerr << shown << ": папка данных не открывается: " << error.message() << "\n";
         return 2;
     }
-    if (argc < 2) std::cout << "Папка данных: " << std::filesystem::current_path(error).string() << "\n";
+    if (argc < 2) std::cout << "Папка данных: " << PrintableText(std::filesystem::current_path(error).string()) << "\n";
     const ContentReport report = CheckContent();
     for (const ContentFault& fault : report.faults) std::cout << FaultLine(fault) << "\n";
     if (!report.settingsFile.empty()) std::cout << "Настройки: " << report.settingsFile << "\n";

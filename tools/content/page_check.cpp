@@ -155,6 +155,16 @@ void CheckPictureLine(PageContext& page, std::string_view line14, bool exercise)
     CheckPicture(page, picture.View());
 }
 
+// A Ctrl-Z byte (26) ends the page for the program, as it ended a text file under DOS: what
+// follows it is never read. At the very end of a file (some editors add one) it costs nothing.
+void CheckEndOfFileByte(PageContext& page, std::string_view bytes) {
+    const std::size_t end = bytes.find('\x1A');
+    if (end == std::string_view::npos) return;
+    if (bytes.find_first_not_of(std::string_view("\x1A\r\n \t"), end) == std::string_view::npos) return;
+    page.Fault(LineOfOffset(bytes, end), "байт с кодом 26 (Ctrl-Z, знак конца файла): программа на нём перестаёт "
+                                         "читать страницу, всё после него пропадает; уберите его");
+}
+
 void CheckPage(ContentReport& report, const LessonInfo& lesson, int pageNumber) {
     PageContext page{report, {}};
     std::string bytes;
@@ -168,6 +178,7 @@ void CheckPage(ContentReport& report, const LessonInfo& lesson, int pageNumber) 
         page.Fault(encoding.line, encoding.message);
         return;
     }
+    CheckEndOfFileByte(page, bytes);
 
     const std::vector<std::string_view> fileLines = SplitPageFile(bytes);
     const bool exercise = IsExercisePageNumber(pageNumber, lesson.pageCount);

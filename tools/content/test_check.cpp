@@ -21,6 +21,7 @@ struct TestContext {
     std::string path;
     std::string_view bytes;
     std::vector<std::size_t> offsets;  // QuestionTextOffsets of the file
+    std::vector<std::size_t> separators;  // SeparatorOffsets of the file
     int count = 0;                     // its markers
     LineIndex lines{{}};
 
@@ -40,10 +41,12 @@ void CheckText(TestContext& test, int line, const std::string& what, std::string
 // What follows the closing separator up to the next question's "<Q": only line ends and
 // spaces, or the program never shows it. Most often a ">" or "[" inside a question or an
 // option, which the program takes for the start of the next option.
-// The question of a number in 1..count, read without passing over the file again.
+// The question of a number in 1..count, read without passing over the file again: reading every
+// question stays linear in the file's size, whatever its separators.
 Question QuestionOf(const TestContext& test, int number) {
     const auto n = static_cast<std::size_t>(number);
-    return ParseQuestionAt(test.bytes, test.count, number, n <= test.offsets.size() ? test.offsets[n - 1] : test.bytes.size());
+    return ParseQuestionAt(test.bytes, test.count, number, n <= test.offsets.size() ? test.offsets[n - 1] : test.bytes.size(),
+                           test.separators);
 }
 
 void CheckAfterRecord(TestContext& test, const Question& q, int number) {
@@ -116,6 +119,7 @@ void CheckTestFile(ContentReport& report, int testNumber) {
         return;
     }
     test.offsets = QuestionTextOffsets(bytes);
+    test.separators = SeparatorOffsets(bytes);
     test.count = ParseQuestion(bytes, 1).count;
     test.lines = LineIndex(bytes);
 

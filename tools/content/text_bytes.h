@@ -141,11 +141,26 @@ struct EncodingFault {
     std::string message;
 };
 
-// The encodings a Windows-1251 file must not be in: UTF-16 (a byte-order mark FF FE or FE FF,
-// or NUL bytes, which no Windows-1251 text holds), UTF-8, and a UTF-8 byte-order mark
-// (EF BB BF) in front of Windows-1251 text, which the program shows as «п»ї».
+// UTF-16 by its byte-order mark (FF FE or FE FF) or by its pattern of NUL bytes: every Latin
+// letter, digit, space and line end of a UTF-16 text has a NUL byte beside it, all at even or
+// all at odd offsets, and a text has many of them. A Windows-1251 file with a stray NUL or two
+// is not taken for one.
+inline bool LooksLikeUtf16(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
+    std::size_t nuls[2] = {0, 0};
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\0') ++nuls[i % 2];
+    const std::size_t most = std::max(nuls[0], nuls[1]), fewest = std::min(nuls[0], nuls[1]);
+    // One byte in eight of that parity NUL, and the other parity nearly free of them.
+    return most >= 4 && most * 16 >= bytes.size() && fewest * 10 <= most;
+}
+
+// The encodings a Windows-1251 file must not be in: UTF-16, UTF-8, and a UTF-8 byte-order mark
+// (EF BB BF) in front of Windows-1251 text, which the program shows as «п»ї». A file in one of
+// them is not checked further: every line would be wrong. Stray NUL bytes in a Windows-1251
+// file are named where they are, by the check of the line that holds them.
 inline EncodingFault FindEncodingFault(std::string_view bytes) {
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") || bytes.find('\0') != std::string_view::npos)
+    if (LooksLikeUtf16(bytes))
         return {1, "файл записан в кодировке UTF-16 (в нём нулевые байты), а программа читает Windows-1251: ученик "
                    "увидит вместо текста мусор; сохраните файл в кодировке Windows-1251 (cp1251)"};
     const bool mark = bytes.starts_with("\xEF\xBB\xBF");

@@ -27,6 +27,8 @@ const std::array<PictureInfo, kPagePictureCount> kPagePictures{{
     Page("pages/prizm_parallelepiped.png", DrawPrizmParallelepiped),
     Page("pages/prizm_box.png", DrawPrizmBox),
     Page("pages/prizm_cube.png", DrawPrizmCube),
+    Page("pages/prizm_cube_section.png", DrawPrizmCubeSection),
+    Page("pages/prizm_cube_skew.png", DrawPrizmCubeSkew),
     Page("pages/prizm_square.png", DrawPrizmSquare),
     Page("pages/prizm_distance.png", DrawPrizmDistance),
     Page("pages/piram_elements.png", DrawPiramElements),

@@ -17,6 +17,8 @@ void DrawPrizmRight(cairo_t* cr);
 void DrawPrizmParallelepiped(cairo_t* cr);
 void DrawPrizmBox(cairo_t* cr);
 void DrawPrizmCube(cairo_t* cr);
+void DrawPrizmCubeSection(cairo_t* cr);
+void DrawPrizmCubeSkew(cairo_t* cr);
 void DrawPrizmSquare(cairo_t* cr);
 void DrawPrizmDistance(cairo_t* cr);
 

@@ -1,6 +1,6 @@
 // Page pictures of the prism lesson: the prism's elements, the right prism, the
-// parallelepiped, the rectangular parallelepiped, the cube and the regular quadrilateral
-// prism with its diagonal section or a distance in it.
+// parallelepiped, the rectangular parallelepiped, the cube with a section or two skew
+// diagonals, and the regular quadrilateral prism with its diagonal section or a distance.
 #include "page_pictures.h"
 #include "page_shapes.h"
 
@@ -104,4 +104,27 @@ void DrawPrizmDistance(cairo_t* cr) {
     Dot(s, k);
     LabelAll(s, v, kBoxNames, Centroid(v));
     LabelPoint(s, k, "K", 60);
+}
+
+// The cube cut by the plane ACD1: the section is the triangle of three faces' diagonals.
+void DrawPrizmCubeSection(cairo_t* cr) {
+    Sketch s = StartSketch(cr, ObliqueView({160, 124}, 1, 30, 0.55));
+    const std::vector<Vec3> v = Parallelepiped({0, 0, 0}, {84, 0, 0}, {0, 84, 0}, {0, 0, 84});
+    Tint(s, {v[0], v[2], v[7]}, kTintBlue, 0.3);
+    DrawPolyhedron(s, ConvexHull(v));
+    const Pen side{kAccent, 1.2, Stroke::ByDepth};
+    DrawCurve(s, {v[0], v[2], v[7]}, true, side);
+    LabelAll(s, v, kBoxNames, Centroid(v));
+}
+
+// The skew diagonals AB1 and BC1 of two neighbouring faces, and AD1, parallel to BC1 through A.
+void DrawPrizmCubeSkew(cairo_t* cr) {
+    Sketch s = StartSketch(cr, ObliqueView({160, 124}, 1, 30, 0.55));
+    const std::vector<Vec3> v = Parallelepiped({0, 0, 0}, {84, 0, 0}, {0, 84, 0}, {0, 0, 84});
+    DrawPolyhedron(s, ConvexHull(v));
+    DrawSegment(s, v[0], v[5], kAccentPen);
+    DrawSegment(s, v[1], v[6], kAccentPen);
+    DrawSegment(s, v[0], v[7], {kAccent, 1.0, Stroke::Dashed});
+    DrawSegment(s, v[5], v[7], kAuxPen);
+    LabelAll(s, v, kBoxNames, Centroid(v));
 }

@@ -1,0 +1,76 @@
+// The window system taking the window away from the real program: a window unmapped (as
+// minimised) costs about no CPU and is drawn again when it comes back; a close by the window
+// manager is the pupil leaving (status 1); a window another program destroys, and a display
+// that goes away, end the program with a line of its own and status 3.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "e2e/harness.h"
+#include "e2e/screens.h"
+
+namespace {
+
+std::string WindowId(const XServer& server) {
+    const XServer::Result found = server.Run({"xdotool", "search", "--name", "^Vellomir$"});
+    return found.output.substr(0, found.output.find('\n'));
+}
+
+// CPU seconds the program uses in `seconds` of wall time.
+double CpuOver(const Program& program, double seconds) {
+    const double before = program.CpuSeconds();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    return program.CpuSeconds() - before;
+}
+
+// Unmapped in the middle of the intro's fade, whose frames all differ, the program draws
+// nothing and waits: under a tenth of a CPU over two seconds (it spun a whole one).
+TEST(WindowE2E, AnUnmappedWindowCostsAboutNothingAndIsDrawnAgainWhenMapped) {
+    XServer server;
+    Program program(server);
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    const std::string window = WindowId(server);
+    ASSERT_FALSE(window.empty());
+    ASSERT_EQ(server.Run({"xdotool", "windowunmap", "--sync", window}).status, 0);
+    const double cpu = CpuOver(program, 2.0);
+    std::printf("unmapped in the intro's fade: %.3f s of CPU in 2 s\n", cpu);
+    EXPECT_LT(cpu, 0.2);
+    ASSERT_EQ(server.Run({"xdotool", "windowmap", "--sync", window}).status, 0);
+    program.Keys({"space"});
+    program.WaitForShot("the menu after the window came back", OnMenu);
+    program.Keys({"Escape"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
+}
+
+TEST(WindowE2E, AWindowManagersCloseIsThePupilLeaving) {
+    XServer server;
+    Program program(server);
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    ASSERT_EQ(server.Run({"python3", VELLOMIR_SOURCE_DIR "/tests/e2e/wm_close.py", WindowId(server)}).status, 0);
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
+    EXPECT_EQ(program.StandardError(), "");
+}
+
+TEST(WindowE2E, AWindowDestroyedByAnotherProgramEndsItWithALine) {
+    XServer server;
+    Program program(server);
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    // XDestroyWindow from another client, which freeglut itself passes over.
+    ASSERT_EQ(server.Run({"xdotool", "windowclose", WindowId(server)}).status, 0);
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(3));
+    EXPECT_NE(program.StandardError().find("another program destroyed the window"), std::string::npos)
+        << program.StandardError();
+}
+
+TEST(WindowE2E, ADisplayThatGoesAwayEndsItWithALineOfItsOwn) {
+    XServer server;
+    Program program(server);
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    server.Stop();
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(3));
+    EXPECT_NE(program.StandardError().find("the display is gone"), std::string::npos) << program.StandardError();
+}
+
+}  // namespace
