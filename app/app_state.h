@@ -29,6 +29,9 @@ struct AppState {
     bool menuRollingDown;          // a roll towards menuItem + 1 is in progress or requested
     float menuRollStep = 0.0f;     // degrees turned in the current roll, -45..45
     float menuRollAngle = 0.0f;    // degrees of the menu ring, within (-360, 360)
+    // Up and Down pressed while the ring rolls, carried out in order after it: -1 up, +1 down.
+    std::array<std::int8_t, 2> menuQueue{};
+    std::uint8_t menuQueueLength = 0;  // kept rolls in menuQueue, 0..2
     float introFade;               // alpha of the intro picture, 0.0 .. just above 1.0
     bool helpVisible;              // help overlay shown (F1)
     bool aboutVisible = false;     // about box shown

@@ -5,12 +5,18 @@
 
 #include "app/app_state.h"
 #include "app/frame.h"
+#include "app/hit_area.h"
 #include "lessons/lesson_screen.h"
 #include "menu/menu.h"
+#include "menu/menu_ring.h"
+#include "lessons/lesson_layout.h"
 #include "platform/field_keys.h"
 #include "platform/keyboard_layout.h"
 #include "platform/keys.h"
+#include "quiz/quiz_layout.h"
 #include "quiz/quiz_screen.h"
+#include "viewer/drag.h"
+#include "viewer/viewer_hits.h"
 #include "viewer/viewer.h"
 
 // The key numbers of platform/keys.h are GLUT's own: checked here, in the one file that
@@ -51,6 +57,13 @@ void DispatchKey(int key, KeyOrigin origin) {
     }
 }
 
+// The callback a key sent by a click would have come by: the arrows and the other special
+// keys by the special-key callback, as their pictures stand for those keys.
+KeyOrigin ClickedKeyOrigin(int key) {
+    return (key >= kKeyLeft && key <= kKeyInsert) || (key >= kKeyF1 && key <= kKeyF12) ? KeyOrigin::Special
+                                                                                        : KeyOrigin::Keyboard;
+}
+
 void DrawScreen() {
     switch (app.screen) {
     case ScreenIntro:   DrawIntro(); break;
@@ -75,4 +88,42 @@ void OnSpecialKey(int key, int, int) {
     if (IsFreeglutExtraKey(key)) return;
     DispatchKey(key, KeyOrigin::Special);
     if (key == kKeyF1) app.helpVisible = !app.helpVisible;
+}
+
+HitTable ScreenHitAreas() {
+    switch (app.screen) {
+    case ScreenIntro:   return {HitArea({0, 0, 640, 480}, {kKeyEnter})};
+    case ScreenMenu:    return MenuHitAreas();
+    case ScreenLessons: return LessonHitAreas();
+    case ScreenViewer:  return ViewerHitAreas();
+    case ScreenTest:    return TestHitAreas();
+    }
+    return {};
+}
+
+// The keys are taken from the table as it stands at the click: each goes to the screen as its
+// key would, and the screen's own procedure decides what it does.
+void ClickAt(float x, float y) {
+    for (const int key : KeysAt(ScreenHitAreas(), x, y)) DispatchKey(key, ClickedKeyOrigin(key));
+}
+
+// A left press in the viewer starts a drag of the solid, unless it lands on the button strip,
+// where it is a click; the strip's releases then end nothing.
+void DispatchMouse(int button, int state, int x, int y, int windowWidth, int windowHeight) {
+    const bool leftPress = button == kButtonLeft && state == kButtonDown;
+    const float overlayX = OverlayX(x, windowWidth), overlayY = OverlayY(y, windowHeight);
+    if (app.screen == ScreenViewer && !app.viewerMouseCaptured && leftPress && PressOnViewerStrip(overlayX, overlayY)) {
+        ClickAt(overlayX, overlayY);
+        return;
+    }
+    // The viewer's drag and wheel, and a drag's end wherever its release arrives.
+    if (app.screen == ScreenViewer || app.viewerMouseCaptured) {
+        ViewerMouse(button, state, x, y);
+        return;
+    }
+    if (leftPress) ClickAt(overlayX, overlayY);
+}
+
+void OnMouse(int button, int state, int x, int y) {
+    DispatchMouse(button, state, x, y, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
 }

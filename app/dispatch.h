@@ -1,6 +1,8 @@
-// Frame composition and key dispatch: the current screen's frame, and the GLUT keyboard and
-// special-key callbacks.
+// Frame composition and key and click dispatch: the current screen's frame, and the GLUT
+// keyboard, special-key and mouse callbacks.
 #pragma once
+
+#include "app/hit_area.h"
 
 // The frame of the current screen, composed into the back buffer (the frame loop then shows it).
 void ComposeFrame();
@@ -11,3 +13,14 @@ inline void (*keyInterceptor)(int key) = nullptr;
 
 void OnKeyboard(unsigned char key, int x, int y);
 void OnSpecialKey(int key, int x, int y);
+
+// GLUT mouse callback, window pixels: DispatchMouse with the window's size. In the viewer (and
+// for a drag's release anywhere) the viewer's drag and wheel, but a left press on the viewer's
+// button strip is a click; elsewhere a left press is a click.
+void OnMouse(int button, int state, int x, int y);
+void DispatchMouse(int button, int state, int x, int y, int windowWidth, int windowHeight);
+// A click at an overlay point: the keys of the current screen's hit area there, dispatched as
+// the keys would be (through the key interceptor too).
+void ClickAt(float x, float y);
+// The current screen's hit areas as the state stands.
+HitTable ScreenHitAreas();

@@ -65,6 +65,7 @@ bool decorStripsEnabled = true;
 
 void OnCaretTimer(int) {
     app.caretVisible = !app.caretVisible;
+    StepLessonNote();
     glutTimerFunc(kCaretPeriodMs, OnCaretTimer, 0);
 }
 

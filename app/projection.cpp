@@ -5,11 +5,8 @@
 #include <GL/glu.h>
 
 namespace {
-constexpr double kFieldOfView = 45.0;  // degrees, vertical
-constexpr double kAspect = 4.0 / 3.0;  // whatever the window's real shape
 constexpr double kNear = 0.1;
 constexpr double kFar = 100.0;
-constexpr float kEyeDistance = 10.0f;
 }  // namespace
 
 void SetProjection(bool perspective) {

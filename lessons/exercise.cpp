@@ -66,10 +66,6 @@ void CheckAnswer() {
     KeepExercise();
 }
 
-bool FieldTakesCharacters() {
-    return lesson.exerciseFailures < kExerciseAttempts && lesson.exerciseVerdict != VerdictRight;
-}
-
 // The exercise is over (solved, or no attempts left) on a page that carries a solution.
 bool SolutionOffered() {
     return IsExercisePage() && !PageUnreadable() && !FieldTakesCharacters() && HasSolution(lesson.lessonSolution);
@@ -91,6 +87,14 @@ int SolutionKey(int key) {
 }
 
 }  // namespace
+
+bool FieldTakesCharacters() {
+    return lesson.exerciseFailures < kExerciseAttempts && lesson.exerciseVerdict != VerdictRight;
+}
+
+bool AnswerFieldOpen() {
+    return lesson.exerciseTyping && FieldTakesCharacters() && !PageUnreadable();
+}
 
 int ExerciseKey(int key) {
     key = SolutionKey(key);
@@ -147,11 +151,13 @@ ExerciseArea DecideExerciseArea() {
     switch (lesson.exerciseVerdict) {
     case VerdictRight:
         area.line = RightAtAttempt(lesson.exerciseFailures + 1);
+        area.tone = ExerciseArea::Right;
         lesson.exerciseTyping = false;
         break;
     case VerdictWrong:
         lesson.exerciseTyping = false;
         area.line = lesson.exerciseFailures < kExerciseAttempts ? kWrong.View() : kNoAttemptsLeft.View();
+        area.tone = ExerciseArea::Wrong;
         break;
     case VerdictNone:
         if (lesson.exerciseFailures < kExerciseAttempts)

@@ -14,14 +14,23 @@
 // shows the solution in place of the page text; F2 or Escape goes back to the page.
 int ExerciseKey(int key);
 
+// The exercise of this page can still be answered: neither solved nor out of attempts.
+bool FieldTakesCharacters();
+// The answer field is open and takes the typed characters.
+bool AnswerFieldOpen();
+
 // What the exercise area shows on a frame: nothing (a theory page), the open field with the
-// answer and the attempt line, or the field picture with one red line.
+// answer and the attempt line, or the field picture with one line.
 struct ExerciseArea {
     enum Kind { Nothing, Field, Line };
     Kind kind = Nothing;
     std::string answerLine;   // Field: "Ответ:" and the typed answer, white, drawn as typed (no markup)
-    std::string attemptLine;  // Field: "Попытка n из 3", red
-    std::string line;         // Line: the hint or the verdict, red; may be empty
+    std::string attemptLine;  // Field: "Попытка n из 3", in the page's text colour
+    std::string line;         // Line: the hint or the verdict; may be empty
+    // Line: the hint in the page's text colour, a right answer green, a wrong one and the end
+    // of the attempts red.
+    enum Tone { Plain, Right, Wrong };
+    Tone tone = Plain;
     std::string offerLine;    // Line: how to reach the worked solution or leave it; may be empty
     int caretX = 0;           // Field: left edge of the caret block
 };

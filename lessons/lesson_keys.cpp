@@ -5,6 +5,7 @@
 #include "lessons/exercise.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_screen.h"
+#include "lessons/lesson_state.h"
 #include "lessons/lesson_table.h"
 #include "platform/keys.h"
 #include "journal/journal.h"
@@ -16,18 +17,31 @@ constexpr int kKeyLatinSmallQ = 113;
 constexpr int kKeyCyrillicCapitalShortI = 201;  // Й: the Q key of the Russian layout
 constexpr int kKeyCyrillicSmallShortI = 233;    // й
 
+constexpr std::uint8_t kNoModelNotePeriods = 10;  // caret periods: two seconds
+
 // Every visit starts with the focus on the first button and the solid filled, whole and
-// folded; the turn, the plane's heights and the chosen polyhedron carry over.
+// folded; the turn, the plane's heights and the chosen polyhedron carry over. A lesson without
+// a solid says so for a moment, where the solid's picture would stand.
 void OpenViewer() {
     app.viewerOption = 1;
     app.viewerToggle = {{true, false, false, false}};
     app.viewerPlaneOn = false;
     app.viewerNetOn = false;
     app.viewerNetPhase = 0.0f;
-    if (app.lessonOpen && LessonHasFigure(app.section, app.lessonIndex)) app.screen = ScreenViewer;
+    if (!app.lessonOpen) return;
+    if (LessonHasFigure(app.section, app.lessonIndex)) {
+        app.screen = ScreenViewer;
+        lesson.noModelNote = 0;
+    } else {
+        lesson.noModelNote = kNoModelNotePeriods;
+    }
 }
 
 }  // namespace
+
+void StepLessonNote() {
+    if (lesson.noModelNote > 0) --lesson.noModelNote;
+}
 
 void LessonKey(int key) {
     key = ExerciseKey(key);
@@ -38,6 +52,7 @@ void LessonKey(int key) {
     case kKeyEscape:
         if (app.lessonOpen) {
             app.lessonOpen = false;
+            lesson.noModelNote = 0;
         } else {
             app.screen = ScreenMenu;
             app.lessonIndex = 1;

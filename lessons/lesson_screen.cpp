@@ -10,9 +10,11 @@
 #include "app/app_state.h"
 #include "app/projection.h"
 #include "lessons/exercise.h"
+#include "lessons/lesson_layout.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_table.h"
 #include "lessons/page_decor.h"
+#include "platform/cp1251.h"
 #include "platform/keyboard_layout.h"
 #include "render/fonts.h"
 #include "render/kept_layer.h"
@@ -29,6 +31,7 @@ constexpr int kPageY = 50;
 constexpr int kPageNumberX = 90;        // overlay units from the left
 constexpr int kPageNumberRaise = 155;   // overlay units above the bottom edge
 constexpr std::size_t kPanelColumns = 86;  // characters of 7 units from x = 20 to the panel's edge
+constexpr auto kNoModel = Cp1251("У этого урока нет 3D-модели");
 
 // The picture of a lesson's solid under the page number: cube, pyramid, cylinder, cone,
 // sphere, regular polyhedra; 0 for a lesson without one.
@@ -58,15 +61,19 @@ void DrawExerciseText(const ExerciseArea& area) {
     switch (area.kind) {
     case ExerciseArea::Nothing: break;
     case ExerciseArea::Field:
-        DrawImage(230, 230, 400, 50, texInput);
+        DrawImage(kExerciseField, texInput);
         glColor3ub(255, 255, 255);
         DrawTextLiteral(245, 250, area.answerLine);
-        glColor3ub(255, 0, 0);
+        glColor3ub(255, 255, 255);
         DrawTextBlock(245, 270, area.attemptLine);
         break;
     case ExerciseArea::Line:
-        DrawImage(230, 230, 400, 50, texInput);
-        glColor3ub(255, 0, 0);
+        DrawImage(kExerciseField, texInput);
+        switch (area.tone) {
+        case ExerciseArea::Plain: glColor3ub(255, 255, 255); break;
+        case ExerciseArea::Right: glColor3ub(0, 255, 0); break;
+        case ExerciseArea::Wrong: glColor3ub(255, 0, 0); break;
+        }
         if (!area.line.empty()) DrawTextBlock(245, 250, area.line);
         glColor3ub(255, 255, 255);
         if (!area.offerLine.empty()) DrawTextLiteral(245, 270, area.offerLine);
@@ -106,7 +113,12 @@ void DrawPageLayer(int x, int y, const ExerciseArea& area) {
     for (int i = 1; i <= kTextLines; ++i)
         DrawTextBlock(x, y + kLineSpacing * (i - 1), ShownLine(i).View());
     DrawPageNumber();
-    if (const int k = FigurePicture(); k != 0) DrawImage(10, 390, 215, 50, texView[k]);
+    if (const int k = FigurePicture(); k != 0) DrawImage(kFigurePicture, texView[k]);
+    if (lesson.noModelNote > 0) {
+        glColor3ub(255, 255, 0);
+        DrawTextLiteral(static_cast<std::uint32_t>(kFigurePicture.left + 5), static_cast<std::uint32_t>(kFigurePicture.top + 30),
+                        kNoModel.View());
+    }
     DrawImage(230, 290, 400, 150, lesson.pageTexture);
     DrawExerciseText(area);
 }
@@ -117,8 +129,8 @@ LayerKey PageLayerKey(int x, int y, const ExerciseArea& area) {
     for (int i = 1; i <= kTextLines; ++i) key.Add(ShownLine(i).View());
     const int k = FigurePicture();
     key.Add(lesson.lessonPage).Add(lesson.lessonPageCount).Add(k).Add(k != 0 ? texView[k] : 0u);
-    key.Add(lesson.pageTexture).Add(texInput).Add(static_cast<int>(area.kind));
-    key.Add(area.answerLine).Add(area.attemptLine).Add(area.line).Add(area.offerLine);
+    key.Add(lesson.pageTexture).Add(texInput).Add(static_cast<int>(area.kind)).Add(lesson.noModelNote > 0 ? 1 : 0);
+    key.Add(area.answerLine).Add(area.attemptLine).Add(area.line).Add(static_cast<int>(area.tone)).Add(area.offerLine);
     return key;
 }
 
@@ -132,17 +144,17 @@ LayerKey ListLayerKey() {
 
 void DrawListLayer() {
     const int column = app.section;
-    DrawRect(0, 135, 640, 190, 5, 0, 100);
+    DrawRect(0, 135, 640, 190, 5, 0, 100);  // kListPanel
     glColor3ub(174, 255, 174);
     DrawText(280, 150, app.topicTitles[0][column].View());
     glColor3ub(255, 255, 255);
     for (int i = 1; i <= app.lessonCount; ++i) {
         if (i == app.lessonIndex) glColor3ub(157, 197, 65);
-        DrawText(245, 170 + 20 * (i - 1), app.topicTitles[i][column].View());
+        DrawText(kListTextX, kListFirstBaseline + kListLineStep * (i - 1), app.topicTitles[i][column].View());
     }
     DrawRect(0, 10, 640, 120, 10, 0, 120);
     DrawImage(0, 15, 440, 110, texHead[app.menuItem]);
-    DrawImage(450, 25, 180, 90, texTestQ);
+    DrawImage(kTestPicture, texTestQ);
     DrawRect(0, 330, 640, 120, 10, 0, 120);
     DrawImage(200, 335, 440, 110, texTavro);
     DrawImage(10, 345, 180, 90, texSlogan);
@@ -199,8 +211,8 @@ void DrawPageDecor(float wave) {
     edge = -edge;
     DrawBarRow(wave, 2, edge);
     SetProjection(false);
-    DrawImage(10, 290, 50, 50, texButtonPrev);
-    DrawImage(175, 290, 50, 50, texButtonNext);
+    DrawImage(kPrevButton, texButtonPrev);
+    DrawImage(kNextButton, texButtonNext);
     SetProjection(true);
 }
 

@@ -9,6 +9,8 @@
 void DrawLessons();
 // One key of the code space of platform/keys.h (lesson_keys.cpp).
 void LessonKey(int key);
+// One caret period has passed: the note that a lesson has no 3D model fades after a few.
+void StepLessonNote();
 
 // Everything the next frame of the screen depends on, from the state before it is drawn; none
 // while the page's decoration turns (every frame then differs from the one before).

@@ -64,6 +64,8 @@ struct LessonState {
     bool solutionShown;            // the solution stands in place of the page text
 
     KeptExercises keptExercises;   // every exercise of the run as it was left; a new run starts fresh
+
+    std::uint8_t noModelNote;      // caret periods (200 ms) the note "no 3D model" still shows, 0 none
 };
 
 extern LessonState lesson;

@@ -8,6 +8,7 @@
 
 #include "app/app_state.h"
 #include "app/projection.h"
+#include "menu/menu_ring.h"
 #include "platform/cp1251.h"
 #include "render/text.h"
 #include "render/textures.h"
@@ -16,11 +17,7 @@ namespace {
 
 constexpr float kIntroFadeStep = 0.0025f;    // alpha added a frame
 constexpr float kIntroDistance = 7.0f;       // the card 2.6 units in front of the eye
-constexpr float kRingDistance = 1.5f;        // the ring's axis 8.5 units in front of the eye
-constexpr float kPanelSpacing = 45.0f;       // degrees between neighbouring panels
 constexpr float kPanelLift = 0.01f;          // picture above the slab, scaled units
-constexpr double kSlabEdge = 0.8;            // cube scaled into a slab
-constexpr int kPanelCount = 8;
 constexpr auto kNoDataFolders = Cp1251("Нет папок images и geometry: программа запущена не из своей папки.");
 
 
@@ -58,8 +55,8 @@ void DrawMenuPanel(std::uint8_t index, bool highlighted, float tx, float ty, flo
 // turns the front of the ring downwards. The eight turns add up to 360 degrees.
 void DrawMenuPanels() {
     for (int k = 1; k <= kPanelCount; ++k) {
-        DrawMenuPanel(static_cast<std::uint8_t>(k), k == app.menuItem, 0.0f, 0.0f, 2.0f, 5.0f,
-                      1.0f, 0.5f, 0.0f, 0.0f, 0.0f);
+        DrawMenuPanel(static_cast<std::uint8_t>(k), k == app.menuItem, 0.0f, 0.0f, kPanelOffset, kPanelScaleX,
+                      kPanelScaleY, kPanelScaleZ, 0.0f, 0.0f, 0.0f);
         glRotatef(kPanelSpacing, 1.0f, 0.0f, 0.0f);
     }
 }

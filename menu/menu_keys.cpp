@@ -1,15 +1,19 @@
 // The menu's roll and keys, and the way out of the program. The roll is a small machine on
 // menuRollingUp, menuRollingDown and menuRollStep: idle, rolling one degree an idle call, idle
 // again after 45 steps with menuItem moved by one. At rest panel menuItem faces the viewer:
-// menuRollAngle = -(menuItem - 1) x 45 degrees, modulo 360.
+// menuRollAngle = -(menuItem - 1) x 45 degrees, modulo 360. Up and Down pressed while it rolls
+// are kept, two at most, and rolled in turn after it; Enter then opens where the ring is going.
 #include "app/app_state.h"
 #include "menu/menu.h"
+#include "menu/menu_ring.h"
 #include "platform/keys.h"
 #include "platform/process_end.h"
 
 namespace {
 constexpr float kRollDegrees = 45.0f;  // one panel
 constexpr float kFullTurn = 360.0f;
+constexpr std::int8_t kRollUp = -1;
+constexpr std::int8_t kRollDown = 1;
 constexpr std::uint8_t kItemPolyhedra = 1;
 constexpr std::uint8_t kItemAbout = 3;
 constexpr std::uint8_t kItemExit = 4;
@@ -20,12 +24,41 @@ constexpr std::uint8_t kRevolutionLessons = 3;
 void EndProgram() {
     EndProcess(kLeaveExitStatus);
 }
+
+bool Rolling() {
+    return app.menuRollingUp || app.menuRollingDown || app.menuRollStep != 0.0f;
+}
+
+// A roll asked for: at once when the ring is at rest, kept for later while it rolls (a third
+// one while two wait is dropped, as a fourth press would overshoot what the pupil sees).
+void AskRoll(std::int8_t direction) {
+    if (!Rolling()) {
+        (direction == kRollUp ? app.menuRollingUp : app.menuRollingDown) = true;
+    } else if (app.menuQueueLength < app.menuQueue.size()) {
+        app.menuQueue[app.menuQueueLength++] = direction;
+    }
+}
+
+// The next kept roll, once the ring is at rest.
+void StartKeptRoll() {
+    if (Rolling() || app.menuQueueLength == 0) return;
+    (app.menuQueue[0] == kRollUp ? app.menuRollingUp : app.menuRollingDown) = true;
+    app.menuQueue[0] = app.menuQueue[1];
+    --app.menuQueueLength;
+}
+
+// Enter during a roll: the ring stands at once where it was going, nothing more kept.
+void FinishRolls() {
+    app.menuItem = static_cast<std::uint8_t>(MenuDestination());
+    app.menuRollingUp = false;
+    app.menuRollingDown = false;
+    app.menuRollStep = 0.0f;
+    app.menuQueueLength = 0;
+    app.menuRollAngle = -(app.menuItem - 1) * kRollDegrees;
+}
 }  // namespace
 
 void AnimateMenu() {
-    // A request beyond the first or the last item is dropped before it moves the ring.
-    if (app.menuItem == kItemExit) app.menuRollingDown = false;
-    if (app.menuItem == kItemPolyhedra) app.menuRollingUp = false;
     if (app.menuRollStep >= kRollDegrees) {
         app.menuRollStep = 0.0f;
         app.menuRollingUp = false;
@@ -35,6 +68,11 @@ void AnimateMenu() {
         app.menuRollingDown = false;
         ++app.menuItem;
     }
+    StartKeptRoll();
+    // A request beyond the first or the last item, pressed or kept, is dropped before it moves
+    // the ring.
+    if (app.menuItem == kItemExit) app.menuRollingDown = false;
+    if (app.menuItem == kItemPolyhedra) app.menuRollingUp = false;
     // Rolling up has priority: with both flags set, the roll up completes first.
     if (app.menuRollingUp) {
         app.menuRollStep += 1.0f;
@@ -46,7 +84,6 @@ void AnimateMenu() {
     if (app.menuRollAngle >= kFullTurn || app.menuRollAngle <= -kFullTurn) app.menuRollAngle = 0.0f;
 }
 
-// Enter acts on menuItem even in the middle of a roll, that is on the item being left.
 void MenuKey(int key) {
     if (app.aboutVisible) {
         app.aboutVisible = false;
@@ -54,6 +91,7 @@ void MenuKey(int key) {
     }
     switch (key) {
     case kKeyEnter:
+        FinishRolls();
         if (app.menuItem == kItemExit) {
             EndProgram();
         } else if (app.menuItem == kItemAbout) {
@@ -65,8 +103,8 @@ void MenuKey(int key) {
         }
         break;
     case kKeyEscape: EndProgram(); break;
-    case kKeyUp: app.menuRollingUp = true; break;
-    case kKeyDown: app.menuRollingDown = true; break;
+    case kKeyUp: AskRoll(kRollUp); break;
+    case kKeyDown: AskRoll(kRollDown); break;
     default: break;
     }
 }

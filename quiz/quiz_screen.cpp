@@ -11,6 +11,7 @@
 #include "journal/journal.h"
 #include "platform/keyboard_layout.h"
 #include "platform/cp1251.h"
+#include "quiz/quiz_layout.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
 #include "quiz/test_review.h"
@@ -40,8 +41,6 @@ constexpr int kTileHeight = 64;
 constexpr int kQuestionY = 115;     // baseline of the question's first line
 constexpr int kQuestionLeading = 20;
 constexpr std::size_t kFaultColumns = 86;  // characters of 7 units from x = 20 to the right edge
-constexpr int kBandTop = 287;       // top of option 1's band
-constexpr int kBandHeight = 30;
 constexpr int kNameFieldX = 120;    // the name field: the answer field's picture, 400 x 50
 constexpr int kNameFieldY = 230;
 constexpr int kNameTextX = 135;     // the name's first character
@@ -90,7 +89,7 @@ void DrawOptions() {
     DrawTextBlock(15, 280, kOptionsLabel.View());
     for (int k = 1; k <= kOptionCount; ++k) {
         const int band = kBandTop + (k - 1) * kBandHeight;
-        DrawImage(0, band, 640, kBandHeight, k == app.selectedOption ? texTestAnswer : texTestQuestion);
+        DrawImage(OptionBandRect(k), k == app.selectedOption ? texTestAnswer : texTestQuestion);
         glColor3ub(255, 255, 255);
         DrawTextBlock(25, band + 18, testQuestion.answerOptions[k].View());
     }
@@ -115,7 +114,7 @@ void DrawRecordLine() {
 }
 
 void DrawResults() {
-    DrawImage(120, 140, 400, 200, texResWindow);
+    DrawImage(kResultsWindow, texResWindow);
     const int percent = TestPercent(app.correctCount, testRun.length);
     glColor3ub(0, 255, 0);
     DrawTextBlock(260, 210, std::string(kRight.View()) + std::to_string(app.correctCount));

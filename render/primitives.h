@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "base/overlay_rect.h"
 #include "render/textures.h"
 
 // Leaves the current colour at (r, g, b); does not touch texturing or blending.
@@ -13,3 +14,9 @@ void DrawRect(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h
 // The whole picture, upright, stretched to w x h. Leaves texturing off and the texture bound;
 // sets no colour and does not touch blending. Texture 0 gives a rectangle in the current colour.
 void DrawImage(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h, TextureName texture);
+
+// The same, in a rectangle of the overlay.
+inline void DrawImage(const OverlayRect& where, TextureName texture) {
+    DrawImage(static_cast<std::uint32_t>(where.left), static_cast<std::uint32_t>(where.top),
+              static_cast<std::uint32_t>(where.width), static_cast<std::uint32_t>(where.height), texture);
+}

@@ -9,7 +9,7 @@
 #include "viewer/cutting_plane.h"
 #include "viewer/viewer_rules.h"
 
-void OnMouse(int button, int state, int, int) {
+void ViewerMouse(int button, int state, int, int) {
     if (app.screen != ScreenViewer) return;
     // A wheel notch moves the cutting plane as Page Up and Page Down do; its release is
     // nothing of its own.

@@ -1,7 +1,7 @@
 // Turning the solid by dragging: the pointer's capture and its wrap at the window's edges.
 #pragma once
 
-void OnMouse(int button, int state, int x, int y);  // GLUT mouse callback; x, y unused
+void ViewerMouse(int button, int state, int x, int y);  // the viewer's part of the mouse callback; x, y unused
 void OnMotion(int x, int y);                        // GLUT motion callback, window pixels
 
 // Ends a drag in progress and shows the pointer again; nothing when no drag is in progress.

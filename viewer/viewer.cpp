@@ -68,7 +68,7 @@ void DrawViewer() {
     SetProjection(false);
     DrawRect(0, 0, 640, 445, 0, 0, 50);
     DrawRect(10, 10, 620, 425, 80, 80, 80);
-    DrawImage(0, 445, 640, 35, texBackline);
+    DrawImage(kViewerStrip, texBackline);
     for (int i = 1; i <= kViewerButtons; ++i) {
         const OverlayRect& r = ViewerButtonRect(i);
         const TextureName picture = ButtonTexture(i);

@@ -4,15 +4,7 @@
 
 #include <array>
 
-// A rectangle of the 640 x 480 overlay, top-left corner and size, y counted down from the top.
-struct OverlayRect {
-    int left, top, width, height;  // overlay units
-    // Whether an overlay point lies inside: the left and top edges in, the right and bottom out,
-    // so that two buttons side by side never both hold a point.
-    constexpr bool Contains(double x, double y) const {
-        return x >= left && x < left + width && y >= top && y < top + height;
-    }
-};
+#include "base/overlay_rect.h"
 
 // The four options, then the cutting plane and the net.
 inline constexpr int kViewerOptions = 4;
@@ -23,6 +15,7 @@ inline constexpr int kNetButton = 6;
 // Buttons 1..6 at index 0..5, all 88 units wide: the options side by side, the plane's and
 // the net's each after a gap. The strip behind them runs from y 445 to the bottom; its left
 // end, up to x 100, is the corner mark's, which every screen shows.
+inline constexpr OverlayRect kViewerStrip{0, 445, 640, 35};
 inline constexpr std::array<OverlayRect, kViewerButtons> kViewerButtonRects{{
     {100, 449, 88, 27},
     {188, 449, 88, 27},

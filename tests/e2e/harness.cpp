@@ -72,7 +72,7 @@ std::string KeepShot(const Screenshot& shot) {
 
 }  // namespace
 
-XServer::XServer(int width, int height) {
+XServer::XServer(int width, int height) : width_(width), height_(height) {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("pipe");
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
@@ -267,6 +267,12 @@ void Program::PressInViewer(int x, int y, std::source_location where) {
     WaitFor("the pointer at (" + std::to_string(x) + ", " + std::to_string(y) + ") after the press", [&] {
         return server_.Run({"xdotool", "getmouselocation", "--shell"}).output.find(at) == 0;
     }, kPatienceMs, where);
+}
+
+void Program::Click(double overlayX, double overlayY) {
+    const int x = static_cast<int>(overlayX * server_.Width() / 640.0);
+    const int y = static_cast<int>(overlayY * server_.Height() / 480.0);
+    server_.Run({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"});
 }
 
 bool Program::Running() {

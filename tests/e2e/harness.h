@@ -29,6 +29,8 @@ public:
     XServer& operator=(const XServer&) = delete;
 
     const std::string& Display() const { return display_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
     // Ends the server now, as when the X server goes away under its clients.
     void Stop();
 
@@ -42,6 +44,8 @@ public:
 private:
     pid_t pid_ = -1;
     std::string display_;
+    int width_ = 0;
+    int height_ = 0;
 };
 
 // Variables set in the program's environment on top of the test's own.
@@ -78,6 +82,9 @@ public:
     // last drag left it, window pixel (x, y). Waits for the pointer there, so that the moves a
     // test sends next come after the program's own move and are not undone by it.
     void PressInViewer(int x, int y, std::source_location where = std::source_location::current());
+    // A click of the left button at an overlay point of the full-screen window (its 640 x 480
+    // units over the server's screen).
+    void Click(double overlayX, double overlayY);
     bool Running();
     pid_t Pid() const { return pid_; }
     // Seconds of CPU the program has used so far (user and system), from /proc.

@@ -54,7 +54,8 @@ TEST(LessonE2E, AnExerciseIsAnsweredOnTheRussianLayout) {
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
     program.Keys({"space", "Return", "Return", "Right", "Right"});
     const Screenshot fresh = program.WaitForShot("the hint on page 3", ShowsHint);
-    EXPECT_GT(RedRightOf(fresh, 245), 0) << "the hint";
+    EXPECT_GT(LineRightOf(fresh, 245, kExerciseText), 0) << "the hint";
+    EXPECT_EQ(RedRightOf(fresh, 245), 0) << "the hint is not red";
 
     program.Keys({"Return"});
     program.WaitForShot("the answer field", ShowsAnswerField);
@@ -67,7 +68,8 @@ TEST(LessonE2E, AnExerciseIsAnsweredOnTheRussianLayout) {
     program.WaitForShot("the answer field again", ShowsAnswerField);
     program.Keys({"r", "e", "comma", "Return"});
     const Screenshot right = program.WaitForShot("the verdict on \"куб\"", ShowsVerdict);
-    EXPECT_GT(RedRightOf(right, 245 + 7 * 20), 0) << "\"Ответ: Верно. Со 2-й попытки\"";
+    EXPECT_GT(GreenRightOf(right, 245 + 7 * 20), 0) << "\"Ответ: Верно. Со 2-й попытки\", green";
+    EXPECT_EQ(RedRightOf(right, 245), 0);
 
     program.Keys({"Escape", "Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
@@ -89,7 +91,7 @@ TEST(LessonE2E, NavigationKeysInTheAnswerFieldTypeNothing) {
     program.Keys({"r", "Left", "Right", "Up", "Down", "Prior", "Next", "Home", "End", "Insert", "e", "comma",
                   "Return"});
     const Screenshot right = program.WaitForShot("the verdict on \"куб\"", ShowsVerdict);
-    EXPECT_GT(RedRightOf(right, 245 + 7 * 20), 0) << "\"Ответ: Верно. С 1-й попытки\"";
+    EXPECT_GT(GreenRightOf(right, 245 + 7 * 20), 0) << "\"Ответ: Верно. С 1-й попытки\"";
     program.Keys({"Escape", "Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
 }
@@ -161,7 +163,7 @@ TEST(LessonE2E, TheWorkedSolutionAndTheAttemptsKeptForTheRun) {
     program.WaitForShot("page 3 still exhausted", page3Exhausted);
     program.Keys({"Right"});
     program.WaitForShot("page 4, right", [](const Screenshot& shot) {
-        return ShowsVerdict(shot) && RedRightOf(shot, kExerciseLeft + 7 * 25 + 1) > 0;
+        return ShowsVerdict(shot) && GreenRightOf(shot, kExerciseLeft + 7 * 25 + 1) > 0;
     });
     program.Keys({"Left", "Return", "a", "F1"});
     const Screenshot still = program.WaitForShot("page 3 after Right, Left and Enter", ShowsHelp);
@@ -195,7 +197,7 @@ TEST(LessonE2E, TheConeLessonsFirstExercise) {
     program.WaitForShot("the answer field", ShowsAnswerField);
     program.Keys({"1", "0", "Return"});
     const Screenshot answered = program.WaitForShot("the verdict on 10", ShowsVerdict);
-    EXPECT_GT(RedRightOf(answered, 245 + 7 * 20), 0) << "\"Ответ: Верно. С 1-й попытки\"";
+    EXPECT_GT(GreenRightOf(answered, 245 + 7 * 20), 0) << "\"Ответ: Верно. С 1-й попытки\"";
     program.Keys({"Escape", "Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
     EXPECT_EQ(program.StandardError(), "");

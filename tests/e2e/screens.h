@@ -11,7 +11,9 @@ inline constexpr Rgb kListPanel{5, 0, 100};       // the lesson list's panel
 inline constexpr Rgb kPagePanel{0, 50, 110};      // the lesson page's text panel
 inline constexpr Rgb kViewerFrame{0, 0, 50};      // the frame round the viewer's grey area
 inline constexpr Rgb kQuestionCount{5, 255, 20};  // the "10" of the test's header
-inline constexpr Rgb kExerciseRed{255, 0, 0};     // the exercise's hint, attempt line and verdicts
+inline constexpr Rgb kExerciseRed{255, 0, 0};     // the exercise's wrong verdicts
+inline constexpr Rgb kExerciseGreen{0, 255, 0};   // its right verdict
+inline constexpr Rgb kExerciseText{255, 255, 255};  // its hint and attempt line, the page's text colour
 inline constexpr int kExerciseLeft = 245;         // overlay units: where the exercise's lines start
 
 // Every screen but the intro shows the corner picture.
@@ -55,26 +57,33 @@ inline bool ShowsResults(const Screenshot& shot) {
     return ResultsLine(shot, 210, Rgb{0, 255, 0}) > 0;
 }
 
-// Red pixels of the exercise's line (the hint or a verdict), right of x (overlay units).
+// Pixels of one colour on the exercise's line (the hint or a verdict), right of x (overlay units).
+inline int LineRightOf(const Screenshot& shot, double x, Rgb colour) {
+    return shot.CountInOverlay(x, 238, 630 - x, 14, colour);
+}
 inline int RedRightOf(const Screenshot& shot, double x) {
-    return shot.CountInOverlay(x, 238, 630 - x, 14, kExerciseRed);
+    return LineRightOf(shot, x, kExerciseRed);
+}
+inline int GreenRightOf(const Screenshot& shot, double x) {
+    return LineRightOf(shot, x, kExerciseGreen);
 }
 
-// Of the exercise's red lines only the hint, "Подсказка: нажмите Enter, чтобы ввести ответ",
+// Of the exercise's lines only the hint, "Подсказка: нажмите Enter, чтобы ввести ответ",
 // reaches its 39th character; the verdicts end well before.
 inline bool ShowsHint(const Screenshot& shot) {
-    return OnLessonPage(shot) && RedRightOf(shot, kExerciseLeft + 7 * 38) > 0;
+    return OnLessonPage(shot) && LineRightOf(shot, kExerciseLeft + 7 * 38, kExerciseText) > 0;
 }
 
-// The open answer field: the typed line in white, the red attempt line below it.
+// The open answer field: the typed line, no verdict, the attempt line below it.
 inline bool ShowsAnswerField(const Screenshot& shot) {
-    return OnLessonPage(shot) && RedRightOf(shot, kExerciseLeft) == 0 &&
-           shot.CountInOverlay(kExerciseLeft, 258, 630 - kExerciseLeft, 14, kExerciseRed) > 0;
+    return OnLessonPage(shot) && RedRightOf(shot, kExerciseLeft) == 0 && GreenRightOf(shot, kExerciseLeft) == 0 &&
+           shot.CountInOverlay(kExerciseLeft, 258, 630 - kExerciseLeft, 14, kExerciseText) > 0;
 }
 
-// A verdict, right or wrong, in place of the field or the hint.
+// A verdict, right (green) or wrong (red), in place of the field or the hint.
 inline bool ShowsVerdict(const Screenshot& shot) {
-    return OnLessonPage(shot) && RedRightOf(shot, kExerciseLeft) > 0 && !ShowsHint(shot);
+    return OnLessonPage(shot) && RedRightOf(shot, kExerciseLeft) + GreenRightOf(shot, kExerciseLeft) > 0 &&
+           !ShowsHint(shot);
 }
 
 // The white line under the verdict that offers the worked solution ("F2 — разбор решения")
@@ -83,9 +92,9 @@ inline int WhiteUnderTheVerdict(const Screenshot& shot) {
     return shot.CountInOverlay(kExerciseLeft, 258, 630 - kExerciseLeft, 14, Rgb{255, 255, 255});
 }
 
-// The right verdict, "Ответ: Верно. С 1-й попытки", runs far past the wrong one.
+// The right verdict, "Ответ: Верно. С 1-й попытки", green and far past the wrong one's end.
 inline bool ShowsRightVerdict(const Screenshot& shot) {
-    return ShowsVerdict(shot) && RedRightOf(shot, kExerciseLeft + 7 * 22) > 0;
+    return ShowsVerdict(shot) && GreenRightOf(shot, kExerciseLeft + 7 * 22) > 0 && RedRightOf(shot, kExerciseLeft) == 0;
 }
 
 // The background's outline across the ring's middle panel is the same at rest on every item and

@@ -17,6 +17,7 @@ namespace {
 
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kGreen{0, 255, 0};
 constexpr Rgb kRightGreen{0, 255, 0};
 constexpr Rgb kWrongRed{255, 0, 0};
 constexpr Rgb kYellow{255, 235, 0};
@@ -75,8 +76,9 @@ TEST(TypicalRunE2E, FromTheIntroThroughALessonTheViewerAndATestToTheExit) {
     program.WaitForShot("the answer field", ShowsAnswerField);
     program.Keys({"1", "0", "Return"});
     const Screenshot answered = program.WaitForShot("the verdict on 10", ShowsVerdict);
-    EXPECT_GT(answered.CountInOverlay(245 + 7 * 20, 238, 630 - 245 - 7 * 20, 14, kRed), 0)
-        << "\"Ответ: Верно. С 1-й попытки\"";
+    EXPECT_GT(answered.CountInOverlay(245 + 7 * 20, 238, 630 - 245 - 7 * 20, 14, kGreen), 0)
+        << "\"Ответ: Верно. С 1-й попытки\", green";
+    EXPECT_EQ(answered.CountInOverlay(245, 238, 630 - 245, 14, kRed), 0) << "a right answer is not red";
 
     // Space: the cone in the viewer, turned by a drag; Escape: the same page again.
     program.Keys({"space"});

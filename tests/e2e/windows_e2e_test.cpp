@@ -110,7 +110,7 @@ TEST(WindowsE2E, TheTypicalRunFromTheIntroToTheExit) {
     program.WaitForShot("the answer field", ShowsAnswerField);
     program.Keys({"1", "0", "Return"});
     const Screenshot answered = program.WaitForShot("the right verdict", ShowsRightVerdict);
-    EXPECT_GT(RedRightOf(answered, kExerciseLeft + 7 * 20), 0) << "\"Ответ: Верно. С 1-й попытки\"";
+    EXPECT_GT(GreenRightOf(answered, kExerciseLeft + 7 * 20), 0) << "\"Ответ: Верно. С 1-й попытки\"";
 
     program.Keys({"space"});
     program.WaitForShot("the viewer", InViewer);

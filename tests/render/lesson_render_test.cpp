@@ -17,6 +17,7 @@ namespace {
 
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kGreen{0, 255, 0};
 constexpr Rgb kYellow{255, 255, 0};
 constexpr Rgb kSelected{157, 197, 65};
 constexpr Rgb kSectionTitle{174, 255, 174};
@@ -112,6 +113,13 @@ TEST_F(LessonRenderTest, APageShowsItsLinesNumberAndPictures) {
     ShowPage(1, 1, 1, 7);
     frame = DrawFrame();
     EXPECT_EQ(frame.Overlay(117, 415), kLowerPanel) << "no solid for the lesson on solids in general";
+    EXPECT_EQ(InLine(frame, 15, 420, 200, kYellow), 0);
+    lesson.noModelNote = 3;
+    frame = DrawFrame();
+    SaveScreenshot(frame, "lesson_no_model_note");
+    EXPECT_GT(InLine(frame, 15, 420, 189, kYellow), 100) << "«У этого урока нет 3D-модели» in the solid's place";
+    EXPECT_EQ(InLine(frame, 15 + 189, 420, 20, kYellow), 0) << "27 characters";
+    lesson.noModelNote = 0;
     ShowPage(1, 5, 1, 6);
     frame = DrawFrame();
     EXPECT_EQ(frame.Overlay(117, 415), (Rgb{240, 200, 10})) << "the regular polyhedra's own picture";
@@ -161,8 +169,10 @@ TEST_F(LessonRenderTest, TheExerciseAreaInItsStates) {
     Frame frame = DrawFrame();
     SaveScreenshot(frame, "lesson_exercise_fresh");
     EXPECT_EQ(frame.Overlay(620, 275), kField);
-    EXPECT_GT(InLine(frame, 245, 250, 300, kRed), 0) << "the hint";
-    EXPECT_EQ(InLine(frame, 235, 259, 390, kWhite), 0) << "line 12 hidden under the field from x = 230";
+    EXPECT_GT(InLine(frame, 245, 250, 300, kWhite), 0) << "the hint, in the page's text colour";
+    EXPECT_EQ(InLine(frame, 245, 250, 300, kRed), 0);
+    // Below the hint's line, where line 12's letters would stand.
+    EXPECT_EQ(frame.CountInOverlay(235, 255, 390, 5, kWhite), 0) << "line 12 hidden under the field from x = 230";
     EXPECT_GT(InLine(frame, 20, 259, 200, kWhite), 0) << "and shown before it";
 
     lesson.exerciseTyping = true;
@@ -171,7 +181,8 @@ TEST_F(LessonRenderTest, TheExerciseAreaInItsStates) {
     frame = DrawFrame();
     SaveScreenshot(frame, "lesson_exercise_typing");
     EXPECT_GT(InLine(frame, 245, 250, 70, kWhite), 0) << "the answer";
-    EXPECT_GT(InLine(frame, 245, 270, 100, kRed), 0) << "the attempt line";
+    EXPECT_GT(InLine(frame, 245, 270, 100, kWhite), 0) << "the attempt line, in the page's text colour";
+    EXPECT_EQ(InLine(frame, 245, 270, 100, kRed), 0);
     // "Ответ: " is seven characters from x = 245: the caret block after two more is at 308..315.
     EXPECT_EQ(frame.Overlay(311, 247), kWhite) << "the caret after two characters";
     app.caretVisible = false;
@@ -189,21 +200,25 @@ TEST_F(LessonRenderTest, TheExerciseAreaInItsStates) {
     lesson.exerciseVerdict = VerdictRight;
     frame = DrawFrame();
     SaveScreenshot(frame, "lesson_exercise_right");
-    // "Ответ: Верно. С 1-й попытки" is 27 characters, "Ответ: Неверно. " 15 drawn.
-    EXPECT_GT(InLine(frame, 245 + 7 * 24, 250, 21, kRed), 0);
+    // "Ответ: Верно. С 1-й попытки" is 27 characters, "Ответ: Неверно. " 15 drawn; a right
+    // answer is green, a wrong one red.
+    EXPECT_GT(InLine(frame, 245 + 7 * 24, 250, 21, kGreen), 0);
+    EXPECT_EQ(InLine(frame, 245, 250, 200, kRed), 0);
     lesson.exerciseVerdict = VerdictWrong;
     lesson.exerciseFailures = 1;
     frame = DrawFrame();
     EXPECT_GT(InLine(frame, 245, 250, 100, kRed), 0);
     EXPECT_GT(InLine(frame, 245 + 7 * 14, 250, 7, kRed), 0);
     EXPECT_EQ(InLine(frame, 245 + 7 * 16, 250, 200, kRed), 0);
+    lesson.exerciseFailures = 3;
+    frame = DrawFrame();
+    EXPECT_GT(InLine(frame, 245 + 7 * 20, 250, 50, kRed), 0) << "«Ответ: Попытки кончились...» in red";
 }
 
 // The worked solution: offered under the verdict once the exercise is over, shown with F2 in
 // place of the page's text, left with F2 or Escape to the same pixels as before; a page
 // without solution lines shows no offer, and F2 changes none of its pixels.
 TEST_F(LessonRenderTest, TheWorkedSolutionOfferedShownAndLeft) {
-    constexpr Rgb kGreen{0, 255, 0};
     const auto frameAtRest = [] {
         lesson.decorWave = 600;  // every bar rests: frames of one state are equal
         return DrawFrame();

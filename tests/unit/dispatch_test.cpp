@@ -2,6 +2,9 @@
 // toggles the help, and the freeglut codes that never reach a screen.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/app_state.h"
 #include "app/dispatch.h"
 #include "platform/keyboard_layout.h"
@@ -194,6 +197,110 @@ TEST_F(DispatchTest, EachKeyReachesTheScreenWithTheOriginOfItsCallback) {
         EXPECT_EQ(spyCalls[0].key, row.code);
         EXPECT_EQ(spyCalls[0].origin, row.origin);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A click hands the keys of the area under it to the screen's key procedure, in order, each
+// with the origin its key has (the arrows the special-key callback's); a point outside every
+// area, or a click on the intro, does what it does with no key.
+TEST_F(DispatchTest, AClickSendsItsAreasKeysInOrderWithTheirOrigins) {
+    spyHitTable = {HitArea({100, 100, 50, 20}, {kKeyDown, kKeyDown, kKeyEnter}), HitArea({100, 100, 400, 300}, {'q'})};
+    const struct Row {
+        Screen screen;
+        float x, y;
+        const char* procedure;
+        std::vector<int> keys;
+    } rows[] = {
+        {ScreenMenu, 120.0f, 110.0f, "MenuKey", {kKeyDown, kKeyDown, kKeyEnter}},
+        {ScreenLessons, 149.9f, 119.9f, "LessonKey", {kKeyDown, kKeyDown, kKeyEnter}},
+        {ScreenLessons, 150.0f, 110.0f, "LessonKey", {'q'}},
+        {ScreenTest, 499.0f, 399.0f, "TestKey", {'q'}},
+        {ScreenTest, 500.0f, 399.0f, "TestKey", {}},
+        {ScreenMenu, 99.9f, 110.0f, "MenuKey", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.procedure << " at " << row.x << ", " << row.y);
+        app.screen = row.screen;
+        spyCalls.clear();
+        ClickAt(row.x, row.y);
+        std::vector<int> keys;
+        for (const SpyCall& call : spyCalls) {
+            EXPECT_EQ(call.procedure, row.procedure);
+            keys.push_back(call.key);
+            const bool arrow = call.key == kKeyDown;
+            EXPECT_EQ(call.origin, arrow ? KeyOrigin::Special : KeyOrigin::Keyboard) << call.key;
+        }
+        EXPECT_EQ(keys, row.keys);
+        EXPECT_EQ(app.screen, row.screen);
+    }
+    app.screen = ScreenIntro;
+    spyCalls.clear();
+    ClickAt(600.0f, 20.0f);
+    EXPECT_EQ(app.screen, ScreenMenu) << "a click on the intro shows the menu, as any key does";
+    EXPECT_TRUE(spyCalls.empty());
+    spyHitTable.clear();
+}
+
+// Window pixels as overlay units, whatever the window's size: the overlay stretches over it.
+TEST(OverlayPoint, FollowsTheWindowsSize) {
+    const struct Row {
+        int pixel, windowSize;
+        float overlayWidthUnits, overlayHeightUnits;
+    } rows[] = {
+        {0, 1024, 0.3125f, 0.234375f},
+        {1023, 1024, 639.6875f, 479.765625f},
+        {512, 1024, 320.3125f, 240.234375f},
+        {959, 1920, 319.8333f, 239.875f},
+        {0, 0, -1.0f, -1.0f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.pixel << " of " << row.windowSize);
+        EXPECT_NEAR(OverlayX(row.pixel, row.windowSize), row.overlayWidthUnits, 1e-3);
+        EXPECT_NEAR(OverlayY(row.pixel, row.windowSize), row.overlayHeightUnits, 1e-3);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// In the viewer a left press on the button strip is a click and never a drag; any other press
+// there, and every release, is the viewer's; elsewhere only a left press counts, as a click.
+TEST_F(DispatchTest, AViewerPressOnTheStripIsAClickAndElsewhereTheDrags) {
+    spyHitTable = {HitArea({0, 445, 640, 35}, {kKeyEnter})};
+    const struct Row {
+        const char* what;
+        Screen screen;
+        int button, state, y;  // window pixels of a 1024 x 768 window
+        std::vector<std::string> calls;
+    } rows[] = {
+        {"a press on the strip", ScreenViewer, kButtonLeft, kButtonDown, 760, {"ViewerKey"}},
+        {"a press on the solid", ScreenViewer, kButtonLeft, kButtonDown, 300, {"ViewerMouse"}},
+        {"a release on the strip", ScreenViewer, kButtonLeft, kButtonUp, 760, {"ViewerMouse"}},
+        {"the wheel over the strip", ScreenViewer, kButtonWheelUp, kButtonDown, 760, {"ViewerMouse"}},
+        {"a left press on a page", ScreenLessons, kButtonLeft, kButtonDown, 760, {"LessonKey"}},
+        {"a right press on a page", ScreenLessons, kButtonRight, kButtonDown, 760, {}},
+        {"a release on a page", ScreenLessons, kButtonLeft, kButtonUp, 760, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        app.screen = row.screen;
+        spyCalls.clear();
+        DispatchMouse(row.button, row.state, 512, row.y, 1024, 768);
+        std::vector<std::string> calls;
+        for (const SpyCall& call : spyCalls) calls.push_back(call.procedure);
+        EXPECT_EQ(calls, row.calls);
+    }
+    app.screen = ScreenViewer;
+    app.viewerMouseCaptured = true;
+    spyCalls.clear();
+    DispatchMouse(kButtonLeft, kButtonDown, 512, 760, 1024, 768);
+    ASSERT_EQ(spyCalls.size(), 1u);
+    EXPECT_EQ(spyCalls[0].procedure, "ViewerMouse") << "a drag in progress keeps its events";
+    spyHitTable.clear();
 }
 
 }  // namespace

@@ -389,16 +389,19 @@ TEST_F(LessonKeyTest, QOnTheListStartsTheTestOnItsFirstQuestion) {
 
 // Space always sets the viewer back to option 1 alone, the focus on the first button, with the
 // cutting plane off and the net folded, and opens it only from a page of a lesson with a
-// solid: the regular polyhedra's lesson has five.
+// solid: the regular polyhedra's lesson has five. On a page of a lesson without one it shows
+// the note that there is no 3D model.
 TEST_F(LessonKeyTest, SpaceOpensTheViewerOnlyFromALessonWithASolid) {
     const struct {
         int section, lessonIndex;
         bool open;
         Screen screen;
+        bool note;
     } rows[] = {
-        {1, 1, true, ScreenLessons}, {1, 2, true, ScreenLessons}, {1, 3, true, ScreenViewer},
-        {1, 4, true, ScreenViewer},  {1, 5, true, ScreenViewer},  {2, 1, true, ScreenViewer},
-        {2, 2, true, ScreenViewer},  {2, 3, true, ScreenViewer},  {2, 2, false, ScreenLessons},
+        {1, 1, true, ScreenLessons, true}, {1, 2, true, ScreenLessons, true}, {1, 3, true, ScreenViewer, false},
+        {1, 4, true, ScreenViewer, false}, {1, 5, true, ScreenViewer, false}, {2, 1, true, ScreenViewer, false},
+        {2, 2, true, ScreenViewer, false}, {2, 3, true, ScreenViewer, false}, {2, 2, false, ScreenLessons, false},
+        {1, 1, false, ScreenLessons, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.section << "." << row.lessonIndex << (row.open ? " open" : " list"));
@@ -418,7 +421,27 @@ TEST_F(LessonKeyTest, SpaceOpensTheViewerOnlyFromALessonWithASolid) {
         EXPECT_FALSE(app.viewerNetOn);
         EXPECT_EQ(app.viewerNetPhase, 0.0f);
         EXPECT_TRUE(app.lessonOpen == row.open);
+        EXPECT_EQ(lesson.noModelNote > 0, row.note);
     }
+}
+
+// The note stays two seconds (ten caret periods) and goes with the lesson.
+TEST_F(LessonKeyTest, TheNoModelNoteFadesAndLeavesWithTheLesson) {
+    app.section = 1;
+    app.lessonIndex = 1;
+    app.lessonOpen = true;
+    LessonKey(' ');
+    for (int period = 1; period < 10; ++period) StepLessonNote();
+    EXPECT_GT(lesson.noModelNote, 0) << "after nine periods";
+    StepLessonNote();
+    EXPECT_EQ(lesson.noModelNote, 0) << "after ten";
+    StepLessonNote();
+    EXPECT_EQ(lesson.noModelNote, 0);
+
+    LessonKey(' ');
+    LessonKey(kKeyEscape);
+    EXPECT_FALSE(app.lessonOpen);
+    EXPECT_EQ(lesson.noModelNote, 0) << "Escape closes the lesson and its note";
 }
 
 // Outside the field the letters d, e, f, g are the arrows; other keys do nothing.

@@ -19,7 +19,9 @@ std::vector<int> exits;
 // The angle at which panel `item` faces the viewer, within (-360, 360).
 float RestAngle(int item) { return -(item - 1) * 45.0f; }
 
-bool AtRest() { return !app.menuRollingUp && !app.menuRollingDown && app.menuRollStep == 0.0f; }
+bool AtRest() {
+    return !app.menuRollingUp && !app.menuRollingDown && app.menuRollStep == 0.0f && app.menuQueueLength == 0;
+}
 
 // Idle calls until the roll stops; false when it never does.
 bool RunToRest() {
@@ -48,13 +50,14 @@ protected:
 };
 
 // A script of the pupil's hands: U and D press the arrows, a number lets that many idle calls
-// pass, E presses Enter.
+// pass, E presses Enter; a space, one idle call.
 void Play(const std::string& script) {
     for (std::size_t i = 0; i < script.size(); ++i) {
         const char c = script[i];
         if (c == 'U') MenuKey(kKeyUp);
         else if (c == 'D') MenuKey(kKeyDown);
         else if (c == 'E') MenuKey(kKeyEnter);
+        else if (c == ' ') AnimateMenu();
         else if (c >= '0' && c <= '9') {
             std::size_t end = i;
             while (end < script.size() && script[end] >= '0' && script[end] <= '9') ++end;
@@ -82,7 +85,12 @@ TEST_F(MenuTest, RollsEndOnTheRightItemWithTheRingFacingIt) {
         {"up then down during one roll, from item 3", 3, "U10D", 3},
         {"down then up during one roll, from item 2", 2, "D10U", 2},
         {"down then up during one roll, from item 3", 3, "D10U", 3},
-        {"a second down during a roll is one request", 1, "D10D", 2},
+        {"a second down during a roll is kept", 1, "D10D", 3},
+        {"two downs kept, rolled one after the other", 1, "D10D10D", 4},
+        {"a third press kept is one too many", 2, "U5D5D5D", 3},
+        {"downs pressed before the first idle call", 1, "DD", 3},
+        {"a kept down beyond the last item is dropped", 3, "D10D10U", 3},
+        {"a down kept after an up dropped at the first item", 1, "UD", 2},
         {"down on item 3 held over item 4's end", 3, "D46D", 4},
     };
     for (const RollRow& row : rows) {
@@ -114,18 +122,43 @@ TEST_F(MenuTest, UpOnTheFirstItemNeverMovesTheRing) {
     EXPECT_FALSE(app.menuRollingUp);
 }
 
-// The roll advances only while the menu is shown: Enter in the middle of it acts on the item
-// being left, and the roll completes when the menu comes back.
-TEST_F(MenuTest, ARollFrozenByEnterResumesOnTheMenu) {
-    Play("D10E");
-    EXPECT_EQ(app.screen, ScreenLessons);
-    EXPECT_EQ(app.section, 1);
-    EXPECT_EQ(app.lessonCount, 5);
-    EXPECT_FLOAT_EQ(app.menuRollStep, -10.0f);
-    app.screen = ScreenMenu;
-    ASSERT_TRUE(RunToRest());
-    EXPECT_EQ(app.menuItem, 2);
-    EXPECT_FLOAT_EQ(app.menuRollAngle, -45.0f);
+// Enter in the middle of a roll opens the item the ring is rolling to, the kept rolls
+// counted, and the ring stands at rest there: back on the menu it rolls no further.
+TEST_F(MenuTest, EnterDuringARollOpensTheItemTheRingRollsTo) {
+    const struct Row {
+        const char* name;
+        int startItem;
+        const char* script;
+        Screen screen;
+        int section;
+        bool about;
+    } rows[] = {
+        {"down from the first", 1, "D10E", ScreenLessons, 2, false},
+        {"down before an idle call", 1, "DE", ScreenLessons, 2, false},
+        {"up from the second", 2, "U44E", ScreenLessons, 1, false},
+        {"down with a down kept", 1, "D10DE", ScreenMenu, 1, true},
+        {"down and back up kept", 1, "D30UE", ScreenLessons, 1, false},
+        {"up on the first, dropped", 1, "UE", ScreenLessons, 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        StartAt(row.startItem);
+        Play(row.script);
+        EXPECT_EQ(app.screen, row.screen);
+        EXPECT_EQ(app.aboutVisible, row.about);
+        if (row.screen == ScreenLessons) {
+            EXPECT_EQ(app.section, row.section);
+        }
+        EXPECT_TRUE(AtRest());
+        const int item = row.about ? 3 : row.section;
+        EXPECT_EQ(app.menuItem, item);
+        EXPECT_FLOAT_EQ(app.menuRollAngle, RestAngle(item));
+        app.screen = ScreenMenu;
+        app.aboutVisible = false;
+        Play("100");
+        EXPECT_EQ(app.menuItem, item) << "nothing kept to roll afterwards";
+    }
 }
 
 TEST_F(MenuTest, TheAngleGoesBackToZeroAtAFullTurn) {

@@ -2,13 +2,19 @@
 
 #include "app/app_state.h"
 #include "lessons/lesson_screen.h"
+#include "lessons/lesson_layout.h"
 #include "menu/menu.h"
+#include "menu/menu_ring.h"
 #include "menu/overlays.h"
+#include "quiz/quiz_layout.h"
 #include "quiz/quiz_screen.h"
 #include "render/fonts.h"
+#include "viewer/drag.h"
 #include "viewer/viewer.h"
+#include "viewer/viewer_hits.h"
 
 std::vector<SpyCall> spyCalls;
+HitTable spyHitTable;
 
 namespace {
 void Record(const char* procedure, int key = 0) {
@@ -29,6 +35,13 @@ void MenuKey(int key) { Record("MenuKey", key); }
 void LessonKey(int key) { Record("LessonKey", key); }
 void ViewerKey(int key) { Record("ViewerKey", key); }
 void TestKey(int key) { Record("TestKey", key); }
+void ViewerMouse(int button, int, int, int) { Record("ViewerMouse", button); }
+
+HitTable MenuHitAreas() { return spyHitTable; }
+HitTable LessonHitAreas() { return spyHitTable; }
+HitTable TestHitAreas() { return spyHitTable; }
+HitTable ViewerHitAreas() { return spyHitTable; }
+bool PressOnViewerStrip(double, double y) { return y >= 445.0; }
 
 FontHandle CreateBitmapFont(int size, std::string_view faceName, int weight) {
     spyCalls.push_back({"CreateBitmapFont", size, false, std::string(faceName), weight});

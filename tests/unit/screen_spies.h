@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/hit_area.h"
 #include "platform/field_keys.h"
 
 struct SpyCall {
@@ -17,3 +18,6 @@ struct SpyCall {
 };
 
 extern std::vector<SpyCall> spyCalls;
+
+// What the spies of the screens' hit tables give, the same for every screen.
+extern HitTable spyHitTable;

@@ -153,7 +153,7 @@ TEST_F(ViewerTest, ThePlaneMovesWithinTheSolidsReachAndDigitsChooseAPolyhedron) 
         app.viewerPlaneOn = row.on;
         app.viewerPlaneStep = static_cast<std::int16_t>(row.stepBefore);
         if (row.via == Key) ViewerKey(row.code);
-        else OnMouse(row.code, row.via == Press ? kButtonDown : kButtonUp, 0, 0);
+        else ViewerMouse(row.code, row.via == Press ? kButtonDown : kButtonUp, 0, 0);
         EXPECT_EQ(app.viewerPlaneOn, row.onAfter);
         EXPECT_EQ(app.viewerPlaneStep, row.stepAfter);
         EXPECT_EQ(app.viewerPolyhedron, row.polyhedronAfter);
@@ -198,7 +198,7 @@ TEST_F(ViewerTest, EnterOnTheSixthButtonAndTheNetsKeySwitchTheNet) {
 // Escape with the left button still held: without an end to the drag the pupil would come back
 // to the lesson page with a hidden pointer, and the release, arriving there, would be ignored.
 TEST_F(ViewerTest, EscapeDuringADragEndsItAndShowsThePointer) {
-    OnMouse(kButtonLeft, kButtonDown, 0, 0);
+    ViewerMouse(kButtonLeft, kButtonDown, 0, 0);
     OnMotion(400, 200);
     pointerCalls.clear();
     ViewerKey(kEscape);
@@ -208,7 +208,7 @@ TEST_F(ViewerTest, EscapeDuringADragEndsItAndShowsThePointer) {
 
     pointerCalls.clear();
     OnMotion(10, 10);
-    OnMouse(kButtonLeft, kButtonUp, 0, 0);
+    ViewerMouse(kButtonLeft, kButtonUp, 0, 0);
     EXPECT_EQ(app.viewerMouseX, 400.0f) << "the solid keeps the turn the drag gave it";
     EXPECT_EQ(app.viewerMouseY, 200.0f);
     EXPECT_TRUE(pointerCalls.empty());
@@ -243,7 +243,7 @@ TEST_F(ViewerTest, OnlyTheLeftButtonOnTheViewerCapturesThePointer) {
         app.viewerMouseCaptured = row.capturedBefore;
         app.viewerMouseX = 250.0f;
         app.viewerMouseY = 130.0f;
-        OnMouse(row.button, row.state, 600, 20);
+        ViewerMouse(row.button, row.state, 600, 20);
         EXPECT_EQ(app.viewerMouseCaptured, row.capturedAfter);
         EXPECT_EQ(pointerCalls, row.calls);
         EXPECT_EQ(app.viewerMouseX, 250.0f);

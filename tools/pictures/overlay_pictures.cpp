@@ -46,10 +46,10 @@ void DrawHelpStrip1(cairo_t* cr) {
     SetColour(cr, kGold);
     SetFont(cr, Face::SansBold, 12);
     DrawText(cr, 6, kRowH / 2 + 4.4, "Клавиши");
-    // The viewer's own keys, small at the right: the drag, the cutting plane, the choice of
-    // a regular polyhedron.
+    // Small at the right: the mouse (a click on whatever is drawn as a button, and the drag
+    // that turns a solid), the viewer's cutting plane, the choice of a regular polyhedron.
     SetColour(cr, Bytes(170, 195, 255));
-    DrawTextFit(cr, Face::Sans, 8.4, kStripW - 6, kRowH / 2 - 2, 110, "мышь — вращать фигуру",
+    DrawTextFit(cr, Face::Sans, 8.4, kStripW - 6, kRowH / 2 - 2, 110, "мышь — щелчок и вращение",
                 Align::Right);
     DrawTextFit(cr, Face::Sans, 8.4, kStripW - 6, kRowH / 2 + 8, 110, "PgUp PgDn, колесо — сечение",
                 Align::Right);
