@@ -2,14 +2,18 @@
 // lesson's own page reader once as a theory page and once as an exercise page, with the
 // page picture asked for as a page turn asks for it. The picture loader is replaced by a
 // recorder; every other step is the program's.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/app_state.h"
 #include "fuzz_check.h"
 #include "fuzz_files.h"
+#include "lessons/answer_match.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_state.h"
 #include "lessons/page_file.h"
@@ -53,17 +57,28 @@ void CheckLines(const PageLines& lines, std::string_view bytes) {
     }
 }
 
+// The expected answers are the parts before the last "|", each cut to 60, none holding a
+// "|"; the picture is what follows the last one, cut to 100.
 void CheckLine14(std::string_view line14) {
-    const ExpectedAnswerText answer = ExpectedAnswer(line14);
-    FUZZ_CHECK(answer.length <= answer.capacity);
-    FUZZ_CHECK(line14.starts_with(answer.View()));
-    FUZZ_CHECK(answer.View().find('|') == std::string_view::npos);
-    if (line14.find('|') == std::string_view::npos) FUZZ_CHECK(answer.View() == line14.substr(0, answer.capacity));
+    const std::vector<ExpectedAnswerText> answers = ExpectedAnswers(line14);
+    const auto bars = static_cast<std::size_t>(std::count(line14.begin(), line14.end(), '|'));
+    FUZZ_CHECK(answers.size() == (bars == 0 ? 1 : bars));
+    for (const ExpectedAnswerText& answer : answers) {
+        FUZZ_CHECK(answer.length <= answer.capacity);
+        FUZZ_CHECK(answer.View().find('|') == std::string_view::npos);
+    }
+    FUZZ_CHECK(line14.starts_with(answers.front().View()));
+    if (bars == 0) FUZZ_CHECK(answers.front().View() == line14.substr(0, answers.front().capacity));
 
     const PictureName name = ExercisePictureName(line14);
     FUZZ_CHECK(name.length <= name.capacity);
     FUZZ_CHECK(name.View().find('|') == std::string_view::npos);
-    if (line14.find('|') == std::string_view::npos) FUZZ_CHECK(name.Empty());
+    if (bars == 0) FUZZ_CHECK(name.Empty());
+    else FUZZ_CHECK(name.View() == line14.substr(line14.rfind('|') + 1).substr(0, name.capacity));
+
+    // A text is its own answer, and a number's value reads as the same value.
+    FUZZ_CHECK(AnswerMatches(line14, line14));
+    if (const std::optional<std::string> value = NumberValue(line14)) FUZZ_CHECK(NumberValue(*value) == value);
 }
 
 // Page 1 of a lesson of pageCount pages read from the file, then its picture asked for.

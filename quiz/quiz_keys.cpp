@@ -1,12 +1,14 @@
 // The test screen's keys: each Enter scores the option shown against the right answer of the
 // question on screen and notes it in the run's record, then loads the next one; after the
-// last of the run, or on Escape, the results.
+// last of the run, or on Escape, the results, and from them with F2 the run's review.
 #include "app/app_state.h"
 #include "journal/journal.h"
+#include "platform/field_keys.h"
 #include "platform/keys.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_screen.h"
+#include "quiz/test_review.h"
 
 namespace {
 
@@ -57,8 +59,17 @@ void AnsweringKey(int key) {
     }
 }
 
-// testFinished stays true until the next run starts. Enter tries a record not written again.
+// testFinished stays true until the next run starts. Enter tries a record not written again;
+// F2 opens the review of the run, which goes back to the results.
 void ResultsKey(int key) {
+    if (testReview.shown) {
+        TestReviewKey(key);
+        return;
+    }
+    if (key == kKeyF2 && keyOrigin == KeyOrigin::Special && testRun.length > 0) {
+        OpenTestReview();
+        return;
+    }
     if (key == kKeyEnter) RetryRecord();
     if (key == kKeyEscape) {
         DropRecord();

@@ -14,6 +14,7 @@
 #include "quiz/quiz_layout.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
+#include "quiz/test_review.h"
 #include "render/kept_layer.h"
 #include "render/primitives.h"
 #include "render/text.h"
@@ -140,11 +141,38 @@ void DrawNameField() {
     }
 }
 
+void SetReviewColour(ReviewColour colour) {
+    switch (colour) {
+    case ReviewColour::White: glColor3ub(255, 255, 255); break;
+    case ReviewColour::Grey: glColor3ub(170, 170, 170); break;
+    case ReviewColour::Green: glColor3ub(0, 255, 0); break;
+    case ReviewColour::Red: glColor3ub(255, 80, 80); break;
+    case ReviewColour::Yellow: glColor3ub(255, 235, 0); break;
+    }
+}
+
+// The review over the test's background: a dark panel with the questions and the keys.
+void DrawReview() {
+    DrawRect(10, 70, 620, 350, 20, 20, 40);
+    for (const ReviewLine& line : ReviewScreenLines()) {
+        SetReviewColour(line.colour);
+        const auto x = static_cast<std::uint32_t>(line.x), y = static_cast<std::uint32_t>(line.y);
+        if (line.markup)
+            DrawTextBlock(x, y, line.text);
+        else
+            DrawTextLiteral(x, y, line.text);
+    }
+}
+
 void DrawTestLayer() {
     DrawRect(0, 0, 640, 480, 50, 50, 50);
     DrawTileRow(0);
     DrawTileRow(416);
     DrawTileRow(195);
+    if (testReview.shown) {
+        DrawReview();
+        return;
+    }
     if (journal.naming) {
         DrawNameField();
         return;
@@ -168,6 +196,9 @@ LayerKey TestLayerKey() {
     key.Add(texTavroSite).Add(texTestBorder).Add(texTestQuestion).Add(texTestAnswer).Add(texResWindow);
     key.Add(journal.naming).Add(journal.name.View()).Add(journal.nameRefused).Add(texInput);
     key.Add(journal.record).Add(journal.fault);
+    key.Add(testReview.shown);
+    if (testReview.shown)
+        for (const ReviewLine& line : ReviewScreenLines()) key.Add(line.x).Add(line.y).Add(line.text);
     return key;
 }
 

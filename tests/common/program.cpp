@@ -17,6 +17,7 @@
 #include "lessons/lesson_state.h"
 #include "platform/keyboard_layout.h"
 #include "quiz/quiz_question.h"
+#include "quiz/test_review.h"
 #include "quiz/quiz_run.h"
 #include "journal/journal.h"
 #include "journal/settings.h"
@@ -77,10 +78,11 @@ struct GlobalRecord {
 
 // Every global record of the program but the catalogue's textures (render/textures.h), which
 // live for the whole run.
-constexpr std::array<GlobalRecord, 15> kGlobalRecords{{
+constexpr std::array<GlobalRecord, 16> kGlobalRecords{{
     {"lesson", RestartLesson},
     {"testQuestion", [] { testQuestion = Question{}; }},
     {"testFileFault", [] { testFileFault.Clear(); }},
+    {"testReview", [] { testReview = TestReview{}; }},
     {"testRun", [] { testRun = TestRun{}; }},
     {"testDrawRule", [] { testDrawRule = DrawRule{}; }},
     {"runSeeds", [] { runSeeds = RunSeeds{}; }},

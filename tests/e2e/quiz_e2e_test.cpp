@@ -59,6 +59,62 @@ TEST(QuizE2E, ATestRunEndsInTheResultsAndEscapeLeadsBackToTheList) {
     EXPECT_EQ(program.StandardError(), "");
 }
 
+// Text lines of a colour in the review's list: runs of the screenshot's pixel rows that hold it.
+int LinesOf(const Screenshot& shot, Rgb colour) {
+    int lines = 0;
+    bool inLine = false;
+    for (int row = shot.height * 100 / 480; row < shot.height * 400 / 480; ++row) {
+        bool holds = false;
+        for (int x = 0; x < shot.width && !holds; ++x) holds = shot.Pixel(x, row) == colour;
+        if (holds && !inLine) ++lines;
+        inLine = holds;
+    }
+    return lines;
+}
+
+bool ShowsReview(const Screenshot& shot) {
+    return shot.Overlay(140, 160) == Rgb{20, 20, 40};
+}
+
+// The review of a run with two wrong answers (questions 4 and 9): F2 on the results, each wrong
+// answer in red among the questions, Down to the end of the list, Escape back to the results.
+TEST(QuizE2E, TheReviewShowsTheWrongAnswers) {
+    constexpr Rgb kChosenWrong{255, 80, 80};
+    constexpr Rgb kWhite{255, 255, 255};
+    TempFolder folder;
+    WriteTest(folder);
+    XServer server;
+    Program program(server, folder.Path().string());
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    program.Keys({"space", "Return", "q"});
+    program.WaitForShot("question 1", OnTestScreen);
+    for (int i = 0; i < 10; ++i) program.Keys({"Return"});
+    program.WaitForShot("the results", ShowsResults);
+    program.Keys({"F2"});
+    const Screenshot first = program.WaitForShot("the review", ShowsReview);
+    EXPECT_EQ(LinesOf(first, kChosenWrong), 1) << "question 4 among the first";
+    EXPECT_GE(LinesOf(first, kWhite), 5) << "the questions from the first";
+    EXPECT_EQ(LinesOf(first, kRightGreen), LinesOf(first, kWhite)) << "one green line a question";
+
+    for (int i = 0; i < 10; ++i) program.Keys({"Down"});
+    ASSERT_TRUE(program.WaitUntilStill());
+    const Screenshot last = program.Shot();
+    ASSERT_TRUE(ShowsReview(last));
+    EXPECT_NE(last.rgb, first.rgb) << "scrolled";
+    EXPECT_EQ(LinesOf(last, kChosenWrong), 1) << "question 9 among the last";
+    EXPECT_EQ(LinesOf(last, kRightGreen), LinesOf(last, kWhite));
+
+    program.Keys({"Escape"});
+    const Screenshot results = program.WaitForShot("the results again", ShowsResults);
+    EXPECT_EQ(ResultsLine(results, 210, kRightGreen), 13) << "Правильных: 8";
+    EXPECT_EQ(ResultsLine(results, 225, kWrongRed), 15) << "Неправильных: 2";
+    program.Keys({"Escape"});
+    program.WaitForShot("the lesson list", OnLessonList);
+    program.Keys({"Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
+    EXPECT_EQ(program.StandardError(), "");
+}
+
 // A missing test file: named on standard error and, in red, in the question's place; Escape
 // goes back to the lesson list and the menu ends the program as always.
 TEST(QuizE2E, AMissingTestFileIsShownAndTheProgramGoesOn) {

@@ -3,7 +3,7 @@
 # with one screenshot a step: the intro, the menu at rest and rolling, the about box and the
 # help, both lesson lists, a theory page, an exercise in each of its states, the viewer with
 # each of the five solids in each display option, the cutting plane's sections of the cube
-# and the cone, the five regular polyhedra, and a test to its results.
+# and the cone, the five regular polyhedra, and a test to its results and its review.
 #
 #   tests/e2e/tour.sh [-b BUILD_DIR] [-g GALLERY_DIR] [-w] [-l LIBRARY] [OUTDIR]
 #
@@ -268,6 +268,10 @@ keys Down; shot test_second_option
 for _ in $(seq 9); do keys Return; done
 shot test_question_10
 keys Return; shot test_results
+# The review of the run: its first questions, scrolled down one, and back to the results.
+changes F2; shot test_review
+changes Down; shot test_review_scrolled
+changes Escape; shot test_results_after_review
 keys Escape; shot lessons_after_test
 keys Escape; shot menu_at_the_end long
 

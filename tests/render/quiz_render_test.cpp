@@ -4,10 +4,14 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "common/program.h"
+#include "common/question_records.h"
 #include "common/temp_folder.h"
 #include "journal/journal.h"
+#include "platform/keys.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
+#include "quiz/test_review.h"
 #include "render/render_fixture.h"
 #include "render/textures.h"
 
@@ -154,6 +158,57 @@ TEST_F(TestRenderTest, TheResultsWindowShowsCountsPercentageAndMark) {
     EXPECT_LT(LineEnd(all, 225, kWrongRed), LineEnd(none, 225, kWrongRed));
     EXPECT_GT(LineEnd(all, 240, kPercentYellow), LineEnd(none, 240, kPercentYellow));
     EXPECT_LT(LineEnd(all, 255, kPercentYellow), LineEnd(none, 255, kPercentYellow));
+}
+
+// Text lines of a colour between two overlay heights: runs of the window's pixel rows that
+// hold it.
+int LinesOf(const Frame& frame, Rgb colour, double fromY, double toY) {
+    int lines = 0;
+    bool inLine = false;
+    const int firstRow = static_cast<int>(fromY * frame.height / kOverlayHeight);
+    const int lastRow = static_cast<int>(toY * frame.height / kOverlayHeight);
+    for (int row = firstRow; row < lastRow; ++row) {
+        bool holds = false;
+        for (int x = 0; x < frame.width && !holds; ++x) holds = frame.Pixel(x, row) == colour;
+        if (holds && !inLine) ++lines;
+        inLine = holds;
+    }
+    return lines;
+}
+
+// A run of ten with questions 2 and 5 answered wrong: F2 on the results shows the review, where
+// both wrong answers stand in red with the right ones in green beside the right answers; Escape
+// brings the results back as they were.
+TEST_F(TestRenderTest, TheReviewAfterTwoWrongAnswersShowsThem) {
+    constexpr Rgb kChosenWrong{255, 80, 80};
+    TempFolder data;
+    data.Write("geometry/test_1.VLM", Records(10));
+    WorkingDirectory cwd(data.Path());
+    testReview = TestReview{};
+    app.screen = ScreenLessons;
+    StartTestRun();
+    for (int place = 1; place <= 10; ++place) {
+        if (place != 2 && place != 5) PressSpecial(kKeyDown);  // option 2, the right one
+        Press(kKeyEnter);
+    }
+    ASSERT_TRUE(app.testFinished);
+    ASSERT_EQ(app.correctCount, 8);
+    const Frame results = DrawFrame();
+    SaveScreenshot(results, "test_results_before_review");
+
+    PressSpecial(kKeyF2);
+    const Frame review = DrawFrame();
+    SaveScreenshot(review, "test_review");
+    EXPECT_EQ(review.Overlay(140, 160), (Rgb{20, 20, 40})) << "the review's panel in place of the results";
+    EXPECT_EQ(LinesOf(review, kChosenWrong, 100, 400), 2) << "the two wrong answers";
+    // Questions 1 to 5 fit: each has one green line, the answer chosen when it was right, else
+    // the right one.
+    EXPECT_EQ(LinesOf(review, kWhite, 100, 400), 5) << "the questions";
+    EXPECT_EQ(LinesOf(review, kRightGreen, 100, 400), 5);
+    EXPECT_EQ(LinesOf(review, kPercentYellow, 80, 95), 1) << "the heading";
+
+    Press(kKeyEscape);
+    EXPECT_EQ(DrawFrame().rgb, results.rgb) << "Escape: the results as they were";
 }
 
 // With the journal on: the pupil's name in the answer field's picture under its label, the

@@ -102,8 +102,13 @@ void DrawResultsWindow(cairo_t* cr) {
     SetColour(cr, Bytes(190, 205, 245));
     DrawTextFit(cr, Face::Sans, 10.5, 258, 150, 250, "5 — отлично, 4 — хорошо,", Align::Centre);
     DrawTextFit(cr, Face::Sans, 10.5, 258, 164, 250, "3 и 2 — повторите уроки", Align::Centre);
-    const double keyW = KeyCapWidth(cr, "Esc", 8, 16);
-    DrawKeyCap(cr, 168, 172, keyW, 15, "Esc", 8);
+    // The two keys of the results: back to the lessons, and the review of the run.
+    const double escW = KeyCapWidth(cr, "Esc", 8, 16);
+    DrawKeyCap(cr, 128, 172, escW, 15, "Esc", 8);
     SetColour(cr, kWhite);
-    DrawTextFit(cr, Face::Sans, 10.5, 168 + keyW + 5, 183.5, 190, "— к списку уроков");
+    DrawTextFit(cr, Face::Sans, 10.5, 128 + escW + 5, 183.5, 118, "— к списку уроков");
+    const double f2W = KeyCapWidth(cr, "F2", 8, 16);
+    DrawKeyCap(cr, 266, 172, f2W, 15, "F2", 8);
+    SetColour(cr, kWhite);
+    DrawTextFit(cr, Face::Sans, 10.5, 266 + f2W + 5, 183.5, 388 - (266 + f2W + 5), "— разбор теста");
 }
