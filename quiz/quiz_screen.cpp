@@ -45,7 +45,11 @@ constexpr int kNameFieldX = 120;    // the name field: the answer field's pictur
 constexpr int kNameFieldY = 230;
 constexpr int kNameTextX = 135;     // the name's first character
 constexpr int kCharWidth = 7;       // overlay units a character of the field's font
-constexpr int kRecordY = 285;       // the journal's line under the mark, and its second line
+// The journal's line stands on a plate of its own under the results window: inside it, the
+// medal and the picture's legend of the marks fill the rows below the mark.
+constexpr int kRecordPlateTop = 344;     // overlay units, 4 under the window's bottom edge
+constexpr int kRecordPlateHeight = 38;   // room for the red line's two rows
+constexpr int kRecordY = 360;            // the line's baseline, and 15 lower its second row
 constexpr std::size_t kRecordColumns = 52;  // characters of 7 units from x = 140 to the window's edge
 
 // Five tiles across the screen; the rows are drawn top, bottom, middle.
@@ -97,6 +101,8 @@ void DrawOptions() {
 
 // Under the mark: whether the journal holds the result, or, in red, why not and what to do.
 void DrawRecordLine() {
+    if (journal.record == RecordWritten || journal.record == RecordFailed)
+        DrawRect(120, kRecordPlateTop, 400, kRecordPlateHeight, 20, 28, 80);
     if (journal.record == RecordWritten) {
         glColor3ub(255, 255, 255);
         DrawTextLiteral(140, kRecordY, std::string(kRecordWritten.View()));

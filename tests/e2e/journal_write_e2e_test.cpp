@@ -63,7 +63,7 @@ bool OnNameField(const Screenshot& shot) {
 }
 
 int RecordLine(const Screenshot& shot, Rgb colour) {
-    return LineCharacters(shot, 140, 285, colour);
+    return LineCharacters(shot, 140, 360, colour);
 }
 
 // The journal's records, without the header; the file's mark and header checked on the way.
@@ -268,7 +268,7 @@ TEST(JournalE2E, EachFaultOfTheFolderShowsTheRedLineAndEnterWritesOnceItIsGone) 
             return ShowsResults(shot) && RecordLine(shot, kRed) > 0;
         });
         EXPECT_EQ(RecordLine(red, kRed), redCharacters);
-        EXPECT_GT(LineCharacters(red, 140, 300, kRed), 0) << "«Enter — ещё раз.»";
+        EXPECT_GT(LineCharacters(red, 140, 375, kRed), 0) << "«Enter — ещё раз.»";
         program.Keys({"Return"});
         program.WaitUntilStill();
         EXPECT_EQ(RecordLine(program.Shot(), kRed), redCharacters) << "the fault still there";

@@ -247,13 +247,16 @@ TEST_F(TestRenderTest, TheResultsSayWhetherTheJournalHoldsThem) {
     const Frame failed = DrawFrame();
     SaveScreenshot(failed, "test_results_not_written");
     journal = JournalState{};
-    EXPECT_EQ(InLine(off, 140, 285, 360, kWhite) + InLine(off, 140, 285, 360, kWrongRed), 0);
-    EXPECT_GT(InLine(written, 140, 285, 27 * 7, kWhite), 0) << "Результат записан в журнал.";
-    EXPECT_EQ(InLine(written, 140, 285, 360, kWrongRed), 0);
-    EXPECT_GT(InLine(failed, 140, 285, 360, kWrongRed), 0);
-    EXPECT_GT(InLine(failed, 140, 300, 360, kWrongRed), 0) << "the long line goes on below";
-    EXPECT_EQ(InLine(failed, 521, 285, 100, kWrongRed) + InLine(failed, 521, 300, 100, kWrongRed), 0)
-        << "within the results window";
+    EXPECT_EQ(InLine(off, 140, 360, 360, kWhite) + InLine(off, 140, 360, 360, kWrongRed), 0);
+    EXPECT_GT(InLine(written, 140, 360, 27 * 7, kWhite), 0) << "Результат записан в журнал.";
+    EXPECT_EQ(InLine(written, 140, 360, 360, kWrongRed), 0);
+    EXPECT_GT(InLine(failed, 140, 360, 360, kWrongRed), 0);
+    EXPECT_GT(InLine(failed, 140, 375, 360, kWrongRed), 0) << "the long line goes on below";
+    EXPECT_EQ(InLine(failed, 521, 360, 100, kWrongRed) + InLine(failed, 521, 375, 100, kWrongRed), 0)
+        << "within the plate under the results window";
+    // Nothing of the line over the medal and the legend of the marks, inside the window.
+    EXPECT_EQ(InLine(written, 140, 285, 360, kWhite), InLine(off, 140, 285, 360, kWhite));
+    EXPECT_EQ(InLine(failed, 140, 285, 360, kWrongRed), InLine(off, 140, 285, 360, kWrongRed));
 }
 
 }  // namespace
