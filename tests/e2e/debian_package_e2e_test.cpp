@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "common/temp_folder.h"
 #include "e2e/harness.h"
 #include "e2e/installed_tree.h"
@@ -99,9 +103,14 @@ class DebianPackages : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         folder_ = new TempFolder;
+        // Each test runs in a process of its own, and cpack stages the install rules' files in
+        // the build folder itself: the suite's processes take their turns at it.
+        const int lock = open(VELLOMIR_BUILD_DIR "/debian-packages.lock", O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+        if (lock >= 0) flock(lock, LOCK_EX);
         const XServer::Result cpack = RunCommand({VELLOMIR_CPACK, "-G", "DEB", "--config",
                                                   VELLOMIR_BUILD_DIR "/CPackConfig.cmake", "-B",
                                                   folder_->Path().string()});
+        if (lock >= 0) close(lock);
         made_ = cpack.output;
         architecture_ = Lines(RunCommand({"dpkg", "--print-architecture"}).output).at(0);
         for (const char* name : kPackages) {
