@@ -4,7 +4,9 @@
 
 #include <GL/freeglut.h>
 
+#include <cmath>
 #include <string>
+#include <string_view>
 
 #include "app/app_state.h"
 #include "app/projection.h"
@@ -119,16 +121,25 @@ void DrawRecordLine() {
     }
 }
 
+// The window's picture holds the medal and the legend of the marks: drawn at its own shape, and
+// the lines in the picture's dark box follow it there.
 void DrawResults() {
-    DrawImage(kResultsWindow, texResWindow);
+    const OverlayBox place{static_cast<double>(kResultsWindow.left), static_cast<double>(kResultsWindow.top),
+                           static_cast<double>(kResultsWindow.width), static_cast<double>(kResultsWindow.height)};
+    const OverlayBox fitted = FittedPlace(place);
+    DrawPicture(kResultsWindow, texResWindow);
+    const auto line = [&](int y, std::string_view text) {
+        const OverlayPoint at = PointInFitted(place, fitted, 260, y);
+        DrawTextBlock(static_cast<std::uint32_t>(std::lround(at.x)), static_cast<std::uint32_t>(std::lround(at.y)), text);
+    };
     const int percent = TestPercent(app.correctCount, testRun.length);
     glColor3ub(0, 255, 0);
-    DrawTextBlock(260, 210, std::string(kRight.View()) + std::to_string(app.correctCount));
+    line(210, std::string(kRight.View()) + std::to_string(app.correctCount));
     glColor3ub(255, 0, 0);
-    DrawTextBlock(260, 225, std::string(kWrong.View()) + std::to_string(testRun.length - app.correctCount));
+    line(225, std::string(kWrong.View()) + std::to_string(testRun.length - app.correctCount));
     glColor3ub(255, 235, 0);
-    DrawTextBlock(260, 240, std::string(kPercent.View()) + std::to_string(percent) + "%");
-    DrawTextBlock(260, 255, MarkLine(percent));
+    line(240, std::string(kPercent.View()) + std::to_string(percent) + "%");
+    line(255, MarkLine(percent));
     DrawRecordLine();
 }
 

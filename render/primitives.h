@@ -26,6 +26,19 @@ constexpr OverlayBox FitInPlace(double x, double y, double w, double h, double s
     return {x + (w - fw) / 2, y + (h - fh) / 2, fw, fh};
 }
 
+struct OverlayPoint {
+    double x, y;  // overlay units, y down
+};
+
+// Where a point of a place, in the units the layout gives it at 4:3, falls in the place fitted:
+// what is drawn over a fitted picture stays on the part of the drawing it belongs to.
+constexpr OverlayPoint PointInFitted(const OverlayBox& place, const OverlayBox& fitted, double x, double y) {
+    return {fitted.x + (x - place.x) * fitted.w / place.w, fitted.y + (y - place.y) * fitted.h / place.h};
+}
+
+// The place as DrawPicture fits it on the current viewport.
+OverlayBox FittedPlace(const OverlayBox& place);
+
 // A picture with a drawing in it, in its place at its own shape: fitted and centred on a screen
 // of another shape than 4:3, exactly DrawImage on a 4:3 one. State as DrawImage.
 void DrawPicture(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h, TextureName texture);

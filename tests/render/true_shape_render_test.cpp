@@ -14,6 +14,7 @@
 #include "common/temp_folder.h"
 #include "e2e/harness.h"
 #include "lessons/lesson_state.h"
+#include "quiz/quiz_run.h"
 #include "render/render_fixture.h"
 #include "render/textures.h"
 #include "viewer/cutting_plane.h"
@@ -120,6 +121,34 @@ TEST_F(TrueShapeTest, ACircleInAPagesPictureStaysRound) {
     // The circle's middle is the place's: 230 + 200 units across, 290 + 75 down.
     EXPECT_NEAR((ink.left + ink.right) / 2.0, 430 * 3.0, 3);
     EXPECT_NEAR((ink.top + ink.bottom) / 2.0, 365 * 2.25, 3);
+}
+
+// The results window's picture at its own shape: the medal's ring is round, and the counts stand
+// in the picture's dark box, where they stand at 4:3, not beside it.
+TEST_F(TrueShapeTest, TheResultsMedalIsRoundAndTheCountsStayInTheDarkBox) {
+    app.screen = ScreenTest;
+    app.section = 1, app.menuItem = 1;
+    app.testFinished = true;
+    app.questionNumber = 10;
+    app.correctCount = 10;
+    testRun = TestRun{};
+    testRun.length = 10;
+    const Frame frame = DrawFrame();
+    SaveScreenshot(frame, "true_shape_results");
+    // The white ring and the gold disc inside it; the ribbons are red and blue, the picture's
+    // own gold edge lies left of x = 175 once the picture is fitted.
+    const Box medal = BoxOf(frame, [](Rgb c) { return c.r > 150 && c.g > 150; }, 175, 185, 95, 115);
+    ASSERT_GT(medal.Width(), 100);
+    EXPECT_NEAR(static_cast<double>(medal.Width()) / medal.Height(), 1.0, 0.01) << medal.Width() << " x " << medal.Height();
+
+    const Box dark = BoxOf(frame, [](Rgb c) { return c.r < 15 && c.g < 15 && c.b < 40; }, 120, 140, 400, 200);
+    const Box green = BoxOf(frame, [](Rgb c) { return c.r == 0 && c.g == 255 && c.b == 0; }, 120, 140, 400, 200);
+    ASSERT_GT(dark.Width(), 300);
+    ASSERT_GT(green.Width(), 30) << "«Правильных: 10»";
+    EXPECT_GT(green.left, dark.left);
+    EXPECT_LT(green.right, dark.right);
+    EXPECT_GT(green.top, dark.top);
+    EXPECT_LT(green.bottom, dark.bottom);
 }
 
 }  // namespace
