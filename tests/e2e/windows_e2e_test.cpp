@@ -238,8 +238,8 @@ TEST(WindowsE2E, TheJournalIsWrittenThroughADrivePathAndAnExtendedPath) {
         program.WaitForShot("question 1", OnTestScreen);
         for (int i = 0; i < 10; ++i) program.Keys({"Return"});
         program.WaitForShot("the results, written", [](const Screenshot& shot) {
-            return ShowsResults(shot) && shot.CountInOverlay(140, 273, 189, 14, kWhite) > 0 &&
-                   shot.CountInOverlay(140, 273, 360, 30, Rgb{255, 0, 0}) == 0;
+            return ShowsResults(shot) && shot.CountInOverlay(140, 348, 189, 14, kWhite) > 0 &&
+                   shot.CountInOverlay(140, 348, 360, 30, Rgb{255, 0, 0}) == 0;
         });
         program.Keys({"Escape", "Escape", "Escape"});
         EXPECT_EQ(program.WaitForExit(30000), std::optional<int>(1));
