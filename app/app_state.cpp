@@ -46,7 +46,19 @@ constexpr std::array<FontRequest, 6> kFonts{{
     {&AppState::fontTimes18, 18, "Times New Roman", 700},
 }};
 
+void CreateFonts() {
+    for (const FontRequest& font : kFonts)
+        app.*font.field = CreateBitmapFont(font.size, font.faceName, font.weight);
+}
+
 }  // namespace
+
+void FitFonts(int width, int height) {
+    if (width <= 0 || height <= 0 || FontScreen() == FontPixels{width, height}) return;
+    for (const FontRequest& font : kFonts) DeleteBitmapFont(app.*font.field);
+    SetFontScreen(width, height);
+    CreateFonts();
+}
 
 void InitState() {
     app.menuRollingUp = false;
@@ -73,8 +85,7 @@ void InitState() {
     for (const TopicTitle& title : kTopicTitles)
         app.topicTitles[title.row][title.column] = title.text;
 
-    for (const FontRequest& font : kFonts)
-        app.*font.field = CreateBitmapFont(font.size, font.faceName, font.weight);
+    CreateFonts();
 
     app.questionNumber = 1;
     app.correctCount = 0;

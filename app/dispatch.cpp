@@ -12,6 +12,7 @@
 #include "menu/menu_ring.h"
 #include "lessons/lesson_layout.h"
 #include "platform/field_keys.h"
+#include "platform/full_screen.h"
 #include "platform/keyboard_layout.h"
 #include "platform/keys.h"
 #include "quiz/quiz_layout.h"
@@ -81,7 +82,20 @@ void ComposeFrame() {
     DrawFrame(DrawScreen);
 }
 
+// Only Enter has a modifier that means something of its own.
 void OnKeyboard(unsigned char key, int, int) {
+    DispatchKeyboard(key, key == '\r' ? glutGetModifiers() : 0);
+}
+
+// Alt+Enter, on every screen: full screen or a window; no screen sees that Enter.
+void DispatchKeyboard(unsigned char key, int modifiers) {
+    if (key == '\r' && (modifiers & GLUT_ACTIVE_ALT) != 0) {
+        if (FullScreenOn())
+            LeaveFullScreen();
+        else
+            EnterFullScreen();
+        return;
+    }
     DispatchKey(LayoutKey(key), KeyOrigin::Keyboard);
 }
 

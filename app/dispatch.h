@@ -12,6 +12,8 @@ void ComposeFrame();
 inline void (*keyInterceptor)(int key) = nullptr;
 
 void OnKeyboard(unsigned char key, int x, int y);
+// The keyboard callback's work, with GLUT's modifier bits at the key.
+void DispatchKeyboard(unsigned char key, int modifiers);
 void OnSpecialKey(int key, int x, int y);
 
 // GLUT mouse callback, window pixels: DispatchMouse with the window's size. In the viewer (and

@@ -19,7 +19,9 @@
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_state.h"
 #include "menu/menu.h"
+#include "platform/full_screen.h"
 #include "platform/present_region.h"
+#include "platform/screen.h"
 #include "platform/window_watch.h"
 #include "render/kept_layer.h"
 
@@ -56,6 +58,15 @@ std::int64_t SteadyNanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+// Text keeps its place in the layout: the fonts are sized for the screen while the window covers
+// it, for the window while it is one of its own.
+void FitFontsToWindow() {
+    if (FullScreenOn())
+        FitFonts(ScreenWidth(), ScreenHeight());
+    else
+        FitFonts(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
 }
 
 }  // namespace
@@ -130,6 +141,7 @@ void OnWindowDisplay() {
 void OnDisplay() {
     frameAsked = false;
     StartPacedFrame();
+    FitFontsToWindow();
     ComposeFrame();
     glutSwapBuffers();
 }

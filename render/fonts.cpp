@@ -18,6 +18,7 @@ constexpr GLsizei kFontListCount = 255;  // names a font reserves; the last 31 s
 constexpr double kDesignScreenWidth = 1024.0;  // pixels; the sizes are exact on this screen
 constexpr double kDesignScreenHeight = 768.0;  // pixels
 constexpr GLubyte kClearPixel[1] = {0};
+FontPixels fontScreen;  // none yet: the screen's
 }  // namespace
 
 namespace {
@@ -31,6 +32,19 @@ FontPixels ScaledFontSize(int size, int screenWidth, int screenHeight) {
     return {Scaled(size, screenWidth, kDesignScreenWidth), Scaled(size, screenHeight, kDesignScreenHeight)};
 }
 
+FontPixels FontScreen() {
+    if (fontScreen.width > 0 && fontScreen.height > 0) return fontScreen;
+    return {ScreenWidth(), ScreenHeight()};
+}
+
+void SetFontScreen(int width, int height) {
+    fontScreen = {width, height};
+}
+
+void DeleteBitmapFont(FontHandle handle) {
+    if (handle != 0) glDeleteLists(handle, kFontListCount);
+}
+
 FontHandle CreateBitmapFont(int size, std::string_view faceName, int weight) {
     // List 1 is the quad list's fixed name: define it (empty until BuildQuadList) so that
     // no font range can begin there.
@@ -41,7 +55,8 @@ FontHandle CreateBitmapFont(int size, std::string_view faceName, int weight) {
     const FontHandle handle = glGenLists(kFontListCount);
     if (handle == 0) return 0;
 
-    const FontPixels pixels = ScaledFontSize(size, ScreenWidth(), ScreenHeight());
+    const FontPixels screen = FontScreen();
+    const FontPixels pixels = ScaledFontSize(size, screen.width, screen.height);
     // Where the system has a font service of its own (Windows), it fills the lists.
     if (SystemGlyphLists(handle, pixels.height, pixels.width, faceName, weight)) return handle;
     const GlyphSet set = RasteriseFont(pixels.height, faceName, weight, pixels.width);

@@ -1,7 +1,8 @@
 // Full screen under X11. A window manager makes a window full screen on request. Without
 // one (a class machine that starts the program straight from its X session) freeglut moves
 // the window by its own position to make up for a frame that does not exist, and the window
-// ends up off the top-left corner; there the window is placed and sized directly.
+// ends up off the top-left corner; there the window is placed and sized directly, and so it is
+// when it leaves full screen.
 #include "platform/full_screen.h"
 
 #include <GL/freeglut.h>
@@ -17,14 +18,33 @@ bool WindowManagerRunning(Display* display) {
     return (root.all_event_masks & SubstructureRedirectMask) != 0;
 }
 
+bool fullScreen = false;
+
+bool PlacedByHand() {
+    Display* display = glXGetCurrentDisplay();
+    return display != nullptr && !WindowManagerRunning(display);
+}
+
 }  // namespace
 
 void EnterFullScreen() {
-    Display* display = glXGetCurrentDisplay();
-    if (display != nullptr && !WindowManagerRunning(display)) {
+    fullScreen = true;
+    if (PlacedByHand()) {
         glutPositionWindow(0, 0);
         glutReshapeWindow(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
         return;
     }
     glutFullScreen();
+}
+
+void LeaveFullScreen() {
+    fullScreen = false;
+    const WindowPlace place = WindowedPlace(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
+    if (!PlacedByHand()) glutLeaveFullScreen();
+    glutPositionWindow(place.x, place.y);
+    glutReshapeWindow(place.width, place.height);
+}
+
+bool FullScreenOn() {
+    return fullScreen;
 }

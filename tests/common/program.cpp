@@ -145,7 +145,7 @@ std::vector<std::string_view> RestoredRecords() {
 }
 
 void Press(unsigned char key) {
-    OnKeyboard(key, 0, 0);
+    DispatchKeyboard(key, 0);
     OnDisplay();
 }
 

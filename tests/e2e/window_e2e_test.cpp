@@ -4,18 +4,67 @@
 // that goes away, end the program with a line of its own and status 3.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <sstream>
 #include <string>
 #include <thread>
 
 #include "e2e/harness.h"
 #include "e2e/screens.h"
+#include "platform/full_screen.h"
 
 namespace {
 
 std::string WindowId(const XServer& server) {
     const XServer::Result found = server.Run({"xdotool", "search", "--name", "^Vellomir$"});
     return found.output.substr(0, found.output.find('\n'));
+}
+
+// The window's place and size as the X server has them: "X Y WIDTH HEIGHT".
+std::string WindowGeometry(const XServer& server) {
+    const XServer::Result geometry =
+        server.Run({"xdotool", "search", "--name", "^Vellomir$", "getwindowgeometry", "--shell", "%@"});
+    std::string x, y, width, height;
+    std::istringstream lines(geometry.output);
+    for (std::string line; std::getline(lines, line);) {
+        const auto value = [&](const char* key) { return line.starts_with(key) ? line.substr(std::strlen(key)) : ""; };
+        if (line.starts_with("X=")) x = value("X=");
+        if (line.starts_with("Y=")) y = value("Y=");
+        if (line.starts_with("WIDTH=")) width = value("WIDTH=");
+        if (line.starts_with("HEIGHT=")) height = value("HEIGHT=");
+    }
+    return x + " " + y + " " + width + " " + height;
+}
+
+// The part of a screenshot a window covers.
+Screenshot Crop(const Screenshot& shot, const WindowPlace& place) {
+    Screenshot part;
+    part.width = place.width, part.height = place.height;
+    for (int y = 0; y < place.height; ++y)
+        for (int x = 0; x < place.width; ++x) {
+            const Rgb c = shot.Pixel(place.x + x, place.y + y);
+            part.rgb.insert(part.rgb.end(), {static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g),
+                                             static_cast<std::uint8_t>(c.b)});
+        }
+    return part;
+}
+
+// The overlay box of a colour's pixels: left, top, right, bottom in overlay units.
+struct OverlayExtent {
+    double left = 1e9, top = 1e9, right = -1, bottom = -1;
+};
+OverlayExtent ExtentOf(const Screenshot& shot, Rgb colour) {
+    OverlayExtent e;
+    const double ux = kOverlayWidth / shot.width, uy = kOverlayHeight / shot.height;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+            if (shot.Pixel(x, y) == colour) {
+                e.left = std::min(e.left, x * ux), e.right = std::max(e.right, (x + 1) * ux);
+                e.top = std::min(e.top, y * uy), e.bottom = std::max(e.bottom, (y + 1) * uy);
+            }
+    return e;
 }
 
 // CPU seconds the program uses in `seconds` of wall time.
@@ -71,6 +120,54 @@ TEST(WindowE2E, ADisplayThatGoesAwayEndsItWithALineOfItsOwn) {
     server.Stop();
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(3));
     EXPECT_NE(program.StandardError().find("the display is gone"), std::string::npos) << program.StandardError();
+}
+
+}  // namespace
+
+namespace {
+
+// Alt+Enter makes the full-screen program a window of three quarters of the screen, centred,
+// with the whole layout at the window's size, its text too (the section's title spans the same
+// overlay units as on the full screen); Alt+Enter again makes it full screen.
+TEST(WindowE2E, AltEnterMakesItAWindowAtTheLayoutsScaleAndBack) {
+    constexpr Rgb kTitleGreen{174, 255, 174};
+    XServer server;
+    Program program(server);
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    program.Keys({"space", "Return"});
+    const Screenshot full = program.WaitForShot("the lesson list", OnLessonList);
+    const OverlayExtent title = ExtentOf(full, kTitleGreen);
+    ASSERT_GT(title.right - title.left, 50) << "the section's title";
+
+    program.Keys({"alt+Return"});
+    const WindowPlace place = WindowedPlace(1024, 768);
+    program.WaitFor("the window at 768 x 576", [&] { return WindowGeometry(server) == "128 96 768 576"; });
+    const Screenshot window = Crop(program.WaitForShot("the lesson list in the window", [&](const Screenshot& shot) {
+        const Screenshot inside = Crop(shot, place);
+        return OnLessonList(inside) && ExtentOf(inside, kTitleGreen).right > 0;
+    }), place);
+    const OverlayExtent small = ExtentOf(window, kTitleGreen);
+    EXPECT_NEAR(small.left, title.left, 2);
+    EXPECT_NEAR(small.right, title.right, 3) << "the title's text at the window's scale";
+    EXPECT_NEAR(small.bottom - small.top, title.bottom - title.top, 2);
+    EXPECT_EQ(window.Overlay(5, 240), full.Overlay(5, 240)) << "the list's frame at the window's edge";
+    EXPECT_TRUE(program.Running());
+
+    program.Keys({"Down"});
+    program.WaitForShot("the list in the window after Down", [&](const Screenshot& shot) {
+        return OnLessonList(Crop(shot, place)) && Crop(shot, place).rgb != window.rgb;
+    });
+
+    program.Keys({"alt+Return"});
+    program.WaitFor("full screen again", [&] { return WindowGeometry(server) == "0 0 1024 768"; });
+    const Screenshot again = program.WaitForShot("the list on the whole screen", [&](const Screenshot& shot) {
+        return OnLessonList(shot) && ExtentOf(shot, kTitleGreen).right > 0 && shot.Overlay(2, 2) == full.Overlay(2, 2);
+    });
+    const OverlayExtent back = ExtentOf(again, kTitleGreen);
+    EXPECT_NEAR(back.right, title.right, 1) << "the fonts made again for the screen";
+    program.Keys({"Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
+    EXPECT_EQ(program.StandardError(), "");
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ void ToList(int section) {
     app.menuItem = static_cast<std::uint8_t>(section);
     MenuKey(kKeyEnter);
 }
-void Key(int key) { OnKeyboard(static_cast<unsigned char>(key), 0, 0); }
+void Key(int key) { DispatchKeyboard(static_cast<unsigned char>(key), 0); }
 void Special(int key) { OnSpecialKey(key, 0, 0); }
 void Caret(bool visible) { app.caretVisible = visible; }
 void Nothing() {}

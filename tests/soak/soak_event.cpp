@@ -54,7 +54,7 @@ std::string Describe(const Event& event) {
 
 void Deliver(const Event& event) {
     switch (event.kind) {
-    case EventKind::Character: OnKeyboard(static_cast<unsigned char>(event.a), event.x, event.y); break;
+    case EventKind::Character: DispatchKeyboard(static_cast<unsigned char>(event.a), 0); break;
     case EventKind::Special: OnSpecialKey(event.a, event.x, event.y); break;
     case EventKind::Mouse: OnMouse(event.a, event.b, event.x, event.y); break;
     case EventKind::Motion: OnMotion(event.x, event.y); break;

@@ -96,6 +96,27 @@ TEST_F(InitStateTest, BuildsTheSixFontsInOrderIntoTheirFields) {
     }
 }
 
+// A window of another size gets every font anew, each freed before it is made again; the same
+// size again, or none (a window not yet mapped), changes nothing.
+TEST_F(InitStateTest, FitFontsRemakesThemOnlyForAnotherSize) {
+    spyFontScreen = {1024, 768};
+    InitState();
+    const FontHandle before = app.fontTimes18;
+    spyCalls.clear();
+    FitFonts(1024, 768);
+    FitFonts(0, 0);
+    EXPECT_TRUE(spyCalls.empty());
+
+    FitFonts(768, 576);
+    ASSERT_EQ(spyCalls.size(), 12u);
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(spyCalls[i].procedure, "DeleteBitmapFont");
+    EXPECT_EQ(spyCalls[5].key, static_cast<int>(before)) << "the old Times font freed";
+    for (std::size_t i = 6; i < 12; ++i) EXPECT_EQ(spyCalls[i].procedure, "CreateBitmapFont");
+    EXPECT_EQ(spyFontScreen, (FontPixels{768, 576})) << "made for the window's size";
+    EXPECT_NE(app.fontTimes18, before);
+    spyFontScreen = {1024, 768};
+}
+
 // These fields keep their static initial values: InitState must not reset them.
 TEST_F(InitStateTest, LeavesTheStaticFieldsAlone) {
     app.aboutVisible = true;

@@ -1,5 +1,6 @@
 // Key dispatch: which key procedure gets which code, what the intro does with a key, when F1
 // toggles the help, and the freeglut codes that never reach a screen.
+#include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,7 +18,7 @@ enum class Via { Character, Special };
 
 void Press(Via via, int code) {
     if (via == Via::Character)
-        OnKeyboard(static_cast<unsigned char>(code), 0, 0);
+        DispatchKeyboard(static_cast<unsigned char>(code), 0);
     else
         OnSpecialKey(code, 0, 0);
 }
@@ -245,6 +246,29 @@ TEST_F(DispatchTest, AClickSendsItsAreasKeysInOrderWithTheirOrigins) {
 }
 
 // Window pixels as overlay units, whatever the window's size: the overlay stretches over it.
+// Alt+Enter leaves full screen and comes back, on any screen, and no screen sees that Enter;
+// Enter alone, or with Ctrl, is the screen's.
+TEST_F(DispatchTest, AltEnterSwitchesFullScreenAndReachesNoScreen) {
+    spyFullScreen = true;
+    app.screen = ScreenLessons;
+    DispatchKeyboard('\r', GLUT_ACTIVE_ALT);
+    ASSERT_EQ(spyCalls.size(), 1u);
+    EXPECT_EQ(spyCalls[0].procedure, "LeaveFullScreen");
+    app.screen = ScreenTest;
+    DispatchKeyboard('\r', GLUT_ACTIVE_ALT | GLUT_ACTIVE_SHIFT);
+    ASSERT_EQ(spyCalls.size(), 2u);
+    EXPECT_EQ(spyCalls[1].procedure, "EnterFullScreen");
+    DispatchKeyboard('\r', 0);
+    DispatchKeyboard('\r', GLUT_ACTIVE_CTRL);
+    ASSERT_EQ(spyCalls.size(), 4u);
+    EXPECT_EQ(spyCalls[2].procedure, "TestKey");
+    EXPECT_EQ(spyCalls[3].procedure, "TestKey");
+    DispatchKeyboard('a', GLUT_ACTIVE_ALT);
+    ASSERT_EQ(spyCalls.size(), 5u);
+    EXPECT_EQ(spyCalls[4].procedure, "TestKey") << "Alt with another key is that key";
+    EXPECT_TRUE(spyFullScreen);
+}
+
 TEST(OverlayPoint, FollowsTheWindowsSize) {
     const struct Row {
         int pixel, windowSize;

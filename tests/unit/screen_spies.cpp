@@ -6,6 +6,7 @@
 #include "menu/menu.h"
 #include "menu/menu_ring.h"
 #include "menu/overlays.h"
+#include "platform/full_screen.h"
 #include "quiz/quiz_layout.h"
 #include "quiz/quiz_screen.h"
 #include "render/fonts.h"
@@ -15,6 +16,8 @@
 
 std::vector<SpyCall> spyCalls;
 HitTable spyHitTable;
+FontPixels spyFontScreen{1024, 768};
+bool spyFullScreen = true;
 
 namespace {
 void Record(const char* procedure, int key = 0) {
@@ -44,6 +47,14 @@ HitTable LessonHitAreas() { return spyHitTable; }
 HitTable TestHitAreas() { return spyHitTable; }
 HitTable ViewerHitAreas() { return spyHitTable; }
 bool PressOnViewerStrip(double, double y) { return y >= 445.0; }
+
+void DeleteBitmapFont(FontHandle handle) { Record("DeleteBitmapFont", static_cast<int>(handle)); }
+FontPixels FontScreen() { return spyFontScreen; }
+void SetFontScreen(int width, int height) { spyFontScreen = {width, height}; }
+
+void EnterFullScreen() { spyFullScreen = true, Record("EnterFullScreen", 0); }
+void LeaveFullScreen() { spyFullScreen = false, Record("LeaveFullScreen", 0); }
+bool FullScreenOn() { return spyFullScreen; }
 
 FontHandle CreateBitmapFont(int size, std::string_view faceName, int weight) {
     spyCalls.push_back({"CreateBitmapFont", size, false, std::string(faceName), weight});

@@ -7,6 +7,7 @@
 
 #include "app/hit_area.h"
 #include "platform/field_keys.h"
+#include "render/fonts.h"
 
 struct SpyCall {
     std::string procedure;  // "MenuKey", "DrawHelp", "CreateBitmapFont", ...
@@ -21,3 +22,8 @@ extern std::vector<SpyCall> spyCalls;
 
 // What the spies of the screens' hit tables give, the same for every screen.
 extern HitTable spyHitTable;
+
+// The font builder's screen (a 1024 x 768 one until set) and the window's full-screen state
+// (on until a spy of LeaveFullScreen).
+extern FontPixels spyFontScreen;
+extern bool spyFullScreen;
