@@ -79,7 +79,9 @@ void DrawHelpStrip3(cairo_t* cr) {
 void DrawHelpStrip4(cairo_t* cr) {
     DrawHelpBackground(cr, 3);
     DrawHelpRow(cr, 0, {"Esc"}, "назад; в меню — выход");
-    DrawHelpRow(cr, 1, {"Q"}, "тест по разделу");
+    // The section's test, and beside it full screen or a window.
+    DrawHelpRow(cr, 1, {"Q"}, "тест");
+    DrawHelpRow(cr, 1, {"Alt", "Enter"}, "окно", 94, 158);
 }
 
 void DrawCornerMark(cairo_t* cr) {
