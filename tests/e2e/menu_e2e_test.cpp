@@ -23,6 +23,21 @@ TEST(MenuE2E, DownThreeTimesThenEnterEndsTheProgram) {
     EXPECT_EQ(program.StandardError(), "");
 }
 
+// Keys pressed while the ring rolls are kept: Down three times in one burst and Enter, all of
+// them before the first roll has ended (a roll is 45 frames, the keys 60 ms apart), open the
+// fourth item, «Выход», where the ring is going; lost keys would open the first.
+TEST(MenuE2E, ABurstOfDownsAndEnterDuringTheRollOpensWhereTheRingGoes) {
+    XServer server;
+    Program program(server);
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    program.Keys({"space"});
+    program.WaitForShot("the menu", OnMenu);
+    ASSERT_TRUE(program.WaitUntilStill()) << "the menu at rest";
+    program.Keys({"Down", "Down", "Down", "Return"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
+    EXPECT_EQ(program.StandardError(), "");
+}
+
 // Enter on the first item leaves the ring for the lesson screen; Escape there comes back.
 TEST(MenuE2E, EnterOpensTheSectionAndEscapeComesBack) {
     XServer server;
