@@ -7,6 +7,7 @@
 inline constexpr int kBandTop = 287;     // top of option 1's band
 inline constexpr int kBandHeight = 30;   // the bands follow each other down
 inline constexpr OverlayRect kResultsWindow{120, 140, 400, 200};
+inline constexpr OverlayRect kResultsMedal{155, 204, 70, 110};  // its medal's place, at 4:3
 
 constexpr OverlayRect OptionBandRect(int option) {
     return {0, kBandTop + (option - 1) * kBandHeight, 640, kBandHeight};

@@ -4,9 +4,7 @@
 
 #include <GL/freeglut.h>
 
-#include <cmath>
 #include <string>
-#include <string_view>
 
 #include "app/app_state.h"
 #include "app/projection.h"
@@ -121,25 +119,19 @@ void DrawRecordLine() {
     }
 }
 
-// The window's picture holds the medal and the legend of the marks: drawn at its own shape, and
-// the lines in the picture's dark box follow it there.
+// The window stretches as a panel does and its lines stand where they stand at 4:3; its medal
+// is a picture of its own, round on a screen of any shape.
 void DrawResults() {
-    const OverlayBox place{static_cast<double>(kResultsWindow.left), static_cast<double>(kResultsWindow.top),
-                           static_cast<double>(kResultsWindow.width), static_cast<double>(kResultsWindow.height)};
-    const OverlayBox fitted = FittedPlace(place);
-    DrawPicture(kResultsWindow, texResWindow);
-    const auto line = [&](int y, std::string_view text) {
-        const OverlayPoint at = PointInFitted(place, fitted, 260, y);
-        DrawTextBlock(static_cast<std::uint32_t>(std::lround(at.x)), static_cast<std::uint32_t>(std::lround(at.y)), text);
-    };
+    DrawImage(kResultsWindow, texResWindow);
+    DrawPicture(kResultsMedal, texResMedal);
     const int percent = TestPercent(app.correctCount, testRun.length);
     glColor3ub(0, 255, 0);
-    line(210, std::string(kRight.View()) + std::to_string(app.correctCount));
+    DrawTextBlock(260, 210, std::string(kRight.View()) + std::to_string(app.correctCount));
     glColor3ub(255, 0, 0);
-    line(225, std::string(kWrong.View()) + std::to_string(testRun.length - app.correctCount));
+    DrawTextBlock(260, 225, std::string(kWrong.View()) + std::to_string(testRun.length - app.correctCount));
     glColor3ub(255, 235, 0);
-    line(240, std::string(kPercent.View()) + std::to_string(percent) + "%");
-    line(255, MarkLine(percent));
+    DrawTextBlock(260, 240, std::string(kPercent.View()) + std::to_string(percent) + "%");
+    DrawTextBlock(260, 255, MarkLine(percent));
     DrawRecordLine();
 }
 

@@ -26,16 +26,6 @@ constexpr OverlayBox FitInPlace(double x, double y, double w, double h, double s
     return {x + (w - fw) / 2, y + (h - fh) / 2, fw, fh};
 }
 
-struct OverlayPoint {
-    double x, y;  // overlay units, y down
-};
-
-// Where a point of a place, in the units the layout gives it at 4:3, falls in the place fitted:
-// what is drawn over a fitted picture stays on the part of the drawing it belongs to.
-constexpr OverlayPoint PointInFitted(const OverlayBox& place, const OverlayBox& fitted, double x, double y) {
-    return {fitted.x + (x - place.x) * fitted.w / place.w, fitted.y + (y - place.y) * fitted.h / place.h};
-}
-
 // The place as DrawPicture fits it on the current viewport.
 OverlayBox FittedPlace(const OverlayBox& place);
 

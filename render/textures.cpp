@@ -37,6 +37,7 @@ TextureName texTestQuestion;
 TextureName texTestAnswer;
 TextureName texTavroSite;
 TextureName texResWindow;
+TextureName texResMedal;
 TextureName texAbout;
 
 namespace {
@@ -48,7 +49,7 @@ struct CatalogueLoad {
 
 // The loads in their order. The order matters once: the wrap mode set after the strip's
 // load falls on the texture then bound.
-constexpr std::array<CatalogueLoad, 56> kCatalogue{{
+constexpr std::array<CatalogueLoad, 57> kCatalogue{{
     {&texMenuPanel.items[0], R"(images\tex01.bmp)"},
     {&texMenuPanel.items[1], R"(images\tex02.bmp)"},
     {&texMenuPanel.items[2], R"(images\tex03.bmp)"},
@@ -104,6 +105,7 @@ constexpr std::array<CatalogueLoad, 56> kCatalogue{{
     {&texTestAnswer, R"(images\test_answer.png)"},
     {&texTavroSite, R"(images\tavro_site.png)"},
     {&texResWindow, R"(images\res_window.png)"},
+    {&texResMedal, R"(images\res_medal.png)"},
     {&texAbout, R"(images\about.png)"},
 }};
 

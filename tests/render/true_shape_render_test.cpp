@@ -123,8 +123,8 @@ TEST_F(TrueShapeTest, ACircleInAPagesPictureStaysRound) {
     EXPECT_NEAR((ink.top + ink.bottom) / 2.0, 365 * 2.25, 3);
 }
 
-// The results window's picture at its own shape: the medal's ring is round, and the counts stand
-// in the picture's dark box, where they stand at 4:3, not beside it.
+// The results window's medal at its own shape, its ring round; the window stretched as a panel,
+// so the counts stand in its dark box as at 4:3, the longest mark line too.
 TEST_F(TrueShapeTest, TheResultsMedalIsRoundAndTheCountsStayInTheDarkBox) {
     app.screen = ScreenTest;
     app.section = 1, app.menuItem = 1;
@@ -135,9 +135,8 @@ TEST_F(TrueShapeTest, TheResultsMedalIsRoundAndTheCountsStayInTheDarkBox) {
     testRun.length = 10;
     const Frame frame = DrawFrame();
     SaveScreenshot(frame, "true_shape_results");
-    // The white ring and the gold disc inside it; the ribbons are red and blue, the picture's
-    // own gold edge lies left of x = 175 once the picture is fitted.
-    const Box medal = BoxOf(frame, [](Rgb c) { return c.r > 150 && c.g > 150; }, 175, 185, 95, 115);
+    // The white ring and the gold disc inside it; the ribbons are red and blue.
+    const Box medal = BoxOf(frame, [](Rgb c) { return c.r > 150 && c.g > 150; }, 150, 185, 80, 115);
     ASSERT_GT(medal.Width(), 100);
     EXPECT_NEAR(static_cast<double>(medal.Width()) / medal.Height(), 1.0, 0.01) << medal.Width() << " x " << medal.Height();
 
@@ -149,6 +148,13 @@ TEST_F(TrueShapeTest, TheResultsMedalIsRoundAndTheCountsStayInTheDarkBox) {
     EXPECT_LT(green.right, dark.right);
     EXPECT_GT(green.top, dark.top);
     EXPECT_LT(green.bottom, dark.bottom);
+
+    // The longest mark line, «… 2 (неудовлетворительно)», still ends inside the box.
+    app.correctCount = 0;
+    const Frame none = DrawFrame();
+    const Box yellow = BoxOf(none, [](Rgb c) { return c.r == 255 && c.g == 235 && c.b == 0; }, 120, 140, 400, 200);
+    ASSERT_GT(yellow.Width(), 30);
+    EXPECT_LT(yellow.right, dark.right);
 }
 
 }  // namespace

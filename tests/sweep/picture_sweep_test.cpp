@@ -48,7 +48,7 @@ std::vector<SpoiltPicture> EverySpoiltPicture() {
 std::vector<TextureName*> CatalogueTextures() {
     std::vector<TextureName*> all{&texTexBlend,   &texVlm,         &texGui01,     &texBackline, &texButtonNext,
                                   &texButtonPrev, &texTestQ,       &texTavro,     &texSlogan,   &texInput,
-                                  &texTestBorder, &texTestQuestion, &texTestAnswer, &texTavroSite, &texResWindow,
+                                  &texTestBorder, &texTestQuestion, &texTestAnswer, &texTavroSite, &texResWindow, &texResMedal,
                                   &texAbout};
     for (TextureName& t : texMenuPanel.items) all.push_back(&t);
     for (TextureName& t : texHelp.items) all.push_back(&t);

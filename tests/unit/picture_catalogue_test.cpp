@@ -28,7 +28,7 @@ struct CataloguePicture {
 };
 
 // The menu panels and the intro picture are shown through the 3D view: 5:1 and square.
-constexpr std::array<CataloguePicture, 53> kCatalogue{{
+constexpr std::array<CataloguePicture, 54> kCatalogue{{
     {"tex01.bmp", 5, 1},           {"tex02.bmp", 5, 1},
     {"tex03.bmp", 5, 1},           {"tex04.bmp", 5, 1},
     {"tex05.bmp", 5, 1},           {"tex_blend.bmp", 5, 1},
@@ -55,7 +55,8 @@ constexpr std::array<CataloguePicture, 53> kCatalogue{{
     {"slogan.png", 180, 90},       {"input.png", 400, 50},
     {"test_border.png", 640, 80},  {"test_question.png", 640, 30},
     {"test_answer.png", 640, 30},  {"tavro_site.png", 128, 64},
-    {"res_window.png", 400, 200},  {"about.png", 480, 480},
+    {"res_window.png", 400, 200},  {"res_medal.png", 70, 110},
+    {"about.png", 480, 480},
 }};
 
 bool IsBmp(const std::string& name) { return name.ends_with(".bmp"); }

@@ -73,6 +73,7 @@ const std::array<PictureInfo, kPictureCount> kPictures{{
     {"test_answer.png", 2048, 96, 640, 30, DrawChosenOptionBand, nullptr, Png},
     {"tavro_site.png", 408, 204, 128, 64, DrawTestTile, nullptr, Png},
     {"res_window.png", 1280, 640, 400, 200, DrawResultsWindow, nullptr, Png},
+    {"res_medal.png", 224, 352, 70, 110, DrawResultsMedal, nullptr, Png},
     {"about.png", 1024, 1024, 480, 480, DrawAboutBox, nullptr, Png},
 }};
 

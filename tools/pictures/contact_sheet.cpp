@@ -213,6 +213,7 @@ void DrawTestSheet(cairo_t* cr, const Pictures& p) {
         TextOnScreen(cr, 25, 305 + k * 30, options[k], kWhite);
     }
     PlaceOnScreen(cr, Find(p, "res_window.png"), 120, 140, 400, 200);
+    PlaceOnScreen(cr, Find(p, "res_medal.png"), 155, 204, 70, 110);
     TextOnScreen(cr, 260, 210, "Правильных: 7", Bytes(0, 255, 0));
     TextOnScreen(cr, 260, 225, "Неправильных: 3", Bytes(255, 0, 0));
     TextOnScreen(cr, 260, 240, "Процент: 70%", Bytes(255, 235, 0));

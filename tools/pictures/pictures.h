@@ -55,3 +55,4 @@ void DrawOptionBand(cairo_t* cr);
 void DrawChosenOptionBand(cairo_t* cr);
 void DrawTestTile(cairo_t* cr);
 void DrawResultsWindow(cairo_t* cr);
+void DrawResultsMedal(cairo_t* cr);

@@ -65,9 +65,15 @@ void DrawTestTile(cairo_t* cr) {
     DrawTextFit(cr, Face::Sans, 6.5, 64, 58, 100, "Vellomir · тест", Align::Centre);
 }
 
+namespace {
+constexpr double kMedalLeft = 35, kMedalTop = 64;  // the medal's picture in the window's units
+}  // namespace
+
 void DrawResultsWindow(cairo_t* cr) {
     // The program writes four lines from x = 140 of this window, baselines 70 to 115, in
-    // green, red and yellow: they sit on a dark panel at the right.
+    // green, red and yellow: they sit on a dark panel at the right. The medal at the left is a
+    // picture of its own (DrawResultsMedal), drawn over this one at its own shape on a screen of
+    // any shape, while the window stretches as a panel does.
     // Square and framed to its edge: it is drawn opaque over whatever the test shows.
     FillRect(cr, 0, 0, 400, 200, Bytes(255, 200, 70));
     RoundedRectPath(cr, 4, 4, 392, 192, 3);
@@ -77,6 +83,29 @@ void DrawResultsWindow(cairo_t* cr) {
     SetColour(cr, kWhite);
     DrawTextFit(cr, Face::SansBold, 17, 200, 29, 360, "Результаты теста", Align::Centre);
 
+    RoundedRectPath(cr, 128, 54, 266, 72, 8);
+    SetColour(cr, Bytes(4, 6, 26));
+    cairo_fill(cr);
+    SetColour(cr, Bytes(190, 205, 245));
+    DrawTextFit(cr, Face::Sans, 10.5, 258, 150, 250, "5 — отлично, 4 — хорошо,", Align::Centre);
+    DrawTextFit(cr, Face::Sans, 10.5, 258, 164, 250, "3 и 2 — повторите уроки", Align::Centre);
+    // The two keys of the results: back to the lessons, and the review of the run.
+    const double escW = KeyCapWidth(cr, "Esc", 8, 16);
+    DrawKeyCap(cr, 128, 172, escW, 15, "Esc", 8);
+    SetColour(cr, kWhite);
+    DrawTextFit(cr, Face::Sans, 10.5, 128 + escW + 5, 183.5, 118, "— к списку уроков");
+    const double f2W = KeyCapWidth(cr, "F2", 8, 16);
+    DrawKeyCap(cr, 266, 172, f2W, 15, "F2", 8);
+    SetColour(cr, kWhite);
+    DrawTextFit(cr, Face::Sans, 10.5, 266 + f2W + 5, 183.5, 388 - (266 + f2W + 5), "— разбор теста");
+}
+
+void DrawResultsMedal(cairo_t* cr) {
+    // Opaque, on the window's own gradient at these rows: the gradient runs down only, so the
+    // medal's edges vanish into the window however much wider the window is drawn.
+    cairo_translate(cr, -kMedalLeft, -kMedalTop);
+    cairo_rectangle(cr, kMedalLeft, kMedalTop, 70, 110);
+    FillVertical(cr, 5, 195, Bytes(26, 38, 120), Bytes(10, 14, 66));
     // The rosette: a medal on two ribbons, with a tick.
     SetColour(cr, Bytes(220, 60, 60));
     cairo_move_to(cr, 52, 118);
@@ -95,20 +124,4 @@ void DrawResultsWindow(cairo_t* cr) {
     cairo_close_path(cr);
     cairo_fill(cr);
     DrawEmblem(cr, 70, 100, 64);
-
-    RoundedRectPath(cr, 128, 54, 260, 72, 8);
-    SetColour(cr, Bytes(4, 6, 26));
-    cairo_fill(cr);
-    SetColour(cr, Bytes(190, 205, 245));
-    DrawTextFit(cr, Face::Sans, 10.5, 258, 150, 250, "5 — отлично, 4 — хорошо,", Align::Centre);
-    DrawTextFit(cr, Face::Sans, 10.5, 258, 164, 250, "3 и 2 — повторите уроки", Align::Centre);
-    // The two keys of the results: back to the lessons, and the review of the run.
-    const double escW = KeyCapWidth(cr, "Esc", 8, 16);
-    DrawKeyCap(cr, 128, 172, escW, 15, "Esc", 8);
-    SetColour(cr, kWhite);
-    DrawTextFit(cr, Face::Sans, 10.5, 128 + escW + 5, 183.5, 118, "— к списку уроков");
-    const double f2W = KeyCapWidth(cr, "F2", 8, 16);
-    DrawKeyCap(cr, 266, 172, f2W, 15, "F2", 8);
-    SetColour(cr, kWhite);
-    DrawTextFit(cr, Face::Sans, 10.5, 266 + f2W + 5, 183.5, 388 - (266 + f2W + 5), "— разбор теста");
 }
