@@ -149,16 +149,17 @@ void DrawAboutBox(cairo_t* cr) {
     DrawAboutHeading(cr, 266, "Для кого");
     DrawAboutLine(cr, 290, "для учеников старших классов и их учителей — на уроке и дома");
 
-    DrawAboutHeading(cr, 324, "Клавиши");
+    DrawAboutHeading(cr, 316, "Клавиши");
     constexpr AboutKey kKeys[] = {
         {{"F1", nullptr}, "справка"},       {{"↑", "↓"}, "выбор"},
         {{"←", "→"}, "страницы"},           {{"Enter", nullptr}, "открыть, ответить"},
         {{"Пробел", nullptr}, "3D-модель"}, {{"Q", nullptr}, "тест"},
         {{"Esc", nullptr}, "назад, выход"}, {{"Backspace", nullptr}, "стереть букву"},
+        {{"F2", nullptr}, "разбор"},        {{"Alt", "Enter"}, "окно"},
     };
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 10; ++i) {
         const double x = i % 2 == 0 ? 40 : 250;
-        const double y = 336 + (i / 2) * 24;
+        const double y = 326 + (i / 2) * 21;
         double keyX = x;
         for (const char* key : kKeys[i].keys) {
             if (!key) continue;
