@@ -4,15 +4,13 @@
 // that goes away, end the program with a line of its own and status 3.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstring>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include "e2e/harness.h"
 #include "e2e/screens.h"
+#include "e2e/window_place.h"
 #include "platform/full_screen.h"
 
 namespace {
@@ -20,51 +18,6 @@ namespace {
 std::string WindowId(const XServer& server) {
     const XServer::Result found = server.Run({"xdotool", "search", "--name", "^Vellomir$"});
     return found.output.substr(0, found.output.find('\n'));
-}
-
-// The window's place and size as the X server has them: "X Y WIDTH HEIGHT".
-std::string WindowGeometry(const XServer& server) {
-    const XServer::Result geometry =
-        server.Run({"xdotool", "search", "--name", "^Vellomir$", "getwindowgeometry", "--shell", "%@"});
-    std::string x, y, width, height;
-    std::istringstream lines(geometry.output);
-    for (std::string line; std::getline(lines, line);) {
-        const auto value = [&](const char* key) { return line.starts_with(key) ? line.substr(std::strlen(key)) : ""; };
-        if (line.starts_with("X=")) x = value("X=");
-        if (line.starts_with("Y=")) y = value("Y=");
-        if (line.starts_with("WIDTH=")) width = value("WIDTH=");
-        if (line.starts_with("HEIGHT=")) height = value("HEIGHT=");
-    }
-    return x + " " + y + " " + width + " " + height;
-}
-
-// The part of a screenshot a window covers.
-Screenshot Crop(const Screenshot& shot, const WindowPlace& place) {
-    Screenshot part;
-    part.width = place.width, part.height = place.height;
-    for (int y = 0; y < place.height; ++y)
-        for (int x = 0; x < place.width; ++x) {
-            const Rgb c = shot.Pixel(place.x + x, place.y + y);
-            part.rgb.insert(part.rgb.end(), {static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g),
-                                             static_cast<std::uint8_t>(c.b)});
-        }
-    return part;
-}
-
-// The overlay box of a colour's pixels: left, top, right, bottom in overlay units.
-struct OverlayExtent {
-    double left = 1e9, top = 1e9, right = -1, bottom = -1;
-};
-OverlayExtent ExtentOf(const Screenshot& shot, Rgb colour) {
-    OverlayExtent e;
-    const double ux = kOverlayWidth / shot.width, uy = kOverlayHeight / shot.height;
-    for (int y = 0; y < shot.height; ++y)
-        for (int x = 0; x < shot.width; ++x)
-            if (shot.Pixel(x, y) == colour) {
-                e.left = std::min(e.left, x * ux), e.right = std::max(e.right, (x + 1) * ux);
-                e.top = std::min(e.top, y * uy), e.bottom = std::max(e.bottom, (y + 1) * uy);
-            }
-    return e;
 }
 
 // CPU seconds the program uses in `seconds` of wall time.
@@ -140,8 +93,9 @@ TEST(WindowE2E, AltEnterMakesItAWindowAtTheLayoutsScaleAndBack) {
     ASSERT_GT(title.right - title.left, 50) << "the section's title";
 
     program.Keys({"alt+Return"});
-    const WindowPlace place = WindowedPlace(1024, 768);
-    program.WaitFor("the window at 768 x 576", [&] { return WindowGeometry(server) == "128 96 768 576"; });
+    const WindowPlace windowed = WindowedPlace(1024, 768);
+    const WindowBox place{windowed.x, windowed.y, windowed.width, windowed.height};
+    program.WaitFor("the window at 768 x 576", [&] { return ProgramWindow(server) == place; });
     const Screenshot window = Crop(program.WaitForShot("the lesson list in the window", [&](const Screenshot& shot) {
         const Screenshot inside = Crop(shot, place);
         return OnLessonList(inside) && ExtentOf(inside, kTitleGreen).right > 0;
@@ -159,7 +113,7 @@ TEST(WindowE2E, AltEnterMakesItAWindowAtTheLayoutsScaleAndBack) {
     });
 
     program.Keys({"alt+Return"});
-    program.WaitFor("full screen again", [&] { return WindowGeometry(server) == "0 0 1024 768"; });
+    program.WaitFor("full screen again", [&] { return ProgramWindow(server) == WindowBox{0, 0, 1024, 768}; });
     const Screenshot again = program.WaitForShot("the list on the whole screen", [&](const Screenshot& shot) {
         return OnLessonList(shot) && ExtentOf(shot, kTitleGreen).right > 0 && shot.Overlay(2, 2) == full.Overlay(2, 2);
     });

@@ -15,6 +15,7 @@
 #include "common/temp_folder.h"
 #include "e2e/harness.h"
 #include "e2e/screens.h"
+#include "e2e/window_place.h"
 
 namespace {
 
@@ -203,6 +204,31 @@ TEST(WindowsE2E, AnotherWindowOfTheSameTitleDoesNotTakeThePointer) {
     program.Keys({"Escape", "Escape", "Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(30000), std::optional<int>(1));
     EXPECT_TRUE(decoy.Running()) << "the other window's program";
+}
+
+// Alt+Enter under Wine: the Windows program leaves full screen for a window of three quarters of
+// the screen (Wine places it by its frame), the lesson list drawn at the window's size, and
+// Alt+Enter again makes it full screen.
+TEST(WindowsE2E, AltEnterMakesItAWindowAndBack) {
+    XServer server;
+    WindowsProgram program(server);
+    ASSERT_TRUE(program.WaitForFirstFrame(120000)) << program.StandardError();
+    program.Keys({"space", "Return"});
+    program.WaitForShot("the lesson list", OnLessonList);
+    program.Keys({"alt+Return"});
+    WindowBox window;
+    program.WaitFor("a window of 768 x 576", [&] {
+        window = ProgramWindow(server);
+        return window.width == 768 && window.height == 576;
+    });
+    program.WaitForShot("the lesson list in the window",
+                        [&](const Screenshot& shot) { return OnLessonList(Crop(shot, window)); });
+    program.Keys({"alt+Return"});
+    program.WaitFor("full screen again", [&] { return ProgramWindow(server) == WindowBox{0, 0, 1024, 768}; });
+    program.WaitForShot("the lesson list on the whole screen", OnLessonList);
+    program.Keys({"Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(30000), std::optional<int>(1));
+    EXPECT_EQ(program.ProgramErrors(), "");
 }
 
 // The class journal of the Windows program: settings.ini beside a copy of vellomir.exe names
