@@ -39,9 +39,10 @@ height=${screen#*x}
 
 # The steps shown in the README, and the width of their copies there.
 gallery_steps=(intro menu_polyhedra menu_rolling about help lessons_revolution theory_page
-               exercise_typing exercise_right viewer_cube_edges_vertices viewer_cylinder_translucent
-               viewer_sphere_wire_axis viewer_cube_section_hexagon viewer_cone_section_ellipse
-               test_question test_results)
+               exercise_typing exercise_right exercise_solution viewer_cube_edges_vertices
+               viewer_cube_net viewer_cylinder_translucent viewer_sphere_wire_axis viewer_cone_net
+               viewer_cube_section_hexagon viewer_cone_section_ellipse test_question test_results
+               test_review)
 gallery_width=400
 
 for tool in Xvfb xdotool import identify convert; do
@@ -195,6 +196,8 @@ keys Return; shot exercise_wrong
 # "31,18" on the Latin keys: the answer field's Russian layout makes Shift+/ the comma.
 keys Return 3 1 question 1 8; shot exercise_retyped
 keys Return; shot exercise_right
+keys F2; shot exercise_solution
+keys F2; shot exercise_after_solution
 keys Escape Down Down; shot lessons_prism_selected
 
 # The viewer: each solid in each display option. Enter switches the highlighted option, Left and
@@ -219,28 +222,31 @@ viewer() {
   keys Left Left Left Return; shot "viewer_${solid}_${third}_${fourth}"
   keys Right Right Right Return; shot "viewer_${solid}_${third}"
   keys Left Return Right Return; shot "viewer_${solid}_${fourth}"
+  # The net unfolded by its key, and folded back.
+  keys n; shot "viewer_${solid}_net"
+  keys n; shot "viewer_${solid}_folded"
   keys Left Left Left Escape; shot "page_after_viewer_${solid}"
 }
-# The cutting plane: a drag to the turn and tilt given, the fifth button switched on, the
-# wheel turned up past the solid's top (the plane keeps its height from solid to solid) and
-# then down by the notches given, each a step of 0.02 units; then back to the page with the
-# first button highlighted again.
+# The cutting plane: a drag to the turn and tilt given, the fifth button switched on (Left from
+# the first button, where each visit starts, is the sixth), the wheel turned up to the solid's
+# top (the plane stays within the solid), then Home back through the centre; then back to the
+# page.
 section() {
-  local name=$1 x=$2 y=$3 notches=$4
+  local name=$1 x=$2 y=$3
   keys space; shot "viewer_${name}_again"
   pointer mousedown 1; pointer_at "$drag_from"
   pointer mousemove "$((x - 5))" "$((y - 5))"; sleep 0.1
   pointer mousemove "$x" "$y"; sleep 0.3
   pointer mouseup 1
   drag_from="$x $y"
-  keys Left Return; pointer click --repeat 60 --delay 40 4; shot "viewer_${name}_plane_above"
-  pointer click --repeat "$notches" --delay 40 5; shot "viewer_${name}"
-  keys Right Escape; shot "page_after_viewer_${name}"
+  keys Left Left Return; pointer click --repeat 30 --delay 40 4; shot "viewer_${name}_plane_above"
+  keys Home; shot "viewer_${name}"
+  keys Escape; shot "page_after_viewer_${name}"
 }
 keys Return; viewer cube edges vertices
 # Turned 45 degrees and tilted so that a long diagonal stands upright: the plane through the
 # centre cuts the regular hexagon.
-section cube_section_hexagon 365 271 45
+section cube_section_hexagon 365 271
 keys Escape Down Return; viewer pyramid edges vertices
 # The regular polyhedra: 4 the dodecahedron, 5 the icosahedron with the plane through it.
 keys Escape Down Return; shot page_regular_polyhedra
@@ -248,7 +254,7 @@ keys space; shot viewer_tetrahedron
 keys 4; shot viewer_dodecahedron
 keys Right Return; shot viewer_dodecahedron_wire
 keys Left Return 5; shot viewer_icosahedron
-keys Left Return; pointer click --repeat 60 --delay 40 4; pointer click --repeat 43 --delay 40 5
+keys Left Left Return
 shot viewer_icosahedron_section
 keys Right Escape; shot page_after_viewer_regular_polyhedra
 keys Escape; shot lessons_after_regular_polyhedra
@@ -260,7 +266,7 @@ keys Return; shot lessons_revolution
 keys Return; viewer cylinder axis translucent
 keys Escape Down Return; viewer cone axis translucent
 # Tilted 10 degrees less than at the start, the plane through the middle cuts an ellipse.
-section cone_section_ellipse 320 300 37
+section cone_section_ellipse 320 300
 keys Escape Down Return; viewer sphere axis translucent
 keys Escape; shot lessons_sphere_selected
 keys q; shot test_question
@@ -288,7 +294,7 @@ echo "tour: $step steps in $out, the program ended with status 1"
 if [ -n "$gallery" ]; then
   mkdir -p "$gallery"
   for name in "${gallery_steps[@]}"; do
-    file=$(ls "$out"/[0-9][0-9]_"$name".png)
+    file=$(ls "$out"/[0-9][0-9]_"$name".png "$out"/[0-9][0-9][0-9]_"$name".png 2>/dev/null)
     convert "$file" -resize "${gallery_width}x" -colors 128 -strip "$gallery/$name.png"
   done
   echo "tour: ${#gallery_steps[@]} gallery pictures in $gallery"
