@@ -161,7 +161,7 @@ TEST(PictureFolderTest, HoldsTheCatalogueAndNothingElse) {
 
 // The page pictures that the lesson pages name on their picture line (images\pages\NAME.png),
 // all drawn for the 400 x 150 units of a page's picture.
-constexpr std::array<const char*, 37> kPagePictures{{
+constexpr std::array<const char*, 38> kPagePictures{{
     "telo_points", "telo_section",
     "angl_perpendicular", "angl_dihedral", "angl_trihedral", "angl_polyhedron",
     "prizm_elements", "prizm_right", "prizm_parallelepiped", "prizm_box", "prizm_cube",
@@ -170,7 +170,7 @@ constexpr std::array<const char*, 37> kPagePictures{{
     "try_five", "try_tetra_cube",
     "cylin_elements", "cylin_section", "cylin_chord", "cylin_net",
     "con_elements", "con_apex", "con_frustum", "con_frustum_section", "con_net",
-    "sph_elements", "sph_section", "sph_tangent", "sph_segment", "sph_cube", "sph_cone",
+    "sph_elements", "sph_section", "sph_tangent", "sph_segment", "sph_cube", "sph_cone", "sph_pyramid",
     "sph_cylinder",
 }};
 

@@ -52,5 +52,6 @@ const std::array<PictureInfo, kPagePictureCount> kPagePictures{{
     Page("pages/sph_segment.png", DrawSphSegment),
     Page("pages/sph_cube.png", DrawSphCube),
     Page("pages/sph_cone.png", DrawSphCone),
+    Page("pages/sph_pyramid.png", DrawSphPyramid),
     Page("pages/sph_cylinder.png", DrawSphCylinder),
 }};

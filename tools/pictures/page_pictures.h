@@ -48,4 +48,5 @@ void DrawSphTangent(cairo_t* cr);
 void DrawSphSegment(cairo_t* cr);
 void DrawSphCube(cairo_t* cr);
 void DrawSphCone(cairo_t* cr);
+void DrawSphPyramid(cairo_t* cr);
 void DrawSphCylinder(cairo_t* cr);

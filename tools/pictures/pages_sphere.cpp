@@ -158,6 +158,38 @@ void DrawSphCone(cairo_t* cr) {
     LabelLength(s, q, touch, "r", 90, kAccent);
 }
 
+// A ball in a regular quadrilateral pyramid, side 10 and height 12 at 8 units a unit: its centre Q
+// on the height SO; the plane through S and the midpoints N, M of AB and CD cuts the ball in the
+// circle inscribed in the triangle SMN, which touches the apothem SM.
+void DrawSphPyramid(cairo_t* cr) {
+    Sketch s = StartSketch(cr, Cabinet({176, 126}));
+    const double half = 40, height = 96;
+    const double ball = half * height / (half + std::hypot(half, height));  // the inradius of SMN
+    const std::vector<Vec3> base{{-half, half, 0}, {-half, -half, 0}, {half, -half, 0}, {half, half, 0}};
+    const Vec3 o{0, 0, 0}, apex{0, 0, height}, q{0, 0, ball};
+    const Vec3 n = Lerp(base[0], base[1], 0.5), m = Lerp(base[2], base[3], 0.5);
+    std::vector<Vec3> v = base;
+    v.push_back(apex);
+    DrawPolyhedron(s, ConvexHull(v));
+    DrawBall(s, q, ball, {kSketchInk, 0.9, Stroke::Dashed});
+    const Vec3 along = Normalized(apex - m);
+    const Vec3 touch = m + along * Dot(q - m, along);
+    DrawSegment(s, n, m, kAuxPen);
+    DrawSegment(s, n, apex, kAuxPen);
+    DrawSegment(s, m, apex, kAccentPen);
+    DrawSegment(s, o, apex, kAxisPen);
+    DrawSegment(s, q, touch, kAccentPen);
+    RightAngleMark(s, touch, m - touch, q - touch, 4);
+    for (Vec3 p : {o, q, n, m, touch}) Dot(s, p);
+    LabelAll(s, v, {"", "B", "C", "D", "S"}, o);
+    LabelPoint(s, base[0], "A", -45);
+    LabelPoint(s, o, "O", 200);
+    LabelPoint(s, q, "Q", 180);
+    LabelPoint(s, n, "N", 200);
+    LabelPoint(s, m, "M", -20);
+    LabelLength(s, q, touch, "r", 90, kAccent);
+}
+
 // A ball about a cylinder: the circles of the bases lie on the sphere, and the diagonal of
 // the axial section is a diameter of the ball.
 void DrawSphCylinder(cairo_t* cr) {
