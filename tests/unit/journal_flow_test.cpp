@@ -20,6 +20,7 @@
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_screen.h"
+#include "unit/test_screen_state.h"
 
 namespace {
 
@@ -54,19 +55,11 @@ std::vector<std::string> Split(const std::string& line) {
 class JournalFlowTest : public testing::Test {
 protected:
     void SetUp() override {
-        app = AppState{};
-        testQuestion = Question{};
-        testFileFault.Clear();
-        testRun = TestRun{};
-        testDrawRule = DrawRule{};
+        StartFromTheLessonList(1);
         settings = Settings{};
         journal = JournalState{};
         journal.machine = "pc-07";
-        FixRunSeeds(1);
         keyOrigin = KeyOrigin::Keyboard;
-        app.screen = ScreenLessons;
-        app.menuItem = 1;
-        app.selectedOption = 1;
         app.topicTitles[0][1].Assign(W("Многогранники"));
         folder.Write("geometry/test_1.VLM", ::Records(30));
         std::filesystem::create_directories(journalFolder);

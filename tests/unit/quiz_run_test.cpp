@@ -14,6 +14,7 @@
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_screen.h"
+#include "unit/test_screen_state.h"
 
 namespace {
 
@@ -23,16 +24,8 @@ constexpr int kEscape = 27;
 class TestRunTest : public testing::Test {
 protected:
     void SetUp() override {
-        app = AppState{};
-        testQuestion = Question{};
-        testFileFault.Clear();
-        testRun = TestRun{};
-        testDrawRule = DrawRule{};
-        FixRunSeeds(1);
-        app.screen = ScreenLessons;
-        app.menuItem = 1;
+        StartFromTheLessonList(1);
         app.section = 1;
-        app.selectedOption = 1;
         folder.Write("geometry/test_1.VLM", "header text\r\n" + Records(10));
     }
 

@@ -15,21 +15,14 @@
 #include "journal/settings.h"
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_screen.h"
+#include "unit/test_screen_state.h"
 
 namespace {
 
 class TestRecordTest : public testing::Test {
 protected:
     void SetUp() override {
-        app = AppState{};
-        testQuestion = Question{};
-        testFileFault.Clear();
-        testRun = TestRun{};
-        testDrawRule = DrawRule{};
-        FixRunSeeds(1);
-        app.screen = ScreenLessons;
-        app.menuItem = 1;
-        app.selectedOption = 1;
+        StartFromTheLessonList(1);
         folder.Write("geometry/test_1.VLM", Records(30));
     }
 

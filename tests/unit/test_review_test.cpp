@@ -17,22 +17,15 @@
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_screen.h"
 #include "quiz/test_review.h"
+#include "unit/test_screen_state.h"
 
 namespace {
 
 class TestReviewTest : public testing::Test {
 protected:
     void SetUp() override {
-        app = AppState{};
-        testQuestion = Question{};
-        testFileFault.Clear();
-        testRun = TestRun{};
+        StartFromTheLessonList(5);
         testReview = TestReview{};
-        testDrawRule = DrawRule{};
-        FixRunSeeds(5);
-        app.screen = ScreenLessons;
-        app.menuItem = 1;
-        app.selectedOption = 1;
         folder.Write("geometry/test_1.VLM", Records(30));
     }
     void TearDown() override { keyOrigin = KeyOrigin::Keyboard; }
