@@ -53,20 +53,15 @@ void DrawImage(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t 
     DrawTexturedQuad(RectCorners(x, y, w, h), texture);
 }
 
-OverlayBox FittedPlace(const OverlayBox& place) {
+void DrawPicture(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h, TextureName texture) {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     const double sx = viewport[2] / kOverlayWidth, sy = viewport[3] / kOverlayHeight;
-    return FitInPlace(place.x, place.y, place.w, place.h, sx, sy);
-}
-
-void DrawPicture(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h, TextureName texture) {
-    const OverlayBox place{static_cast<double>(x), static_cast<double>(y), static_cast<double>(w), static_cast<double>(h)};
-    const OverlayBox box = FittedPlace(place);
-    if (box.x == place.x && box.y == place.y && box.w == place.w && box.h == place.h) {
+    if (sx == sy) {
         DrawImage(x, y, w, h, texture);
         return;
     }
+    const OverlayBox box = FitInPlace(x, y, w, h, sx, sy);
     const double top = kOverlayHeight - box.y;
     DrawTexturedQuad({box.x, box.x + box.w, top, top - box.h}, texture);
 }

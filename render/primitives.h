@@ -26,9 +26,6 @@ constexpr OverlayBox FitInPlace(double x, double y, double w, double h, double s
     return {x + (w - fw) / 2, y + (h - fh) / 2, fw, fh};
 }
 
-// The place as DrawPicture fits it on the current viewport.
-OverlayBox FittedPlace(const OverlayBox& place);
-
 // A picture with a drawing in it, in its place at its own shape: fitted and centred on a screen
 // of another shape than 4:3, exactly DrawImage on a 4:3 one. State as DrawImage.
 void DrawPicture(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h, TextureName texture);
