@@ -14,6 +14,7 @@ bool FullScreenOn();
 // centred on it.
 struct WindowPlace {
     int x, y, width, height;  // pixels, from the screen's top-left corner
+    friend bool operator==(const WindowPlace&, const WindowPlace&) = default;
 };
 constexpr WindowPlace WindowedPlace(int screenWidth, int screenHeight) {
     const int width = screenWidth * 3 / 4, height = screenHeight * 3 / 4;

@@ -11,7 +11,6 @@
 #include "e2e/harness.h"
 #include "e2e/screens.h"
 #include "e2e/window_place.h"
-#include "platform/full_screen.h"
 
 namespace {
 
@@ -93,8 +92,7 @@ TEST(WindowE2E, AltEnterMakesItAWindowAtTheLayoutsScaleAndBack) {
     ASSERT_GT(title.right - title.left, 50) << "the section's title";
 
     program.Keys({"alt+Return"});
-    const WindowPlace windowed = WindowedPlace(1024, 768);
-    const WindowBox place{windowed.x, windowed.y, windowed.width, windowed.height};
+    const WindowPlace place = WindowedPlace(1024, 768);
     program.WaitFor("the window at 768 x 576", [&] { return ProgramWindow(server) == place; });
     const Screenshot window = Crop(program.WaitForShot("the lesson list in the window", [&](const Screenshot& shot) {
         const Screenshot inside = Crop(shot, place);
@@ -113,7 +111,7 @@ TEST(WindowE2E, AltEnterMakesItAWindowAtTheLayoutsScaleAndBack) {
     });
 
     program.Keys({"alt+Return"});
-    program.WaitFor("full screen again", [&] { return ProgramWindow(server) == WindowBox{0, 0, 1024, 768}; });
+    program.WaitFor("full screen again", [&] { return ProgramWindow(server) == WindowPlace{0, 0, 1024, 768}; });
     const Screenshot again = program.WaitForShot("the list on the whole screen", [&](const Screenshot& shot) {
         return OnLessonList(shot) && ExtentOf(shot, kTitleGreen).right > 0 && shot.Overlay(2, 2) == full.Overlay(2, 2);
     });

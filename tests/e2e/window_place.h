@@ -9,18 +9,13 @@
 #include <string>
 
 #include "e2e/harness.h"
+#include "platform/full_screen.h"
 
-// Pixels of the screen, from its top-left corner.
-struct WindowBox {
-    int x = -1, y = -1, width = 0, height = 0;
-    friend bool operator==(const WindowBox&, const WindowBox&) = default;
-};
-
-// The program's window (its title "Vellomir"), or a box of no size when there is none.
-inline WindowBox ProgramWindow(const XServer& server) {
+// The program's window (its title "Vellomir"), or a place of no size when there is none.
+inline WindowPlace ProgramWindow(const XServer& server) {
     const XServer::Result found =
         server.Run({"xdotool", "search", "--name", "^Vellomir$", "getwindowgeometry", "--shell", "%@"});
-    WindowBox box;
+    WindowPlace box{-1, -1, 0, 0};
     std::istringstream lines(found.output);
     for (std::string line; std::getline(lines, line);) {
         const std::size_t equals = line.find('=');
@@ -36,7 +31,7 @@ inline WindowBox ProgramWindow(const XServer& server) {
 }
 
 // The part of a screenshot the box covers (within the screen).
-inline Screenshot Crop(const Screenshot& shot, const WindowBox& box) {
+inline Screenshot Crop(const Screenshot& shot, const WindowPlace& box) {
     Screenshot part;
     part.width = box.width, part.height = box.height;
     for (int y = 0; y < box.height; ++y)

@@ -216,7 +216,7 @@ TEST(WindowsE2E, AltEnterMakesItAWindowAndBack) {
     program.Keys({"space", "Return"});
     program.WaitForShot("the lesson list", OnLessonList);
     program.Keys({"alt+Return"});
-    WindowBox window;
+    WindowPlace window{};
     program.WaitFor("a window of 768 x 576", [&] {
         window = ProgramWindow(server);
         return window.width == 768 && window.height == 576;
@@ -224,7 +224,7 @@ TEST(WindowsE2E, AltEnterMakesItAWindowAndBack) {
     program.WaitForShot("the lesson list in the window",
                         [&](const Screenshot& shot) { return OnLessonList(Crop(shot, window)); });
     program.Keys({"alt+Return"});
-    program.WaitFor("full screen again", [&] { return ProgramWindow(server) == WindowBox{0, 0, 1024, 768}; });
+    program.WaitFor("full screen again", [&] { return ProgramWindow(server) == WindowPlace{0, 0, 1024, 768}; });
     program.WaitForShot("the lesson list on the whole screen", OnLessonList);
     program.Keys({"Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(30000), std::optional<int>(1));

@@ -17,6 +17,13 @@ std::vector<Vec3> LevelPlane(Vec3 centre, double halfW, double halfD, double sla
             centre + Vec3{halfW + slant, halfD, 0}, centre + Vec3{-halfW + slant, halfD, 0}};
 }
 
+// The foot of the perpendicular from p to the line through a and b: where an inscribed ball
+// touches a generator or an apothem.
+Vec3 FootOnLine(Vec3 p, Vec3 a, Vec3 b) {
+    const Vec3 along = Normalized(b - a);
+    return a + along * Dot(p - a, along);
+}
+
 }  // namespace
 
 void DrawSphElements(cairo_t* cr) {
@@ -143,8 +150,7 @@ void DrawSphCone(cairo_t* cr) {
     // The generator on the right of the outline runs from (R, 0, 0) to the apex; the foot of
     // the ball's radius on it.
     const Vec3 rim{radius, 0, 0};
-    const Vec3 along = Normalized(apex - rim);
-    const Vec3 touch = rim + along * Dot(q - rim, along);
+    const Vec3 touch = FootOnLine(q, rim, apex);
     DrawSegment(s, o, apex, kAxisPen);
     DrawSegment(s, o, rim, kAuxPen);
     DrawSegment(s, q, touch, kAccentPen);
@@ -172,8 +178,7 @@ void DrawSphPyramid(cairo_t* cr) {
     v.push_back(apex);
     DrawPolyhedron(s, ConvexHull(v));
     DrawBall(s, q, ball, {kSketchInk, 0.9, Stroke::Dashed});
-    const Vec3 along = Normalized(apex - m);
-    const Vec3 touch = m + along * Dot(q - m, along);
+    const Vec3 touch = FootOnLine(q, m, apex);
     DrawSegment(s, n, m, kAuxPen);
     DrawSegment(s, n, apex, kAuxPen);
     DrawSegment(s, m, apex, kAccentPen);
