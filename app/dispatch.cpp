@@ -3,23 +3,23 @@
 
 #include <GL/freeglut.h>
 
-#include "app/app_state.h"
 #include "app/frame.h"
-#include "app/hit_area.h"
-#include "app/projection.h"
+#include "lessons/lesson_layout.h"
 #include "lessons/lesson_screen.h"
 #include "menu/menu.h"
 #include "menu/menu_ring.h"
-#include "lessons/lesson_layout.h"
 #include "platform/field_keys.h"
 #include "platform/full_screen.h"
 #include "platform/keyboard_layout.h"
 #include "platform/keys.h"
 #include "quiz/quiz_layout.h"
 #include "quiz/quiz_screen.h"
+#include "render/projection.h"
+#include "state/app_state.h"
+#include "state/hit_area.h"
 #include "viewer/drag.h"
-#include "viewer/viewer_hits.h"
 #include "viewer/viewer.h"
+#include "viewer/viewer_hits.h"
 
 // The key numbers of platform/keys.h are GLUT's own: checked here, in the one file that
 // includes GLUT to dispatch, so that keys.h needs no GLUT header.

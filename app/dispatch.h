@@ -2,7 +2,7 @@
 // keyboard, special-key and mouse callbacks.
 #pragma once
 
-#include "app/hit_area.h"
+#include "state/hit_area.h"
 
 // The frame of the current screen, composed into the back buffer (the frame loop then shows it).
 void ComposeFrame();

@@ -3,9 +3,9 @@
 
 #include <GL/gl.h>
 
-#include "app/app_state.h"
-#include "app/projection.h"
 #include "menu/overlays.h"
+#include "render/projection.h"
+#include "state/app_state.h"
 
 void DrawFrame(ScreenDrawer drawScreen) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

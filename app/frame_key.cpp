@@ -3,12 +3,12 @@
 
 #include <GL/freeglut.h>
 
-#include "app/app_state.h"
 #include "lessons/lesson_screen.h"
 #include "menu/menu.h"
 #include "quiz/quiz_screen.h"
 #include "render/kept_layer.h"
 #include "render/textures.h"
+#include "state/app_state.h"
 #include "viewer/viewer.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include <thread>
 #include <utility>
 
-#include "app/app_state.h"
 #include "app/dispatch.h"
 #include "app/frame_key.h"
 #include "app/frame_pace.h"
@@ -24,6 +23,8 @@
 #include "platform/screen.h"
 #include "platform/window_watch.h"
 #include "render/kept_layer.h"
+#include "render/program_fonts.h"
+#include "state/app_state.h"
 
 namespace {
 

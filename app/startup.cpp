@@ -3,7 +3,6 @@
 
 #include <GL/freeglut.h>
 
-#include "app/app_state.h"
 #include "app/dispatch.h"
 #include "app/frame_loop.h"
 #include "app/gl_setup.h"
@@ -17,6 +16,7 @@
 #include "platform/swap_control.h"
 #include "platform/window.h"
 #include "platform/window_watch.h"
+#include "state/app_state.h"
 #include "viewer/drag.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/app_state.h"
 #include "journal/settings.h"
 #include "platform/data_file.h"
 #include "platform/field_keys.h"
 #include "platform/keys.h"
 #include "quiz/quiz_run.h"
+#include "state/app_state.h"
 
 JournalState journal{};
 

@@ -3,13 +3,13 @@
 
 #include <vector>
 
-#include "app/app_state.h"
 #include "lessons/answer_match.h"
 #include "lessons/lesson_pages.h"
 #include "platform/cp1251.h"
 #include "platform/field_keys.h"
 #include "platform/keys.h"
 #include "platform/text_case.h"
+#include "state/app_state.h"
 
 namespace {
 

@@ -7,8 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "app/app_state.h"
-#include "app/projection.h"
 #include "lessons/exercise.h"
 #include "lessons/lesson_layout.h"
 #include "lessons/lesson_pages.h"
@@ -19,8 +17,10 @@
 #include "render/fonts.h"
 #include "render/kept_layer.h"
 #include "render/primitives.h"
+#include "render/projection.h"
 #include "render/text.h"
 #include "render/text_layout.h"
+#include "state/app_state.h"
 
 namespace {
 

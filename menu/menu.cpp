@@ -6,12 +6,12 @@
 #include <bit>
 #include <cstdint>
 
-#include "app/app_state.h"
-#include "app/projection.h"
 #include "menu/menu_ring.h"
 #include "platform/cp1251.h"
+#include "render/projection.h"
 #include "render/text.h"
 #include "render/textures.h"
+#include "state/app_state.h"
 
 namespace {
 

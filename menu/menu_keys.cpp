@@ -3,11 +3,11 @@
 // again after 45 steps with menuItem moved by one. At rest panel menuItem faces the viewer:
 // menuRollAngle = -(menuItem - 1) x 45 degrees, modulo 360. Up and Down pressed while it rolls
 // are kept, two at most, and rolled in turn after it; Enter then opens where the ring is going.
-#include "app/app_state.h"
 #include "menu/menu.h"
 #include "menu/menu_ring.h"
 #include "platform/keys.h"
 #include "platform/process_end.h"
+#include "state/app_state.h"
 
 namespace {
 constexpr float kRollDegrees = 45.0f;  // one panel

@@ -4,8 +4,8 @@
 
 #include <GL/gl.h>
 
-#include "app/projection.h"
 #include "render/primitives.h"
+#include "render/projection.h"
 #include "render/textures.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // The test screen's keys: each Enter scores the option shown against the right answer of the
 // question on screen and notes it in the run's record, then loads the next one; after the
 // last of the run, or on Escape, the results, and from them with F2 the run's review.
-#include "app/app_state.h"
 #include "journal/journal.h"
 #include "platform/field_keys.h"
 #include "platform/keys.h"
@@ -9,6 +8,7 @@
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_screen.h"
 #include "quiz/test_review.h"
+#include "state/app_state.h"
 
 namespace {
 

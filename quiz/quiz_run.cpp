@@ -6,10 +6,10 @@
 #include <random>
 #include <string>
 
-#include "app/app_state.h"
 #include "platform/cp1251.h"
 #include "platform/data_file.h"
 #include "quiz/quiz_question.h"
+#include "state/app_state.h"
 
 TestRun testRun{};
 DrawRule testDrawRule{};

@@ -6,20 +6,20 @@
 
 #include <string>
 
-#include "app/app_state.h"
-#include "app/projection.h"
 #include "journal/journal.h"
-#include "platform/keyboard_layout.h"
 #include "platform/cp1251.h"
+#include "platform/keyboard_layout.h"
 #include "quiz/quiz_layout.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
 #include "quiz/test_review.h"
 #include "render/kept_layer.h"
 #include "render/primitives.h"
+#include "render/projection.h"
 #include "render/text.h"
 #include "render/text_layout.h"
 #include "render/textures.h"
+#include "state/app_state.h"
 
 namespace {
 

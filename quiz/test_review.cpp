@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "app/app_state.h"
 #include "platform/cp1251.h"
 #include "platform/data_file.h"
 #include "platform/field_keys.h"
 #include "platform/keys.h"
 #include "quiz/quiz_run.h"
 #include "render/text_layout.h"
+#include "state/app_state.h"
 
 TestReview testReview{};
 

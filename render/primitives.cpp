@@ -3,7 +3,7 @@
 
 #include <GL/gl.h>
 
-#include "app/projection.h"
+#include "render/projection.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <array>
 #include <cmath>
 
-#include "app/app_state.h"
 #include "lessons/lesson_table.h"
 #include "platform/cp1251.h"
+#include "state/app_state.h"
 #include "viewer/net.h"
 #include "viewer/viewer_rules.h"
 

@@ -7,9 +7,9 @@
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 
-#include "app/app_state.h"
-#include "app/projection.h"
 #include "lessons/lesson_table.h"
+#include "render/projection.h"
+#include "state/app_state.h"
 #include "viewer/cutting_plane.h"
 #include "viewer/drag.h"
 #include "viewer/net.h"

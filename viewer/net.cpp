@@ -9,7 +9,7 @@
 #include <optional>
 #include <set>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "viewer/cutting_plane.h"
 
 namespace {

@@ -7,13 +7,13 @@
 
 #include <bit>
 
-#include "app/app_state.h"
-#include "app/projection.h"
 #include "lessons/lesson_table.h"
 #include "platform/cp1251.h"
 #include "render/primitives.h"
+#include "render/projection.h"
 #include "render/text.h"
 #include "render/textures.h"
+#include "state/app_state.h"
 #include "viewer/cutting_plane.h"
 #include "viewer/figure.h"
 #include "viewer/net.h"

@@ -9,20 +9,21 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/app_state.h"
 #include "app/dispatch.h"
 #include "app/frame_loop.h"
 #include "app/gl_setup.h"
+#include "app/init_state.h"
 #include "app/startup.h"
+#include "journal/journal.h"
+#include "journal/settings.h"
 #include "lessons/lesson_state.h"
 #include "platform/keyboard_layout.h"
 #include "quiz/quiz_question.h"
-#include "quiz/test_review.h"
 #include "quiz/quiz_run.h"
-#include "journal/journal.h"
-#include "journal/settings.h"
+#include "quiz/test_review.h"
 #include "render/gl_capabilities.h"
 #include "render/kept_layer.h"
+#include "state/app_state.h"
 
 namespace {
 

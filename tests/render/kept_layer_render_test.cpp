@@ -18,20 +18,20 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/dispatch.h"
 #include "app/frame_key.h"
 #include "app/frame_loop.h"
 #include "e2e/harness.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_state.h"
-#include "platform/present_region.h"
 #include "menu/menu.h"
 #include "platform/keys.h"
+#include "platform/present_region.h"
 #include "quiz/quiz_screen.h"
 #include "render/gl_capabilities.h"
 #include "render/kept_layer.h"
 #include "render/render_fixture.h"
+#include "state/app_state.h"
 #include "viewer/cutting_plane.h"
 #include "viewer/drag.h"
 #include "viewer/viewer.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/dispatch.h"
 #include "common/temp_folder.h"
 #include "platform/keyboard_layout.h"
 #include "platform/keys.h"
 #include "render/render_fixture.h"
+#include "state/app_state.h"
 
 namespace {
 

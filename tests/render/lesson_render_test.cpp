@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "app/app_state.h"
 #include "common/program.h"
 #include "common/temp_folder.h"
 #include "lessons/lesson_pages.h"
 #include "platform/keys.h"
 #include "render/render_fixture.h"
 #include "render/textures.h"
+#include "state/app_state.h"
 
 namespace {
 

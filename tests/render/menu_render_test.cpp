@@ -5,11 +5,11 @@
 #include <array>
 #include <string>
 
-#include "app/app_state.h"
 #include "common/temp_folder.h"
 #include "menu/menu.h"
 #include "render/render_fixture.h"
 #include "render/textures.h"
+#include "state/app_state.h"
 
 namespace {
 

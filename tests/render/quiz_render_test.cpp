@@ -3,7 +3,6 @@
 // one flat colour each, so that every pixel says what it shows.
 #include <string>
 
-#include "app/app_state.h"
 #include "common/program.h"
 #include "common/question_records.h"
 #include "common/temp_folder.h"
@@ -14,6 +13,7 @@
 #include "quiz/test_review.h"
 #include "render/render_fixture.h"
 #include "render/textures.h"
+#include "state/app_state.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "app/frame_loop.h"
-#include "app/projection.h"
 #include "common/program.h"
+#include "render/projection.h"
 
 namespace {
 

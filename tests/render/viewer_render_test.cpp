@@ -10,15 +10,15 @@
 #include <string>
 #include <tuple>
 
-#include "app/app_state.h"
-#include "app/projection.h"
 #include "common/temp_folder.h"
+#include "platform/keys.h"
+#include "render/projection.h"
 #include "render/render_fixture.h"
 #include "render/textures.h"
+#include "state/app_state.h"
 #include "viewer/cutting_plane.h"
 #include "viewer/figure.h"
 #include "viewer/section.h"
-#include "platform/keys.h"
 #include "viewer/viewer.h"
 #include "viewer/viewer_rules.h"
 

@@ -5,12 +5,12 @@
 #include <array>
 #include <optional>
 
-#include "app/app_state.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_state.h"
 #include "lessons/lesson_table.h"
 #include "platform/cp1251.h"
 #include "platform/keys.h"
+#include "state/app_state.h"
 
 namespace {
 

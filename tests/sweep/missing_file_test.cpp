@@ -13,13 +13,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/app_state.h"
 #include "common/program.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_screen.h"
 #include "platform/keys.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_screen.h"
+#include "state/app_state.h"
 #include "sweep/sweep_fixture.h"
 
 namespace {

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/dispatch.h"
+#include "app/init_state.h"
 #include "platform/keyboard_layout.h"
 #include "platform/keys.h"
+#include "state/app_state.h"
 #include "unit/screen_spies.h"
 
 namespace {

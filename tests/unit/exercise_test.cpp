@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "common/cp1251_bytes.h"
 #include "common/temp_folder.h"
 #include "lessons/exercise.h"
@@ -16,6 +15,7 @@
 #include "platform/field_keys.h"
 #include "platform/keys.h"
 #include "quiz/quiz_question.h"
+#include "state/app_state.h"
 #include "unit/lesson_spies.h"
 
 namespace {

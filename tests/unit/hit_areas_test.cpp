@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/dispatch.h"
+#include "app/init_state.h"
 #include "journal/journal.h"
 #include "lessons/lesson_layout.h"
 #include "lessons/lesson_state.h"
@@ -18,6 +18,7 @@
 #include "platform/process_end.h"
 #include "quiz/quiz_layout.h"
 #include "quiz/quiz_question.h"
+#include "state/app_state.h"
 #include "viewer/viewer_buttons.h"
 #include "viewer/viewer_hits.h"
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "common/temp_folder.h"
 #include "common/cp1251_bytes.h"
+#include "common/temp_folder.h"
 #include "lessons/exercise.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_screen.h"
 #include "platform/field_keys.h"
 #include "platform/keys.h"
+#include "state/app_state.h"
 #include "unit/lesson_spies.h"
 
 namespace {

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/dispatch.h"
+#include "app/init_state.h"
 #include "menu/menu.h"
 #include "platform/keys.h"
 #include "platform/process_end.h"
+#include "state/app_state.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "viewer/cutting_plane.h"
 #include "viewer/net.h"
 

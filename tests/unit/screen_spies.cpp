@@ -1,8 +1,7 @@
 #include "unit/screen_spies.h"
 
-#include "app/app_state.h"
-#include "lessons/lesson_screen.h"
 #include "lessons/lesson_layout.h"
+#include "lessons/lesson_screen.h"
 #include "menu/menu.h"
 #include "menu/menu_ring.h"
 #include "menu/overlays.h"
@@ -10,6 +9,7 @@
 #include "quiz/quiz_layout.h"
 #include "quiz/quiz_screen.h"
 #include "render/fonts.h"
+#include "state/app_state.h"
 #include "viewer/drag.h"
 #include "viewer/viewer.h"
 #include "viewer/viewer_hits.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/hit_area.h"
 #include "platform/field_keys.h"
 #include "render/fonts.h"
+#include "state/hit_area.h"
 
 struct SpyCall {
     std::string procedure;  // "MenuKey", "DrawHelp", "CreateBitmapFont", ...

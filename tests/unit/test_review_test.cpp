@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "common/cp1251_bytes.h"
 #include "common/question_records.h"
 #include "common/temp_folder.h"
@@ -17,6 +16,7 @@
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_screen.h"
 #include "quiz/test_review.h"
+#include "state/app_state.h"
 #include "unit/test_screen_state.h"
 
 namespace {

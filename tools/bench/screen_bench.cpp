@@ -12,7 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/dispatch.h"
 #include "app/frame_key.h"
 #include "app/frame_loop.h"
@@ -25,6 +24,7 @@
 #include "platform/keys.h"
 #include "quiz/quiz_screen.h"
 #include "render/kept_layer.h"
+#include "state/app_state.h"
 #include "tools/bench/bench_table.h"
 #include "tools/bench/in_process.h"
 #include "viewer/cutting_plane.h"

@@ -26,7 +26,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/frame.h"
 #include "app/gl_setup.h"
 #include "lessons/lesson_pages.h"
@@ -37,6 +36,7 @@
 #include "quiz/question_file.h"
 #include "quiz/quiz_screen.h"
 #include "render/textures.h"
+#include "state/app_state.h"
 #include "tools/content/encode.h"
 #include "tools/content/text_bytes.h"
 #include "tools/preview/offscreen.h"

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "app/app_state.h"
 #include "lessons/page_file.h"
 #include "platform/data_path.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
+#include "state/app_state.h"
 
 namespace {
 

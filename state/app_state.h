@@ -73,12 +73,5 @@ struct AppState {
     bool dataFoldersMissing;       // started where neither images nor geometry is: the intro says so
 };
 
+// The whole run; InitState (app/init_state.h) gives it its values at start-up.
 extern AppState app;
-
-// Initial application state, topic titles and the six fonts; run once at start-up, after
-// the textures are loaded and before the light is set up.
-void InitState();
-
-// Makes the fonts anew for a screen of this size in pixels (the window's, once it is one of its
-// own), unless they are made for it already.
-void FitFonts(int width, int height);

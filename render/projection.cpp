@@ -1,5 +1,5 @@
 // The perspective view, the overlay view and the material colour.
-#include "app/projection.h"
+#include "render/projection.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
