@@ -3,7 +3,7 @@
 
 #include <GL/gl.h>
 
-#include "menu/overlays.h"
+#include "overlays/overlays.h"
 #include "render/projection.h"
 #include "state/app_state.h"
 

@@ -19,7 +19,7 @@ std::set<std::string> DeclaredRecords() {
     const std::filesystem::path source = VELLOMIR_SOURCE_DIR;
     const std::regex declaration(R"(^extern\s+[\w:<>, ]+\s+(\w+)\s*;)");
     std::set<std::string> names;
-    for (const char* folder : {"app", "base", "platform", "state", "render", "menu", "lessons", "viewer", "quiz", "journal"}) {
+    for (const char* folder : {"app", "base", "platform", "state", "render", "menu", "overlays", "lessons", "viewer", "quiz", "journal"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(source / folder)) {
             if (entry.path().extension() != ".h" || entry.path().filename() == "textures.h") continue;
             std::ifstream file(entry.path());

@@ -4,7 +4,7 @@
 #include "lessons/lesson_screen.h"
 #include "menu/menu.h"
 #include "menu/menu_ring.h"
-#include "menu/overlays.h"
+#include "overlays/overlays.h"
 #include "platform/full_screen.h"
 #include "quiz/quiz_layout.h"
 #include "quiz/quiz_screen.h"

@@ -1,6 +1,6 @@
 // The overlays over every screen but the intro: the help block, the about box and the
 // corner picture, all flat pictures in the 640 x 480 overlay.
-#include "menu/overlays.h"
+#include "overlays/overlays.h"
 
 #include <GL/gl.h>
 
