@@ -39,4 +39,5 @@ set(VELLOMIR_VIEWER_TEST_SOURCES
     ${PROJECT_SOURCE_DIR}/viewer/cutting_plane.cpp
     ${PROJECT_SOURCE_DIR}/viewer/net.cpp
     ${PROJECT_SOURCE_DIR}/viewer/viewer_keys.cpp
+    ${PROJECT_SOURCE_DIR}/viewer/viewer_solid.cpp
 )

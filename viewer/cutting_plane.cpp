@@ -10,11 +10,11 @@
 #include "state/app_state.h"
 #include "viewer/net.h"
 #include "viewer/viewer_rules.h"
+#include "viewer/viewer_solid.h"
 
 namespace {
 
 constexpr int kFigureRegular = 5;
-constexpr double kCubeEdge = 1.0;  // the cube of figure 3
 
 constexpr std::array<FixedText<12>, 5> kPolyhedronNames{{
     Cp1251<12>("Тетраэдр"),
@@ -35,22 +35,6 @@ double Clamped(double height) {
 
 }  // namespace
 
-double RegularScale(int polyhedron) {
-    return kCubeEdge * std::sqrt(3.0) / 2 / RegularGlutRadius(polyhedron);
-}
-
-Solid ViewerSolid(int figure, int polyhedron) {
-    switch (figure) {
-    case 3: return CubeSolid(kCubeEdge);
-    case 4: return RegularSolid(1, 1.0);  // GLUT's own tetrahedron, unscaled
-    case kFigureRegular: return RegularSolid(polyhedron, RegularScale(polyhedron));
-    case 6: return CylinderSolid();
-    case 7: return ConeSolid();
-    case 8: return SphereSolid();
-    default: return Solid{};
-    }
-}
-
 int PlaneSolid(int figure, int polyhedron) {
     switch (figure) {
     case 3: return 0;
@@ -63,10 +47,6 @@ int PlaneSolid(int figure, int polyhedron) {
     }
 }
 static_assert(std::tuple_size_v<decltype(AppState::viewerPlaneHeights)> == 10, "one height a solid");
-
-Solid OpenSolid() {
-    return ViewerSolid(FigureNumber(app.section, app.lessonIndex), app.viewerPolyhedron);
-}
 
 Turn PlaneTurn() {
     const double turn = (app.viewerMouseX - kPointerCentreX) * kTurnPerPixel;

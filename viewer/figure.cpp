@@ -11,6 +11,7 @@
 #include "render/projection.h"
 #include "state/app_state.h"
 #include "viewer/cutting_plane.h"
+#include "viewer/viewer_solid.h"
 #include "viewer/drag.h"
 #include "viewer/net.h"
 #include "viewer/net_figure.h"

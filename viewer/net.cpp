@@ -10,7 +10,7 @@
 #include <set>
 
 #include "state/app_state.h"
-#include "viewer/cutting_plane.h"
+#include "viewer/viewer_solid.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "render/textures.h"
 #include "state/app_state.h"
 #include "viewer/cutting_plane.h"
+#include "viewer/viewer_solid.h"
 #include "viewer/figure.h"
 #include "viewer/net.h"
 #include "viewer/viewer_rules.h"

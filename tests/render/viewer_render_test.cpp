@@ -17,6 +17,7 @@
 #include "render/textures.h"
 #include "state/app_state.h"
 #include "viewer/cutting_plane.h"
+#include "viewer/viewer_solid.h"
 #include "viewer/figure.h"
 #include "viewer/section.h"
 #include "viewer/viewer.h"

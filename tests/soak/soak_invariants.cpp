@@ -17,6 +17,7 @@
 #include "soak/soak_event.h"
 #include "state/app_state.h"
 #include "viewer/cutting_plane.h"
+#include "viewer/viewer_solid.h"
 #include "viewer/section.h"
 #include "viewer/viewer_rules.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/cp1251.h"
-#include "viewer/cutting_plane.h"
+#include "viewer/viewer_solid.h"
 #include "viewer/section.h"
 
 namespace {
