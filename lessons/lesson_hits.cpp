@@ -5,9 +5,9 @@
 #include "lessons/lesson_layout.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_state.h"
-#include "lessons/lesson_table.h"
 #include "platform/keys.h"
 #include "state/app_state.h"
+#include "state/figures.h"
 
 namespace {
 constexpr int kKeyQ = 113;  // the test's key, q

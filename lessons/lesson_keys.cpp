@@ -6,9 +6,9 @@
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_state.h"
-#include "lessons/lesson_table.h"
 #include "platform/keys.h"
 #include "state/app_state.h"
+#include "state/figures.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "lessons/exercise.h"
 #include "lessons/lesson_layout.h"
 #include "lessons/lesson_pages.h"
-#include "lessons/lesson_table.h"
 #include "lessons/page_decor.h"
 #include "platform/cp1251.h"
 #include "platform/keyboard_layout.h"
@@ -21,6 +20,7 @@
 #include "render/text.h"
 #include "render/text_layout.h"
 #include "state/app_state.h"
+#include "state/figures.h"
 
 namespace {
 

@@ -69,15 +69,3 @@ constexpr FixedText<255> PageFileName(std::string_view fileBase, int page) {
 constexpr bool IsExercisePageNumber(int page, int pageCount) {
     return pageCount - kExercisePagesPerLesson < page && page <= pageCount;
 }
-
-// The figure of a lesson, as the viewer numbers its solids: (section - 1) * 5 + lessonIndex.
-constexpr int FigureNumber(int section, int lessonIndex) {
-    return (section - 1) * 5 + lessonIndex;
-}
-
-// The prism, pyramid, regular polyhedra, cylinder, cone and sphere lessons (figures 3 to 8)
-// have a solid to turn in the viewer.
-constexpr bool LessonHasFigure(int section, int lessonIndex) {
-    const int figure = FigureNumber(section, lessonIndex);
-    return figure >= 3 && figure <= 8;
-}

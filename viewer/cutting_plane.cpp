@@ -5,16 +5,14 @@
 #include <array>
 #include <cmath>
 
-#include "lessons/lesson_table.h"
 #include "platform/cp1251.h"
 #include "state/app_state.h"
+#include "state/figures.h"
 #include "viewer/net.h"
 #include "viewer/viewer_rules.h"
 #include "viewer/viewer_solid.h"
 
 namespace {
-
-constexpr int kFigureRegular = 5;
 
 constexpr std::array<FixedText<12>, 5> kPolyhedronNames{{
     Cp1251<12>("Тетраэдр"),
@@ -37,12 +35,12 @@ double Clamped(double height) {
 
 int PlaneSolid(int figure, int polyhedron) {
     switch (figure) {
-    case 3: return 0;
-    case 4: return 1;
+    case kFigureCube: return 0;
+    case kFigureTetrahedron: return 1;
     case kFigureRegular: return polyhedron >= 1 && polyhedron <= 5 ? 1 + polyhedron : -1;
-    case 6: return 7;
-    case 7: return 8;
-    case 8: return 9;
+    case kFigureCylinder: return 7;
+    case kFigureCone: return 8;
+    case kFigureSphere: return 9;
     default: return -1;
     }
 }

@@ -7,24 +7,17 @@
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 
-#include "lessons/lesson_table.h"
 #include "render/projection.h"
 #include "state/app_state.h"
+#include "state/figures.h"
 #include "viewer/cutting_plane.h"
-#include "viewer/viewer_solid.h"
 #include "viewer/drag.h"
 #include "viewer/net.h"
 #include "viewer/net_figure.h"
 #include "viewer/viewer_rules.h"
+#include "viewer/viewer_solid.h"
 
 namespace {
-
-constexpr int kFigureCube = 3;
-constexpr int kFigureTetrahedron = 4;
-constexpr int kFigureRegular = 5;
-constexpr int kFigureCylinder = 6;
-constexpr int kFigureCone = 7;
-constexpr int kFigureSphere = 8;
 
 constexpr float kFigureDepth = 5.0f;         // units towards the eye from the view's origin
 constexpr double kCubeEdge = 1.0;

@@ -7,18 +7,18 @@
 
 #include <bit>
 
-#include "lessons/lesson_table.h"
 #include "platform/cp1251.h"
 #include "render/primitives.h"
 #include "render/projection.h"
 #include "render/text.h"
 #include "render/textures.h"
 #include "state/app_state.h"
+#include "state/figures.h"
 #include "viewer/cutting_plane.h"
-#include "viewer/viewer_solid.h"
 #include "viewer/figure.h"
 #include "viewer/net.h"
 #include "viewer/viewer_rules.h"
+#include "viewer/viewer_solid.h"
 
 namespace {
 // The height scale beside the plane: a bar from the solid's top to its bottom along the
@@ -34,7 +34,6 @@ constexpr Colour kScaleColour{170, 175, 200};
 constexpr int kLabelLeft = 20;          // overlay units
 constexpr int kLabelFirstLine = 32;     // overlay units, baseline
 constexpr int kLabelLinePitch = 22;     // overlay units
-constexpr int kFigureRegular = 5;
 
 constexpr int kFocusFrame = 2;  // overlay units: the focused button's frame, inside its edge
 constexpr Colour kFocusColour{255, 215, 0};

@@ -3,10 +3,10 @@
 // and folds it back, 1..5 choose the regular polyhedron of its lesson, Escape goes back to the
 // lesson page. Character codes and special-key codes share one code space, so "d" and "f"
 // choose as the arrows do, "h" and "i" move the plane as the page keys do, and "j" is Home.
-#include "lessons/lesson_table.h"
 #include "platform/cp1251.h"
 #include "platform/keys.h"
 #include "state/app_state.h"
+#include "state/figures.h"
 #include "viewer/cutting_plane.h"
 #include "viewer/drag.h"
 #include "viewer/net.h"
@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kFigureRegular = 5;
 constexpr int kPolyhedra = 5;
 
 // The net's key: N, and on the Russian layout the letter of the same key.

@@ -3,11 +3,10 @@
 
 #include <cmath>
 
-#include "lessons/lesson_table.h"
 #include "state/app_state.h"
+#include "state/figures.h"
 
 namespace {
-constexpr int kFigureRegular = 5;
 constexpr double kCubeEdge = 1.0;  // the cube of figure 3
 }  // namespace
 
@@ -17,12 +16,12 @@ double RegularScale(int polyhedron) {
 
 Solid ViewerSolid(int figure, int polyhedron) {
     switch (figure) {
-    case 3: return CubeSolid(kCubeEdge);
-    case 4: return RegularSolid(1, 1.0);  // GLUT's own tetrahedron, unscaled
+    case kFigureCube: return CubeSolid(kCubeEdge);
+    case kFigureTetrahedron: return RegularSolid(1, 1.0);  // GLUT's own tetrahedron, unscaled
     case kFigureRegular: return RegularSolid(polyhedron, RegularScale(polyhedron));
-    case 6: return CylinderSolid();
-    case 7: return ConeSolid();
-    case 8: return SphereSolid();
+    case kFigureCylinder: return CylinderSolid();
+    case kFigureCone: return ConeSolid();
+    case kFigureSphere: return SphereSolid();
     default: return Solid{};
     }
 }

@@ -16,10 +16,11 @@
 #include "quiz/quiz_run.h"
 #include "soak/soak_event.h"
 #include "state/app_state.h"
+#include "state/figures.h"
 #include "viewer/cutting_plane.h"
-#include "viewer/viewer_solid.h"
 #include "viewer/section.h"
 #include "viewer/viewer_rules.h"
+#include "viewer/viewer_solid.h"
 
 namespace {
 
