@@ -20,11 +20,6 @@
 namespace {
 
 constexpr float kFigureDepth = 5.0f;         // units towards the eye from the view's origin
-constexpr double kCubeEdge = 1.0;
-constexpr double kRevolutionRadius = 0.5;
-constexpr double kCylinderHeight = 1.0;
-constexpr double kConeHeight = 1.2;
-constexpr double kSphereRadius = 0.7;
 constexpr double kTranslucentSphereRadius = 0.69;  // just inside the wire frame's sphere
 constexpr int kSlices = 20;                  // also stacks and disk rings
 constexpr float kEdgeWidth = 4.0f;           // pixels
@@ -265,7 +260,7 @@ void DrawFigure() {
     if (figure == kFigureCone) {
         // Base down at y = -0.5, apex up at y = 0.7.
         glRotatef(180.0f, 1.0f, 0.0f, 0.0f);
-        glTranslatef(0.0f, 0.0f, -0.5f);
+        glTranslatef(0.0f, 0.0f, static_cast<float>(kConeBase));
     }
     if (toggle[4] && IsRevolution()) DrawTranslucent(figure, quadric);
 

@@ -6,10 +6,6 @@
 #include "state/app_state.h"
 #include "state/figures.h"
 
-namespace {
-constexpr double kCubeEdge = 1.0;  // the cube of figure 3
-}  // namespace
-
 double RegularScale(int polyhedron) {
     return kCubeEdge * std::sqrt(3.0) / 2 / RegularGlutRadius(polyhedron);
 }
