@@ -126,8 +126,8 @@ void RecordTestRun() {
     record.machine = journal.machine;
     record.className = settings.journalClass;
     record.pupil = Utf8OfCp1251(journal.name.View());
-    record.test = app.menuItem;
-    record.testTitle = Utf8OfCp1251(app.topicTitles[0][app.menuItem].View());
+    record.test = app.section;
+    record.testTitle = Utf8OfCp1251(app.topicTitles[0][app.section].View());
     record.finished = app.answersGiven == testRun.length;
     for (int i = 1; i <= testRun.length; ++i) record.asked.push_back(testRun.asked[static_cast<std::size_t>(i)]);
     record.seconds = (SteadyMs() - testRun.startedMs) / 1000;

@@ -136,9 +136,9 @@ LayerKey PageLayerKey(int x, int y, const ExerciseArea& area) {
 
 LayerKey ListLayerKey() {
     LayerKey key("lesson list");
-    key.Add(app.section).Add(app.lessonCount).Add(app.lessonIndex).Add(app.menuItem);
+    key.Add(app.section).Add(app.lessonCount).Add(app.lessonIndex);
     for (int i = 0; i <= app.lessonCount; ++i) key.Add(app.topicTitles[i][app.section].View());
-    key.Add(texHead[app.menuItem]).Add(texTestQ).Add(texTavro).Add(texSlogan);
+    key.Add(texHead[app.section]).Add(texTestQ).Add(texTavro).Add(texSlogan);
     return key;
 }
 
@@ -153,7 +153,7 @@ void DrawListLayer() {
         DrawText(kListTextX, kListFirstBaseline + kListLineStep * (i - 1), app.topicTitles[i][column].View());
     }
     DrawRect(0, 10, 640, 120, 10, 0, 120);
-    DrawPicture(0, 15, 440, 110, texHead[app.menuItem]);
+    DrawPicture(0, 15, 440, 110, texHead[app.section]);
     DrawPicture(kTestPicture, texTestQ);
     DrawRect(0, 330, 640, 120, 10, 0, 120);
     DrawPicture(200, 335, 440, 110, texTavro);

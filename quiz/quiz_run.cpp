@@ -65,7 +65,7 @@ void StartTestRun() {
     testRun = TestRun{};
     testQuestion = Question{};
     testFileFault.Clear();
-    const FixedText<255> name = TestFileName(app.menuItem);
+    const FixedText<255> name = TestFileName(app.section);
     const DataFile file = ReadDataFile(name.View());
     if (file.fault != FaultNone) {
         testFileFault.Assign(FileFaultMessage(file.fault, name.View()));
@@ -91,7 +91,7 @@ void StartTestRun() {
 
 void LoadTestQuestion() {
     AskedQuestion& entry = testRun.asked[app.questionNumber];
-    ReadTestQuestion(TestFileName(app.menuItem).View(), static_cast<int>(entry.fileNumber));
+    ReadTestQuestion(TestFileName(app.section).View(), static_cast<int>(entry.fileNumber));
     if (!testFileFault.Empty()) return;
     // The file may have been changed since the run started: the question read is the one scored.
     entry.fileNumber = static_cast<std::uint32_t>(testQuestion.questionNumber);

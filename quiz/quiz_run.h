@@ -32,7 +32,7 @@ struct RunSeeds {
 extern RunSeeds runSeeds;
 void FixRunSeeds(std::uint64_t seed);
 
-// Starts a run of the test of app.menuItem: reads the test file, draws the run's questions
+// Starts a run of the test of the open section (app.section): reads the test file, draws the run's questions
 // and shows the first. A file that cannot be read, or holds no question, is shown instead of a
 // question (testFileFault) and nothing is drawn or graded.
 void StartTestRun();

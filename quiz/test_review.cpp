@@ -101,7 +101,7 @@ bool AllBelowShown() {
 void OpenTestReview() {
     testReview = TestReview{};
     testReview.shown = true;
-    const FixedText<255> name = TestFileName(app.menuItem);
+    const FixedText<255> name = TestFileName(app.section);
     const DataFile file = ReadDataFile(name.View());
     if (file.fault != FaultNone) {
         testReview.fault.Assign(FileFaultMessage(file.fault, name.View()));

@@ -31,11 +31,11 @@ constexpr float kPlaneOutlineWidth = 1.5f;   // pixels
 constexpr double kPlaneHalfSize = 1.3;       // of the solid's reach: the plane stands out round it
 
 bool IsPolyhedra() {
-    return app.menuItem == 1;
+    return app.section == 1;
 }
 
 bool IsRevolution() {
-    return app.menuItem == 2;
+    return app.section == 2;
 }
 
 // A closed cylinder centred on the origin, axis on z, both caps facing outwards.

@@ -58,7 +58,7 @@ void Highlight(const OverlayRect& r, TextureName picture) {
 TextureName ButtonTexture(int button) {
     if (button == kPlaneButton) return texPlaneButton[app.viewerPlaneOn ? 2 : 1];
     if (button == kNetButton) return texNetButton[app.viewerNetOn ? 2 : 1];
-    return texControl[ButtonPicture(app.menuItem, button, app.viewerToggle[button])];
+    return texControl[ButtonPicture(app.section, button, app.viewerToggle[button])];
 }
 
 constexpr auto kNoSection = Cp1251<40>("Сечение: нет — PgUp, PgDn");
@@ -122,7 +122,7 @@ std::optional<LayerKey> ViewerFrameKey() {
     // every frame.
     if (ViewerMoving()) return std::nullopt;
     LayerKey key("viewer");
-    key.Add(app.section).Add(app.lessonIndex).Add(app.menuItem).Add(app.viewerPolyhedron);
+    key.Add(app.section).Add(app.lessonIndex).Add(app.viewerPolyhedron);
     key.Add(std::bit_cast<std::uint32_t>(app.viewerMouseX)).Add(std::bit_cast<std::uint32_t>(app.viewerMouseY));
     const auto height = std::bit_cast<std::uint64_t>(PlaneHeight());
     key.Add(app.viewerOption).Add(app.viewerPlaneOn ? 1 : 0);
