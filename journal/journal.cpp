@@ -99,8 +99,8 @@ bool NameAccepted(std::string_view name) {
     return letters >= 2;
 }
 
-void NameKey(int key) {
-    const int fieldKey = FieldKey(key, keyOrigin);
+void NameKey(Key key) {
+    const int fieldKey = FieldKey(key);
     if (fieldKey == kKeyEscape) {
         journal.naming = false;
         app.screen = ScreenLessons;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/fixed_text.h"
+#include "platform/keys.h"
 #include "platform/journal_file.h"
 
 inline constexpr std::size_t kPupilNameLimit = 40;  // characters the name field shows
@@ -46,7 +47,7 @@ std::string JournalFolderPath(std::string_view settingsFile, std::string_view fo
 void BeginTest();
 
 // The name field's keys while journal.naming (quiz_keys.cpp routes them here).
-void NameKey(int key);
+void NameKey(Key key);
 
 // Whether a name, trimmed, begins with a letter (Latin or Cyrillic) and has at least two.
 bool NameAccepted(std::string_view name);

@@ -71,10 +71,9 @@ bool SolutionOffered() {
     return IsExercisePage() && !PageUnreadable() && !FieldTakesCharacters() && HasSolution(lesson.lessonSolution);
 }
 
-// F2 shows the worked solution once it is offered; F2 or Escape goes back to the page. The
-// code of F2 typed on the keyboard (Ctrl+B) is no F2.
-int SolutionKey(int key) {
-    const bool f2 = key == kKeyF2 && keyOrigin == KeyOrigin::Special;
+// F2 shows the worked solution once it is offered; F2 or Escape goes back to the page.
+Key SolutionKey(Key key) {
+    const bool f2 = key == kKeyF2;
     if (lesson.solutionShown && (f2 || key == kKeyEscape)) {
         lesson.solutionShown = false;
         return 0;
@@ -96,7 +95,7 @@ bool AnswerFieldOpen() {
     return lesson.exerciseTyping && FieldTakesCharacters() && !PageUnreadable();
 }
 
-int ExerciseKey(int key) {
+Key ExerciseKey(Key key) {
     key = SolutionKey(key);
     if (IsExercisePage() && !PageUnreadable() && !lesson.exerciseTyping && key == kKeyEnter && app.lessonOpen) {
         lesson.exerciseTyping = true;
@@ -104,7 +103,7 @@ int ExerciseKey(int key) {
     }
     if (!lesson.exerciseTyping) return key;
     // From here the field is open and takes every key; a special key is no key to it.
-    const int fieldKey = FieldKey(key, keyOrigin);
+    const int fieldKey = FieldKey(key);
     if (fieldKey == kKeyEscape && FieldTakesCharacters()) {
         // Closes the field unchecked: no attempt is spent, and the next Escape leaves the page.
         lesson.exerciseTyping = false;

@@ -3,12 +3,13 @@
 
 #include <optional>
 
+#include "platform/keys.h"
 #include "render/kept_layer.h"
 
 // Draws the screen; entered with the 3D view of SetProjection(true), which it leaves on.
 void DrawLessons();
-// One key of the code space of platform/keys.h (lesson_keys.cpp).
-void LessonKey(int key);
+// One key (platform/keys.h; lesson_keys.cpp).
+void LessonKey(Key key);
 // One caret period has passed: the note that a lesson has no 3D model fades after a few.
 void StepLessonNote();
 

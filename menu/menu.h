@@ -3,13 +3,14 @@
 
 #include <optional>
 
+#include "platform/keys.h"
 #include "render/kept_layer.h"
 
 // Draws the screen; entered with the 3D view of SetProjection(true), which it leaves on.
 void DrawIntro();
 void DrawMenu();
-// One key of the code space of platform/keys.h (menu_keys.cpp).
-void MenuKey(int key);
+// One key (platform/keys.h; menu_keys.cpp).
+void MenuKey(Key key);
 
 // One step of the menu roll, once an idle call while the menu is shown, and once more for every
 // frame period that passed without one (app/frame_pace.h).

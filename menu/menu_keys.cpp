@@ -84,12 +84,12 @@ void AnimateMenu() {
     if (app.menuRollAngle >= kFullTurn || app.menuRollAngle <= -kFullTurn) app.menuRollAngle = 0.0f;
 }
 
-void MenuKey(int key) {
+void MenuKey(Key key) {
     if (app.aboutVisible) {
         app.aboutVisible = false;
         return;
     }
-    switch (key) {
+    switch (NavigationKey(key).code) {
     case kKeyEnter:
         FinishRolls();
         if (app.menuItem == kItemExit) {

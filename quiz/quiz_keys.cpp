@@ -2,7 +2,6 @@
 // question on screen and notes it in the run's record, then loads the next one; after the
 // last of the run, or on Escape, the results, and from them with F2 the run's review.
 #include "journal/journal.h"
-#include "platform/field_keys.h"
 #include "platform/keys.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
@@ -40,14 +39,14 @@ void LeaveTestRun() {
 
 // A test file that cannot be read: its message stands in the question's place, and Escape
 // goes back to the lesson list with no results.
-void UnreadableTestKey(int key) {
+void UnreadableTestKey(Key key) {
     if (key != kKeyEscape) return;
     app.testFinished = true;
     LeaveTestRun();
 }
 
-void AnsweringKey(int key) {
-    switch (key) {
+void AnsweringKey(Key key) {
+    switch (NavigationKey(key).code) {
     case kKeyEnter: AnswerQuestion(); break;
     case kKeyEscape:
         app.testFinished = true;
@@ -61,12 +60,12 @@ void AnsweringKey(int key) {
 
 // testFinished stays true until the next run starts. Enter tries a record not written again;
 // F2 opens the review of the run, which goes back to the results.
-void ResultsKey(int key) {
+void ResultsKey(Key key) {
     if (testReview.shown) {
         TestReviewKey(key);
         return;
     }
-    if (key == kKeyF2 && keyOrigin == KeyOrigin::Special && testRun.length > 0) {
+    if (key == kKeyF2 && testRun.length > 0) {
         OpenTestReview();
         return;
     }
@@ -79,7 +78,7 @@ void ResultsKey(int key) {
 
 }  // namespace
 
-void TestKey(int key) {
+void TestKey(Key key) {
     if (journal.naming)
         NameKey(key);
     else if (!testFileFault.Empty() && !app.testFinished)

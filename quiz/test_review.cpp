@@ -6,7 +6,6 @@
 
 #include "platform/cp1251.h"
 #include "platform/data_file.h"
-#include "platform/field_keys.h"
 #include "platform/keys.h"
 #include "quiz/quiz_run.h"
 #include "render/text_layout.h"
@@ -129,13 +128,14 @@ void OpenTestReview() {
     }
 }
 
-void TestReviewKey(int key) {
-    if ((key == kKeyF2 && keyOrigin == KeyOrigin::Special) || key == kKeyEscape) {
+void TestReviewKey(Key key) {
+    if (key == kKeyF2 || key == kKeyEscape) {
         testReview.shown = false;
         return;
     }
-    if (key == kKeyUp && testReview.top > 1) --testReview.top;
-    if (key == kKeyDown && !AllBelowShown()) ++testReview.top;
+    const Key move = NavigationKey(key);
+    if (move == kKeyUp && testReview.top > 1) --testReview.top;
+    if (move == kKeyDown && !AllBelowShown()) ++testReview.top;
 }
 
 std::vector<ReviewLine> ReviewScreenLines() {

@@ -5,12 +5,13 @@
 
 #include <optional>
 
+#include "platform/keys.h"
 #include "render/kept_layer.h"
 
 // Draws the screen; entered with the 3D view of SetProjection(true), which it leaves on.
 void DrawViewer();
-// One key of the code space of platform/keys.h (viewer_keys.cpp).
-void ViewerKey(int key);
+// One key (platform/keys.h; viewer_keys.cpp).
+void ViewerKey(Key key);
 // Whether the screen moves on its own: the plane gliding to its height or the net unfolding
 // or folding back. Otherwise a frame changes only with a key, the pointer or the window.
 bool ViewerMoving();

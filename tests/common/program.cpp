@@ -18,6 +18,7 @@
 #include "journal/settings.h"
 #include "lessons/lesson_state.h"
 #include "platform/keyboard_layout.h"
+#include "platform/keys.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
 #include "quiz/test_review.h"
@@ -151,12 +152,12 @@ void Press(unsigned char key) {
 }
 
 void PressSpecial(int key) {
-    OnSpecialKey(key, 0, 0);
+    OnSpecialKey(SpecialNumberOf(key), 0, 0);
     OnDisplay();
 }
 
 void RollMenu(int key) {
-    OnSpecialKey(key, 0, 0);
+    OnSpecialKey(SpecialNumberOf(key), 0, 0);
     OnDisplay();
     for (int i = 0; i < kIdleCallsARoll; ++i) OnIdle();
     OnDisplay();

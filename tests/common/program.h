@@ -20,7 +20,9 @@ void RestartState();
 // The global records RestartState puts back, by the names they are declared with.
 std::vector<std::string_view> RestoredRecords();
 
-// Keys and idle calls as the main loop would deliver them, with a frame after each.
+// Keys and idle calls as the main loop would deliver them, with a frame after each: a
+// character by the keyboard callback, a special key (kKeyUp, platform/keys.h) by the special-key
+// callback with the window system's number of it.
 void Press(unsigned char key);
 void PressSpecial(int key);
 // Up or Down, then the idle calls that roll the ring to the next item, then a frame.

@@ -55,7 +55,7 @@ void ToList(int section) {
     MenuKey(kKeyEnter);
 }
 void Key(int key) { DispatchKeyboard(static_cast<unsigned char>(key), 0); }
-void Special(int key) { OnSpecialKey(key, 0, 0); }
+void Special(int key) { OnSpecialKey(SpecialNumberOf(key), 0, 0); }
 void Caret(bool visible) { app.caretVisible = visible; }
 void Nothing() {}
 

@@ -50,7 +50,7 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_TRUE(keymap_.Saved()) << "xkbcomp could not read the server's keyboard map";
         app.screen = ScreenMenu;
-        keyInterceptor = [](int key) { received.push_back(key); };
+        keyInterceptor = [](Key key) { received.push_back(key.code); };
     }
 
     void TearDown() override { keyInterceptor = nullptr; }

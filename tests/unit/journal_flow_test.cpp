@@ -59,7 +59,6 @@ protected:
         settings = Settings{};
         journal = JournalState{};
         journal.machine = "pc-07";
-        keyOrigin = KeyOrigin::Keyboard;
         app.topicTitles[0][1].Assign(W("Многогранники"));
         folder.Write("geometry/test_1.VLM", ::Records(30));
         std::filesystem::create_directories(journalFolder);
@@ -84,14 +83,9 @@ protected:
         for (char c : cp1251) TestKey(static_cast<unsigned char>(c));
     }
 
-    static void Special(int key) {
-        keyOrigin = KeyOrigin::Special;
-        TestKey(key);
-        keyOrigin = KeyOrigin::Keyboard;
-    }
 
     static void AnswerPlace(int place) {
-        for (int i = 1; i < place; ++i) Special(kKeyDown);
+        for (int i = 1; i < place; ++i) TestKey(kKeyDown);
         TestKey(kKeyEnter);
     }
 
@@ -119,8 +113,8 @@ TEST_F(JournalFlowTest, TheNameFieldTypesTrimsRefusesAndGoesBack) {
     ASSERT_TRUE(journal.naming);
     EXPECT_EQ(app.screen, ScreenTest);
     Type(W("  Ив"));
-    Special(kKeyLeft);  // a special key types nothing, though its code is "d"
-    Special(kKeyF8);    // nor is F8 a Backspace here
+    TestKey(kKeyLeft);  // a special key types nothing, though its number is the code of "d"
+    TestKey(kKeyF8);    // nor is F8 a Backspace here
     TestKey('d');       // the letter typed on the keyboard is one
     TestKey(kKeyBackspace);
     EXPECT_EQ(journal.name.View(), W("  Ив"));

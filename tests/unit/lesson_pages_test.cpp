@@ -202,9 +202,7 @@ TEST_F(LessonPagesTest, TheTypedTextAndTheSolutionViewDoNotStay) {
     LessonNavigate(NavRight);
     EXPECT_EQ(lesson.lessonSolution[1].View(), "solution");
     Answer("a");
-    keyOrigin = KeyOrigin::Special;
     LessonKey(kKeyF2);
-    keyOrigin = KeyOrigin::Keyboard;
     ASSERT_TRUE(lesson.solutionShown);
     LessonNavigate(NavRight);
     EXPECT_FALSE(lesson.solutionShown);

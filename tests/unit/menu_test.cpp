@@ -242,7 +242,7 @@ TEST_F(MenuTest, AnyKeyClosesTheAboutBoxAndDoesNothingElse) {
 TEST_F(MenuTest, F1OverTheAboutBoxClosesItAndTogglesTheHelp) {
     StartAt(3);
     MenuKey(kKeyEnter);
-    OnSpecialKey(kKeyF1, 0, 0);
+    OnSpecialKey(SpecialF1, 0, 0);
     EXPECT_FALSE(app.aboutVisible);
     EXPECT_TRUE(app.helpVisible);
 }

@@ -21,7 +21,7 @@ bool spyFullScreen = true;
 
 namespace {
 void Record(const char* procedure, int key = 0) {
-    spyCalls.push_back({procedure, key, app.helpVisible, {}, 0, keyOrigin});
+    spyCalls.push_back({procedure, key, app.helpVisible, {}, 0});
 }
 }  // namespace
 
@@ -36,10 +36,10 @@ void DrawCornerBadge() { Record("DrawCornerBadge"); }
 // The view's refresh at a frame's start is the projection's business, not the screens'.
 void ReapplyProjection() {}
 
-void MenuKey(int key) { Record("MenuKey", key); }
-void LessonKey(int key) { Record("LessonKey", key); }
-void ViewerKey(int key) { Record("ViewerKey", key); }
-void TestKey(int key) { Record("TestKey", key); }
+void MenuKey(Key key) { Record("MenuKey", key.code); }
+void LessonKey(Key key) { Record("LessonKey", key.code); }
+void ViewerKey(Key key) { Record("ViewerKey", key.code); }
+void TestKey(Key key) { Record("TestKey", key.code); }
 void ViewerMouse(int button, int, int, int) { Record("ViewerMouse", button); }
 
 HitTable MenuHitAreas(double) { return spyHitTable; }

@@ -5,17 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/field_keys.h"
+#include "platform/keys.h"
 #include "render/fonts.h"
 #include "state/hit_area.h"
 
 struct SpyCall {
     std::string procedure;  // "MenuKey", "DrawHelp", "CreateBitmapFont", ...
-    int key = 0;            // the key code, or the font size
+    int key = 0;            // the key's code, or the font size
     bool helpVisibleAtCall = false;
     std::string faceName;   // fonts only
     int weight = 0;         // fonts only
-    KeyOrigin origin = KeyOrigin::Keyboard;  // keys only: the origin the key was handled with
 };
 
 extern std::vector<SpyCall> spyCalls;

@@ -131,7 +131,7 @@ std::vector<ScreenCase> Screens() {
                      [] {}, true});
     cases.push_back({"help over the menu", [] {
                          ToMenu();
-                         OnSpecialKey(kKeyF1, 0, 0);
+                         OnSpecialKey(SpecialF1, 0, 0);
                      }});
     cases.push_back({"about box", [] {
                          ToMenu();
