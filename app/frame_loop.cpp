@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "app/dispatch.h"
-#include "app/frame_key.h"
+#include "app/frame_signature.h"
 #include "app/frame_pace.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_state.h"
@@ -42,10 +42,10 @@ bool frameAsked = false;
 bool windowShown = true;
 int hiddenWatch = 0;
 
-// The key of the frame on the window: the one the window system's last display call drew.
+// The signature of the frame on the window: the one the window system's last display call drew.
 std::optional<std::string> shownFrame;
 
-// The frame on the window, as far as the strips need it: its key but the page's decoration,
+// The frame on the window, as far as the strips need it: its signature but the page's decoration,
 // and whether the back buffer still holds it (a swap may leave the back buffer undefined).
 std::optional<std::string> shownButDecoration;
 bool backBufferHoldsShown = false;
@@ -114,7 +114,7 @@ void OnIdle() {
     if (app.screen == ScreenMenu)
         for (int i = 0; i < steps; ++i) AnimateMenu();
     StepFrames(steps - 1);
-    std::optional<std::string> next = NextFrameKey();
+    std::optional<std::string> next = NextFrameSignature();
     if (undrawnRepeatsEnabled && shownFrame && shownFrame == next) {
         StartPacedFrame();
         StepUndrawnFrame();
@@ -134,7 +134,7 @@ void OnIdle() {
 void OnWindowDisplay() {
     if (!redrawAsked) ForgetKeptLayer();
     redrawAsked = false;
-    shownFrame = NextFrameKey();
+    shownFrame = NextFrameSignature();
     NoteFrameSwapped(false);
     OnDisplay();
 }
@@ -159,13 +159,13 @@ void StartPacedFrame() {
 }
 
 void NoteFrameSwapped(bool backBufferKept) {
-    shownButDecoration = app.screen == ScreenLessons ? FrameKeyButDecoration() : std::nullopt;
+    shownButDecoration = app.screen == ScreenLessons ? FrameSignatureButDecoration() : std::nullopt;
     backBufferHoldsShown = backBufferKept;
 }
 
 bool ChangedStripsCanBeShown() {
     if (!decorStripsEnabled || app.screen != ScreenLessons || !shownButDecoration) return false;
-    return RegionsCanBeShown() && FrameKeyButDecoration() == shownButDecoration;
+    return RegionsCanBeShown() && FrameSignatureButDecoration() == shownButDecoration;
 }
 
 // The strips are drawn as the whole frame is, but inside a scissor each: the clear, the kept

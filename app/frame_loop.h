@@ -1,4 +1,4 @@
-// The frame loop: the idle call and its pace, the display calls, the frame key's use (a frame
+// The frame loop: the idle call and its pace, the display calls, the frame signature's use (a frame
 // at rest is not drawn again), the decoration's strips, and the caret's blink.
 #pragma once
 

@@ -123,23 +123,23 @@ void DrawPageLayer(int x, int y, const ExerciseArea& area) {
     DrawExerciseText(area);
 }
 
-LayerKey PageLayerKey(int x, int y, const ExerciseArea& area) {
-    LayerKey key("lesson page");
-    key.Add(x).Add(y).Add(PageUnreadable() ? 1 : 0).Add(lesson.pageFault.View());
-    for (int i = 1; i <= kTextLines; ++i) key.Add(ShownLine(i).View());
+LayerSignature PageLayerSignature(int x, int y, const ExerciseArea& area) {
+    LayerSignature signature("lesson page");
+    signature.Add(x).Add(y).Add(PageUnreadable() ? 1 : 0).Add(lesson.pageFault.View());
+    for (int i = 1; i <= kTextLines; ++i) signature.Add(ShownLine(i).View());
     const int k = FigurePicture();
-    key.Add(lesson.lessonPage).Add(lesson.lessonPageCount).Add(k).Add(k != 0 ? texView[k] : 0u);
-    key.Add(lesson.pageTexture).Add(texInput).Add(static_cast<int>(area.kind)).Add(lesson.noModelNote > 0 ? 1 : 0);
-    key.Add(area.answerLine).Add(area.attemptLine).Add(area.line).Add(static_cast<int>(area.tone)).Add(area.offerLine);
-    return key;
+    signature.Add(lesson.lessonPage).Add(lesson.lessonPageCount).Add(k).Add(k != 0 ? texView[k] : 0u);
+    signature.Add(lesson.pageTexture).Add(texInput).Add(static_cast<int>(area.kind)).Add(lesson.noModelNote > 0 ? 1 : 0);
+    signature.Add(area.answerLine).Add(area.attemptLine).Add(area.line).Add(static_cast<int>(area.tone)).Add(area.offerLine);
+    return signature;
 }
 
-LayerKey ListLayerKey() {
-    LayerKey key("lesson list");
-    key.Add(app.section).Add(app.lessonCount).Add(app.lessonIndex);
-    for (int i = 0; i <= app.lessonCount; ++i) key.Add(app.topicTitles[i][app.section].View());
-    key.Add(texHead[app.section]).Add(texTestQ).Add(texTavro).Add(texSlogan);
-    return key;
+LayerSignature ListLayerSignature() {
+    LayerSignature signature("lesson list");
+    signature.Add(app.section).Add(app.lessonCount).Add(app.lessonIndex);
+    for (int i = 0; i <= app.lessonCount; ++i) signature.Add(app.topicTitles[i][app.section].View());
+    signature.Add(texHead[app.section]).Add(texTestQ).Add(texTavro).Add(texSlogan);
+    return signature;
 }
 
 void DrawListLayer() {
@@ -175,7 +175,7 @@ void DrawBarRow(float wave, int row, float edge) {
 // The lesson list of the open section: its title and lessons between the two picture bands.
 void DrawLessonList() {
     RestoreKeyboardLayout();
-    DrawKeptLayer(ListLayerKey(), DrawListLayer);
+    DrawKeptLayer(ListLayerSignature(), DrawListLayer);
 }
 
 // The page is kept as a layer while it stays the same; the caret blinks over it.
@@ -183,7 +183,7 @@ void DrawLessonPage(int x, int y) {
     const ExerciseArea area = DecideExerciseArea();
     if (area.kind == ExerciseArea::Field) ActivateRussianLayout();
     else RestoreKeyboardLayout();
-    DrawKeptLayer(PageLayerKey(x, y, area), [&] { DrawPageLayer(x, y, area); });
+    DrawKeptLayer(PageLayerSignature(x, y, area), [&] { DrawPageLayer(x, y, area); });
     DrawCaret(area);
 }
 
@@ -235,23 +235,23 @@ void DrawLessons() {
     SetProjection(true);
 }
 
-std::optional<LayerKey> PageKeyButDecoration() {
+std::optional<LayerSignature> PageSignatureButDecoration() {
     if (!app.lessonOpen) return std::nullopt;
     const ExerciseArea area = DecideExerciseArea();
-    LayerKey key = PageLayerKey(kPageX, kPageY, area);
+    LayerSignature signature = PageLayerSignature(kPageX, kPageY, area);
     const bool caret = area.kind == ExerciseArea::Field && app.caretVisible;
-    key.Add(caret ? 1 : 0).Add(caret ? area.caretX : 0);
-    return key;
+    signature.Add(caret ? 1 : 0).Add(caret ? area.caretX : 0);
+    return signature;
 }
 
-std::optional<LayerKey> LessonsFrameKey() {
-    if (!app.lessonOpen) return ListLayerKey();
+std::optional<LayerSignature> LessonsSignature() {
+    if (!app.lessonOpen) return ListLayerSignature();
     if (!DecorAtRest(static_cast<float>(lesson.decorWave))) return std::nullopt;
-    LayerKey key = *PageKeyButDecoration();
+    LayerSignature signature = *PageSignatureButDecoration();
     // The rows' edges as the frame would draw them, after a wrap at the wave's end.
     const bool swapped = lesson.decorSwap != (lesson.decorWave == kDecorWaveEnd);
-    key.Add(swapped ? 1 : 0);
-    return key;
+    signature.Add(swapped ? 1 : 0);
+    return signature;
 }
 
 int DecorStripHeight(int windowHeight) {

@@ -15,9 +15,9 @@ void StepLessonNote();
 
 // Everything the next frame of the screen depends on, from the state before it is drawn; none
 // while the page's decoration turns (every frame then differs from the one before).
-std::optional<LayerKey> LessonsFrameKey();
+std::optional<LayerSignature> LessonsSignature();
 // The same for an open page, leaving out its decoration; none for the list.
-std::optional<LayerKey> PageKeyButDecoration();
+std::optional<LayerSignature> PageSignatureButDecoration();
 // Window pixels from the top and from the bottom edge within which the decoration's rows draw,
 // in a window of that height.
 int DecorStripHeight(int windowHeight);

@@ -98,17 +98,17 @@ void DrawMenu() {
     DrawMenuPanels();
 }
 
-std::optional<LayerKey> IntroFrameKey() {
+std::optional<LayerSignature> IntroSignature() {
     if (app.introFade < 1.0f) return std::nullopt;
-    LayerKey key("intro");
-    key.Add(std::bit_cast<std::uint32_t>(app.introFade)).Add(app.dataFoldersMissing ? 1 : 0).Add(texVlm);
-    return key;
+    LayerSignature signature("intro");
+    signature.Add(std::bit_cast<std::uint32_t>(app.introFade)).Add(app.dataFoldersMissing ? 1 : 0).Add(texVlm);
+    return signature;
 }
 
-LayerKey MenuFrameKey() {
-    LayerKey key("menu");
-    key.Add(std::bit_cast<std::uint32_t>(app.menuRollAngle)).Add(app.menuItem);
-    for (int k = 1; k <= kPanelCount; ++k) key.Add(texMenuPanel[k]);
-    key.Add(texTexBlend);
-    return key;
+LayerSignature MenuSignature() {
+    LayerSignature signature("menu");
+    signature.Add(std::bit_cast<std::uint32_t>(app.menuRollAngle)).Add(app.menuItem);
+    for (int k = 1; k <= kPanelCount; ++k) signature.Add(texMenuPanel[k]);
+    signature.Add(texTexBlend);
+    return signature;
 }

@@ -20,5 +20,5 @@ void StepIntroFade();
 
 // Everything the next frame of the intro depends on, once its fade has ended (none before: every
 // frame of the fade differs); the menu's, from the ring's angle and the highlighted item.
-std::optional<LayerKey> IntroFrameKey();
-LayerKey MenuFrameKey();
+std::optional<LayerSignature> IntroSignature();
+LayerSignature MenuSignature();

@@ -197,18 +197,18 @@ void DrawTestLayer() {
     if (app.testFinished) DrawResults();
 }
 
-LayerKey TestLayerKey() {
-    LayerKey key("test");
-    key.Add(app.questionNumber).Add(testFileFault.View()).Add(testQuestion.questionText.View());
-    for (int k = 1; k <= kOptionCount; ++k) key.Add(testQuestion.answerOptions[k].View());
-    key.Add(app.selectedOption).Add(app.testFinished).Add(app.correctCount).Add(testRun.length);
-    key.Add(texTavroSite).Add(texTestBorder).Add(texTestQuestion).Add(texTestAnswer).Add(texResWindow);
-    key.Add(journal.naming).Add(journal.name.View()).Add(journal.nameRefused).Add(texInput);
-    key.Add(journal.record).Add(journal.fault);
-    key.Add(testReview.shown);
+LayerSignature TestLayerSignature() {
+    LayerSignature signature("test");
+    signature.Add(app.questionNumber).Add(testFileFault.View()).Add(testQuestion.questionText.View());
+    for (int k = 1; k <= kOptionCount; ++k) signature.Add(testQuestion.answerOptions[k].View());
+    signature.Add(app.selectedOption).Add(app.testFinished).Add(app.correctCount).Add(testRun.length);
+    signature.Add(texTavroSite).Add(texTestBorder).Add(texTestQuestion).Add(texTestAnswer).Add(texResWindow);
+    signature.Add(journal.naming).Add(journal.name.View()).Add(journal.nameRefused).Add(texInput);
+    signature.Add(journal.record).Add(journal.fault);
+    signature.Add(testReview.shown);
     if (testReview.shown)
-        for (const ReviewLine& line : ReviewScreenLines()) key.Add(line.x).Add(line.y).Add(line.text);
-    return key;
+        for (const ReviewLine& line : ReviewScreenLines()) signature.Add(line.x).Add(line.y).Add(line.text);
+    return signature;
 }
 
 }  // namespace
@@ -218,14 +218,14 @@ LayerKey TestLayerKey() {
 void DrawTest() {
     SetProjection(false);
     if (journal.naming) ActivateRussianLayout();
-    DrawKeptLayer(TestLayerKey(), DrawTestLayer);
+    DrawKeptLayer(TestLayerSignature(), DrawTestLayer);
     if (journal.naming && app.caretVisible)
         DrawRect(static_cast<std::uint32_t>(kNameTextX + kCharWidth * static_cast<int>(journal.name.length)),
                  kNameFieldY + 12, 7, 9, 255, 255, 255);
 }
 
-LayerKey TestFrameKey() {
-    LayerKey key = TestLayerKey();
-    if (journal.naming) key.Add(app.caretVisible);
-    return key;
+LayerSignature TestSignature() {
+    LayerSignature signature = TestLayerSignature();
+    if (journal.naming) signature.Add(app.caretVisible);
+    return signature;
 }

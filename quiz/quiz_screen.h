@@ -9,4 +9,4 @@ void DrawTest();
 // One key (platform/keys.h; quiz_keys.cpp): Enter, Escape, Up and Down.
 void TestKey(Key key);
 // Everything a frame of the screen depends on: nothing on it moves between keys.
-LayerKey TestFrameKey();
+LayerSignature TestSignature();

@@ -117,19 +117,19 @@ void DrawViewer() {
     DrawSection(section);
 }
 
-std::optional<LayerKey> ViewerFrameKey() {
+std::optional<LayerSignature> ViewerSignature() {
     // The net unfolding or folding back, and the plane gliding to its height, move the picture
     // every frame.
     if (ViewerMoving()) return std::nullopt;
-    LayerKey key("viewer");
-    key.Add(app.section).Add(app.lessonIndex).Add(app.viewerPolyhedron);
-    key.Add(std::bit_cast<std::uint32_t>(app.viewerMouseX)).Add(std::bit_cast<std::uint32_t>(app.viewerMouseY));
+    LayerSignature signature("viewer");
+    signature.Add(app.section).Add(app.lessonIndex).Add(app.viewerPolyhedron);
+    signature.Add(std::bit_cast<std::uint32_t>(app.viewerMouseX)).Add(std::bit_cast<std::uint32_t>(app.viewerMouseY));
     const auto height = std::bit_cast<std::uint64_t>(PlaneHeight());
-    key.Add(app.viewerOption).Add(app.viewerPlaneOn ? 1 : 0);
-    key.Add(static_cast<std::uint32_t>(height)).Add(static_cast<std::uint32_t>(height >> 32));
-    key.Add(app.viewerNetOn ? 1 : 0).Add(std::bit_cast<std::uint32_t>(app.viewerNetPhase));
-    for (int i = 1; i <= kViewerOptions; ++i) key.Add(app.viewerToggle[i] ? 1 : 0);
-    key.Add(texBackline).Add(texPlaneButton[1]).Add(texPlaneButton[2]).Add(texNetButton[1]).Add(texNetButton[2]);
-    for (int i = 1; i <= 16; ++i) key.Add(texControl[i]);
-    return key;
+    signature.Add(app.viewerOption).Add(app.viewerPlaneOn ? 1 : 0);
+    signature.Add(static_cast<std::uint32_t>(height)).Add(static_cast<std::uint32_t>(height >> 32));
+    signature.Add(app.viewerNetOn ? 1 : 0).Add(std::bit_cast<std::uint32_t>(app.viewerNetPhase));
+    for (int i = 1; i <= kViewerOptions; ++i) signature.Add(app.viewerToggle[i] ? 1 : 0);
+    signature.Add(texBackline).Add(texPlaneButton[1]).Add(texPlaneButton[2]).Add(texNetButton[1]).Add(texNetButton[2]);
+    for (int i = 1; i <= 16; ++i) signature.Add(texControl[i]);
+    return signature;
 }

@@ -19,5 +19,5 @@ bool ViewerMoving();
 // Everything the viewer's next frame depends on: the solid, its turn (the stored pointer), the
 // options, the cutting plane and the pictures of the strip. A viewer at rest is then not drawn
 // again. Anything that moves the picture on its own, frame by frame (an animation), either adds
-// its state here or makes the key none while it runs.
-std::optional<LayerKey> ViewerFrameKey();
+// its state here or makes the signature none while it runs.
+std::optional<LayerSignature> ViewerSignature();

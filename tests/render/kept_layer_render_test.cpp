@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "app/dispatch.h"
-#include "app/frame_key.h"
+#include "app/frame_signature.h"
 #include "app/frame_loop.h"
 #include "e2e/harness.h"
 #include "lessons/lesson_screen.h"
@@ -288,14 +288,14 @@ TEST_P(KeptLayerRenderTest, EveryFrameIsThePlainFrame) {
     }
 }
 
-// The idle call leaves a frame undrawn when its key is the key of the frame shown: an equal key
-// must mean an equal frame (a key that misses the caret, the highlight, the answer field or the
-// page shows a stale frame here), and the undrawn frame must advance the animations as drawing
+// The idle call leaves a frame undrawn when its signature is the signature of the frame shown:
+// an equal signature must mean an equal frame (a signature that misses the caret, the
+// highlight, the answer field or the page shows a stale frame here), and the undrawn frame must advance the animations as drawing
 // it would. On a page, from waves where the decoration moves, rests, and changes edges.
-TEST_P(KeptLayerRenderTest, AFrameWithTheShownKeyIsTheShownFrame) {
+TEST_P(KeptLayerRenderTest, AFrameWithTheShownSignatureIsTheShownFrame) {
     lesson = LessonState{};
     keptLayersByBlit = std::get<1>(GetParam());
-    std::optional<std::string> shownKey;
+    std::optional<std::string> shownSignature;
     Frame shown;
     for (const Step& step : std::get<0>(GetParam()).steps) {
         step.change();
@@ -307,15 +307,15 @@ TEST_P(KeptLayerRenderTest, AFrameWithTheShownKeyIsTheShownFrame) {
                          std::to_string(glutGet(GLUT_WINDOW_WIDTH)) + " x " +
                          std::to_string(glutGet(GLUT_WINDOW_HEIGHT)));
             if (wave >= 0) lesson.decorWave = wave;
-            const std::optional<std::string> key = NextFrameKey();
+            const std::optional<std::string> signature = NextFrameSignature();
             const Animation from = Save();
             StepUndrawnFrame();
             const Animation undrawn = Save();
             Restore(from);
             const Frame frame = DrawFrame();
             const Animation drawn = Save();
-            // Only a frame with a key is ever left undrawn.
-            if (key) {
+            // Only a frame with a signature is ever left undrawn.
+            if (signature) {
                 EXPECT_EQ(std::tie(undrawn.decorWave, undrawn.decorSwap, undrawn.introFade),
                           std::tie(drawn.decorWave, drawn.decorSwap, drawn.introFade));
             }
@@ -323,13 +323,13 @@ TEST_P(KeptLayerRenderTest, AFrameWithTheShownKeyIsTheShownFrame) {
             const bool atRest =
                 page ? wave == 700 : i == 1 && (app.screen != ScreenIntro || app.introFade >= 1.0f);
             if (atRest) {
-                EXPECT_TRUE(key && key == shownKey) << "a frame at rest would be drawn again";
+                EXPECT_TRUE(signature && signature == shownSignature) << "a frame at rest would be drawn again";
             }
-            if (key && key == shownKey) {
+            if (signature && signature == shownSignature) {
                 EXPECT_EQ(Difference(frame, shown), "") << "the frame left undrawn would show";
                 if (HasFailure()) SaveScreenshot(frame, "undrawn frame " + step.what);
             }
-            shownKey = key;
+            shownSignature = signature;
             shown = frame;
         }
     }
@@ -348,7 +348,7 @@ std::string DifferenceBetweenStrips(const Frame& a, const Frame& b, int strip) {
 
 // A page whose decoration turns is shown by its strips alone, drawn over the frame the back
 // buffer holds: every such frame is the frame drawn in full, and the strips are shown only while
-// the rest of the frame is the one shown (a key that misses the caret, the answer field or the
+// the rest of the frame is the one shown (a signature that misses the caret, the answer field or the
 // page would show a stale frame between the strips here). Waves where the rows turn and where
 // they change edges.
 TEST_P(KeptLayerRenderTest, AFrameShownByItsStripsIsTheWholeFrame) {

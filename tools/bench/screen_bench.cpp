@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/dispatch.h"
-#include "app/frame_key.h"
+#include "app/frame_signature.h"
 #include "app/frame_loop.h"
 #include "app/frame_pace.h"
 #include "app/startup.h"

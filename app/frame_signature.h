@@ -9,11 +9,11 @@
 
 // Everything the pixels of the next frame depend on, from the state before it is drawn; none
 // when the frame moves on its own (a turning decoration, the intro's fade).
-std::optional<std::string> NextFrameKey();
+std::optional<std::string> NextFrameSignature();
 
 // The lesson screen's next frame but its page's decoration, with the same parts around it; none
 // when the page itself moves on its own.
-std::optional<std::string> FrameKeyButDecoration();
+std::optional<std::string> FrameSignatureButDecoration();
 
 // What drawing the next frame would have advanced, for a frame that is not drawn.
 void StepUndrawnFrame();
