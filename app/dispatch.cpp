@@ -16,6 +16,7 @@
 #include "render/projection.h"
 #include "state/app_state.h"
 #include "state/hit_area.h"
+#include "state/window_size.h"
 #include "viewer/drag.h"
 #include "viewer/viewer.h"
 #include "viewer/viewer_hits.h"
@@ -132,5 +133,5 @@ void DispatchMouse(int button, int state, int x, int y, int windowWidth, int win
 }
 
 void OnMouse(int button, int state, int x, int y) {
-    DispatchMouse(button, state, x, y, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
+    DispatchMouse(button, state, x, y, windowSize.width, windowSize.height);
 }

@@ -25,6 +25,7 @@
 #include "render/kept_layer.h"
 #include "render/program_fonts.h"
 #include "state/app_state.h"
+#include "state/window_size.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void FitFontsToWindow() {
     if (FullScreenOn())
         FitFonts(ScreenWidth(), ScreenHeight());
     else
-        FitFonts(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
+        FitFonts(windowSize.width, windowSize.height);
 }
 
 }  // namespace
@@ -79,6 +80,11 @@ void OnCaretTimer(int) {
     app.caretVisible = !app.caretVisible;
     StepLessonNote();
     glutTimerFunc(kCaretPeriodMs, OnCaretTimer, 0);
+}
+
+void OnReshape(int width, int height) {
+    glViewport(0, 0, width, height);
+    windowSize = {width, height};
 }
 
 void OnHiddenCheck(int watch) {
@@ -172,7 +178,7 @@ bool ChangedStripsCanBeShown() {
 // page put back, the rows of bars and whatever lies over them. The page's decoration advances
 // once, as a frame drawn in full advances it.
 void ShowChangedStrips() {
-    const int width = glutGet(GLUT_WINDOW_WIDTH), height = glutGet(GLUT_WINDOW_HEIGHT);
+    const int width = windowSize.width, height = windowSize.height;
     if (!backBufferHoldsShown) {
         ComposeFrame();
         ShowRegion(0, 0, width, height);

@@ -10,6 +10,10 @@ inline constexpr unsigned kCaretPeriodMs = 200;
 void OnWindowDisplay();
 void OnIdle();          // GLUT idle callback: menu roll, continuous redraw, at most 60 a second
 void OnCaretTimer(int);  // GLUT timer callback: flips the caret and asks again in kCaretPeriodMs
+// GLUT reshape callback: the window's new size, which the frame, the fonts, the layout and the
+// clicks read from now on (state/window_size.h); the viewport covers the window, as GLUT's own
+// reshape does.
+void OnReshape(int width, int height);
 // GLUT window status callback. A window unmapped (minimised) or wholly covered is drawn nothing:
 // the idle call rests until it is shown again, and a check a few times a second ends the
 // process if another program has destroyed the window meanwhile (platform/window_watch.h).

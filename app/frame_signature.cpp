@@ -1,14 +1,13 @@
 // The frame's signature: everything the next frame's pixels depend on, screen by screen and around them.
 #include "app/frame_signature.h"
 
-#include <GL/freeglut.h>
-
 #include "lessons/lesson_screen.h"
 #include "menu/menu.h"
 #include "quiz/quiz_screen.h"
 #include "render/kept_layer.h"
 #include "render/textures.h"
 #include "state/app_state.h"
+#include "state/window_size.h"
 #include "viewer/viewer.h"
 
 namespace {
@@ -30,7 +29,7 @@ std::optional<std::string> WithFrameParts(std::optional<LayerSignature> signatur
     if (!signature) return std::nullopt;
     signature->Add(app.screen).Add(app.helpVisible ? 1 : 0).Add(app.aboutVisible ? 1 : 0);
     signature->Add(texHelp[1]).Add(texHelp[2]).Add(texHelp[3]).Add(texHelp[4]).Add(texAbout).Add(texGui01);
-    signature->Add(glutGet(GLUT_WINDOW_WIDTH)).Add(glutGet(GLUT_WINDOW_HEIGHT)).Add(textureLoads);
+    signature->Add(windowSize.width).Add(windowSize.height).Add(textureLoads);
     return signature->Bytes();
 }
 

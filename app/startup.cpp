@@ -17,6 +17,7 @@
 #include "platform/window.h"
 #include "platform/window_watch.h"
 #include "state/app_state.h"
+#include "state/window_size.h"
 #include "viewer/drag.h"
 
 namespace {
@@ -32,12 +33,14 @@ void Startup(int argc, char** argv) {
     ReportDisplayFailures();
     ReportDisplayLoss();
     OpenWindow(argc, argv, "Vellomir", kWindowWidth, kWindowHeight, kWindowX, kWindowY);
+    windowSize = {kWindowWidth, kWindowHeight};
     // Windows looked the window up by its title and took its device context for the font
     // services; the fonts here are rasterised by FreeType and need neither.
     EnterFullScreen();
     SyncSwapToDisplay();
 
     glutDisplayFunc(OnWindowDisplay);
+    glutReshapeFunc(OnReshape);
     glutKeyboardFunc(OnKeyboard);
     glutSpecialFunc(OnSpecialKey);
     glutMouseFunc(OnMouse);

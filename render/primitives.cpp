@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include "render/projection.h"
+#include "state/window_size.h"
 
 namespace {
 
@@ -54,9 +55,7 @@ void DrawImage(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t 
 }
 
 void DrawPicture(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h, TextureName texture) {
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const double sx = viewport[2] / kOverlayWidth, sy = viewport[3] / kOverlayHeight;
+    const double sx = windowSize.width / kOverlayWidth, sy = windowSize.height / kOverlayHeight;
     if (sx == sy) {
         DrawImage(x, y, w, h, texture);
         return;

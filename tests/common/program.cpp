@@ -25,6 +25,7 @@
 #include "render/gl_capabilities.h"
 #include "render/kept_layer.h"
 #include "state/app_state.h"
+#include "state/window_size.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ struct GlobalRecord {
 
 // Every global record of the program but the catalogue's textures (render/textures.h), which
 // live for the whole run.
-constexpr std::array<GlobalRecord, 16> kGlobalRecords{{
+constexpr std::array<GlobalRecord, 17> kGlobalRecords{{
     {"lesson", RestartLesson},
     {"testQuestion", [] { testQuestion = Question{}; }},
     {"testFileFault", [] { testFileFault.Clear(); }},
@@ -108,6 +109,10 @@ constexpr std::array<GlobalRecord, 16> kGlobalRecords{{
          ForgetShownFrame();
      }},
     {"decorStripsEnabled", [] { decorStripsEnabled = true; }},
+    // The window's, as its reshapes have left it.
+    {"windowSize", [] {
+         if (started) windowSize = {glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT)};
+     }},
     {"app", RestartApp},
 }};
 
