@@ -1,9 +1,8 @@
-// The screen state machine: every frame and every key goes to the current screen.
+// The screen state machine: every key and every click goes to the current screen.
 #include "app/dispatch.h"
 
 #include <GL/freeglut.h>
 
-#include "app/frame.h"
 #include "lessons/lesson_layout.h"
 #include "lessons/lesson_screen.h"
 #include "menu/menu.h"
@@ -58,21 +57,7 @@ void DispatchKey(Key key) {
     }
 }
 
-void DrawScreen() {
-    switch (app.screen) {
-    case ScreenIntro:   DrawIntro(); break;
-    case ScreenMenu:    DrawMenu(); break;
-    case ScreenLessons: DrawLessons(); break;
-    case ScreenViewer:  DrawViewer(); break;
-    case ScreenTest:    DrawTest(); break;
-    }
-}
-
 }  // namespace
-
-void ComposeFrame() {
-    DrawFrame(DrawScreen);
-}
 
 // Only Enter has a modifier that means something of its own.
 void OnKeyboard(unsigned char key, int, int) {

@@ -1,12 +1,9 @@
-// Frame composition and key and click dispatch: the current screen's frame, and the GLUT
-// keyboard, special-key and mouse callbacks.
+// Key and click dispatch: the GLUT keyboard, special-key and mouse callbacks, each key to the
+// current screen.
 #pragma once
 
 #include "platform/keys.h"
 #include "state/hit_area.h"
-
-// The frame of the current screen, composed into the back buffer (the frame loop then shows it).
-void ComposeFrame();
 
 // When set, the keys go to it instead of the screens, after the keyboard layout and the filter
 // of freeglut's extra keys: a test sees every code that would reach a screen.

@@ -130,9 +130,19 @@ Key ExerciseKey(Key key) {
     return 0;
 }
 
+void AdvanceExercise() {
+    if (AnswerFieldOpen()) return;
+    if (!IsExercisePage() || PageUnreadable()) {
+        lesson.exerciseTyping = false;
+        lesson.solutionShown = false;
+        return;
+    }
+    if (lesson.exerciseVerdict != VerdictNone) lesson.exerciseTyping = false;
+}
+
 ExerciseArea DecideExerciseArea() {
     ExerciseArea area;
-    if (lesson.exerciseTyping && FieldTakesCharacters() && !PageUnreadable()) {
+    if (AnswerFieldOpen()) {
         area.kind = ExerciseArea::Field;
         area.answerLine.assign(kAnswerLabel.View());
         area.answerLine.append(lesson.exerciseInput.View());
@@ -141,20 +151,14 @@ ExerciseArea DecideExerciseArea() {
         area.caretX = kAnswerTextX + kAnswerCharWidth * typed;
         return area;
     }
-    if (!IsExercisePage() || PageUnreadable()) {
-        lesson.exerciseTyping = false;
-        lesson.solutionShown = false;
-        return area;
-    }
+    if (!IsExercisePage() || PageUnreadable()) return area;
     area.kind = ExerciseArea::Line;
     switch (lesson.exerciseVerdict) {
     case VerdictRight:
         area.line = RightAtAttempt(lesson.exerciseFailures + 1);
         area.tone = ExerciseArea::Right;
-        lesson.exerciseTyping = false;
         break;
     case VerdictWrong:
-        lesson.exerciseTyping = false;
         area.line = lesson.exerciseFailures < kExerciseAttempts ? kWrong.View() : kNoAttemptsLeft.View();
         area.tone = ExerciseArea::Wrong;
         break;

@@ -37,6 +37,10 @@ struct ExerciseArea {
     int caretX = 0;           // Field: left edge of the caret block
 };
 
-// Decides the exercise area of this frame. Closes the field when none is to be shown: Enter
-// on a solved or exhausted exercise sets the flag, and this frame clears it again.
+// The exercise area of a frame, as the state stands; changes nothing.
 ExerciseArea DecideExerciseArea();
+
+// Once a frame, before the frame is decided: the field closes where none is to be shown (Enter
+// on a solved or exhausted exercise sets the flag, and the next frame clears it again), and off
+// a page with an exercise so does the worked solution's view.
+void AdvanceExercise();

@@ -1,5 +1,6 @@
-// Drawing the lesson screen: the list of a section's lessons, or a page of the open lesson
-// with its page number, pictures, exercise area and the turning frame of bars.
+// The lesson screen's frames: advanced, decided and drawn. The list of a section's lessons, or a
+// page of the open lesson with its page number, pictures, exercise area and the turning frame
+// of bars.
 #include "lessons/lesson_screen.h"
 
 #include <GL/freeglut.h>
@@ -172,30 +173,6 @@ void DrawBarRow(float wave, int row, float edge) {
     }
 }
 
-// The lesson list of the open section: its title and lessons between the two picture bands.
-void DrawLessonList() {
-    RestoreKeyboardLayout();
-    DrawKeptLayer(ListLayerSignature(), DrawListLayer);
-}
-
-// The page is kept as a layer while it stays the same; the caret blinks over it.
-void DrawLessonPage(int x, int y) {
-    const ExerciseArea area = DecideExerciseArea();
-    if (area.kind == ExerciseArea::Field) ActivateRussianLayout();
-    else RestoreKeyboardLayout();
-    DrawKeptLayer(PageLayerSignature(x, y, area), [&] { DrawPageLayer(x, y, area); });
-    DrawCaret(area);
-}
-
-// At the wave's end the rows change edges and the wave starts again; the frame of that step
-// is still drawn at the end's wave.
-void WrapDecorWave() {
-    if (lesson.decorWave == kDecorWaveEnd) {
-        lesson.decorWave = 0;
-        lesson.decorSwap = !lesson.decorSwap;
-    }
-}
-
 bool DecorAtRest(float wave) {
     for (int row = 1; row <= 2; ++row)
         for (int bar = 1; bar <= kDecorBars; ++bar)
@@ -204,10 +181,10 @@ bool DecorAtRest(float wave) {
 }
 
 // The two rows of turning bars along the top and bottom edges, and the page-key pictures.
-void DrawPageDecor(float wave) {
-    WrapDecorWave();
+void DrawPageDecor() {
     // The bars are strips along the page's edges: they fill their places on every screen.
     SetStretchedPerspective();
+    const auto wave = static_cast<float>(lesson.decorWave);
     float edge = lesson.decorSwap ? -1.0f : 1.0f;
     DrawBarRow(wave, 1, edge);
     edge = -edge;
@@ -220,38 +197,62 @@ void DrawPageDecor(float wave) {
 
 }  // namespace
 
-void DrawLessons() {
+void AdvanceLessons(int steps) {
+    if (!app.lessonOpen) {
+        RestoreKeyboardLayout();
+        return;
+    }
+    AdvanceExercise();
+    if (DecideExerciseArea().kind == ExerciseArea::Field)
+        ActivateRussianLayout();
+    else
+        RestoreKeyboardLayout();
+    // At the wave's end the rows change edges and the wave starts again.
+    for (int i = 0; i < steps; ++i) {
+        if (lesson.decorWave == kDecorWaveEnd) {
+            lesson.decorWave = 0;
+            lesson.decorSwap = !lesson.decorSwap;
+        }
+        lesson.decorWave += kDecorWaveStep;
+    }
+}
+
+LessonsFrame DecideLessonsFrame() {
+    LessonsFrame frame;
+    if (!app.lessonOpen) {
+        frame.layer = ListLayerSignature();
+        frame.signature = frame.layer;
+        return frame;
+    }
+    frame.page = true;
+    frame.area = DecideExerciseArea();
+    frame.layer = PageLayerSignature(kPageX, kPageY, frame.area);
+    LayerSignature butDecoration = frame.layer;
+    const bool caret = frame.area.kind == ExerciseArea::Field && app.caretVisible;
+    butDecoration.Add(caret ? 1 : 0).Add(caret ? frame.area.caretX : 0);
+    if (DecorAtRest(static_cast<float>(lesson.decorWave))) {
+        frame.signature = butDecoration;
+        frame.signature->Add(lesson.decorSwap ? 1 : 0);
+    }
+    frame.butDecoration = std::move(butDecoration);
+    return frame;
+}
+
+// The list, or the page kept as a layer while it stays the same, the caret blinking over it and
+// the decoration turning round it.
+void DrawLessons(const LessonsFrame& frame) {
     SetMaterialColor(0.1f, 0.1f, 0.7f);
     glColor3ub(255, 255, 255);
     SetProjection(false);
-    if (app.lessonOpen) {
-        DrawLessonPage(kPageX, kPageY);
+    if (frame.page) {
+        DrawKeptLayer(frame.layer, [&] { DrawPageLayer(kPageX, kPageY, frame.area); });
+        DrawCaret(frame.area);
         SetProjection(true);
-        DrawPageDecor(static_cast<float>(lesson.decorWave));
-        lesson.decorWave += kDecorWaveStep;
+        DrawPageDecor();
     } else {
-        DrawLessonList();
+        DrawKeptLayer(frame.layer, DrawListLayer);
     }
     SetProjection(true);
-}
-
-std::optional<LayerSignature> PageSignatureButDecoration() {
-    if (!app.lessonOpen) return std::nullopt;
-    const ExerciseArea area = DecideExerciseArea();
-    LayerSignature signature = PageLayerSignature(kPageX, kPageY, area);
-    const bool caret = area.kind == ExerciseArea::Field && app.caretVisible;
-    signature.Add(caret ? 1 : 0).Add(caret ? area.caretX : 0);
-    return signature;
-}
-
-std::optional<LayerSignature> LessonsSignature() {
-    if (!app.lessonOpen) return ListLayerSignature();
-    if (!DecorAtRest(static_cast<float>(lesson.decorWave))) return std::nullopt;
-    LayerSignature signature = *PageSignatureButDecoration();
-    // The rows' edges as the frame would draw them, after a wrap at the wave's end.
-    const bool swapped = lesson.decorSwap != (lesson.decorWave == kDecorWaveEnd);
-    signature.Add(swapped ? 1 : 0);
-    return signature;
 }
 
 int DecorStripHeight(int windowHeight) {
@@ -262,12 +263,4 @@ int DecorStripHeight(int windowHeight) {
     constexpr double lowest = (kDecorRowY - kDecorReach) / ((kDecorDistance + kDecorReach) * kTanHalfField);
     constexpr int kMarginPixels = 2;
     return static_cast<int>((1.0 - lowest) / 2.0 * windowHeight) + 1 + kMarginPixels;
-}
-
-void StepLessonsUndrawn() {
-    if (!app.lessonOpen) return;
-    if (DecideExerciseArea().kind == ExerciseArea::Field) ActivateRussianLayout();
-    else RestoreKeyboardLayout();
-    WrapDecorWave();
-    lesson.decorWave += kDecorWaveStep;
 }

@@ -63,12 +63,11 @@ void DrawMenuPanels() {
 
 }  // namespace
 
-void StepIntroFade() {
-    if (app.introFade < 1.0f) app.introFade += kIntroFadeStep;
+void AdvanceIntro(int steps) {
+    for (int i = 0; i < steps && app.introFade < 1.0f; ++i) app.introFade += kIntroFadeStep;
 }
 
 void DrawIntro() {
-    StepIntroFade();
     glDisable(GL_LIGHTING);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texVlm);

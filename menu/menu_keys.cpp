@@ -84,6 +84,10 @@ void AnimateMenu() {
     if (app.menuRollAngle >= kFullTurn || app.menuRollAngle <= -kFullTurn) app.menuRollAngle = 0.0f;
 }
 
+void AdvanceMenu(int steps) {
+    for (int i = 0; i < steps; ++i) AnimateMenu();
+}
+
 void MenuKey(Key key) {
     if (app.aboutVisible) {
         app.aboutVisible = false;

@@ -213,19 +213,24 @@ LayerSignature TestLayerSignature() {
 
 }  // namespace
 
+void AdvanceTest(int) {
+    if (journal.naming) ActivateRussianLayout();
+}
+
+TestFrame DecideTestFrame() {
+    TestFrame frame;
+    frame.layer = TestLayerSignature();
+    frame.signature = frame.layer;
+    if (journal.naming) frame.signature.Add(app.caretVisible);
+    return frame;
+}
+
 // Nothing on the test screen moves between keys: the whole screen is one kept layer, with the
 // name field's caret blinking over it.
-void DrawTest() {
+void DrawTest(const TestFrame& frame) {
     SetProjection(false);
-    if (journal.naming) ActivateRussianLayout();
-    DrawKeptLayer(TestLayerSignature(), DrawTestLayer);
+    DrawKeptLayer(frame.layer, DrawTestLayer);
     if (journal.naming && app.caretVisible)
         DrawRect(static_cast<std::uint32_t>(kNameTextX + kCharWidth * static_cast<int>(journal.name.length)),
                  kNameFieldY + 12, 7, 9, 255, 255, 255);
-}
-
-LayerSignature TestSignature() {
-    LayerSignature signature = TestLayerSignature();
-    if (journal.naming) signature.Add(app.caretVisible);
-    return signature;
 }

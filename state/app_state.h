@@ -71,6 +71,8 @@ struct AppState {
     FontHandle fontArial30;        // page count
     FontHandle fontTimes18;        // DrawText
     bool dataFoldersMissing;       // started where neither images nor geometry is: the intro says so
+
+    friend bool operator==(const AppState&, const AppState&) = default;
 };
 
 // The whole run; InitState (app/init_state.h) gives it its values at start-up.

@@ -11,7 +11,6 @@
 #include "state/app_state.h"
 #include "state/figures.h"
 #include "viewer/cutting_plane.h"
-#include "viewer/drag.h"
 #include "viewer/net.h"
 #include "viewer/net_figure.h"
 #include "viewer/viewer_rules.h"
@@ -203,7 +202,6 @@ void RestoreCommonState() {
 }  // namespace
 
 void DrawFigure() {
-    app.viewerFigure = static_cast<std::uint8_t>(FigureNumber(app.section, app.lessonIndex));
     if (!IsPolyhedra() && !IsRevolution()) {
         RestoreCommonState();
         return;
@@ -243,7 +241,6 @@ void DrawFigure() {
     if (net) {
         DrawNet(OpenSolid());
         glPopMatrix();
-        WrapStoredPointer();
         RestoreCommonState();
         return;
     }
@@ -285,7 +282,6 @@ void DrawFigure() {
     glPopMatrix();
     if (quadric != nullptr) gluDeleteQuadric(quadric);
 
-    WrapStoredPointer();
     RestoreCommonState();
 }
 

@@ -15,6 +15,7 @@
 #include "state/app_state.h"
 #include "state/figures.h"
 #include "viewer/cutting_plane.h"
+#include "viewer/drag.h"
 #include "viewer/figure.h"
 #include "viewer/net.h"
 #include "viewer/viewer_rules.h"
@@ -96,9 +97,17 @@ void DrawHeightScale() {
 }
 }  // namespace
 
+void AdvanceViewer(int steps) {
+    app.viewerFigure = static_cast<std::uint8_t>(FigureNumber(app.section, app.lessonIndex));
+    for (int i = 0; i < steps; ++i) {
+        StepPlane();
+        StepNet();
+    }
+    // A drag goes on past the window's edges: the stored position wraps, and the pointer with it.
+    if (app.section == 1 || app.section == 2) WrapStoredPointer();
+}
+
 void DrawViewer() {
-    StepPlane();
-    StepNet();
     const Section section = ViewerSection();
     SetProjection(false);
     DrawRect(0, 0, 640, 445, 0, 0, 50);

@@ -8,7 +8,11 @@
 #include "platform/keys.h"
 #include "render/kept_layer.h"
 
-// Draws the screen; entered with the 3D view of SetProjection(true), which it leaves on.
+// Once a frame, before it is drawn: the figure of the open lesson, the cutting plane's glide
+// and the net's phase by `steps` frames, and the stored pointer wrapped at the window's edges.
+void AdvanceViewer(int steps);
+// Draws the screen, changing nothing; entered with the 3D view of SetProjection(true), which it
+// leaves on.
 void DrawViewer();
 // One key (platform/keys.h; viewer_keys.cpp).
 void ViewerKey(Key key);

@@ -13,6 +13,7 @@
 #include "app/frame_loop.h"
 #include "app/gl_setup.h"
 #include "app/init_state.h"
+#include "app/screen_frame.h"
 #include "app/startup.h"
 #include "journal/journal.h"
 #include "journal/settings.h"
@@ -31,7 +32,7 @@ namespace {
 
 constexpr int kFullScreenTimeoutMs = 20000;
 constexpr int kFontListCount = 255;  // names a font reserves
-constexpr int kIdleCallsARoll = 46;  // 45 one-degree steps and the one that ends the roll
+constexpr int kStepsARoll = 46;  // 45 one-degree steps and the one that ends the roll
 
 bool started = false;
 
@@ -153,23 +154,30 @@ std::vector<std::string_view> RestoredRecords() {
 
 void Press(unsigned char key) {
     DispatchKeyboard(key, 0);
-    OnDisplay();
+    Frames(1);
 }
 
 void PressSpecial(int key) {
     OnSpecialKey(SpecialNumberOf(key), 0, 0);
-    OnDisplay();
+    Frames(1);
 }
 
 void RollMenu(int key) {
     OnSpecialKey(SpecialNumberOf(key), 0, 0);
-    OnDisplay();
-    for (int i = 0; i < kIdleCallsARoll; ++i) OnIdle();
-    OnDisplay();
+    Frames(1);
+    StepWithoutDrawing(kStepsARoll);
+    Frames(1);
 }
 
 void Frames(int count) {
-    for (int i = 0; i < count; ++i) OnDisplay();
+    for (int i = 0; i < count; ++i) {
+        AdvanceScreen(1);
+        OnDisplay();
+    }
+}
+
+void StepWithoutDrawing(int frames) {
+    AdvanceScreen(frames);
 }
 
 void PumpEvents(int milliseconds) {

@@ -135,7 +135,7 @@ TEST_F(LessonRenderTest, TheFrameOfBarsTurnsAndChangesEdges) {
     auto rowsAt = [&](bool swapped) {
         lesson.decorWave = 100;
         lesson.decorSwap = swapped;
-        return DrawFrame();
+        return DrawAsItStands();
     };
     const Frame upright = rowsAt(false);
     const Frame swapped = rowsAt(true);

@@ -56,6 +56,11 @@ const Frame& LastFrame() {
 }
 
 Frame DrawFrame() {
+    Frames(1);
+    return lastFrame;
+}
+
+Frame DrawAsItStands() {
     OnDisplay();
     return lastFrame;
 }

@@ -28,9 +28,9 @@ namespace {
 // from top to top + height.
 int RedRows(bool test, int top, int height) {
     if (test)
-        DrawTest();
+        DrawTest(DecideTestFrame());
     else
-        DrawLessons();
+        DrawLessons(DecideLessonsFrame());
     const int width = glutGet(GLUT_WINDOW_WIDTH);
     const int screenHeight = glutGet(GLUT_WINDOW_HEIGHT);
     const int y0 = screenHeight - (top + height) * screenHeight / 480;

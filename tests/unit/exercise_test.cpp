@@ -39,11 +39,11 @@ void OnExercisePage(const std::string& line14) {
 constexpr int kCtrlB = 2;  // the character of Ctrl+B, which has F2's number
 
 // Keys as the lesson screen gets them (the special ones in their own range, platform/keys.h),
-// each followed by a drawn frame, as in the program.
+// each followed by the step of a frame, as in the program.
 void Press(const std::vector<int>& keys) {
     for (int key : keys) {
         LessonKey(key);
-        DecideExerciseArea();
+        AdvanceExercise();
     }
 }
 
@@ -163,7 +163,7 @@ TEST(Exercise, TwoEntersBetweenFramesOnAFinishedExerciseChangeNothing) {
     OnExercisePage("10|p.png");
     Press(kOpen + kCheck + kOpen + kCheck + kOpen + kCheck);
     for (int i = 0; i < 4; ++i) LessonKey(kEnter);
-    DecideExerciseArea();
+    AdvanceExercise();
     EXPECT_EQ(StateNow(), Exhausted);
     EXPECT_EQ(lesson.exerciseFailures, 3);
 }
@@ -174,6 +174,7 @@ TEST(Exercise, TheFlagSetOnASolvedExerciseLastsOneFrame) {
     Press(kOpen + Typed("10") + kCheck);
     LessonKey(kEnter);
     EXPECT_TRUE(lesson.exerciseTyping);
+    AdvanceExercise();
     EXPECT_EQ(DecideExerciseArea().kind, ExerciseArea::Line);
     EXPECT_FALSE(lesson.exerciseTyping);
 }

@@ -133,7 +133,7 @@ void Answer(const std::string& text) {
     LessonKey(13);
     for (char c : text) LessonKey(static_cast<unsigned char>(c));
     LessonKey(13);
-    DecideExerciseArea();
+    AdvanceExercise();
 }
 
 // Each exercise stays as it was left for the rest of the run: turning away and back, and

@@ -4,7 +4,6 @@
 #include "lessons/lesson_screen.h"
 #include "menu/menu.h"
 #include "menu/menu_ring.h"
-#include "overlays/overlays.h"
 #include "platform/full_screen.h"
 #include "quiz/quiz_layout.h"
 #include "quiz/quiz_screen.h"
@@ -24,17 +23,6 @@ void Record(const char* procedure, int key = 0) {
     spyCalls.push_back({procedure, key, app.helpVisible, {}, 0});
 }
 }  // namespace
-
-void DrawIntro() { Record("DrawIntro"); }
-void DrawMenu() { Record("DrawMenu"); }
-void DrawLessons() { Record("DrawLessons"); }
-void DrawViewer() { Record("DrawViewer"); }
-void DrawTest() { Record("DrawTest"); }
-void DrawHelp() { Record("DrawHelp"); }
-void DrawAboutBox() { Record("DrawAboutBox"); }
-void DrawCornerBadge() { Record("DrawCornerBadge"); }
-// The view's refresh at a frame's start is the projection's business, not the screens'.
-void ReapplyProjection() {}
 
 void MenuKey(Key key) { Record("MenuKey", key.code); }
 void LessonKey(Key key) { Record("LessonKey", key.code); }

@@ -1,5 +1,5 @@
-// Spies in place of the screens and the font builder: each call is recorded with the key it
-// received and the state of the help flag at that moment.
+// Spies in place of the screens' keys and hit tables and of the font builder: each call is
+// recorded with the key it received and the state of the help flag at that moment.
 #pragma once
 
 #include <string>

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/dispatch.h"
-#include "app/frame_signature.h"
 #include "app/frame_loop.h"
 #include "app/frame_pace.h"
 #include "app/startup.h"
@@ -36,7 +35,7 @@ constexpr int kWarmUpFrames = 3;
 struct ScreenCase {
     std::string name;
     std::function<void()> setUp;                  // from the state start-up left
-    std::function<void()> everyFrame = [] {};     // what the idle call does before a frame
+    std::function<void()> everyFrame = [] {};     // what happens before each frame but its step
     bool keptLayer = false;                       // the screen keeps a layer between frames
 };
 
@@ -65,10 +64,10 @@ void ToViewer(int section, int lessonIndex, OneBased<bool, 4> toggles) {
     app.viewerToggle = toggles;
 }
 
-// The ring rolls between the first two panels for as long as it is measured.
+// The ring rolls between the first two panels for as long as it is measured (each frame takes a
+// step of the roll as it advances).
 void RollMenu() {
     if (!app.menuRollingUp && !app.menuRollingDown) MenuKey(app.menuItem == 1 ? kKeyDown : kKeyUp);
-    AnimateMenu();
 }
 
 std::vector<ScreenCase> Screens() {
