@@ -16,8 +16,8 @@ add_library(vellomir_readers STATIC
     ${PROJECT_SOURCE_DIR}/platform/picture.cpp
     ${PROJECT_SOURCE_DIR}/platform/picture_format.cpp
     ${PROJECT_SOURCE_DIR}/quiz/question_file.cpp
-    ${PROJECT_SOURCE_DIR}/quiz/test_draw.cpp
-    ${PROJECT_SOURCE_DIR}/quiz/test_score.cpp
+    ${PROJECT_SOURCE_DIR}/quiz/quiz_draw.cpp
+    ${PROJECT_SOURCE_DIR}/quiz/quiz_score.cpp
     ${PROJECT_SOURCE_DIR}/journal/journal_record.cpp
     ${PROJECT_SOURCE_DIR}/journal/settings.cpp
     ${PROJECT_SOURCE_DIR}/platform/journal_fault.cpp

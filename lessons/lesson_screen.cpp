@@ -62,14 +62,14 @@ void DrawExerciseText(const ExerciseArea& area) {
     switch (area.kind) {
     case ExerciseArea::Nothing: break;
     case ExerciseArea::Field:
-        DrawImage(kExerciseField, texInput);
+        DrawImageStretched(kExerciseField, texInput);
         glColor3ub(255, 255, 255);
         DrawTextLiteral(245, 250, area.answerLine);
         glColor3ub(255, 255, 255);
         DrawTextBlock(245, 270, area.attemptLine);
         break;
     case ExerciseArea::Line:
-        DrawImage(kExerciseField, texInput);
+        DrawImageStretched(kExerciseField, texInput);
         switch (area.tone) {
         case ExerciseArea::Plain: glColor3ub(255, 255, 255); break;
         case ExerciseArea::Right: glColor3ub(0, 255, 0); break;
@@ -114,13 +114,13 @@ void DrawPageLayer(int x, int y, const ExerciseArea& area) {
     for (int i = 1; i <= kTextLines; ++i)
         DrawTextBlock(x, y + kLineSpacing * (i - 1), ShownLine(i).View());
     DrawPageNumber();
-    if (const int k = FigurePicture(); k != 0) DrawPicture(kFigurePicture, texView[k]);
+    if (const int k = FigurePicture(); k != 0) DrawImageFitted(kFigurePicture, texView[k]);
     if (lesson.noModelNote > 0) {
         glColor3ub(255, 255, 0);
         DrawTextLiteral(static_cast<std::uint32_t>(kFigurePicture.left + 5), static_cast<std::uint32_t>(kFigurePicture.top + 30),
                         kNoModel.View());
     }
-    DrawPicture(230, 290, 400, 150, lesson.pageTexture);
+    DrawImageFitted(230, 290, 400, 150, lesson.pageTexture);
     DrawExerciseText(area);
 }
 
@@ -130,8 +130,10 @@ LayerSignature PageLayerSignature(int x, int y, const ExerciseArea& area) {
     for (int i = 1; i <= kTextLines; ++i) signature.Add(ShownLine(i).View());
     const int k = FigurePicture();
     signature.Add(lesson.lessonPage).Add(lesson.lessonPageCount).Add(k).Add(k != 0 ? texView[k] : 0u);
-    signature.Add(lesson.pageTexture).Add(texInput).Add(static_cast<int>(area.kind)).Add(lesson.noModelNote > 0 ? 1 : 0);
-    signature.Add(area.answerLine).Add(area.attemptLine).Add(area.line).Add(static_cast<int>(area.tone)).Add(area.offerLine);
+    signature.Add(lesson.pageTexture).Add(texInput).Add(static_cast<int>(area.kind));
+    signature.Add(lesson.noModelNote > 0 ? 1 : 0);
+    signature.Add(area.answerLine).Add(area.attemptLine).Add(area.line).Add(static_cast<int>(area.tone));
+    signature.Add(area.offerLine);
     return signature;
 }
 
@@ -154,11 +156,11 @@ void DrawListLayer() {
         DrawText(kListTextX, kListFirstBaseline + kListLineStep * (i - 1), app.topicTitles[i][column].View());
     }
     DrawRect(0, 10, 640, 120, 10, 0, 120);
-    DrawPicture(0, 15, 440, 110, texHead[app.section]);
-    DrawPicture(kTestPicture, texTestQ);
+    DrawImageFitted(0, 15, 440, 110, texHead[app.section]);
+    DrawImageFitted(kTestPicture, texTestQ);
     DrawRect(0, 330, 640, 120, 10, 0, 120);
-    DrawPicture(200, 335, 440, 110, texTavro);
-    DrawPicture(10, 345, 180, 90, texSlogan);
+    DrawImageFitted(200, 335, 440, 110, texTavro);
+    DrawImageFitted(10, 345, 180, 90, texSlogan);
 }
 
 void DrawBarRow(float wave, int row, float edge) {
@@ -190,8 +192,8 @@ void DrawPageDecor() {
     edge = -edge;
     DrawBarRow(wave, 2, edge);
     SetProjection(false);
-    DrawPicture(kPrevButton, texButtonPrev);
-    DrawPicture(kNextButton, texButtonNext);
+    DrawImageFitted(kPrevButton, texButtonPrev);
+    DrawImageFitted(kNextButton, texButtonNext);
     SetProjection(true);
 }
 

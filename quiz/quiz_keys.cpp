@@ -4,9 +4,9 @@
 #include "journal/journal.h"
 #include "platform/keys.h"
 #include "quiz/quiz_question.h"
+#include "quiz/quiz_review.h"
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_screen.h"
-#include "quiz/test_review.h"
 #include "state/app_state.h"
 
 namespace {

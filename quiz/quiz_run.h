@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "quiz/test_draw.h"
-#include "quiz/test_score.h"
+#include "quiz/quiz_draw.h"
+#include "quiz/quiz_score.h"
 
 // The run under way, or the last one ended: what was drawn and what the pupil answered. Set
 // anew by StartTestRun, filled by the test screen's keys, kept until the next run starts (the

@@ -11,8 +11,8 @@
 #include "platform/keyboard_layout.h"
 #include "quiz/quiz_layout.h"
 #include "quiz/quiz_question.h"
+#include "quiz/quiz_review.h"
 #include "quiz/quiz_run.h"
-#include "quiz/test_review.h"
 #include "render/kept_layer.h"
 #include "render/primitives.h"
 #include "render/projection.h"
@@ -54,7 +54,7 @@ constexpr std::size_t kRecordColumns = 52;  // characters of 7 units from x = 14
 
 // Five tiles across the screen; the rows are drawn top, bottom, middle.
 void DrawTileRow(int y) {
-    for (int i = 0; i < 5; ++i) DrawImage(kTileWidth * i, y, kTileWidth, kTileHeight, texTavroSite);
+    for (int i = 0; i < 5; ++i) DrawImageStretched(kTileWidth * i, y, kTileWidth, kTileHeight, texTavroSite);
 }
 
 void DrawHeader() {
@@ -93,7 +93,7 @@ void DrawOptions() {
     DrawTextBlock(15, 280, kOptionsLabel.View());
     for (int k = 1; k <= kOptionCount; ++k) {
         const int band = kBandTop + (k - 1) * kBandHeight;
-        DrawImage(OptionBandRect(k), k == app.selectedOption ? texTestAnswer : texTestQuestion);
+        DrawImageStretched(OptionBandRect(k), k == app.selectedOption ? texTestAnswer : texTestQuestion);
         glColor3ub(255, 255, 255);
         DrawTextBlock(25, band + 18, testQuestion.answerOptions[k].View());
     }
@@ -122,8 +122,8 @@ void DrawRecordLine() {
 // The window stretches as a panel does and its lines stand where they stand at 4:3; its medal
 // is a picture of its own, round on a screen of any shape.
 void DrawResults() {
-    DrawImage(kResultsWindow, texResWindow);
-    DrawPicture(kResultsMedal, texResMedal);
+    DrawImageStretched(kResultsWindow, texResWindow);
+    DrawImageFitted(kResultsMedal, texResMedal);
     const int percent = TestPercent(app.correctCount, testRun.length);
     glColor3ub(0, 255, 0);
     DrawTextBlock(260, 210, std::string(kRight.View()) + std::to_string(app.correctCount));
@@ -139,7 +139,7 @@ void DrawResults() {
 void DrawNameField() {
     glColor3ub(255, 255, 255);
     DrawTextLiteral(kNameFieldX, kNameFieldY - 8, std::string(kNameLabel.View()));
-    DrawImage(kNameFieldX, kNameFieldY, 400, 50, texInput);
+    DrawImageStretched(kNameFieldX, kNameFieldY, 400, 50, texInput);
     DrawTextLiteral(kNameTextX, kNameFieldY + 20, std::string(journal.name.View()));
     if (journal.nameRefused) {
         glColor3ub(255, 0, 0);
@@ -186,7 +186,7 @@ void DrawTestLayer() {
         DrawNameField();
         return;
     }
-    DrawImage(0, 90, 640, 80, texTestBorder);
+    DrawImageStretched(0, 90, 640, 80, texTestBorder);
     DrawHeader();
     if (!testFileFault.Empty()) {
         DrawFileFault();

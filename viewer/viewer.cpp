@@ -46,7 +46,7 @@ void Highlight(const OverlayRect& r, TextureName picture) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_SRC_ALPHA);
     glColor4f(0.5f, 0.5f, 0.5f, 0.3f);
-    DrawImage(r.left, r.top, r.width, r.height, picture);
+    DrawImageStretched(r.left, r.top, r.width, r.height, picture);
     glDisable(GL_BLEND);
     const Colour c = kFocusColour;
     DrawRect(r.left, r.top, r.width, kFocusFrame, c.r, c.g, c.b);
@@ -112,11 +112,11 @@ void DrawViewer() {
     SetProjection(false);
     DrawRect(0, 0, 640, 445, 0, 0, 50);
     DrawRect(10, 10, 620, 425, 80, 80, 80);
-    DrawImage(kViewerStrip, texBackline);
+    DrawImageStretched(kViewerStrip, texBackline);
     for (int i = 1; i <= kViewerButtons; ++i) {
         const OverlayRect& r = ViewerButtonRect(i);
         const TextureName picture = ButtonTexture(i);
-        DrawImage(r.left, r.top, r.width, r.height, picture);
+        DrawImageStretched(r.left, r.top, r.width, r.height, picture);
         if (i == app.viewerOption) Highlight(r, picture);
     }
     DrawLabels(section);

@@ -23,7 +23,7 @@
 #include "e2e/screens.h"
 #include "e2e/text_lines.h"
 #include "journal/journal_record.h"
-#include "quiz/test_draw.h"
+#include "quiz/quiz_draw.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "lessons/page_file.h"
 #include "platform/data_file.h"
-#include "quiz/test_draw.h"
+#include "quiz/quiz_draw.h"
 
 struct ContentFault {
     std::string file;  // the data file as found, relative to the data folder ("geometry/rot_con_5.vlm")

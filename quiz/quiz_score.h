@@ -2,7 +2,7 @@
 // the results window and the journal's record.
 #pragma once
 
-#include "quiz/test_draw.h"
+#include "quiz/quiz_draw.h"
 
 // Right answers out of the questions asked, in percent, to the nearest whole number; 0 when
 // nothing was asked.

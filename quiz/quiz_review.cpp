@@ -1,6 +1,6 @@
 // The review of a test run: read from the run's record and its test file, scrolled by
 // question, laid out line by line for the test screen to draw.
-#include "quiz/test_review.h"
+#include "quiz/quiz_review.h"
 
 #include <algorithm>
 
