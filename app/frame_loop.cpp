@@ -37,6 +37,11 @@ StepClock stepClock;  // the whole run, restarted with the frame shown
 bool windowShown = true;
 int hiddenWatch = 0;
 
+// The window system has asked for the window's first frame (it is up on the screen). Until then
+// the idle call only asks for that frame, and nothing on the screen moves: the intro fades in
+// from the first frame a pupil sees.
+bool windowDrawn = false;
+
 // The signature of the frame on the window: the one drawn last.
 std::optional<std::string> shownFrame;
 
@@ -117,6 +122,11 @@ void OnWindowStatus(int state) {
 void OnIdle() {
     if (const std::int64_t wait = FrameWait(framePace, SteadyNanoseconds()); wait > 0)
         std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
+    if (!windowDrawn) {
+        StartPacedFrame();
+        glutPostRedisplay();
+        return;
+    }
     AdvanceScreen(TakeSteps(stepClock, SteadyNanoseconds()));
     const FramePlan plan = DecideFrame();
     if (undrawnRepeatsEnabled && shownFrame && shownFrame == plan.signature) {
@@ -132,9 +142,15 @@ void OnIdle() {
     ShowInFull(plan);
 }
 
-// Every display call is the window system's: the window shown again, resized, or back after a
-// suspend or a driver's reset, when a kept layer may hold garbage; it draws every layer afresh.
+// Every display call but the one the idle call asks for before the window is up is the window
+// system's: the window shown again, resized, or back after a suspend or a driver's reset, when a
+// kept layer may hold garbage; it draws every layer afresh. The first is the frame loop's first
+// frame, which takes its step as every frame does.
 void OnWindowDisplay() {
+    if (!windowDrawn) {
+        windowDrawn = true;
+        AdvanceScreen(TakeSteps(stepClock, SteadyNanoseconds()));
+    }
     ForgetKeptLayer();
     ShowInFull(DecideFrame());
 }

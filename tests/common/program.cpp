@@ -133,9 +133,9 @@ void StartProgram() {
         }
         PassOverWindowEvents();
     }
-    // The GL drawable takes the window's new size at a buffer swap; the program's first frame
-    // would make it, and no frame has been drawn yet.
-    glutSwapBuffers();
+    // The window's first frame, as the window system asks for it once the window is up (the GL
+    // drawable takes the window's new size at that buffer swap).
+    OnWindowDisplay();
 }
 
 bool ProgramStarted() {
