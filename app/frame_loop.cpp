@@ -14,6 +14,7 @@
 
 #include "app/frame.h"
 #include "app/screen_frame.h"
+#include "base/steady_time.h"
 #include "app/frame_pace.h"
 #include "lessons/lesson_screen.h"
 #include "platform/full_screen.h"
@@ -49,12 +50,6 @@ std::optional<std::string> shownFrame;
 // and whether the back buffer still holds it (a swap may leave the back buffer undefined).
 std::optional<std::string> shownButDecoration;
 bool backBufferHoldsShown = false;
-
-std::int64_t SteadyNanoseconds() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // Text keeps its place in the layout: the fonts are sized for the screen while the window covers
 // it, for the window while it is one of its own.

@@ -1,10 +1,11 @@
 // The journal on the pupil's side: settings at start-up, the name field, the record of a run.
 #include "journal/journal.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/steady_time.h"
+#include "base/trim.h"
 #include "journal/settings.h"
 #include "platform/data_file.h"
 #include "platform/field_keys.h"
@@ -22,19 +23,8 @@ bool IsAbsolute(std::string_view path) {
     return path.size() >= 2 && path[1] == ':';  // a drive letter
 }
 
-std::string_view TrimSpaces(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 bool IsLetter(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0 || c == 0xA8 || c == 0xB8;
-}
-
-std::int64_t SteadyMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 void TryWrite() {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "base/trim.h"
 #include "lessons/answer_match.h"
 #include "lessons/lesson_pages.h"
 #include "platform/cp1251.h"
@@ -42,17 +43,11 @@ std::string_view RightAtAttempt(int attempt) {
     }
 }
 
-// Spaces before and after the typed answer are not part of it.
-std::string_view TrimSpaces(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 void CheckAnswer() {
     lesson.exerciseTyping = false;
     const std::vector<ExpectedAnswerText> expected = ExpectedAnswers(lesson.lessonLines[kPageLineCount].View());
     AnswerInput typed;
+    // Spaces before and after the typed answer are not part of it.
     for (char c : TrimSpaces(lesson.exerciseInput.View()))
         typed.Append(static_cast<char>(SystemLowerCase(static_cast<unsigned char>(c))));
     lesson.exerciseInput = typed;

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "base/steady_time.h"
 #include "platform/cp1251.h"
 #include "platform/data_file.h"
 #include "quiz/quiz_question.h"
@@ -25,11 +26,6 @@ constexpr auto kMark3 = Cp1251("Ваша оценка: 3 (удовлетвори
 constexpr auto kMark2 = Cp1251("Ваша оценка: 2 (неудовлетворительно)");
 constexpr auto kNoQuestionsBefore = Cp1251("В тесте нет вопросов: в файле ");
 constexpr auto kNoQuestionsAfter = Cp1251(" нет ни одного.");
-
-std::int64_t SteadyMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 std::uint64_t NextRunSeed() {
     if (!runSeeds.seeded) {
