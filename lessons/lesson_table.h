@@ -36,6 +36,13 @@ inline constexpr std::size_t kMostLessonPages = [] {
 inline constexpr int kExercisePagesPerLesson = 5;  // the last pages of every lesson
 inline constexpr std::size_t kFileBaseUsed = 20;   // characters of a base name that name a file
 
+// The lessons of a section, as its list shows them: 5 polyhedra, 3 solids of revolution.
+constexpr int LessonsInSection(int section) {
+    int count = 0;
+    for (const LessonInfo& lesson : kLessons) count += lesson.section == section ? 1 : 0;
+    return count;
+}
+
 // The row of (section, lessonIndex); every section other than 1 is section 2. Nothing when
 // the lesson index has no row.
 constexpr const LessonInfo* FindLesson(int section, int lessonIndex) {

@@ -3,6 +3,7 @@
 // again after 45 steps with menuItem moved by one. At rest panel menuItem faces the viewer:
 // menuRollAngle = -(menuItem - 1) x 45 degrees, modulo 360. Up and Down pressed while it rolls
 // are kept, two at most, and rolled in turn after it; Enter then opens where the ring is going.
+#include "lessons/lesson_table.h"
 #include "menu/menu.h"
 #include "menu/menu_ring.h"
 #include "platform/keys.h"
@@ -17,8 +18,6 @@ constexpr std::int8_t kRollDown = 1;
 constexpr std::uint8_t kItemPolyhedra = 1;
 constexpr std::uint8_t kItemAbout = 3;
 constexpr std::uint8_t kItemExit = 4;
-constexpr std::uint8_t kPolyhedraLessons = 5;
-constexpr std::uint8_t kRevolutionLessons = 3;
 
 // The exit path: the process ends with the status of the pupil's leaving.
 void EndProgram() {
@@ -103,7 +102,7 @@ void MenuKey(Key key) {
         } else {
             app.screen = ScreenLessons;
             app.section = app.menuItem;
-            app.lessonCount = app.section == 1 ? kPolyhedraLessons : kRevolutionLessons;
+            app.lessonCount = static_cast<std::uint8_t>(LessonsInSection(app.section));
         }
         break;
     case kKeyEscape: EndProgram(); break;

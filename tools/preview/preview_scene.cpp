@@ -37,7 +37,7 @@ void ShowPage(const PageOfLesson& page, std::string_view fileBytes, const Exerci
     app.screen = ScreenLessons;
     app.menuItem = info.section;
     app.section = info.section;
-    app.lessonCount = info.section == 1 ? 5 : 3;
+    app.lessonCount = static_cast<std::uint8_t>(LessonsInSection(info.section));
     app.lessonIndex = info.lessonIndex;
     app.lessonOpen = true;
 
@@ -69,7 +69,7 @@ void ShowQuestion(int test, std::string_view fileBytes, int number, int option) 
     app.screen = ScreenTest;
     app.menuItem = static_cast<std::uint8_t>(test);
     app.section = static_cast<std::uint8_t>(test);
-    app.lessonCount = test == 1 ? 5 : 3;
+    app.lessonCount = static_cast<std::uint8_t>(LessonsInSection(test));
     app.questionNumber = static_cast<std::uint8_t>(number);
     app.selectedOption = static_cast<std::uint8_t>(std::clamp(option, 1, kOptionCount));
     app.correctCount = 0;
