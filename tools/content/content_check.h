@@ -24,6 +24,9 @@ struct ContentReport {
     std::vector<int> testQuestions;  // questions in test 1, test 2 (0 for a file not read)
     std::string settingsFile;        // the settings file the program reads, empty when there is none
     DrawRule draw;                   // how the program draws its tests with those settings
+    // The separator look-ups of every question read (Question::separatorLookups): linear in the
+    // test files' size however their separators lie.
+    std::size_t separatorLookups = 0;
 };
 
 // "FILE:LINE: message", or "FILE: message" for the file as a whole.
