@@ -128,8 +128,9 @@ void RecordTestRun() {
     record.pupil = Utf8OfCp1251(journal.name.View());
     record.test = app.menuItem;
     record.testTitle = Utf8OfCp1251(app.topicTitles[0][app.menuItem].View());
-    record.finished = app.answersGiven == testRun.length;
-    for (int i = 1; i <= testRun.length; ++i) record.asked.push_back(testRun.asked[static_cast<std::size_t>(i)]);
+    record.finished = TestRunFinished();
+    const std::span<const AskedQuestion> asked = TestRunAsked();
+    record.asked.assign(asked.begin(), asked.end());
     record.seconds = (SteadyMs() - testRun.startedMs) / 1000;
     record.version = VELLOMIR_VERSION;
     journal.line = JournalLine(record);

@@ -99,6 +99,18 @@ void LoadTestQuestion() {
     ShowOptionsInOrder(testQuestion, entry.shownOrder);
 }
 
+std::span<const AskedQuestion> TestRunAsked() {
+    return {testRun.asked.items.data(), static_cast<std::size_t>(testRun.length)};
+}
+
+bool TestRunFinished() {
+    return testRun.length > 0 && app.answersGiven == testRun.length;
+}
+
+RunScore TestRunScore() {
+    return ScoreRun(TestRunAsked(), TestRunFinished());
+}
+
 bool IsRightAnswer(std::string_view chosen, std::string_view rightAnswer) {
     // Same length and bytes, line breaks included; a question with no right option (or an
     // empty one) has no answer an empty option could give.

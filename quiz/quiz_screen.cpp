@@ -14,6 +14,7 @@
 #include "quiz/quiz_layout.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
+#include "quiz/test_results.h"
 #include "quiz/test_review.h"
 #include "render/kept_layer.h"
 #include "render/primitives.h"
@@ -26,9 +27,7 @@ namespace {
 constexpr auto kQuestionLabel = Cp1251("Вопрос:");
 constexpr auto kOf = Cp1251("из");
 constexpr auto kOptionsLabel = Cp1251("Варианты ответов:");
-constexpr auto kRight = Cp1251("Правильных: ");
-constexpr auto kWrong = Cp1251("Неправильных: ");
-constexpr auto kPercent = Cp1251("Процент: ");
+constexpr auto kFaultBack = Cp1251("Esc — назад");
 constexpr auto kNameLabel = Cp1251("Фамилия и имя:");
 constexpr auto kNameHint = Cp1251("Enter — начать тест, Esc — назад");
 constexpr auto kNameRefused = Cp1251("Введите фамилию и имя буквами, не меньше двух");
@@ -69,7 +68,8 @@ void DrawHeader() {
     DrawTextBlock(static_cast<std::uint32_t>(110 + shift), 85, std::to_string(testRun.length));
 }
 
-// A test file that could not be read: why, in red, where the question stands.
+// A test file that could not be read: why, in red, where the question stands, and the one key
+// that acts; no question number, as there is no question.
 void DrawFileFault() {
     glColor3ub(255, 0, 0);
     int y = kQuestionY;
@@ -77,6 +77,8 @@ void DrawFileFault() {
         DrawTextLiteral(20, static_cast<std::uint32_t>(y), line);
         y += kQuestionLeading;
     }
+    glColor3ub(5, 2, 255);  // the question's blue, on the frame's light face
+    DrawTextLiteral(20, static_cast<std::uint32_t>(y + kQuestionLeading / 2), std::string(kFaultBack.View()));
 }
 
 void DrawQuestion() {
@@ -124,14 +126,14 @@ void DrawRecordLine() {
 void DrawResults() {
     DrawImage(kResultsWindow, texResWindow);
     DrawPicture(kResultsMedal, texResMedal);
-    const int percent = TestPercent(app.correctCount, testRun.length);
-    glColor3ub(0, 255, 0);
-    DrawTextBlock(260, 210, std::string(kRight.View()) + std::to_string(app.correctCount));
-    glColor3ub(255, 0, 0);
-    DrawTextBlock(260, 225, std::string(kWrong.View()) + std::to_string(testRun.length - app.correctCount));
-    glColor3ub(255, 235, 0);
-    DrawTextBlock(260, 240, std::string(kPercent.View()) + std::to_string(percent) + "%");
-    DrawTextBlock(260, 255, MarkLine(percent));
+    for (const ResultLine& line : ResultLines(TestRunScore())) {
+        switch (line.tone) {
+        case ResultTone::Right: glColor3ub(0, 255, 0); break;
+        case ResultTone::Wrong: glColor3ub(255, 0, 0); break;
+        case ResultTone::Summary: glColor3ub(255, 235, 0); break;
+        }
+        DrawTextLiteral(kResultsTextX, static_cast<std::uint32_t>(line.y), line.text);
+    }
     DrawRecordLine();
 }
 
@@ -187,11 +189,11 @@ void DrawTestLayer() {
         return;
     }
     DrawImage(0, 90, 640, 80, texTestBorder);
-    DrawHeader();
     if (!testFileFault.Empty()) {
         DrawFileFault();
         return;
     }
+    DrawHeader();
     DrawQuestion();
     DrawOptions();
     if (app.testFinished) DrawResults();
@@ -202,6 +204,8 @@ LayerKey TestLayerKey() {
     key.Add(app.questionNumber).Add(testFileFault.View()).Add(testQuestion.questionText.View());
     for (int k = 1; k <= kOptionCount; ++k) key.Add(testQuestion.answerOptions[k].View());
     key.Add(app.selectedOption).Add(app.testFinished).Add(app.correctCount).Add(testRun.length);
+    if (app.testFinished)
+        for (const ResultLine& line : ResultLines(TestRunScore())) key.Add(line.text);
     key.Add(texTavroSite).Add(texTestBorder).Add(texTestQuestion).Add(texTestAnswer).Add(texResWindow);
     key.Add(journal.naming).Add(journal.name.View()).Add(journal.nameRefused).Add(texInput);
     key.Add(journal.record).Add(journal.fault);
