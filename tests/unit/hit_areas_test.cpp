@@ -108,8 +108,9 @@ TEST_F(HitAreasTest, MenuPanelsOpenTheirItemOrRollTheRingToIt) {
     ExpectKeys(rolling, {"the panel left", one.left + one.width / 2.0f, one.top + one.height / 2.0f, {kKeyUp}});
     ExpectKeys(rolling, {"the panel ahead", two.left + two.width / 2.0f, two.top + two.height - 1.0f, {kKeyEnter}});
 
+    app.screen = ScreenMenu;
     app.aboutVisible = true;
-    ExpectKeys(MenuHitAreas(), {"anywhere over the about box", 5.0f, 470.0f, {kKeyEscape}});
+    ExpectKeys(ScreenHitAreas(), {"anywhere over the about box", 5.0f, 470.0f, {kKeyEscape}});
 }
 
 // The menu driven by clicks alone: the panel below rolls the ring, the front panel then opens
