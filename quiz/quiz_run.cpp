@@ -60,6 +60,7 @@ void FixRunSeeds(std::uint64_t seed) {
 void StartTestRun() {
     app.questionNumber = 1;
     app.answersGiven = 0;
+    app.optionPicked = false;
     app.testFinished = false;
     app.screen = ScreenTest;
     testRun = TestRun{};

@@ -99,6 +99,7 @@ void DrawOptions() {
         glColor3ub(255, 255, 255);
         DrawTextBlock(25, band + 18, testQuestion.answerOptions[k].View());
     }
+    if (!app.testFinished) DrawImage(kAnswerButton, texAnswerButton);
 }
 
 // Under the mark: whether the journal holds the result, or, in red, why not and what to do.
@@ -207,6 +208,7 @@ LayerKey TestLayerKey() {
     if (app.testFinished)
         for (const ResultLine& line : ResultLines(TestRunScore())) key.Add(line.text);
     key.Add(texTavroSite).Add(texTestBorder).Add(texTestQuestion).Add(texTestAnswer).Add(texResWindow);
+    key.Add(texAnswerButton);
     key.Add(journal.naming).Add(journal.name.View()).Add(journal.nameRefused).Add(texInput);
     key.Add(journal.record).Add(journal.fault);
     key.Add(testReview.shown);

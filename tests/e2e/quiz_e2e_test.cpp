@@ -72,10 +72,6 @@ int LinesOf(const Screenshot& shot, Rgb colour) {
     return lines;
 }
 
-bool ShowsReview(const Screenshot& shot) {
-    return shot.Overlay(140, 160) == Rgb{20, 20, 40};
-}
-
 // The review of a run with two wrong answers (questions 4 and 9): F2 on the results, each wrong
 // answer in red among the questions, Down to the end of the list, Escape back to the results.
 TEST(QuizE2E, TheReviewShowsTheWrongAnswers) {
