@@ -85,6 +85,7 @@ void BeginTest() {
     app.screen = ScreenTest;
     journal.naming = true;
     journal.nameRefused = false;
+    journal.nameSelected = !journal.name.Empty();
     journal.record = RecordNone;
     journal.line.clear();
 }
@@ -105,15 +106,22 @@ void NameKey(int key) {
         journal.naming = false;
         app.screen = ScreenLessons;
     } else if (fieldKey == kKeyBackspace) {
-        journal.name.RemoveLast();
+        if (journal.nameSelected)
+            journal.name.Clear();
+        else
+            journal.name.RemoveLast();
+        journal.nameSelected = false;
         journal.nameRefused = false;
     } else if (fieldKey == kKeyEnter) {
         journal.nameRefused = !NameAccepted(journal.name.View());
         if (journal.nameRefused) return;
         journal.name.Assign(TrimSpaces(journal.name.View()));
         journal.naming = false;
+        journal.nameSelected = false;
         StartTestRun();
     } else if (TypesCharacter(fieldKey)) {
+        if (journal.nameSelected) journal.name.Clear();
+        journal.nameSelected = false;
         journal.name.Append(static_cast<char>(fieldKey));
         journal.nameRefused = false;
     }

@@ -24,6 +24,9 @@ struct JournalState {
     std::string machine;       // the machine's name (UTF-8), read at start-up
     bool naming = false;       // the test screen asks the pupil's name
     PupilName name;            // Windows-1251, as typed; the last name of this run of the program
+    // The name is the one offered again, selected: the first character typed replaces it, so
+    // that the next pupil at the desk never goes on under a classmate's name by mistake.
+    bool nameSelected = false;
     bool nameRefused = false;  // Enter was pressed on a name NameAccepted refuses
     RecordState record = RecordNone;
     JournalFault fault = JournalWritten;  // why the last try failed
@@ -45,7 +48,8 @@ std::string JournalFolderPath(std::string_view settingsFile, std::string_view fo
 // Q on a lesson list: the name first when the journal is on, else the test at once.
 void BeginTest();
 
-// The name field's keys while journal.naming (quiz_keys.cpp routes them here).
+// The name field's keys while journal.naming (quiz_keys.cpp routes them here). The name offered
+// again is selected: Enter takes it, a character typed replaces it, Backspace removes it.
 void NameKey(int key);
 
 // Whether a name, trimmed, begins with a letter (Latin or Cyrillic) and has at least two.

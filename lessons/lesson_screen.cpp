@@ -32,6 +32,9 @@ constexpr int kPageNumberX = 90;        // overlay units from the left
 constexpr int kPageNumberRaise = 155;   // overlay units above the bottom edge
 constexpr std::size_t kPanelColumns = 86;  // characters of 7 units from x = 20 to the panel's edge
 constexpr auto kNoModel = Cp1251("У этого урока нет 3D-модели");
+// The selection behind a kept answer: the typed line's glyphs, baseline 250, overlay units.
+constexpr unsigned kSelectionTop = 239;
+constexpr unsigned kSelectionHeight = 15;
 
 // The picture of a lesson's solid under the page number: cube, pyramid, cylinder, cone,
 // sphere, regular polyhedra; 0 for a lesson without one.
@@ -62,6 +65,9 @@ void DrawExerciseText(const ExerciseArea& area) {
     case ExerciseArea::Nothing: break;
     case ExerciseArea::Field:
         DrawImage(kExerciseField, texInput);
+        if (area.selectionWidth > 0)
+            DrawRect(static_cast<std::uint32_t>(area.selectionX), kSelectionTop,
+                     static_cast<std::uint32_t>(area.selectionWidth), kSelectionHeight, 40, 100, 210);
         glColor3ub(255, 255, 255);
         DrawTextLiteral(245, 250, area.answerLine);
         glColor3ub(255, 255, 255);
@@ -131,6 +137,7 @@ LayerKey PageLayerKey(int x, int y, const ExerciseArea& area) {
     key.Add(lesson.lessonPage).Add(lesson.lessonPageCount).Add(k).Add(k != 0 ? texView[k] : 0u);
     key.Add(lesson.pageTexture).Add(texInput).Add(static_cast<int>(area.kind)).Add(lesson.noModelNote > 0 ? 1 : 0);
     key.Add(area.answerLine).Add(area.attemptLine).Add(area.line).Add(static_cast<int>(area.tone)).Add(area.offerLine);
+    key.Add(area.selectionX).Add(area.selectionWidth);
     return key;
 }
 

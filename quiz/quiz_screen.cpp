@@ -31,6 +31,7 @@ constexpr auto kFaultBack = Cp1251("Esc — назад");
 constexpr auto kNameLabel = Cp1251("Фамилия и имя:");
 constexpr auto kNameHint = Cp1251("Enter — начать тест, Esc — назад");
 constexpr auto kNameRefused = Cp1251("Введите фамилию и имя буквами, не меньше двух");
+constexpr auto kNameOffered = Cp1251("Enter — это вы?");
 constexpr auto kRecordWritten = Cp1251("Результат записан в журнал.");
 constexpr auto kRecordFailed = Cp1251("Результат не записан: ");
 constexpr auto kRecordRetry = Cp1251(". Enter — ещё раз.");
@@ -44,6 +45,8 @@ constexpr int kNameFieldX = 120;    // the name field: the answer field's pictur
 constexpr int kNameFieldY = 230;
 constexpr int kNameTextX = 135;     // the name's first character
 constexpr int kCharWidth = 7;       // overlay units a character of the field's font
+constexpr int kNameFieldRight = 510;  // overlay units the field's text may reach
+constexpr unsigned kSelectionHeight = 15;  // the selection behind a name offered, over its glyphs
 // The journal's line stands on a plate of its own under the results window: inside it, the
 // medal and the picture's legend of the marks fill the rows below the mark.
 constexpr int kRecordPlateTop = 344;     // overlay units, 4 under the window's bottom edge
@@ -138,11 +141,33 @@ void DrawResults() {
     DrawRecordLine();
 }
 
-// Before the test, with the journal on: the pupil's name in the answer field's picture.
+// Where «Enter — это вы?» stands beside a name offered: after it on its line, or, after a name
+// too long for both, at the right end of the label's line above the field.
+struct Offer {
+    int x, y;
+};
+Offer NameOfferPlace(std::size_t nameLength) {
+    const int width = kCharWidth * static_cast<int>(kNameOffered.length);
+    const int after = kNameTextX + kCharWidth * (static_cast<int>(nameLength) + 2);
+    if (after + width <= kNameFieldRight) return {after, kNameFieldY + 20};
+    return {kNameFieldX + 400 - width, kNameFieldY - 8};
+}
+
+// Before the test, with the journal on: the pupil's name in the answer field's picture. A name
+// offered again stands selected, with the question whether it is the pupil's.
 void DrawNameField() {
     glColor3ub(255, 255, 255);
     DrawTextLiteral(kNameFieldX, kNameFieldY - 8, std::string(kNameLabel.View()));
     DrawImage(kNameFieldX, kNameFieldY, 400, 50, texInput);
+    if (journal.nameSelected) {
+        DrawRect(kNameTextX, kNameFieldY + 9, static_cast<std::uint32_t>(kCharWidth * journal.name.length),
+                 kSelectionHeight, 40, 100, 210);
+        const Offer offer = NameOfferPlace(journal.name.length);
+        glColor3ub(255, 255, 200);
+        DrawTextLiteral(static_cast<std::uint32_t>(offer.x), static_cast<std::uint32_t>(offer.y),
+                        std::string(kNameOffered.View()));
+    }
+    glColor3ub(255, 255, 255);
     DrawTextLiteral(kNameTextX, kNameFieldY + 20, std::string(journal.name.View()));
     if (journal.nameRefused) {
         glColor3ub(255, 0, 0);
@@ -209,7 +234,7 @@ LayerKey TestLayerKey() {
         for (const ResultLine& line : ResultLines(TestRunScore())) key.Add(line.text);
     key.Add(texTavroSite).Add(texTestBorder).Add(texTestQuestion).Add(texTestAnswer).Add(texResWindow);
     key.Add(texAnswerButton);
-    key.Add(journal.naming).Add(journal.name.View()).Add(journal.nameRefused).Add(texInput);
+    key.Add(journal.naming).Add(journal.name.View()).Add(journal.nameRefused).Add(journal.nameSelected).Add(texInput);
     key.Add(journal.record).Add(journal.fault);
     key.Add(testReview.shown);
     if (testReview.shown)

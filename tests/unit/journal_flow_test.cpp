@@ -159,6 +159,52 @@ TEST_F(JournalFlowTest, TheNameFieldTypesTrimsRefusesAndGoesBack) {
     EXPECT_EQ(journal.name.length, kPupilNameLimit) << "no more than the field shows";
 }
 
+// The name offered again at the next test stands selected: Enter takes it (the same pupil), the
+// first character typed replaces it, Backspace removes it whole; a special key changes nothing.
+TEST_F(JournalFlowTest, TheNameOfferedAgainIsSelectedAndTheFirstLetterReplacesIt) {
+    const std::string before = W("Иванова Мария");
+    const struct {
+        const char* what;
+        std::vector<int> keys;  // with kKeyLeft from the special-key callback
+        std::string name;
+        bool selected;
+    } cases[] = {
+        {"nothing pressed", {}, before, true},
+        {"a letter", {0xCF}, W("П"), false},  // П
+        {"two letters", {0xCF, 0xE5}, W("Пе"), false},
+        {"Backspace", {kKeyBackspace}, "", false},
+        {"Backspace, then a letter", {kKeyBackspace, 'A'}, "A", false},
+        {"the left arrow", {kKeyLeft}, before, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        TurnOn();
+        journal.name.Assign(before);
+        BeginTest();
+        ASSERT_TRUE(journal.naming);
+        for (int key : c.keys) {
+            if (key == kKeyLeft)
+                Special(key);
+            else
+                TestKey(key);
+        }
+        EXPECT_EQ(journal.name.View(), c.name);
+        EXPECT_EQ(journal.nameSelected, c.selected);
+    }
+    TearDown();
+    SetUp();
+    TurnOn();
+    journal.name.Assign(before);
+    BeginTest();
+    TestKey(kKeyEnter);
+    EXPECT_FALSE(journal.naming) << "Enter takes the name offered";
+    EXPECT_FALSE(journal.nameSelected);
+    TestKey(kKeyEscape);
+    EXPECT_EQ(Split(Records(File()).back())[3], "Иванова Мария");
+}
+
 TEST_F(JournalFlowTest, AFinishedRunIsWrittenAndTheLineSaysSo) {
     TurnOn();
     BeginTest();
