@@ -44,7 +44,9 @@ int FigurePicture() {
     return app.lessonIndex + 2;
 }
 
+// A font whose lists could not be made (handle 0) draws nothing.
 void CallGlyphs(FontHandle font, const std::string& text) {
+    if (font == 0) return;
     glListBase(font - kFirstFontCode);
     glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());
 }
