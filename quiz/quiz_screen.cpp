@@ -43,9 +43,11 @@ constexpr int kQuestionLeading = 20;
 constexpr std::size_t kFaultColumns = 86;  // characters of 7 units from x = 20 to the right edge
 constexpr int kNameFieldX = 120;    // the name field: the answer field's picture, 400 x 50
 constexpr int kNameFieldY = 230;
+constexpr int kNameFieldWidth = 400;
 constexpr int kNameTextX = 135;     // the name's first character
 constexpr int kCharWidth = 7;       // overlay units a character of the field's font
 constexpr int kNameFieldRight = 510;  // overlay units the field's text may reach
+constexpr int kOfferGap = 2;          // characters between a name offered and its question
 constexpr unsigned kSelectionHeight = 15;  // the selection behind a name offered, over its glyphs
 // The journal's line stands on a plate of its own under the results window: inside it, the
 // medal and the picture's legend of the marks fill the rows below the mark.
@@ -148,9 +150,9 @@ struct Offer {
 };
 Offer NameOfferPlace(std::size_t nameLength) {
     const int width = kCharWidth * static_cast<int>(kNameOffered.length);
-    const int after = kNameTextX + kCharWidth * (static_cast<int>(nameLength) + 2);
+    const int after = kNameTextX + kCharWidth * (static_cast<int>(nameLength) + kOfferGap);
     if (after + width <= kNameFieldRight) return {after, kNameFieldY + 20};
-    return {kNameFieldX + 400 - width, kNameFieldY - 8};
+    return {kNameFieldX + kNameFieldWidth - width, kNameFieldY - 8};
 }
 
 // Before the test, with the journal on: the pupil's name in the answer field's picture. A name
@@ -158,7 +160,7 @@ Offer NameOfferPlace(std::size_t nameLength) {
 void DrawNameField() {
     glColor3ub(255, 255, 255);
     DrawTextLiteral(kNameFieldX, kNameFieldY - 8, std::string(kNameLabel.View()));
-    DrawImage(kNameFieldX, kNameFieldY, 400, 50, texInput);
+    DrawImage(kNameFieldX, kNameFieldY, kNameFieldWidth, 50, texInput);
     if (journal.nameSelected) {
         DrawRect(kNameTextX, kNameFieldY + 9, static_cast<std::uint32_t>(kCharWidth * journal.name.length),
                  kSelectionHeight, 40, 100, 210);
