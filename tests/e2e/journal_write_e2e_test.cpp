@@ -1,8 +1,9 @@
 // The class journal written by the real program: the settings file in the data folder switches it
 // on, the pupil's name is typed on Latin keys (the program's Russian layout) and on a Russian
 // system layout, a drawn test runs to its results, and the line in the file is read back field
-// by field. The folder's faults (missing, a file, read-only, full) show the red line, Enter
-// writes the record once the fault is gone, and no line is lost or doubled.
+// by field. The folder's faults (missing, a file, read-only, full) show the red line, the result
+// waits on this computer, Enter writes it once the fault is gone, and no line is lost or
+// doubled; a result left waiting reaches the journal at the next start, once.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -66,11 +67,18 @@ int RecordLine(const Screenshot& shot, Rgb colour) {
     return LineCharacters(shot, 140, 360, colour);
 }
 
-// The journal's records, without the header; the file's mark and header checked on the way.
-std::vector<std::vector<std::string>> JournalRecords(const std::filesystem::path& folder) {
+// The journal folder's .csv files.
+std::vector<std::filesystem::path> JournalFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().extension() == ".csv") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The journal's records, without the header; the file's mark and header checked on the way.
+std::vector<std::vector<std::string>> JournalRecords(const std::filesystem::path& folder) {
+    const std::vector<std::filesystem::path> files = JournalFiles(folder);
     EXPECT_EQ(files.size(), 1u) << "one file for the machine";
     if (files.size() != 1) return {};
     const std::string bytes = Contents(files[0]);
@@ -80,12 +88,6 @@ std::vector<std::vector<std::string>> JournalRecords(const std::filesystem::path
     EXPECT_FALSE(records.empty());
     if (!records.empty()) records.erase(records.begin());
     return records;
-}
-
-std::string JournalFileNameOfThisMachine() {
-    char host[256] = {};
-    gethostname(host, sizeof host - 1);
-    return JournalFileName(host);
 }
 
 std::string Joined(const std::vector<int>& numbers) {
@@ -119,7 +121,9 @@ TEST(JournalE2E, ANameOnLatinKeysAndARunDrawnAtRandomAreWrittenFieldByField) {
     WriteData(folder, kSettings);
     std::filesystem::create_directories(folder.Path() / "journal");
     XServer server;
-    Program program(server, folder.Path().string(), {}, {{"VELLOMIR_TEST_SEED", std::to_string(kSeed)}});
+    const std::filesystem::path state = folder.Path() / "state";
+    Program program(server, folder.Path().string(), {},
+                    {{"VELLOMIR_TEST_SEED", std::to_string(kSeed)}, {"XDG_STATE_HOME", state.string()}});
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
     program.Keys({"space", "Return"});
     program.WaitForShot("the lesson list", OnLessonList);
@@ -134,7 +138,7 @@ TEST(JournalE2E, ANameOnLatinKeysAndARunDrawnAtRandomAreWrittenFieldByField) {
     const auto records = JournalRecords(folder.Path() / "journal");
     ASSERT_EQ(records.size(), 1u);
     const std::vector<std::string>& f = records[0];
-    ASSERT_EQ(f.size(), 16u);
+    ASSERT_EQ(f.size(), kJournalColumnCount);
     const auto asked = FirstDraw();
     std::vector<int> numbers, answers;
     std::string marks;
@@ -166,6 +170,15 @@ TEST(JournalE2E, ANameOnLatinKeysAndARunDrawnAtRandomAreWrittenFieldByField) {
     EXPECT_FALSE(f[13].empty());
     EXPECT_LT(std::stoi(f[14]), 120);
     EXPECT_EQ(f[15], VELLOMIR_VERSION);
+    EXPECT_EQ(f[16], "тест");
+    // The installation's id, made at this first start and kept in the state folder, names the
+    // file and begins the record's id.
+    std::string installation = Contents(state / "vellomir" / "installation-id");
+    ASSERT_EQ(installation.size(), 10u) << installation;
+    installation.resize(8);
+    EXPECT_TRUE(IsInstallationId(installation)) << installation;
+    EXPECT_TRUE(IsRecordId(f[17]) && f[17].starts_with(installation + "-")) << f[17];
+    EXPECT_EQ(JournalFiles(folder.Path() / "journal").at(0).filename(), JournalFileName(host, installation));
 
     program.Keys({"Escape"});
     program.WaitForShot("the lesson list", OnLessonList);
@@ -198,7 +211,7 @@ TEST(JournalE2E, ANameOnARussianLayoutAndARunLeftEarly) {
     const auto records = JournalRecords(folder.Path() / "journal");
     ASSERT_EQ(records.size(), 1u);
     const std::vector<std::string>& f = records[0];
-    ASSERT_EQ(f.size(), 16u);
+    ASSERT_EQ(f.size(), kJournalColumnCount);
     const auto asked = FirstDraw();
     EXPECT_EQ(f[3], "Петров Пётр");
     EXPECT_EQ(f[6], "нет");
@@ -269,6 +282,7 @@ TEST(JournalE2E, EachFaultOfTheFolderShowsTheRedLineAndEnterWritesOnceItIsGone) 
         });
         EXPECT_EQ(RecordLine(red, kRed), redCharacters);
         EXPECT_GT(LineCharacters(red, 140, 375, kRed), 0) << "«Enter — ещё раз.»";
+        EXPECT_EQ(LineCharacters(red, 140, 390, kWhite), 45) << "«Результат сохранён на этом компьютере и будет»";
         program.Keys({"Return"});
         program.WaitUntilStill();
         EXPECT_EQ(RecordLine(program.Shot(), kRed), redCharacters) << "the fault still there";
@@ -306,11 +320,11 @@ TEST(JournalE2E, EachFaultOfTheFolderShowsTheRedLineAndEnterWritesOnceItIsGone) 
         Fill(journal / "filler");
         faultyRun("a full disk", 48, [&] { std::filesystem::remove(journal / "filler"); });
         // The write that failed was taken back: the header once, the record once, nothing cut.
-        const std::string bytes = Contents(journal / JournalFileNameOfThisMachine());
+        const std::string bytes = Contents(JournalFiles(journal).at(0));
         const auto records = CsvRecords(std::string_view(bytes).substr(3));
         ASSERT_EQ(records.size(), 2u);
         EXPECT_EQ(records[0][0], "Дата и время");
-        EXPECT_EQ(records[1].size(), 16u);
+        EXPECT_EQ(records[1].size(), kJournalColumnCount);
     }
     EXPECT_EQ(JournalRecords(journal).size(), 3u) << "the records under the small file system's mount";
     program.Keys({"Escape", "Escape"});
@@ -318,15 +332,16 @@ TEST(JournalE2E, EachFaultOfTheFolderShowsTheRedLineAndEnterWritesOnceItIsGone) 
     EXPECT_EQ(program.StandardError(), "");
 }
 
-// Two instances of the program on one machine, writing one file, their last answers given
-// at the same moment: two whole lines under one header.
+// Two instances of the program on one machine (one user, one installation), writing one file,
+// their last answers given at the same moment: two whole lines under one header.
 TEST(JournalE2E, TwoInstancesFinishingAtOnceWriteTwoWholeLines) {
     TempFolder folder;
     WriteData(folder, kSettings);
     std::filesystem::create_directories(folder.Path() / "journal");
     XServer serverA, serverB;
-    Program a(serverA, folder.Path().string());
-    Program b(serverB, folder.Path().string());
+    const Environment user{{"XDG_STATE_HOME", (folder.Path() / "state").string()}};
+    Program a(serverA, folder.Path().string(), {}, user);
+    Program b(serverB, folder.Path().string(), {}, user);
     ASSERT_TRUE(a.WaitForFirstFrame()) << a.StandardError();
     ASSERT_TRUE(b.WaitForFirstFrame()) << b.StandardError();
     for (Program* program : {&a, &b}) {
@@ -348,12 +363,61 @@ TEST(JournalE2E, TwoInstancesFinishingAtOnceWriteTwoWholeLines) {
     ASSERT_EQ(records.size(), 2u);
     std::vector<std::string> pupils;
     for (const auto& record : records) {
-        EXPECT_EQ(record.size(), 16u);
+        EXPECT_EQ(record.size(), kJournalColumnCount);
         EXPECT_EQ(record[6], "да");
         pupils.push_back(record[3]);
     }
     std::sort(pupils.begin(), pupils.end());
     EXPECT_EQ(pupils, (std::vector<std::string>{"аа", "иа"}));
+}
+
+// The share is away when the run ends: the result waits on this computer, and the window says
+// so. The program ended and the share back, the next start delivers it, once; later runs and
+// starts never bring it twice.
+TEST(JournalE2E, AResultTheJournalCouldNotTakeWaitsHereAndArrivesOnce) {
+    TempFolder folder;
+    WriteData(folder, "[journal]\nfolder = journal\n");
+    const std::filesystem::path journal = folder.Path() / "journal";
+    const std::filesystem::path outbox = folder.Path() / "state" / "vellomir" / "outbox.csv";
+    const Environment user{{"XDG_STATE_HOME", (folder.Path() / "state").string()}};
+    XServer server;
+    {
+        Program program(server, folder.Path().string(), {}, user);
+        ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+        program.Keys({"space", "Return"});
+        program.WaitForShot("the lesson list", OnLessonList);
+        program.Keys({"q"});
+        program.WaitForShot("the name field", OnNameField);
+        program.Keys({"shift+f", "y", "y", "f", "Return"});
+        program.WaitForShot("question 1", OnTestScreen);
+        program.Keys({"Return", "Return", "Escape"});
+        const Screenshot kept = program.WaitForShot("the result kept on this computer", [](const Screenshot& shot) {
+            return ShowsResults(shot) && LineCharacters(shot, 140, 390, kWhite) > 0;
+        });
+        EXPECT_EQ(RecordLine(kept, kRed), 47) << "«Результат не записан: папка журнала не найдена.»";
+        EXPECT_EQ(LineCharacters(kept, 140, 405, kWhite), 17) << "«передан в журнал.»";
+        program.Keys({"Escape", "Escape", "Escape"});
+        EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
+    }
+    const std::vector<std::vector<std::string>> waiting = CsvRecords(std::string_view(Contents(outbox)).substr(3));
+    ASSERT_EQ(waiting.size(), 2u) << "the header and the record";
+    ASSERT_EQ(waiting[1].size(), kJournalColumnCount);
+    EXPECT_EQ(waiting[1][6], "нет") << "left early";
+    const std::string id = waiting[1][17];
+
+    std::filesystem::create_directories(journal);
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        Program program(server, folder.Path().string(), {}, user);
+        ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+        const auto records = JournalRecords(journal);
+        ASSERT_EQ(records.size(), 1u) << "delivered before the first frame, once";
+        EXPECT_EQ(records[0][17], id);
+        EXPECT_EQ(records[0][3], "Анна");
+        EXPECT_FALSE(std::filesystem::exists(outbox)) << "taken out once the journal held it";
+        program.Keys({"Escape", "Escape"});
+        EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
+    }
 }
 
 // A settings file with bad lines: each named on standard error with its line, and the program
