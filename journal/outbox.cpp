@@ -59,16 +59,16 @@ std::string InstallationId(const std::string& stateFolder) {
     const std::string made = std::string(id) + "\r\n";
     // Of two runs starting at once one makes it, and both keep that one. A file spoilt by hand
     // is made again.
-    if (!WriteNewFile(path, made) && kept().empty()) ReplaceFile(path, made);
+    if (!WriteNewFile(path, made) && kept().empty()) ReplaceWholeFile(path, made);
     return kept();
 }
 
 JournalFault KeepInOutbox(const std::string& stateFolder, std::string_view line) {
     if (stateFolder.empty()) return JournalFolderMissing;
     if (!MakeFolder(stateFolder)) return JournalNoAccess;
-    FileLock lock = LockFile(InFolder(stateFolder, kOutboxLockName));
+    FileLock lock = LockStateFile(InFolder(stateFolder, kOutboxLockName));
     const JournalFault fault = AppendJournal(stateFolder, kOutboxFileName, JournalHeader(), line);
-    UnlockFile(lock);
+    UnlockStateFile(lock);
     return fault;
 }
 
@@ -78,7 +78,7 @@ Delivery DeliverOutbox(const std::string& stateFolder, std::string_view journalF
     const std::string outbox = InFolder(stateFolder, kOutboxFileName);
     // Held from the reading to the removal: a record kept meanwhile by another instance of the
     // program waits for this delivery to end, and is not removed unread.
-    FileLock lock = LockFile(InFolder(stateFolder, kOutboxLockName));
+    FileLock lock = LockStateFile(InFolder(stateFolder, kOutboxLockName));
     const DataFile file = ReadDataFileBytes(outbox);
     if (file.fault == FaultNone) {
         std::vector<JournalEntry> entries;
@@ -89,7 +89,7 @@ Delivery DeliverOutbox(const std::string& stateFolder, std::string_view journalF
         for (const JournalEntry& e : entries)
             (delivery.fault == JournalWritten ? delivery.taken : delivery.waiting).emplace_back(e.id);
     }
-    UnlockFile(lock);
+    UnlockStateFile(lock);
     return delivery;
 }
 

@@ -21,16 +21,16 @@ bool WriteNewFile(std::string_view path, std::string_view bytes);
 
 // Puts bytes over the file at path in one piece (a temporary file flushed, then renamed onto
 // it), so that a stop at any moment leaves the old file or the new one.
-bool ReplaceFile(std::string_view path, std::string_view bytes);
+bool ReplaceWholeFile(std::string_view path, std::string_view bytes);
 
 // Removes the file at path; true when it is gone (or was not there).
 bool RemoveFile(std::string_view path);
 
 // An exclusive lock on the file at path (made when missing), held by this process until
-// UnlockFile; `held` false when it could not be taken.
+// UnlockStateFile; `held` false when it could not be taken.
 struct FileLock {
     std::intptr_t handle = -1;
     bool held = false;
 };
-FileLock LockFile(std::string_view path);
-void UnlockFile(FileLock& lock);
+FileLock LockStateFile(std::string_view path);
+void UnlockStateFile(FileLock& lock);

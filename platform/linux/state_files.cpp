@@ -81,7 +81,7 @@ bool WriteNewFile(std::string_view path, std::string_view bytes) {
     return linked;
 }
 
-bool ReplaceFile(std::string_view path, std::string_view bytes) {
+bool ReplaceWholeFile(std::string_view path, std::string_view bytes) {
     const std::string temporary = WrittenTemporary(path, bytes);
     if (temporary.empty()) return false;
     if (rename(temporary.c_str(), std::string(path).c_str()) != 0) {
@@ -98,7 +98,7 @@ bool RemoveFile(std::string_view path) {
     return removed;
 }
 
-FileLock LockFile(std::string_view path) {
+FileLock LockStateFile(std::string_view path) {
     FileLock lock;
     const int fd = open(std::string(path).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kFileMode);
     if (fd < 0) return lock;
@@ -110,7 +110,7 @@ FileLock LockFile(std::string_view path) {
     return lock;
 }
 
-void UnlockFile(FileLock& lock) {
+void UnlockStateFile(FileLock& lock) {
     if (lock.handle < 0) return;
     const int fd = static_cast<int>(lock.handle);
     if (lock.held) flock(fd, LOCK_UN);

@@ -61,7 +61,7 @@ bool WriteNewFile(std::string_view path, std::string_view bytes) {
     return moved;
 }
 
-bool ReplaceFile(std::string_view path, std::string_view bytes) {
+bool ReplaceWholeFile(std::string_view path, std::string_view bytes) {
     const std::wstring target = WidePath(path);
     const std::wstring temporary = WrittenTemporary(target, bytes);
     if (temporary.empty()) return false;
@@ -76,7 +76,7 @@ bool RemoveFile(std::string_view path) {
     return DeleteFileW(wide.c_str()) != 0 || GetLastError() == ERROR_FILE_NOT_FOUND;
 }
 
-FileLock LockFile(std::string_view path) {
+FileLock LockStateFile(std::string_view path) {
     FileLock lock;
     const HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
@@ -88,7 +88,7 @@ FileLock LockFile(std::string_view path) {
     return lock;
 }
 
-void UnlockFile(FileLock& lock) {
+void UnlockStateFile(FileLock& lock) {
     if (lock.handle == -1) return;
     const HANDLE file = reinterpret_cast<HANDLE>(lock.handle);
     OVERLAPPED whole{};
