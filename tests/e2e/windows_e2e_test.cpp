@@ -284,4 +284,51 @@ TEST(WindowsE2E, TheJournalIsWrittenThroughADrivePathAndAnExtendedPath) {
     }
 }
 
+// A school's PC as it is: the program copied into a folder named in Cyrillic, started from
+// another working folder (a shortcut's "Start in", a cmd window), its settings.ini saved by
+// Notepad as ANSI (Windows-1251) and naming a relative journal folder in Cyrillic too. The data
+// beside the program is found, the settings are read, and the record lands in that folder.
+TEST(WindowsE2E, AnInstallFolderInCyrillicStartedFromElsewhereWithAnsiSettings) {
+    TempFolder folder;
+    const std::filesystem::path install = folder.Path() / std::filesystem::path(u8"Школа 10А");
+    std::filesystem::create_directories(install);
+    std::filesystem::create_directory_symlink(kWindowsBuild / "data" / "images", install / "images");
+    std::filesystem::create_directory_symlink(kWindowsBuild / "data" / "geometry", install / "geometry");
+    std::filesystem::copy_file(kWindowsBuild / "vellomir.exe", install / "vellomir.exe");
+    // «журнал» and «10 А» in Windows-1251.
+    folder.Write(std::string(reinterpret_cast<const char*>(u8"Школа 10А")) + "/settings.ini",
+                 "[journal]\r\nfolder = \xE6\xF3\xF0\xED\xE0\xEB\r\nclass = 10 \xC0\r\n");
+    const std::filesystem::path journal = install / std::filesystem::path(u8"журнал");
+    std::filesystem::create_directories(journal);
+    const std::filesystem::path elsewhere = folder.Path() / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+
+    XServer server;
+    WindowsProgram program(server, elsewhere.string(), (install / "vellomir.exe").string());
+    ASSERT_TRUE(program.WaitForFirstFrame(120000)) << program.StandardError();
+    program.Keys({"space", "Return"});
+    program.WaitForShot("the lesson list, drawn from the data beside the program", OnLessonList);
+    program.Keys({"q"});
+    program.WaitForShot("the name field", [](const Screenshot& shot) {
+        return shot.CountInOverlay(135, 258, 200, 14, Rgb{255, 255, 200}) > 0;
+    });
+    program.Keys({"shift+c", "j", "r", "j", "k", "j", "d", "f", "space", "shift+f", "y", "y", "f", "Return"});
+    program.WaitForShot("question 1", OnTestScreen);
+    for (int i = 0; i < 10; ++i) program.Keys({"Return"});
+    program.WaitForShot("the results, written", [](const Screenshot& shot) {
+        return ShowsResults(shot) && shot.CountInOverlay(140, 348, 189, 14, kWhite) > 0 &&
+               shot.CountInOverlay(140, 348, 360, 30, Rgb{255, 0, 0}) == 0;
+    });
+    program.Keys({"Escape", "Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(30000), std::optional<int>(1));
+    EXPECT_EQ(program.ProgramErrors(), "");
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(journal)) files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 1u) << "the record in the relative folder beside the settings";
+    std::ifstream in(files[0], std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(bytes.find(";10 А;Соколова Анна;1;"), std::string::npos) << bytes;
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere)) << "nothing written where it was started";
+}
+
 }  // namespace
