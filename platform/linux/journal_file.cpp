@@ -78,6 +78,15 @@ int WriteBytes(int fd, std::string_view bytes, bool locked) {
     return 0;
 }
 
+// fsync, or the failure a test planted in its place.
+int Flush(int fd) {
+    if (journalTrial.flushError != 0) {
+        errno = journalTrial.flushError;
+        return -1;
+    }
+    return fsync(fd);
+}
+
 // Whether the file (open for reading) ends with a line end; true for an empty one.
 bool EndsWithLineEnd(int fd, off_t size) {
     char last = '\n';
@@ -155,8 +164,7 @@ JournalFault AppendJournal(std::string_view folder, std::string_view fileName, s
     JournalFault fault = JournalWritten;
     if (!left.empty()) {
         int error = WriteBytes(fd, bytes, locked);
-        if (error == 0 && fsync(fd) != 0) error = errno;
-        if (error == 0 && journalTrial.flushError != 0) error = journalTrial.flushError;
+        if (error == 0 && Flush(fd) != 0) error = errno;
         if (error != 0) {
             fault = FaultOf(error);
             // Only under the lock: unlocked, another machine's line may stand after ours.

@@ -84,6 +84,12 @@ std::vector<JournalEntry> NotYetIn(HANDLE file, long long size, const std::vecto
     return left;
 }
 
+// FlushFileBuffers, or the failure a test planted in its place; ERROR_SUCCESS when flushed.
+DWORD Flush(HANDLE file) {
+    if (journalTrial.flushError != 0) return static_cast<DWORD>(journalTrial.flushError);
+    return FlushFileBuffers(file) ? ERROR_SUCCESS : GetLastError();
+}
+
 // Writes bytes at the end; the error of a failure, ERROR_SUCCESS when all are down.
 DWORD WriteAtEnd(HANDLE file, std::string_view bytes, bool positioned) {
     if (positioned && !SetFilePointerEx(file, LARGE_INTEGER{}, nullptr, FILE_END)) return GetLastError();
@@ -150,8 +156,7 @@ JournalFault AppendJournal(std::string_view folder, std::string_view fileName, s
         for (const JournalEntry& e : left) bytes.append(e.line);
         if (!left.empty()) {
             DWORD failure = WriteAtEnd(file, bytes, canCut);
-            if (failure == ERROR_SUCCESS && !FlushFileBuffers(file)) failure = GetLastError();
-            if (failure == ERROR_SUCCESS && journalTrial.flushError != 0) failure = static_cast<DWORD>(journalTrial.flushError);
+            if (failure == ERROR_SUCCESS) failure = Flush(file);
             if (failure != ERROR_SUCCESS) {
                 fault = FaultOf(failure);
                 // Only under the lock: unlocked, another machine's line may stand after ours.

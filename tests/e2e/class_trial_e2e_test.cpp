@@ -1,5 +1,5 @@
 // A lesson as a class has it, on three machines: two cloned from one disk image (one host name,
-// each its own user state), one with a name of its own; settings.ini saved by Notepad as ANSI;
+// each its own user state), one with a long name of its own (64 characters, dots and all); settings.ini saved by Notepad as ANSI;
 // the share taken away in the middle of a test and given back; a machine's journal file opened
 // in an editor and saved without its last line end. Every result ends up in the journal exactly
 // once, and vellomir-journal --html shows them all.
@@ -23,6 +23,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The longest host name Linux gives, with its dots: the third machine's, whole in its file name.
+constexpr const char* kThirdMachine = "pc03-room-214-second-floor.main-building.school-4.example-region";
 
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kRed{255, 0, 0};
@@ -113,7 +116,7 @@ TEST(ClassTrial, ThreeMachinesTwoClonedTheShareAwayAndBackEveryResultOnce) {
 
     // The third machine first: «Лев», written at once.
     {
-        Machine c(data, folder.Path() / "c", "pc03-room-214");
+        Machine c(data, folder.Path() / "c", kThirdMachine);
         c.Open();
         c.StartTest({"shift+k", "t", "d"});
         c.Answer(10);
@@ -158,7 +161,7 @@ TEST(ClassTrial, ThreeMachinesTwoClonedTheShareAwayAndBackEveryResultOnce) {
     }
     // The third machine's next pupil, after the file saved without its last line end.
     {
-        Machine c(data, folder.Path() / "c", "pc03-room-214");
+        Machine c(data, folder.Path() / "c", kThirdMachine);
         c.Open();
         c.StartTest({"shift+j", "k", "t", "u"});  // «Олег»
         c.Answer(10);
@@ -176,7 +179,7 @@ TEST(ClassTrial, ThreeMachinesTwoClonedTheShareAwayAndBackEveryResultOnce) {
         const std::string name = entry.path().filename().string();
         ++named[name.substr(0, name.size() - std::string("-0123abcd.csv").size())];
     }
-    EXPECT_EQ(named, (std::map<std::string, int>{{host, 2}, {"pc03-room-214", 1}}));
+    EXPECT_EQ(named, (std::map<std::string, int>{{host, 2}, {kThirdMachine, 1}}));
     const fs::path page = folder.Path() / "report.html";
     const XServer::Result report =
         RunCommand({VELLOMIR_JOURNAL, share.string(), "--html", page.string(), "--data", VELLOMIR_DATA_DIR});
