@@ -19,12 +19,6 @@ JournalState journal{};
 
 namespace {
 
-bool IsAbsolute(std::string_view path) {
-    if (path.empty()) return false;
-    if (path.front() == '/' || path.front() == '\\') return true;
-    return path.size() >= 2 && path[1] == ':';  // a drive letter
-}
-
 std::string_view TrimSpaces(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -111,13 +105,6 @@ std::string JournalFile() {
 
 bool JournalOn() {
     return !settings.journalFolder.empty();
-}
-
-std::string JournalFolderPath(std::string_view settingsFile, std::string_view folder) {
-    if (IsAbsolute(folder)) return std::string(folder);
-    const std::size_t slash = settingsFile.find_last_of("/\\");
-    std::string path(slash == std::string_view::npos ? std::string_view(".") : settingsFile.substr(0, slash));
-    return path + "/" + std::string(folder);
 }
 
 void BeginTest() {

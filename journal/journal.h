@@ -50,9 +50,6 @@ std::string JournalFile();
 // Whether a folder is set: the journal is on.
 bool JournalOn();
 
-// The folder of the settings with a relative one taken from the settings file's folder.
-std::string JournalFolderPath(std::string_view settingsFile, std::string_view folder);
-
 // Q on a lesson list: the name first when the journal is on, else the test at once.
 void BeginTest();
 

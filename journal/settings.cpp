@@ -250,6 +250,23 @@ SettingsRead ParseSettings(std::string_view bytes, const Settings& before) {
 
 namespace {
 
+bool IsAbsolute(std::string_view path) {
+    if (path.empty()) return false;
+    if (path.front() == '/' || path.front() == '\\') return true;
+    return path.size() >= 2 && path[1] == ':';  // a drive letter
+}
+
+}  // namespace
+
+std::string JournalFolderPath(std::string_view settingsFile, std::string_view folder) {
+    if (IsAbsolute(folder)) return std::string(folder);
+    const std::size_t slash = settingsFile.find_last_of("/\\");
+    std::string path(slash == std::string_view::npos ? std::string_view(".") : settingsFile.substr(0, slash));
+    return path + "/" + std::string(folder);
+}
+
+namespace {
+
 const char* Expected(const std::string& name, bool russian) {
     if (name == "test.questions") return russian ? "целое число от 1 до 100" : "a whole number from 1 to 100";
     if (name == "test.order") return russian ? "file или random" : "file or random";

@@ -64,6 +64,9 @@ std::string SettingsText(std::string_view bytes, SettingsEncoding& encoding);
 // over the one before it; a bad value puts the key back to its default, as its problem says.
 SettingsRead ParseSettings(std::string_view bytes, const Settings& before = {});
 
+// The folder of the settings with a relative one taken from the settings file's folder.
+std::string JournalFolderPath(std::string_view settingsFile, std::string_view folder);
+
 // What a problem says, for standard error (English) and for vellomir-check (Russian), without
 // the file and line.
 std::string ProblemText(const SettingsProblem& problem);

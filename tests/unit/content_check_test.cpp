@@ -418,7 +418,7 @@ TEST(ContentCheck, PoolsAndTheSettingsFile) {
                                      "действует значение по умолчанию",
                           "geometry/test_2.VLM: вопросов в файле 10, а тест задаёт 12"}));
     EXPECT_EQ(report.settingsFiles, std::vector<std::string>{settings + " (UTF-8)"});
-    EXPECT_EQ(report.journalFolder, "j");
+    EXPECT_EQ(report.journalFolder, (folder.Path() / "j").string()) << "taken from the settings file's folder";
     EXPECT_EQ(TestsSummary(report),
               "Тест 1: 30 вопросов, тест 2: 10 вопросов; тест задаёт 12 по порядку файла, варианты вперемешку.");
 }

@@ -53,7 +53,8 @@ void CheckSettings(ContentReport& report, const std::string& path, Settings& set
     for (const SettingsProblem& problem : read.problems)
         report.faults.push_back({path, problem.line, ProblemTextRussian(problem)});
     settings = read.settings;
-    if (read.folderGiven) report.journalFolder = settings.journalFolder;
+    if (read.folderGiven)
+        report.journalFolder = settings.journalFolder.empty() ? std::string() : JournalFolderPath(path, settings.journalFolder);
     report.draw = settings.draw;
 }
 
