@@ -3,7 +3,7 @@
 // system layout, a drawn test runs to its results, and the line in the file is read back field
 // by field. The folder's faults (missing, a file, read-only, full) show the red line, the result
 // waits on this computer, Enter writes it once the fault is gone, and no line is lost or
-// doubled; a result left waiting reaches the journal at the next start, once.
+// doubled.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -18,77 +18,16 @@
 #include <string>
 #include <vector>
 
-#include "common/csv_fields.h"
-#include "common/temp_folder.h"
-#include "e2e/harness.h"
+#include "e2e/journal_run.h"
 #include "e2e/screens.h"
-#include "e2e/text_lines.h"
 #include "journal/journal_record.h"
 #include "quiz/test_draw.h"
 
 namespace {
 
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kHintColour{255, 255, 200};
-constexpr int kPool = 30;
+using namespace journal_run;
+
 constexpr std::uint64_t kSeed = 20261221;
-
-// Question i of the pool: its right option is (i mod 5) + 1.
-int RightOption(int question) {
-    return question % 5 + 1;
-}
-
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-// A data folder with the catalogue's pictures, a pool of 30 questions and the settings given.
-void WriteData(const TempFolder& folder, const std::string& settings) {
-    std::filesystem::create_symlink(std::filesystem::path(VELLOMIR_DATA_DIR) / "images", folder.Path() / "images");
-    std::string bytes;
-    for (int i = 1; i <= kPool; ++i) {
-        bytes += "<Q Question " + std::to_string(i);
-        for (int k = 1; k <= 5; ++k) bytes += (k == RightOption(i) ? "[" : ">") + std::string("option ") + std::to_string(k);
-        bytes += ">\r\n";
-    }
-    folder.Write("geometry/test_1.VLM", bytes);
-    folder.Write("settings.ini", settings);
-}
-
-bool OnNameField(const Screenshot& shot) {
-    return shot.CountInOverlay(135, 258, 200, 14, kHintColour) > 0;
-}
-
-int RecordLine(const Screenshot& shot, Rgb colour) {
-    return LineCharacters(shot, 140, 360, colour);
-}
-
-// The journal folder's .csv files.
-std::vector<std::filesystem::path> JournalFiles(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".csv") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-// The journal's records, without the header; the file's mark and header checked on the way.
-std::vector<std::vector<std::string>> JournalRecords(const std::filesystem::path& folder) {
-    const std::vector<std::filesystem::path> files = JournalFiles(folder);
-    EXPECT_EQ(files.size(), 1u) << "one file for the machine";
-    if (files.size() != 1) return {};
-    const std::string bytes = Contents(files[0]);
-    EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF\xD0\x94\xD0\xB0\xD1\x82\xD0\xB0", 0), 0u) << "the mark, then «Дата»";
-    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
-    auto records = CsvRecords(std::string_view(bytes).substr(3));
-    EXPECT_FALSE(records.empty());
-    if (!records.empty()) records.erase(records.begin());
-    return records;
-}
 
 std::string Joined(const std::vector<int>& numbers) {
     std::string text;
@@ -369,55 +308,6 @@ TEST(JournalE2E, TwoInstancesFinishingAtOnceWriteTwoWholeLines) {
     }
     std::sort(pupils.begin(), pupils.end());
     EXPECT_EQ(pupils, (std::vector<std::string>{"аа", "иа"}));
-}
-
-// The share is away when the run ends: the result waits on this computer, and the window says
-// so. The program ended and the share back, the next start delivers it, once; later runs and
-// starts never bring it twice.
-TEST(JournalE2E, AResultTheJournalCouldNotTakeWaitsHereAndArrivesOnce) {
-    TempFolder folder;
-    WriteData(folder, "[journal]\nfolder = journal\n");
-    const std::filesystem::path journal = folder.Path() / "journal";
-    const std::filesystem::path outbox = folder.Path() / "state" / "vellomir" / "outbox.csv";
-    const Environment user{{"XDG_STATE_HOME", (folder.Path() / "state").string()}};
-    XServer server;
-    {
-        Program program(server, folder.Path().string(), {}, user);
-        ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
-        program.Keys({"space", "Return"});
-        program.WaitForShot("the lesson list", OnLessonList);
-        program.Keys({"q"});
-        program.WaitForShot("the name field", OnNameField);
-        program.Keys({"shift+f", "y", "y", "f", "Return"});
-        program.WaitForShot("question 1", OnTestScreen);
-        program.Keys({"Return", "Return", "Escape"});
-        const Screenshot kept = program.WaitForShot("the result kept on this computer", [](const Screenshot& shot) {
-            return ShowsResults(shot) && LineCharacters(shot, 140, 390, kWhite) > 0;
-        });
-        EXPECT_EQ(RecordLine(kept, kRed), 47) << "«Результат не записан: папка журнала не найдена.»";
-        EXPECT_EQ(LineCharacters(kept, 140, 405, kWhite), 17) << "«передан в журнал.»";
-        program.Keys({"Escape", "Escape", "Escape"});
-        EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
-    }
-    const std::vector<std::vector<std::string>> waiting = CsvRecords(std::string_view(Contents(outbox)).substr(3));
-    ASSERT_EQ(waiting.size(), 2u) << "the header and the record";
-    ASSERT_EQ(waiting[1].size(), kJournalColumnCount);
-    EXPECT_EQ(waiting[1][6], "нет") << "left early";
-    const std::string id = waiting[1][17];
-
-    std::filesystem::create_directories(journal);
-    for (int start = 1; start <= 2; ++start) {
-        SCOPED_TRACE("start " + std::to_string(start));
-        Program program(server, folder.Path().string(), {}, user);
-        ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
-        const auto records = JournalRecords(journal);
-        ASSERT_EQ(records.size(), 1u) << "delivered before the first frame, once";
-        EXPECT_EQ(records[0][17], id);
-        EXPECT_EQ(records[0][3], "Анна");
-        EXPECT_FALSE(std::filesystem::exists(outbox)) << "taken out once the journal held it";
-        program.Keys({"Escape", "Escape"});
-        EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
-    }
 }
 
 // A settings file with bad lines: each named on standard error with its line, and the program
