@@ -83,7 +83,7 @@ struct GlobalRecord {
 
 // Every global record of the program but those of KeptRecords, in the order they are put back:
 // the fonts sized for the screen again before the application state keeps them.
-constexpr std::array<GlobalRecord, 20> kGlobalRecords{{
+constexpr std::array<GlobalRecord, 21> kGlobalRecords{{
     {"lesson", RestartLesson},
     {"testQuestion", [] { testQuestion = Question{}; }},
     {"testFileFault", [] { testFileFault.Clear(); }},
@@ -96,6 +96,7 @@ constexpr std::array<GlobalRecord, 20> kGlobalRecords{{
          journal = JournalState{};
          journal.machine = MachineName();
      }},
+    {"journalTrial", [] { journalTrial = JournalTrial{}; }},
     {"keyboardLayout", [] { keyboardLayout = KeyboardLayoutState{}; }},
     {"keyOrigin", [] { keyOrigin = KeyOrigin::Keyboard; }},
     {"keptLayersEnabled", [] { keptLayersEnabled = true; }},
