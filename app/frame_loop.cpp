@@ -199,3 +199,13 @@ void ForgetShownStrips() {
     shownButDecoration.reset();
     backBufferHoldsShown = false;
 }
+
+void ResetFrameLoop() {
+    framePace = FramePace{};
+    stepClock = StepClock{};
+    windowShown = true;
+    hiddenWatch = 0;
+    shownFrame.reset();
+    shownButDecoration.reset();
+    backBufferHoldsShown = false;
+}

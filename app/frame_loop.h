@@ -51,3 +51,7 @@ bool ChangedStripsCanBeShown(const FramePlan& plan);
 void ShowChangedStrips(const FramePlan& plan);
 // The frame on the window is unknown from now on.
 void ForgetShownStrips();
+
+// The frame loop's own records back to their state at start-up: the pace, the steps' clock,
+// the frame shown, the window taken as shown. Whether the window has been drawn once stays.
+void ResetFrameLoop();

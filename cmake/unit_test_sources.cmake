@@ -17,12 +17,14 @@ set(VELLOMIR_LESSON_TEST_SOURCES
     ${PROJECT_SOURCE_DIR}/tests/unit/journal_record_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/unit/journal_file_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/unit/journal_flow_test.cpp
+    ${PROJECT_SOURCE_DIR}/tests/unit/outbox_test.cpp
     ${PROJECT_SOURCE_DIR}/lessons/exercise.cpp
     ${PROJECT_SOURCE_DIR}/lessons/lesson_keys.cpp
     ${PROJECT_SOURCE_DIR}/lessons/lesson_pages.cpp
     ${PROJECT_SOURCE_DIR}/quiz/quiz_keys.cpp
     ${PROJECT_SOURCE_DIR}/quiz/quiz_question.cpp
     ${PROJECT_SOURCE_DIR}/quiz/quiz_run.cpp
+    ${PROJECT_SOURCE_DIR}/quiz/quiz_results.cpp
     ${PROJECT_SOURCE_DIR}/quiz/quiz_review.cpp
     ${PROJECT_SOURCE_DIR}/journal/journal.cpp
     ${PROJECT_SOURCE_DIR}/platform/${VELLOMIR_PLATFORM}/text_case.cpp

@@ -1,6 +1,7 @@
 // The CSV line of a test run, its header, the quoting of a field and the journal file's name.
 #include "journal/journal_record.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,11 +9,6 @@
 #include "quiz/quiz_score.h"
 
 namespace {
-
-constexpr std::string_view kColumns[] = {
-    "Дата и время", "Компьютер", "Класс",  "Ученик",  "Тест",    "Название теста", "Завершён", "Вопросы",
-    "Ответы",       "Верно",     "Верных", "Неверных", "Процент", "Оценка",         "Секунд",   "Версия",
-};
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -67,25 +63,21 @@ std::string CsvQuoted(std::string_view text) {
 
 std::string JournalHeader() {
     std::vector<std::string> fields;
-    for (std::string_view column : kColumns) fields.emplace_back(column);
+    for (std::string_view column : kJournalHeader) fields.emplace_back(column);
     return Joined(fields);
 }
 
 std::string JournalLine(const RunRecord& r) {
     std::string numbers, answers, marks;
-    int right = 0, wrong = 0;
     for (const AskedQuestion& q : r.asked) {
         const char* space = numbers.empty() ? "" : " ";
         numbers += space + std::to_string(q.fileNumber);
         answers += space + std::to_string(q.chosen);
         marks += space;
         marks += q.correct ? '+' : '-';
-        if (q.correct)
-            ++right;
-        else if (q.chosen != 0)
-            ++wrong;
     }
-    const int percent = TestPercent(right, static_cast<int>(r.asked.size()));
+    // The results window scores the run the same way: the two say the same.
+    const RunScore score = ScoreRun(r.asked, r.finished);
     return Joined({
         IsoTime(r.time),
         r.machine,
@@ -97,16 +89,42 @@ std::string JournalLine(const RunRecord& r) {
         numbers,
         answers,
         marks,
-        std::to_string(right),
-        std::to_string(wrong),
-        std::to_string(percent),
-        r.finished ? std::to_string(MarkOf(percent)) : std::string(),
+        std::to_string(score.right),
+        std::to_string(score.wrong),
+        std::to_string(score.percent),
+        score.finished ? std::to_string(score.mark) : std::string(),
         std::to_string(r.seconds),
         r.version,
+        std::string(kKindTest),
+        r.id,
     });
 }
 
-std::string JournalFileName(std::string_view machine) {
+namespace {
+
+bool IsLowerHex(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+}  // namespace
+
+bool IsInstallationId(std::string_view text) {
+    return text.size() == kInstallationIdLength && IsLowerHex(text);
+}
+
+bool IsRecordId(std::string_view text) {
+    return text.size() == kRecordIdLength && IsInstallationId(text.substr(0, kInstallationIdLength)) &&
+           text[kInstallationIdLength] == '-' && IsLowerHex(text.substr(kInstallationIdLength + 1));
+}
+
+std::string RecordId(std::string_view installation, unsigned long long random) {
+    char digits[kRecordIdRandomLength + 1];
+    std::snprintf(digits, sizeof digits, "%012llx", random & 0xFFFFFFFFFFFFull);
+    return std::string(installation) + "-" + digits;
+}
+
+std::string JournalFileName(std::string_view machine, std::string_view installation) {
     std::string name;
     for (char c : machine) {
         const auto byte = static_cast<unsigned char>(c);
@@ -115,5 +133,6 @@ std::string JournalFileName(std::string_view machine) {
         name += kept ? c : '_';
     }
     if (name.empty()) name = "computer";
-    return name + ".csv";
+    if (installation.empty()) return name + ".csv";
+    return name + "-" + std::string(installation) + ".csv";
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "journal/journal.h"
 #include "lessons/exercise.h"
 #include "lessons/lesson_layout.h"
 #include "lessons/lesson_pages.h"
@@ -33,6 +34,13 @@ constexpr int kPageNumberX = 90;        // overlay units from the left
 constexpr int kPageNumberRaise = 155;   // overlay units above the bottom edge
 constexpr std::size_t kPanelColumns = 86;  // characters of 7 units from x = 20 to the panel's edge
 constexpr auto kNoModel = Cp1251("У этого урока нет 3D-модели");
+// The selection behind a kept answer: the typed line's glyphs, baseline 250, overlay units.
+constexpr unsigned kSelectionTop = 239;
+constexpr unsigned kSelectionHeight = 15;
+constexpr auto kSettingsFault = Cp1251("Настройки: ошибка в строке ");
+constexpr auto kJournalOff = Cp1251(" — журнал выключен");
+constexpr int kSettingsFaultX = 20;   // overlay units: the settings' line at the list panel's foot
+constexpr int kSettingsFaultY = 315;
 
 // The picture of a lesson's solid under the page number: cube, pyramid, cylinder, cone,
 // sphere, regular polyhedra; 0 for a lesson without one.
@@ -42,7 +50,9 @@ int FigurePicture() {
     return app.lessonIndex + 2;
 }
 
+// A font whose lists could not be made (handle 0) draws nothing.
 void CallGlyphs(FontHandle font, const std::string& text) {
+    if (font == 0) return;
     glListBase(font - kFirstFontCode);
     glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());
 }
@@ -63,6 +73,9 @@ void DrawExerciseText(const ExerciseArea& area) {
     case ExerciseArea::Nothing: break;
     case ExerciseArea::Field:
         DrawImageStretched(kExerciseField, texInput);
+        if (area.selectionWidth > 0)
+            DrawRect(static_cast<std::uint32_t>(area.selectionX), kSelectionTop,
+                     static_cast<std::uint32_t>(area.selectionWidth), kSelectionHeight, 40, 100, 210);
         glColor3ub(255, 255, 255);
         DrawTextLiteral(245, 250, area.answerLine);
         glColor3ub(255, 255, 255);
@@ -133,7 +146,7 @@ LayerSignature PageLayerSignature(int x, int y, const ExerciseArea& area) {
     signature.Add(lesson.pageTexture).Add(texInput).Add(static_cast<int>(area.kind));
     signature.Add(lesson.noModelNote > 0 ? 1 : 0);
     signature.Add(area.answerLine).Add(area.attemptLine).Add(area.line).Add(static_cast<int>(area.tone));
-    signature.Add(area.offerLine);
+    signature.Add(area.offerLine).Add(area.selectionX).Add(area.selectionWidth);
     return signature;
 }
 
@@ -142,7 +155,19 @@ LayerSignature ListLayerSignature() {
     signature.Add(app.section).Add(app.lessonCount).Add(app.lessonIndex);
     for (int i = 0; i <= app.lessonCount; ++i) signature.Add(app.topicTitles[i][app.section].View());
     signature.Add(texHead[app.section]).Add(texTestQ).Add(texTavro).Add(texSlogan);
+    signature.Add(journal.settingsLine).Add(JournalOn());
     return signature;
+}
+
+// A settings line the program refused, where the teacher sees it (a program started from the
+// Start menu shows no standard error): its number, and whether the journal is off for it.
+void DrawSettingsFault() {
+    if (journal.settingsLine == 0) return;
+    std::string text(kSettingsFault.View());
+    text += std::to_string(journal.settingsLine);
+    if (!JournalOn()) text.append(kJournalOff.View());
+    glColor3ub(255, 80, 80);
+    DrawTextLiteral(kSettingsFaultX, kSettingsFaultY, text);
 }
 
 void DrawListLayer() {
@@ -161,6 +186,7 @@ void DrawListLayer() {
     DrawRect(0, 330, 640, 120, 10, 0, 120);
     DrawImageFitted(200, 335, 440, 110, texTavro);
     DrawImageFitted(10, 345, 180, 90, texSlogan);
+    DrawSettingsFault();
 }
 
 void DrawBarRow(float wave, int row, float edge) {

@@ -87,11 +87,8 @@ void AdvanceMenu(int steps) {
     for (int i = 0; i < steps; ++i) AnimateMenu();
 }
 
+// While the about box is shown its keys never come here (app/dispatch.cpp closes it).
 void MenuKey(Key key) {
-    if (app.aboutVisible) {
-        app.aboutVisible = false;
-        return;
-    }
     switch (NavigationKey(key).code) {
     case kKeyEnter:
         FinishRolls();

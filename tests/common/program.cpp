@@ -20,11 +20,15 @@
 #include "lessons/lesson_state.h"
 #include "platform/keyboard_layout.h"
 #include "platform/keys.h"
+#include "platform/screen.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_review.h"
 #include "quiz/quiz_run.h"
+#include "render/fonts.h"
 #include "render/gl_capabilities.h"
 #include "render/kept_layer.h"
+#include "render/program_fonts.h"
+#include "render/projection.h"
 #include "state/app_state.h"
 #include "state/window_size.h"
 
@@ -75,14 +79,15 @@ void RestartLesson() {
     lesson = LessonState{};
 }
 
+// Records restarted together, by the names they are defined with, between spaces.
 struct GlobalRecord {
-    std::string_view name;
+    std::string_view names;
     void (*restart)();
 };
 
-// Every global record of the program but the catalogue's textures (render/textures.h), which
-// live for the whole run.
-constexpr std::array<GlobalRecord, 17> kGlobalRecords{{
+// Every global record of the program but those of KeptRecords, in the order they are put back:
+// the fonts sized for the screen again before the application state keeps them.
+constexpr std::array<GlobalRecord, 21> kGlobalRecords{{
     {"lesson", RestartLesson},
     {"testQuestion", [] { testQuestion = Question{}; }},
     {"testFileFault", [] { testFileFault.Clear(); }},
@@ -95,12 +100,13 @@ constexpr std::array<GlobalRecord, 17> kGlobalRecords{{
          journal = JournalState{};
          journal.machine = MachineName();
      }},
+    {"journalTrial", [] { journalTrial = JournalTrial{}; }},
     {"keyboardLayout", [] { keyboardLayout = KeyboardLayoutState{}; }},
     {"keptLayersEnabled", [] { keptLayersEnabled = true; }},
     {"keptLayersByBlit", [] { keptLayersByBlit = true; }},
-    // As the window's GL answers (a test may have narrowed it), with the layer path chosen
-    // from it forgotten.
-    {"glCapabilities", [] {
+    // As the window's GL answers (a test may have narrowed it), with the kept layer and the
+    // path it was kept by forgotten.
+    {"glCapabilities kept choice", [] {
          if (started) ReadGlCapabilities();
          ForgetKeptLayer();
      }},
@@ -110,12 +116,36 @@ constexpr std::array<GlobalRecord, 17> kGlobalRecords{{
          ForgetShownFrame();
      }},
     {"decorStripsEnabled", [] { decorStripsEnabled = true; }},
+    {"framePace stepClock windowShown hiddenWatch shownFrame shownButDecoration backBufferHoldsShown",
+     ResetFrameLoop},
     // The window's, as its reshapes have left it.
     {"windowSize", [] {
          if (started) windowSize = {glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT)};
      }},
+    // The view start-up leaves, in the record and in the GL's matrices, which the restart keeps.
+    {"lastView", [] {
+         if (started) SetProjection(true);
+     }},
+    // Fonts made for a window of a test's own are made again for the screen.
+    {"fontScreen", [] {
+         if (started) FitFonts(ScreenWidth(), ScreenHeight());
+         ForgetFontScreen();
+     }},
     {"app", RestartApp},
 }};
+
+// Records that outlive a restart, with why.
+constexpr std::string_view kKeptRecords[] = {
+    // The hooks a test sets for itself, for as long as it needs them.
+    "keyInterceptor", "endProcessInterceptor",
+    // The window and the display's connection, which the restart keeps: whether the window
+    // covers the screen, the error handler in place, the keypad's binding on the connection.
+    "fullScreen", "badWindow", "previousErrorHandler", "keypadBound",
+    // Whether the window system has drawn the window's first frame: once it has, it stays so.
+    "windowDrawn",
+    // GL objects of the kept layer, made once and used again at any size.
+    "fbo", "layerTexture",
+};
 
 }  // namespace
 
@@ -148,8 +178,19 @@ void RestartState() {
 
 std::vector<std::string_view> RestoredRecords() {
     std::vector<std::string_view> names;
-    for (const GlobalRecord& record : kGlobalRecords) names.push_back(record.name);
+    for (const GlobalRecord& record : kGlobalRecords) {
+        std::string_view rest = record.names;
+        while (!rest.empty()) {
+            const std::size_t space = rest.find(' ');
+            if (space != 0) names.push_back(rest.substr(0, space));
+            rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
+        }
+    }
     return names;
+}
+
+std::vector<std::string_view> KeptRecords() {
+    return {std::begin(kKeptRecords), std::end(kKeptRecords)};
 }
 
 void Press(unsigned char key) {

@@ -7,6 +7,8 @@
 
 #include "common/program.h"
 #include "common/temp_folder.h"
+#include "journal/journal.h"
+#include "journal/settings.h"
 #include "lessons/lesson_pages.h"
 #include "platform/keys.h"
 #include "render/render_fixture.h"
@@ -84,6 +86,32 @@ TEST_F(LessonRenderTest, TheListShowsTheSectionsLessonsWithTheSelectedOneInGreen
     EXPECT_EQ(InLine(frame, 245, 190, 200, kWhite), 0);
     EXPECT_GT(InLine(frame, 245, 210, 200, kWhite), 0);
     EXPECT_EQ(InLine(frame, 245, 230, 200, kWhite), 0) << "three lessons only";
+}
+
+// A settings line the program refused shows on the list, where a program started from the Start
+// menu has nowhere else to say it: one red line at the panel's foot, its number, and whether the
+// journal is off for it.
+TEST_F(LessonRenderTest, ARefusedSettingsLineIsShownOnTheList) {
+    constexpr Rgb kRefused{255, 80, 80};
+    constexpr int kCharacter = 7;  // overlay units of the list's literal text
+    app.section = 1;
+    app.menuItem = 1;
+    app.lessonCount = 5;
+    app.lessonIndex = 1;
+    const Frame clean = DrawFrame();
+    journal.settingsLine = 3;
+    const Frame off = DrawFrame();
+    SaveScreenshot(off, "lesson_list_settings_refused");
+    settings.journalFolder = "/srv/journal";
+    const Frame on = DrawFrame();
+    journal = JournalState{};
+    settings = Settings{};
+    EXPECT_EQ(InLine(clean, 20, 315, 600, kRefused), 0) << "nothing refused, nothing said";
+    EXPECT_GT(InLine(off, 20, 315, 28 * kCharacter, kRefused), 0) << "Настройки: ошибка в строке 3";
+    EXPECT_GT(InLine(off, 20 + 31 * kCharacter, 315, 15 * kCharacter, kRefused), 0) << "журнал выключен";
+    EXPECT_GT(InLine(on, 20, 315, 28 * kCharacter, kRefused), 0);
+    EXPECT_EQ(InLine(on, 20 + 29 * kCharacter, 315, 20 * kCharacter, kRefused), 0) << "the journal is on";
+    EXPECT_EQ(InLine(off, 245, 250, 200, kRefused), 0) << "clear of the fifth lesson's line";
 }
 
 // A colour that line 5 switches on goes on to line 13; the page number is yellow between the
@@ -200,16 +228,17 @@ TEST_F(LessonRenderTest, TheExerciseAreaInItsStates) {
     lesson.exerciseVerdict = VerdictRight;
     frame = DrawFrame();
     SaveScreenshot(frame, "lesson_exercise_right");
-    // "Ответ: Верно. С 1-й попытки" is 27 characters, "Ответ: Неверно. " 15 drawn; a right
-    // answer is green, a wrong one red.
+    // "Ответ: Верно. С 1-й попытки" is 27 characters, "Ответ: Неверно. Осталось попыток: 2"
+    // 35; a right answer is green, a wrong one red.
     EXPECT_GT(InLine(frame, 245 + 7 * 24, 250, 21, kGreen), 0);
     EXPECT_EQ(InLine(frame, 245, 250, 200, kRed), 0);
     lesson.exerciseVerdict = VerdictWrong;
     lesson.exerciseFailures = 1;
     frame = DrawFrame();
+    SaveScreenshot(frame, "lesson_exercise_wrong");
     EXPECT_GT(InLine(frame, 245, 250, 100, kRed), 0);
-    EXPECT_GT(InLine(frame, 245 + 7 * 14, 250, 7, kRed), 0);
-    EXPECT_EQ(InLine(frame, 245 + 7 * 16, 250, 200, kRed), 0);
+    EXPECT_GT(InLine(frame, 245 + 7 * 34, 250, 7, kRed), 0) << "the attempts left, its 35th character";
+    EXPECT_EQ(InLine(frame, 245 + 7 * 36, 250, 200, kRed), 0);
     lesson.exerciseFailures = 3;
     frame = DrawFrame();
     EXPECT_GT(InLine(frame, 245 + 7 * 20, 250, 50, kRed), 0) << "«Ответ: Попытки кончились...» in red";
