@@ -13,9 +13,9 @@
 #include <thread>
 
 #include "app/frame.h"
+#include "app/frame_pace.h"
 #include "app/screen_frame.h"
 #include "base/steady_time.h"
-#include "app/frame_pace.h"
 #include "lessons/lesson_screen.h"
 #include "platform/full_screen.h"
 #include "platform/present_region.h"
