@@ -10,8 +10,8 @@
 #include <string>
 
 #include "base/fixed_text.h"
-#include "platform/keys.h"
 #include "platform/journal_file.h"
+#include "platform/keys.h"
 
 inline constexpr std::size_t kPupilNameLimit = 40;  // characters the name field shows
 using PupilName = FixedText<kPupilNameLimit>;

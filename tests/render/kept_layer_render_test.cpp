@@ -19,13 +19,13 @@
 #include <vector>
 
 #include "app/dispatch.h"
-#include "app/screen_frame.h"
 #include "app/frame_loop.h"
-#include "platform/keyboard_layout.h"
+#include "app/screen_frame.h"
 #include "e2e/harness.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_state.h"
 #include "menu/menu.h"
+#include "platform/keyboard_layout.h"
 #include "platform/keys.h"
 #include "platform/present_region.h"
 #include "quiz/quiz_screen.h"

@@ -10,9 +10,9 @@
 
 #include "common/temp_folder.h"
 #include "platform/picture.h"
+#include "render/gl_capabilities.h"
 #include "render/primitives.h"
 #include "render/render_fixture.h"
-#include "render/gl_capabilities.h"
 #include "render/textures.h"
 
 namespace {

@@ -17,11 +17,11 @@
 #include "render/textures.h"
 #include "state/app_state.h"
 #include "viewer/cutting_plane.h"
-#include "viewer/viewer_solid.h"
 #include "viewer/figure.h"
 #include "viewer/section.h"
 #include "viewer/viewer.h"
 #include "viewer/viewer_rules.h"
+#include "viewer/viewer_solid.h"
 
 namespace {
 

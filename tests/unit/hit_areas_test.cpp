@@ -9,6 +9,8 @@
 
 #include "app/dispatch.h"
 #include "app/init_state.h"
+#include "common/question_records.h"
+#include "common/temp_folder.h"
 #include "journal/journal.h"
 #include "lessons/lesson_layout.h"
 #include "lessons/lesson_state.h"
@@ -17,8 +19,6 @@
 #include "platform/keys.h"
 #include "platform/process_end.h"
 #include "quiz/quiz_layout.h"
-#include "common/question_records.h"
-#include "common/temp_folder.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_review.h"
 #include "quiz/quiz_run.h"

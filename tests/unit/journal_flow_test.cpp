@@ -19,9 +19,9 @@
 #include "platform/field_keys.h"
 #include "platform/keys.h"
 #include "quiz/quiz_question.h"
+#include "quiz/quiz_results.h"
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_screen.h"
-#include "quiz/quiz_results.h"
 #include "state/app_state.h"
 #include "unit/test_screen_state.h"
 

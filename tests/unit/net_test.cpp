@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "state/app_state.h"
-#include "viewer/viewer_solid.h"
 #include "viewer/net.h"
+#include "viewer/viewer_solid.h"
 
 namespace {
 
