@@ -31,6 +31,7 @@ struct Attempt {
     std::string answers = "2 2 1";
     std::string verdicts = "+ + -";
     std::string mark = "";  // empty: from the percent (finished), none (not finished)
+    std::string seconds = "95";
 
     std::string Line() const {
         int right = 0, wrong = 0, asked = 0;
@@ -45,7 +46,7 @@ struct Attempt {
             shownMark = percent > 90 ? "5" : percent > 80 ? "4" : percent > 40 ? "3" : "2";
         const std::string fields[] = {time, machine, className, pupil, test, title, finished ? "да" : "нет",
                                       questions, answers, verdicts, std::to_string(right), std::to_string(wrong),
-                                      std::to_string(percent), shownMark, "95", "1.0"};
+                                      std::to_string(percent), shownMark, seconds, "1.0"};
         std::string line;
         for (const std::string& field : fields) line += (line.empty() ? "" : ";") + CsvField(field);
         return line + "\r\n";

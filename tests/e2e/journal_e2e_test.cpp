@@ -32,8 +32,9 @@ bool Has(const std::string& text, const std::string& part) {
 }
 
 Attempt PupilRun(std::string machine, std::string pupil, std::string time, std::string answers, std::string verdicts,
-            bool finished = true) {
+                 bool finished = true, int seconds = 95) {
     Attempt a;
+    a.seconds = std::to_string(seconds);
     a.machine = std::move(machine);
     a.pupil = std::move(pupil);
     a.time = "2026-12-21T" + time + "+03:00";
@@ -53,9 +54,9 @@ protected:
                       "<Q Сколько граней у куба:>4>5[6>8>12>\r\n"
                       "<Q Объём куба с ребром a равен:>a^2|[a^3|>3a>6a^2|>a^3|/3>\r\n"
                       "<Q Сечением куба не может быть:>треугольник>квадрат>пятиугольник>шестиугольник[семиугольник>\r\n"));
-        folder_.Write("journal/pc1.csv", JournalStart() + PupilRun("pc1", "Аня", "10:00:00", "3 2 5", "+ + +").Line() +
+        folder_.Write("journal/pc1.csv", JournalStart() + PupilRun("pc1", "Аня", "10:00:00", "3 2 5", "+ + +", true, 200).Line() +
                                              PupilRun("pc1", "Борис", "10:01:00", "4 1 5", "- - +").Line());
-        folder_.Write("journal/pc2.csv", JournalStart() + PupilRun("pc2", "Борис", "10:20:00", "3 4 5", "+ - +").Line() +
+        folder_.Write("journal/pc2.csv", JournalStart() + PupilRun("pc2", "Борис", "10:20:00", "3 4 5", "+ - +", true, 61).Line() +
                                              PupilRun("pc2", "Вера", "10:05:00", "4 0 0", "- - -", false).Line());
         folder_.Write("journal/pc3.csv", JournalStart() + PupilRun("pc3", "Аня", "09:00:00", "4 2 5", "- + +").Line() +
                                              PupilRun("pc3", "Глеб", "10:30:00", "3 2 5", "+ + +").Line().substr(0, 50));
@@ -93,17 +94,26 @@ TEST_F(JournalTool, TheReportOfThreeMachinesFilesInRussian) {
              "Файлов: 3, записей: 5; с 2026-12-21 09:00 по 2026-12-21 10:20.\n",
              "pc3.csv, строка 3: последняя строка оборвана",
              "\nТест 1. Многогранники\n",
-             "  Аня (10А): попыток 2; последняя оценка 5 (2026-12-21 10:00); лучшая 5\n",
-             "  Борис (10А): попыток 2; последняя оценка 3 (2026-12-21 10:20); лучшая 3\n",
+             "  Аня (10А): попыток 2; последняя оценка 5 (2026-12-21 10:00, 100 %, 3:20); лучшая 5\n",
+             "  Борис (10А): попыток 2; последняя оценка 3 (2026-12-21 10:20, 67 %, 1:01); лучшая 3\n",
              "  Вера (10А): попыток 1 (не завершено 1); последняя оценка нет; лучшая нет\n",
              "Оценки класса (последняя оценка каждого ученика): «5» — 1, «4» — 0, «3» — 1, «2» — 0; "
-             "ни одной попытки не завершили: 1\n",
-             "  Вопрос 1: неверно 60 % (3 из 5 ответов); чаще всего выбирали вариант 4 (3 раза): «8»\n"
+             "ни одной попытки не завершили: 1\n"
+             "Время: медиана класса 2:11 (последняя завершённая попытка каждого ученика)\n",
+             "  Вопрос 1: неверно 3 из 5 (60 %); чаще всего выбирали вариант 4 (3 раза): «8»\n"
              "      «Сколько граней у куба:»\n"
-             "  Вопрос 2: неверно 50 % (2 из 4 ответов); чаще всего выбирали вариант 1 (1 раз): «a^2»\n"
+             "      верный ответ: 3, «6»\n"
+             "Вопросы, на которые ответили меньше 5 раз (их доля неверных ответов пока мало о чём говорит):\n"
+             "  Вопрос 2: неверно 2 из 4 (50 %); чаще всего выбирали вариант 1 (1 раз): «a^2»\n"
              "      «Объём куба с ребром a равен:»\n"
-             "  Вопрос 3: неверно 0 % (0 из 4 ответов)\n"
-             "      «Сечением куба не может быть:»\n",
+             "      верный ответ: 2, «a^3»\n"
+             "  Вопрос 3: неверно 0 из 4 (0 %)\n"
+             "      «Сечением куба не может быть:»\n"
+             "      верный ответ: 5, «семиугольник»\n",
+             "  Аня (10А):\n"
+             "    2026-12-21 09:00, pc3: верно 2 из 3 (67 %), оценка 3, 1:35\n"
+             "    2026-12-21 10:00, pc1: верно 3 из 3 (100 %), оценка 5, 3:20\n",
+             "    2026-12-21 10:05, pc2: не завершена, верно 0 из 3 (0 %), 1:35\n",
          })
         EXPECT_TRUE(Has(out, line)) << line << "\n---\n" << out;
     EXPECT_FALSE(Has(out, "Глеб")) << out;
@@ -120,11 +130,19 @@ TEST_F(JournalTool, FiltersAndAMissingDataFolder) {
     EXPECT_EQ(otherClass.status, 0);
     EXPECT_TRUE(Has(otherClass.output, "отобрано 0: класс «10Б»")) << otherClass.output;
 
+    // The class as a teacher types it, small letter and all; the last day whole.
+    const XServer::Result typed =
+        Tool({Journal().string(), "--class", "10а", "--until", "2026-12-21", "--data", data_.Path().string()});
+    EXPECT_EQ(typed.status, 0);
+    EXPECT_TRUE(Has(typed.output, "записей: 5; отобрано 5: класс «10а» по 2026-12-21; с 2026-12-21 09:00")) << typed.output;
+    const XServer::Result until = Tool({Journal().string(), "--until=2026-12-20", "--data", data_.Path().string()});
+    EXPECT_TRUE(Has(until.output, "записей: 5; отобрано 0: по 2026-12-20.")) << until.output;
+
     const XServer::Result noData = Tool({Journal().string(), "--data", (data_.Path() / "none").string()});
     EXPECT_EQ(noData.status, 0);
     EXPECT_TRUE(Has(noData.output, "Тексты вопросов теста 1 не прочитаны: ")) << noData.output;
     EXPECT_TRUE(Has(noData.output, "файл не найден")) << noData.output;
-    EXPECT_TRUE(Has(noData.output, "  Вопрос 1: неверно 60 % (3 из 5 ответов); чаще всего выбирали вариант 4 (3 раза)\n"))
+    EXPECT_TRUE(Has(noData.output, "  Вопрос 1: неверно 3 из 5 (60 %); чаще всего выбирали вариант 4 (3 раза)\n"))
         << noData.output;
 }
 
@@ -137,6 +155,8 @@ TEST_F(JournalTool, WhatItRefusesAndWhereItNeverWrites) {
     } cases[] = {
         {{}, "Использование"},
         {{Journal().string(), "--since", "2026-13-01"}, "не в виде ГГГГ-ММ-ДД"},
+        {{Journal().string(), "--until", "21.12.2026"}, "не в виде ГГГГ-ММ-ДД"},
+        {{Journal().string(), "--since", "2026-12-21", "--until", "2026-12-20"}, "раньше, чем --since"},
         {{Journal().string(), "--html"}, "нужно значение"},
         {{Journal().string(), "--bogus"}, "неизвестный параметр --bogus"},
         {{Journal().string(), Journal().string()}, "папка журнала указывается одна"},

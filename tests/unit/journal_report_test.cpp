@@ -72,7 +72,8 @@ TEST(JournalReport, TheClassMarksCountEachPupilOnceByTheLastMark) {
         Of("Вера", "2026-12-21T10:00:00+03:00", "3"),
         Of("Глеб", "2026-12-21T10:00:00+03:00", "", false),
     });
-    const TestMarks& marks = report.tests[1];
+    ASSERT_NE(report.Test(1), nullptr);
+    const TestReport& marks = *report.Test(1);
     EXPECT_EQ(marks.pupilsByMark[5], 2);
     EXPECT_EQ(marks.pupilsByMark[4], 0);
     EXPECT_EQ(marks.pupilsByMark[3], 1);

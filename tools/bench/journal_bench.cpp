@@ -152,8 +152,7 @@ int main(int argc, char** argv) {
         ReportSources sources;
         sources.folder = folder.string();
         sources.reading = &reading;
-        for (int test = 1; test <= kJournalTestCount; ++test)
-            sources.tests[static_cast<std::size_t>(test)] = ReadTestQuestions(data, test);
+        for (const TestReport& test : report.tests) sources.tests[test.test] = ReadTestQuestions(data, test.test);
         std::size_t textBytes = 0, pageBytes = 0;
         const double textMs = BestMs([&] { textBytes = ReportText(report, sources).size(); }, runs);
         const double pageMs = BestMs([&] { pageBytes = ReportHtml(report, sources).size(); }, runs);

@@ -1,6 +1,6 @@
-// vellomir-journal FOLDER [--html REPORT.html] [--class NAME] [--since DATE] [--data DIR]:
-// the teacher's report of the class journal in FOLDER, in Russian on standard output, and as
-// an HTML page with --html. Status 0 when the report was made (lines that could not be read
+// vellomir-journal FOLDER [--html REPORT.html] [--xlsx REPORT.xlsx] [--class NAME] [--since DATE]
+// [--until DATE] [--data DIR]: the teacher's report of the class journal in FOLDER, in Russian on
+// standard output, as an HTML page with --html and as a workbook with --xlsx. Status 0 when the report was made (lines that could not be read
 // are named in it), 2 when it could not be (arguments, the folder, the page's file).
 //
 // The test files whose questions it names are those of the data folder: --data, else the data
@@ -19,15 +19,19 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Использование: vellomir-journal ПАПКА_ЖУРНАЛА [--html ОТЧЁТ.html] [--class КЛАСС] [--since ГГГГ-ММ-ДД]\n"
-    "                                [--data ПАПКА_ДАННЫХ]\n"
-    "Читает все файлы .csv папки журнала и выводит по каждому тесту: у каждого ученика число попыток,\n"
-    "последнюю и лучшую оценку; оценки класса (сколько «5», «4», «3», «2»); у каждого вопроса долю\n"
-    "неверных ответов и неверный вариант, который выбирали чаще всего, с текстом из файла теста.\n"
-    "  --html ФАЙЛ   ещё и страница HTML с диаграммами (открывается в любом браузере, печатается на A4)\n"
-    "  --class КЛАСС только записи этого класса\n"
+    "Использование: vellomir-journal ПАПКА_ЖУРНАЛА [--html ОТЧЁТ.html] [--xlsx ОТЧЁТ.xlsx] [--class КЛАСС]\n"
+    "                                [--since ГГГГ-ММ-ДД] [--until ГГГГ-ММ-ДД] [--data ПАПКА_ДАННЫХ]\n"
+    "Читает все файлы .csv папки журнала и выводит по каждому тесту: у каждого ученика попытки, последнюю\n"
+    "и лучшую оценку и время; оценки класса (сколько «5», «4», «3», «2») и медиану времени; классы рядом;\n"
+    "у каждого вопроса долю неверных ответов, неверный вариант, который выбирали чаще всего, и верный ответ,\n"
+    "с текстами из файла теста.\n"
+    "  --html ФАЙЛ   ещё и страница HTML с диаграммами и ответами каждого ученика на каждый вопрос\n"
+    "                (открывается в любом браузере, печатается на A4)\n"
+    "  --xlsx ФАЙЛ   ещё и книга Excel: лист на каждый тест с ответами учеников и лист всех записей\n"
+    "  --class КЛАСС только записи этого класса (большие и малые буквы, ё и е, пробелы не различаются)\n"
     "  --since ДАТА  только записи с этой даты (ГГГГ-ММ-ДД) и позже\n"
-    "  --data ПАПКА  папка данных программы с geometry/test_1.VLM и test_2.VLM (без неё — установленная)\n"
+    "  --until ДАТА  только записи по эту дату (ГГГГ-ММ-ДД) включительно\n"
+    "  --data ПАПКА  папка данных программы с geometry/test_N.VLM (без неё — установленная)\n"
     "Код выхода: 0 отчёт составлен, 2 составить его нельзя.\n";
 
 struct Arguments {
@@ -61,6 +65,7 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
         std::string className;
         if (Option(argc, argv, i, "--html", arguments.html, missing) ||
             Option(argc, argv, i, "--since", arguments.filter.since, missing) ||
+            Option(argc, argv, i, "--until", arguments.filter.until, missing) ||
             Option(argc, argv, i, "--data", arguments.data, missing)) {
         } else if (Option(argc, argv, i, "--class", className, missing)) {
             arguments.filter.byClass = true;
@@ -84,9 +89,17 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
         std::cerr << kUsage;
         return false;
     }
-    if (!arguments.filter.since.empty() && !IsJournalDate(arguments.filter.since)) {
-        std::cerr << "vellomir-journal: дата «" << PrintableText(arguments.filter.since)
-                  << "» не в виде ГГГГ-ММ-ДД (например, 2026-12-01)\n";
+    for (const std::string* date : {&arguments.filter.since, &arguments.filter.until}) {
+        if (!date->empty() && !IsJournalDate(*date)) {
+            std::cerr << "vellomir-journal: дата «" << PrintableText(*date)
+                      << "» не в виде ГГГГ-ММ-ДД (например, 2026-12-01)\n";
+            return false;
+        }
+    }
+    if (!arguments.filter.since.empty() && !arguments.filter.until.empty() &&
+        arguments.filter.until < arguments.filter.since) {
+        std::cerr << "vellomir-journal: --until " << arguments.filter.until << " раньше, чем --since "
+                  << arguments.filter.since << ": ни одной записи не отобрать\n";
         return false;
     }
     return true;
@@ -129,14 +142,16 @@ int main(int argc, char** argv) {
     sources.filter = arguments.filter;
     sources.dataFolder = arguments.data.empty() ? DefaultDataFolder() : arguments.data;
     std::vector<std::string> filesRead = reading.files;
-    for (int test = 1; test <= kJournalTestCount; ++test) {
-        TestQuestions& texts = sources.tests[static_cast<std::size_t>(test)];
+    // The test files of every test the journal holds, whatever its number.
+    for (const JournalRecord& r : reading.records) {
+        if (sources.tests.count(r.test) != 0) continue;
+        TestQuestions& texts = sources.tests[r.test];
         if (sources.dataFolder.empty()) {
-            texts.fileName = "geometry/test_" + std::to_string(test) + ".VLM";
+            texts.fileName = "geometry/test_" + std::to_string(r.test) + ".VLM";
             texts.error = "папка данных не найдена (укажите её: --data ПАПКА)";
             continue;
         }
-        texts = ReadTestQuestions(sources.dataFolder, test);
+        texts = ReadTestQuestions(sources.dataFolder, r.test);
         filesRead.push_back(texts.fileName);
     }
 

@@ -1,17 +1,23 @@
 // The teacher's report made from the records read: one pass that fills a table a pupil and
-// test and a table a question, then the two tables sorted for reading.
+// test, a table a question and a table a test, then the tables sorted for reading.
 #include "tools/journal/journal_report.h"
 
 #include <algorithm>
 #include <tuple>
 #include <unordered_map>
 
+#include "journal/name_fold.h"
+
 namespace {
 
 struct PupilState {
     PupilResult result;
+    std::string classKey, nameKey;  // folded, for grouping and ordering
+    std::int64_t nameInstant = 0;   // the record the shown class and name were taken from
     std::int64_t lastInstant = 0;
     bool hasLast = false;
+    std::map<int, std::int64_t> answerInstant;  // by question: the record its answer came from
+    std::vector<std::int64_t> historyInstant;   // beside result.history
 };
 
 struct QuestionState {
@@ -19,10 +25,125 @@ struct QuestionState {
     std::array<int, 6> wrongByOption{};  // [1..5]
 };
 
-bool Passes(const JournalRecord& r, const ReportFilter& filter) {
-    if (filter.byClass && r.className != filter.className) return false;
+struct ClassState {
+    ClassMarks marks;
+    std::int64_t nameInstant = 0;
+    long long percentSum = 0;
+    int percentCount = 0;
+};
+
+struct TestState {
+    TestReport report;
+    std::int64_t titleInstant = 0;
+    std::map<std::string, ClassState> classes;  // by folded name
+    std::vector<int> seconds;                   // the pupils' last finished times
+};
+
+bool Passes(const JournalRecord& r, const ReportFilter& filter, const std::string& foldedClass) {
+    if (filter.byClass && FoldedName(r.className) != foldedClass) return false;
     // The local date of the record: the first ten characters of its time.
-    return filter.since.empty() || r.dateTime.compare(0, 10, filter.since) >= 0;
+    if (!filter.since.empty() && r.dateTime.compare(0, 10, filter.since) < 0) return false;
+    return filter.until.empty() || r.dateTime.compare(0, 10, filter.until) <= 0;
+}
+
+// The answers of one record put into its pupil's grid: an answer given beats none, and of two
+// given the later record's; of two records of one moment the one read later.
+void TakeAnswers(PupilState& pupil, const JournalRecord& r) {
+    for (std::size_t i = 0; i < r.questions.size(); ++i) {
+        const int number = r.questions[i];
+        const GridAnswer answer{r.answers[i], r.answers[i] != 0 && r.verdicts[i] == '+'};
+        auto [at, added] = pupil.result.answers.try_emplace(number, answer);
+        std::int64_t& instant = pupil.answerInstant[number];
+        if (added) {
+            instant = r.instant;
+            continue;
+        }
+        const bool given = answer.chosen != 0, hadOne = at->second.chosen != 0;
+        if ((given && !hadOne) || (given == hadOne && r.instant >= instant)) {
+            at->second = answer;
+            instant = r.instant;
+        }
+    }
+}
+
+void TakeRecord(PupilState& pupil, const JournalRecord& r) {
+    PupilResult& p = pupil.result;
+    if (p.attempts == 0 || r.instant >= pupil.nameInstant) {
+        p.className = r.className;
+        p.pupil = r.pupil;
+        pupil.nameInstant = r.instant;
+    }
+    ++p.attempts;
+    p.history.push_back({r.dateTime, r.machine, r.finished, static_cast<int>(r.questions.size()), r.right, r.percent,
+                         r.mark, r.seconds});
+    pupil.historyInstant.push_back(r.instant);
+    if (!r.finished) {
+        ++p.unfinished;
+    } else {
+        p.bestMark = std::max(p.bestMark, r.mark);
+        // Of two records of one moment the one read later is the later one.
+        if (!pupil.hasLast || r.instant >= pupil.lastInstant) {
+            pupil.hasLast = true;
+            pupil.lastInstant = r.instant;
+            p.lastMark = r.mark;
+            p.lastTime = r.dateTime;
+            p.lastPercent = r.percent;
+            p.lastSeconds = r.seconds;
+        }
+    }
+    TakeAnswers(pupil, r);
+}
+
+void SortHistory(PupilState& pupil) {
+    std::vector<std::size_t> order(pupil.result.history.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return pupil.historyInstant[a] < pupil.historyInstant[b]; });
+    std::vector<AttemptResult> sorted;
+    sorted.reserve(order.size());
+    for (std::size_t i : order) sorted.push_back(std::move(pupil.result.history[i]));
+    pupil.result.history = std::move(sorted);
+}
+
+// A pupil's last mark, percent and time counted into the test and into the pupil's class.
+void CountPupil(TestState& test, const PupilState& pupil) {
+    const PupilResult& p = pupil.result;
+    ClassState& c = test.classes[pupil.classKey];
+    if (c.marks.pupils++ == 0 || pupil.nameInstant >= c.nameInstant) {
+        c.marks.className = p.className;
+        c.nameInstant = pupil.nameInstant;
+    }
+    if (p.lastMark == 0) {
+        ++test.report.pupilsUnfinished;
+        ++c.marks.pupilsUnfinished;
+        return;
+    }
+    ++test.report.pupilsByMark[static_cast<std::size_t>(p.lastMark)];
+    ++c.marks.pupilsByMark[static_cast<std::size_t>(p.lastMark)];
+    c.percentSum += p.lastPercent;
+    ++c.percentCount;
+    test.seconds.push_back(p.lastSeconds);
+}
+
+int Median(std::vector<int>& values) {
+    if (values.empty()) return -1;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    if (values.size() % 2 == 1) return values[middle];
+    return static_cast<int>((static_cast<long long>(values[middle - 1]) + values[middle] + 1) / 2);
+}
+
+void FinishTest(TestState& state, const std::unordered_map<long long, QuestionState>& questions) {
+    TestReport& t = state.report;
+    t.medianSeconds = Median(state.seconds);
+    for (auto& [key, c] : state.classes) {
+        if (c.percentCount > 0)
+            c.marks.meanPercent = static_cast<int>((2 * c.percentSum + c.percentCount) / (2LL * c.percentCount));
+        t.classes.push_back(std::move(c.marks));
+    }
+    for (const auto& [key, q] : questions)
+        if (q.result.test == t.test) t.asked.push_back(q.result.number);
+    std::sort(t.asked.begin(), t.asked.end());
 }
 
 }  // namespace
@@ -30,14 +151,14 @@ bool Passes(const JournalRecord& r, const ReportFilter& filter) {
 ClassReport MakeReport(const JournalReading& reading, const ReportFilter& filter) {
     ClassReport report;
     report.recordsRead = static_cast<int>(reading.records.size());
-    // The pupil's key: class, name and test, kept apart by bytes that a field never holds
-    // unquoted in one piece (a name holds neither NUL nor these).
+    const std::string foldedClass = FoldedName(filter.className);
+    // The pupil's key: class, name and test, kept apart by a byte that a folded name never holds.
     std::unordered_map<std::string, PupilState> pupils;
     std::unordered_map<long long, QuestionState> questions;
-    std::array<std::int64_t, kJournalTestCount + 1> titleInstant{};
+    std::map<int, TestState> tests;
     std::int64_t firstInstant = 0, lastInstant = 0;
     for (const JournalRecord& r : reading.records) {
-        if (!Passes(r, filter)) continue;
+        if (!Passes(r, filter, foldedClass)) continue;
         if (report.recordsTaken++ == 0 || r.instant < firstInstant) {
             firstInstant = r.instant;
             report.firstTime = r.dateTime;
@@ -46,36 +167,27 @@ ClassReport MakeReport(const JournalReading& reading, const ReportFilter& filter
             lastInstant = r.instant;
             report.lastTime = r.dateTime;
         }
-        TestMarks& test = report.tests[static_cast<std::size_t>(r.test)];
-        if (test.title.empty() || r.instant >= titleInstant[static_cast<std::size_t>(r.test)]) {
-            test.title = r.testTitle;
-            titleInstant[static_cast<std::size_t>(r.test)] = r.instant;
+        auto [testAt, newTest] = tests.try_emplace(r.test);
+        TestState& test = testAt->second;
+        if (newTest || r.instant >= test.titleInstant) {
+            test.report.test = r.test;
+            test.report.title = r.testTitle;
+            test.titleInstant = r.instant;
         }
 
-        std::string key = r.className;
+        std::string classKey = FoldedName(r.className), nameKey = FoldedName(r.pupil);
+        std::string key = classKey;
         key += '\0';
-        key += r.pupil;
+        key += nameKey;
         key += '\0';
-        key += static_cast<char>('0' + r.test);
+        key += std::to_string(r.test);
         PupilState& pupil = pupils[key];
         if (pupil.result.attempts == 0) {
-            pupil.result.className = r.className;
-            pupil.result.pupil = r.pupil;
             pupil.result.test = r.test;
+            pupil.classKey = std::move(classKey);
+            pupil.nameKey = std::move(nameKey);
         }
-        ++pupil.result.attempts;
-        if (!r.finished) {
-            ++pupil.result.unfinished;
-        } else {
-            pupil.result.bestMark = std::max(pupil.result.bestMark, r.mark);
-            // Of two records of one moment the one read later is the later one.
-            if (!pupil.hasLast || r.instant >= pupil.lastInstant) {
-                pupil.hasLast = true;
-                pupil.lastInstant = r.instant;
-                pupil.result.lastMark = r.mark;
-                pupil.result.lastTime = r.dateTime;
-            }
-        }
+        TakeRecord(pupil, r);
 
         for (std::size_t i = 0; i < r.questions.size(); ++i) {
             QuestionState& q = questions[static_cast<long long>(r.test) << 32 | r.questions[i]];
@@ -91,17 +203,22 @@ ClassReport MakeReport(const JournalReading& reading, const ReportFilter& filter
         }
     }
 
+    std::vector<PupilState*> ordered;
+    ordered.reserve(pupils.size());
     for (auto& [key, state] : pupils) {
-        report.pupils.push_back(state.result);
-        TestMarks& test = report.tests[static_cast<std::size_t>(state.result.test)];
-        if (state.result.lastMark == 0)
-            ++test.pupilsUnfinished;
-        else
-            ++test.pupilsByMark[static_cast<std::size_t>(state.result.lastMark)];
+        SortHistory(state);
+        CountPupil(tests[state.result.test], state);
+        ordered.push_back(&state);
     }
-    std::sort(report.pupils.begin(), report.pupils.end(), [](const PupilResult& a, const PupilResult& b) {
-        return std::tie(a.test, a.pupil, a.className) < std::tie(b.test, b.pupil, b.className);
+    std::sort(ordered.begin(), ordered.end(), [](const PupilState* a, const PupilState* b) {
+        return std::tie(a->result.test, a->nameKey, a->classKey) < std::tie(b->result.test, b->nameKey, b->classKey);
     });
+    for (PupilState* state : ordered) report.pupils.push_back(std::move(state->result));
+
+    for (auto& [number, state] : tests) {
+        FinishTest(state, questions);
+        report.tests.push_back(std::move(state.report));
+    }
 
     for (auto& [key, state] : questions) {
         for (int option = 1; option <= 5; ++option) {
@@ -115,7 +232,8 @@ ClassReport MakeReport(const JournalReading& reading, const ReportFilter& filter
     // Most often wrong first: wrong per answered compared without rounding (a/b > c/d as a*d > c*b).
     std::sort(report.questions.begin(), report.questions.end(), [](const QuestionResult& a, const QuestionResult& b) {
         if (a.test != b.test) return a.test < b.test;
-        // A question nobody answered says nothing of its topic: after those that were answered.
+        // Too few answers say little of a topic: after the ranked ones; none at all, last.
+        if (a.Ranked() != b.Ranked()) return a.Ranked();
         if ((a.answered == 0) != (b.answered == 0)) return b.answered == 0;
         const long long left = static_cast<long long>(a.wrong) * std::max(b.answered, 1);
         const long long right = static_cast<long long>(b.wrong) * std::max(a.answered, 1);

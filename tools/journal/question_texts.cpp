@@ -56,6 +56,7 @@ std::vector<QuestionTexts> QuestionsOfBytes(std::string_view bytes) {
         texts.question = ShownMarkup(q.questionText.View());
         for (int option = 1; option <= kOptionCount; ++option)
             texts.options[static_cast<std::size_t>(option - 1)] = ShownMarkup(q.answerOptions[option].View());
+        texts.rightOption = q.rightOption;
         questions.push_back(std::move(texts));
     }
     return questions;

@@ -2,7 +2,7 @@
 // that needs nothing but itself (no script, no link, the charts inline SVG, A4 when printed).
 #pragma once
 
-#include <array>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -16,7 +16,14 @@ struct ReportSources {
     const JournalReading* reading = nullptr;
     ReportFilter filter;
     std::string dataFolder;             // where the test files were looked for; empty: not found
-    std::array<TestQuestions, kJournalTestCount + 1> tests;  // [1..2]
+    std::map<int, TestQuestions> tests;  // by test number: the test files of the tests the journal holds
+
+    // The questions of a test; none (and no error) for a test whose file was not looked for.
+    const TestQuestions& Questions(int test) const {
+        static const TestQuestions kNone;
+        const auto at = tests.find(test);
+        return at == tests.end() ? kNone : at->second;
+    }
 };
 
 std::string ReportText(const ClassReport& report, const ReportSources& sources);
@@ -34,4 +41,14 @@ inline std::string TestHeading(int test, const std::string& title) {
     std::string heading = "Тест " + std::to_string(test);
     if (!title.empty()) heading += ". " + title;
     return heading;
+}
+
+// A time taken as minutes and seconds, "7:05", with the hours before them from an hour on
+// ("1:02:03"); "—" for none (a negative count).
+inline std::string Duration(int seconds) {
+    if (seconds < 0) return "—";
+    const int hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
+    std::string shown = hours > 0 ? std::to_string(hours) + ":" + (minutes < 10 ? "0" : "") : "";
+    shown += std::to_string(minutes) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
+    return shown;
 }
