@@ -9,6 +9,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "base/utf8_path.h"
+
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -258,18 +260,19 @@ void ReadJournalBytes(std::string_view bytes, const std::string& fileName, Journ
 bool ReadJournalFolder(const std::string& folder, JournalReading& reading, std::string& error) {
     namespace fs = std::filesystem;
     std::error_code code;
-    if (!fs::is_directory(folder, code)) {
-        error = fs::exists(folder, code) ? "это не папка" : "папки нет";
+    const fs::path root = PathOfUtf8(folder);
+    if (!fs::is_directory(root, code)) {
+        error = fs::exists(root, code) ? "это не папка" : "папки нет";
         return false;
     }
     std::vector<fs::path> names;
-    fs::directory_iterator entries(folder, code);
+    fs::directory_iterator entries(root, code);
     if (code) {
         error = "папка не читается: " + code.message();
         return false;
     }
     for (const fs::directory_entry& entry : entries) {
-        std::string extension = entry.path().extension().string();
+        std::string extension = Utf8OfPath(entry.path().extension());
         std::transform(extension.begin(), extension.end(), extension.begin(),
                        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
         if (extension == ".csv") names.push_back(entry.path());
@@ -278,7 +281,7 @@ bool ReadJournalFolder(const std::string& folder, JournalReading& reading, std::
     for (const fs::path& name : names) {
         // Only regular files: a FIFO or a device named .csv would wait for ever or never end.
         if (!fs::is_regular_file(name, code)) {
-            reading.files.push_back(name.string());
+            reading.files.push_back(Utf8OfPath(name));
             reading.skipped.push_back({static_cast<int>(reading.files.size()) - 1, 0, "не обычный файл"});
             continue;
         }
@@ -286,12 +289,12 @@ bool ReadJournalFolder(const std::string& folder, JournalReading& reading, std::
         std::string bytes;
         if (in.is_open()) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         if (!in.is_open() || in.bad()) {
-            reading.files.push_back(name.string());
+            reading.files.push_back(Utf8OfPath(name));
             reading.skipped.push_back({static_cast<int>(reading.files.size()) - 1, 0,
                                        in.is_open() ? "файл не читается" : "файл не открывается"});
             continue;
         }
-        ReadJournalBytes(bytes, name.string(), reading);
+        ReadJournalBytes(bytes, Utf8OfPath(name), reading);
     }
     return true;
 }

@@ -11,12 +11,14 @@
 #include <map>
 
 #include "common/cp1251_bytes.h"
+#include "common/csv_fields.h"
 #include "common/journal_lines.h"
 #include "common/temp_folder.h"
 #include "e2e/harness.h"
 #include "journal/journal_record.h"
 #include "platform/journal_file.h"
 #include "quiz/question_file.h"
+#include "tools/journal/report_sheets.h"
 
 namespace {
 
@@ -190,7 +192,8 @@ void WriteClassJournal(const fs::path& journal) {
         RunRecord record;
         record.time = {2026, 12, 21, 10, 10 + run * 2, 0, 180};
         record.machine = "pc" + std::to_string(run % 3 + 1);
-        record.className = "10А";
+        // The last two pupils are of another class, which the report puts beside the first.
+        record.className = run % 8 >= 6 ? "10Б" : "10А";
         record.pupil = pupils[run % 8];
         record.test = test;
         record.testTitle = test == 1 ? "Многогранники" : "Тела вращения";
@@ -290,6 +293,73 @@ TEST(JournalPage, TwentyRunsOfThreeMachinesInABrowser) {
     for (std::size_t at = document.find("/Type /Page"); at != std::string::npos; at = document.find("/Type /Page", at + 1))
         pages += document.compare(at, 12, "/Type /Pages") != 0;
     EXPECT_GE(pages, 2);
+}
+
+// What Calc shows of a cell of the workbook's sheets, as the CSV it writes says it.
+std::string Shown(const SheetCell& cell) {
+    switch (cell.kind) {
+    case SheetCell::Empty: return {};
+    case SheetCell::Text: return cell.text;
+    case SheetCell::Number: return std::to_string(cell.number);
+    case SheetCell::Seconds: {
+        const long long seconds = cell.number % 60;
+        return std::to_string(cell.number / 60) + (seconds < 10 ? ":0" : ":") + std::to_string(seconds);
+    }
+    }
+    return {};
+}
+
+// The workbook of the twenty runs, written by the tool into a folder of a Cyrillic name, read
+// by LibreOffice Calc and written back sheet by sheet as CSV: every cell of every sheet comes
+// back as the report made it.
+TEST(JournalWorkbook, CalcReadsEveryCellOfEverySheetBack) {
+    TempFolder folder;
+    const fs::path journal = folder.Path() / "журнал 10А";
+    fs::create_directories(journal);
+    ASSERT_NO_FATAL_FAILURE(WriteClassJournal(journal));
+    const fs::path workbook = folder.Path() / "отчёт.xlsx";
+    const XServer::Result made =
+        RunCommand({VELLOMIR_JOURNAL, journal.string(), "--xlsx", workbook.string(), "--data", VELLOMIR_DATA_DIR});
+    ASSERT_EQ(made.status, 0) << made.output;
+    EXPECT_TRUE(Has(made.output, "Книга отчёта: " + workbook.string())) << made.output;
+    EXPECT_TRUE(ReadAll(workbook).starts_with("PK"));
+
+    // The same report made here, from the same files, cell by cell.
+    JournalReading reading;
+    std::string error;
+    ASSERT_TRUE(ReadJournalFolder(journal.string(), reading, error)) << error;
+    ReportSources sources;
+    sources.folder = journal.string();
+    sources.reading = &reading;
+    const ClassReport report = MakeReport(reading, {});
+    for (const TestReport& test : report.tests) sources.tests[test.test] = ReadTestQuestions(VELLOMIR_DATA_DIR, test.test);
+    const std::vector<Sheet> sheets = ReportSheets(report, sources);
+    ASSERT_EQ(sheets.size(), 3u);
+
+    // Every sheet as CSV (the last option: all sheets, each into BASE-SHEET.csv), each cell as shown.
+    const fs::path back = folder.Path() / "back";
+    fs::create_directories(back);
+    const XServer::Result converted = RunCommand(
+        {"soffice", "-env:UserInstallation=file://" + (folder.Path() / "profile").string(), "--headless",
+         "--convert-to", "csv:Text - txt - csv (StarCalc):59,34,76,1,,0,false,true,true,false,false,-1", "--outdir",
+         back.string(), workbook.string()});
+    ASSERT_EQ(converted.status, 0) << converted.output;
+    for (const Sheet& sheet : sheets) {
+        const fs::path csv = back / (workbook.stem().string() + "-" + sheet.name + ".csv");
+        ASSERT_TRUE(fs::is_regular_file(csv)) << csv << "\n" << converted.output;
+        const std::vector<std::vector<std::string>> rows = CsvRecords(ReadAll(csv));
+        ASSERT_EQ(rows.size(), sheet.rows.size()) << sheet.name;
+        int cells = 0;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (std::size_t c = 0; c < std::max(rows[r].size(), sheet.rows[r].size()); ++c) {
+                const std::string expected = c < sheet.rows[r].size() ? Shown(sheet.rows[r][c]) : std::string();
+                const std::string got = c < rows[r].size() ? rows[r][c] : std::string();
+                EXPECT_EQ(got, expected) << sheet.name << ", row " << r + 1 << ", column " << c + 1;
+                cells += !expected.empty();
+            }
+        }
+        EXPECT_GT(cells, 100) << sheet.name;
+    }
 }
 
 }  // namespace

@@ -165,17 +165,17 @@ TEST(JournalReport, FiltersByClassAndByTheRecordsLocalDate) {
     noClass.className = "";
     const std::vector<Attempt> all{early, midnight, otherClass, noClass};
 
-    const ClassReport since = Report(all, {.byClass = false, .className = "", .since = "2026-12-01"});
+    const ClassReport since = Report(all, {.byClass = false, .className = "", .since = "2026-12-01", .until = ""});
     EXPECT_EQ(since.recordsRead, 4);
     EXPECT_EQ(since.recordsTaken, 3);
     ASSERT_NE(Pupil(since, "Аня"), nullptr);
     EXPECT_EQ(Pupil(since, "Аня")->attempts, 1);
 
-    const ClassReport tenA = Report(all, {.byClass = true, .className = "10А", .since = ""});
+    const ClassReport tenA = Report(all, {.byClass = true, .className = "10А", .since = "", .until = ""});
     EXPECT_EQ(tenA.recordsTaken, 2);
     EXPECT_EQ(Pupil(tenA, "Борис"), nullptr);
 
-    const ClassReport empty = Report(all, {.byClass = true, .className = "", .since = ""});
+    const ClassReport empty = Report(all, {.byClass = true, .className = "", .since = "", .until = ""});
     ASSERT_EQ(empty.pupils.size(), 1u);
     EXPECT_EQ(empty.pupils[0].pupil, "Вера");
 }
@@ -213,33 +213,41 @@ TEST(QuestionTexts, EveryQuestionOfATestFileAndTheFileFoundRegardlessOfCase) {
     EXPECT_TRUE(missing.questions.empty());
 }
 
-TEST(ReportFile, ThePageIsNeverWrittenOverWhatTheReportReadsNorOverAnotherKindOfFile) {
+TEST(ReportFile, AReportIsNeverWrittenOverWhatTheReportReadsNorOverAnotherKindOfFile) {
     TempFolder folder;
     const std::filesystem::path journal = folder.Path() / "journal";
     const std::string journalFile = folder.Write("journal/pc1.csv", JournalStart()).string();
     const std::string testFile = folder.Write("data/geometry/test_1.VLM", Records(1)).string();
     folder.Write("old.html", "\xEF\xBB\xBF\r\n  <!DOCTYPE HTML>\n<html></html>");
+    folder.Write("old.xlsx", std::string("PK\x03\x04\x14\x00", 6) + "[Content_Types].xml");
     folder.Write("notes.txt", "notes");
+    folder.Write("notes.xlsx", "notes");
     std::filesystem::create_symlink(journalFile, folder.Path() / "link.html");
     const std::vector<std::string> read{journalFile, testFile};
     const struct {
         std::string output;
+        ReportKind kind;
         std::string refusal;  // a part of it; empty: allowed
     } cases[] = {
-        {journalFile, "файл, из которого составляется отчёт"},
-        {(folder.Path() / "link.html").string(), "файл, из которого составляется отчёт"},
-        {testFile, "файл, из которого составляется отчёт"},
-        {(journal / "pc9.csv").string(), "в папке журнала файлы .csv"},
-        {(journal / "PC9.CSV").string(), "в папке журнала файлы .csv"},
-        {(folder.Path() / "notes.txt").string(), "это не страница HTML"},
-        {journal.string(), "это папка"},
-        {(folder.Path() / "old.html").string(), ""},
-        {(folder.Path() / "new.html").string(), ""},
-        {(journal / "report.html").string(), ""},
-        {(folder.Path() / "elsewhere.csv").string(), ""},
+        {journalFile, ReportPage, "файл, из которого составляется отчёт"},
+        {journalFile, ReportWorkbook, "файл, из которого составляется отчёт"},
+        {(folder.Path() / "link.html").string(), ReportPage, "файл, из которого составляется отчёт"},
+        {testFile, ReportWorkbook, "файл, из которого составляется отчёт"},
+        {(journal / "pc9.csv").string(), ReportPage, "в папке журнала файлы .csv"},
+        {(journal / "PC9.CSV").string(), ReportWorkbook, "в папке журнала файлы .csv"},
+        {(folder.Path() / "notes.txt").string(), ReportPage, "это не страница HTML"},
+        {(folder.Path() / "notes.xlsx").string(), ReportWorkbook, "это не книга Excel"},
+        {(folder.Path() / "old.html").string(), ReportWorkbook, "это не книга Excel"},
+        {(folder.Path() / "old.xlsx").string(), ReportPage, "это не страница HTML"},
+        {journal.string(), ReportWorkbook, "это папка"},
+        {(folder.Path() / "old.html").string(), ReportPage, ""},
+        {(folder.Path() / "old.xlsx").string(), ReportWorkbook, ""},
+        {(folder.Path() / "new.html").string(), ReportPage, ""},
+        {(journal / "report.xlsx").string(), ReportWorkbook, ""},
+        {(folder.Path() / "elsewhere.csv").string(), ReportPage, ""},
     };
     for (const auto& c : cases) {
-        const std::string refusal = OutputRefusal(c.output, journal.string(), read);
+        const std::string refusal = OutputRefusal(c.output, journal.string(), read, c.kind);
         if (c.refusal.empty())
             EXPECT_EQ(refusal, "") << c.output;
         else

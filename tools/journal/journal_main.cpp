@@ -6,15 +6,19 @@
 // The test files whose questions it names are those of the data folder: --data, else the data
 // installed with it (PREFIX/share/vellomir beside PREFIX/bin/vellomir-journal), else the
 // current directory when it holds geometry/.
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
+#include "platform/tool_process.h"
 #include "tools/content/text_bytes.h"
 #include "tools/journal/report_file.h"
 #include "tools/journal/report_output.h"
+#include "tools/journal/report_sheets.h"
+#include "tools/journal/report_xlsx.h"
 
 namespace {
 
@@ -34,23 +38,30 @@ constexpr const char* kUsage =
     "  --data ПАПКА  папка данных программы с geometry/test_N.VLM (без неё — установленная)\n"
     "Код выхода: 0 отчёт составлен, 2 составить его нельзя.\n";
 
+// A report written to a file: the page (--html) or the workbook (--xlsx).
+struct Output {
+    bool asked = false;
+    std::string path;  // UTF-8
+};
+
 struct Arguments {
     std::string folder;
-    std::string html;
+    Output html, xlsx;
     std::string data;
     ReportFilter filter;
 };
 
-// Reads "--name VALUE" or "--name=VALUE" at argv[i]; true when argv[i] is that option.
-bool Option(int argc, char** argv, int& i, const char* name, std::string& value, bool& missing) {
-    const std::size_t length = std::strlen(name);
-    if (std::strncmp(argv[i], name, length) != 0) return false;
-    if (argv[i][length] == '=') {
-        value = argv[i] + length + 1;
+// Reads "--name VALUE" or "--name=VALUE" at argument i; true when argument i is that option.
+bool Option(const std::vector<std::string>& argv, std::size_t& i, std::string_view name, std::string& value,
+            bool& missing) {
+    const std::string& argument = argv[i];
+    if (!argument.starts_with(name)) return false;
+    if (argument.size() > name.size() && argument[name.size()] == '=') {
+        value = argument.substr(name.size() + 1);
         return true;
     }
-    if (argv[i][length] != '\0') return false;
-    if (i + 1 >= argc) {
+    if (argument.size() != name.size()) return false;
+    if (i + 1 >= argv.size()) {
         missing = true;
         return true;
     }
@@ -58,19 +69,27 @@ bool Option(int argc, char** argv, int& i, const char* name, std::string& value,
     return true;
 }
 
+bool OutputOption(const std::vector<std::string>& argv, std::size_t& i, std::string_view name, Output& output,
+                  bool& missing) {
+    if (!Option(argv, i, name, output.path, missing)) return false;
+    output.asked = true;
+    return true;
+}
+
 // False, with the error said on standard error, when the arguments cannot be taken.
-bool ParseArguments(int argc, char** argv, Arguments& arguments) {
-    for (int i = 1; i < argc; ++i) {
+bool ParseArguments(const std::vector<std::string>& argv, Arguments& arguments) {
+    for (std::size_t i = 1; i < argv.size(); ++i) {
         bool missing = false;
         std::string className;
-        if (Option(argc, argv, i, "--html", arguments.html, missing) ||
-            Option(argc, argv, i, "--since", arguments.filter.since, missing) ||
-            Option(argc, argv, i, "--until", arguments.filter.until, missing) ||
-            Option(argc, argv, i, "--data", arguments.data, missing)) {
-        } else if (Option(argc, argv, i, "--class", className, missing)) {
+        if (OutputOption(argv, i, "--html", arguments.html, missing) ||
+            OutputOption(argv, i, "--xlsx", arguments.xlsx, missing) ||
+            Option(argv, i, "--since", arguments.filter.since, missing) ||
+            Option(argv, i, "--until", arguments.filter.until, missing) ||
+            Option(argv, i, "--data", arguments.data, missing)) {
+        } else if (Option(argv, i, "--class", className, missing)) {
             arguments.filter.byClass = true;
             arguments.filter.className = className;
-        } else if (argv[i][0] == '-' && argv[i][1] != '\0') {
+        } else if (argv[i].size() > 1 && argv[i][0] == '-') {
             std::cerr << "vellomir-journal: неизвестный параметр " << PrintableText(argv[i]) << "\n" << kUsage;
             return false;
         } else if (arguments.folder.empty()) {
@@ -81,7 +100,7 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
             return false;
         }
         if (missing) {
-            std::cerr << "vellomir-journal: после " << argv[i] << " нужно значение\n" << kUsage;
+            std::cerr << "vellomir-journal: после " << PrintableText(argv[i]) << " нужно значение\n" << kUsage;
             return false;
         }
     }
@@ -102,33 +121,55 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
                   << arguments.filter.since << ": ни одной записи не отобрать\n";
         return false;
     }
+    if (arguments.html.asked && arguments.xlsx.asked && arguments.html.path == arguments.xlsx.path) {
+        std::cerr << "vellomir-journal: --html и --xlsx называют один и тот же файл\n";
+        return false;
+    }
     return true;
 }
 
-// PREFIX/share/vellomir for a tool in PREFIX/bin; else the current directory when it is a
-// data folder; else empty.
+// The installed data folder; else the current directory when it is a data folder; else empty.
 std::string DefaultDataFolder() {
+    const std::string installed = InstalledDataFolder();
+    if (!installed.empty()) return installed;
     std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const std::filesystem::path data = self.parent_path().parent_path() / "share" / "vellomir";
-        if (std::filesystem::is_directory(data / "geometry", error)) return data.string();
-    }
     if (std::filesystem::is_directory("geometry", error)) return ".";
     return {};
+}
+
+// Refuses the place of a report asked for, with the reason on standard error.
+bool MayWrite(const Output& output, ReportKind kind, const Arguments& arguments,
+              const std::vector<std::string>& filesRead) {
+    if (!output.asked) return true;
+    const std::string refusal = OutputRefusal(output.path, arguments.folder, filesRead, kind);
+    if (refusal.empty()) return true;
+    std::cerr << "vellomir-journal: " << PrintableText(output.path) << ": " << refusal << "; отчёт не записан\n";
+    return false;
+}
+
+bool Write(const Output& output, const std::string& bytes, const char* what) {
+    std::string error;
+    if (!WriteReportFile(output.path, bytes, error)) {
+        std::cerr << "vellomir-journal: " << PrintableText(output.path) << ": отчёт не записан: " << error << "\n";
+        return false;
+    }
+    std::cout << what << PrintableText(output.path) << "\n";
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
+    ToolConsoleUtf8();
+    const std::vector<std::string> argumentList = ToolArguments(argc, argv);
+    for (std::size_t i = 1; i < argumentList.size(); ++i) {
+        if (argumentList[i] == "-h" || argumentList[i] == "--help") {
             std::cout << kUsage;
             return 0;
         }
     }
     Arguments arguments;
-    if (!ParseArguments(argc, argv, arguments)) return 2;
+    if (!ParseArguments(argumentList, arguments)) return 2;
 
     JournalReading reading;
     std::string error;
@@ -155,24 +196,22 @@ int main(int argc, char** argv) {
         filesRead.push_back(texts.fileName);
     }
 
-    // The page's place is checked before anything is made, so a refusal costs nothing.
-    if (!arguments.html.empty()) {
-        const std::string refusal = OutputRefusal(arguments.html, arguments.folder, filesRead);
-        if (!refusal.empty()) {
-            std::cerr << "vellomir-journal: " << PrintableText(arguments.html) << ": " << refusal
-                      << "; отчёт не записан\n";
-            return 2;
-        }
-    }
+    // The reports' places are checked before anything is made, so a refusal costs nothing.
+    if (!MayWrite(arguments.html, ReportPage, arguments, filesRead) ||
+        !MayWrite(arguments.xlsx, ReportWorkbook, arguments, filesRead))
+        return 2;
     const ClassReport report = MakeReport(reading, arguments.filter);
     std::cout << ReportText(report, sources);
-    if (!arguments.html.empty()) {
-        if (!WriteReportFile(arguments.html, ReportHtml(report, sources), error)) {
-            std::cerr << "vellomir-journal: " << PrintableText(arguments.html) << ": отчёт не записан: " << error
+    if (arguments.html.asked || arguments.xlsx.asked) std::cout << "\n";
+    if (arguments.html.asked && !Write(arguments.html, ReportHtml(report, sources), "Страница отчёта: ")) return 2;
+    if (arguments.xlsx.asked) {
+        std::string workbook;
+        if (!WorkbookBytes(ReportSheets(report, sources), workbook, error)) {
+            std::cerr << "vellomir-journal: " << PrintableText(arguments.xlsx.path) << ": отчёт не записан: " << error
                       << "\n";
             return 2;
         }
-        std::cout << "\nСтраница отчёта: " << PrintableText(arguments.html) << "\n";
+        if (!Write(arguments.xlsx, workbook, "Книга отчёта: ")) return 2;
     }
     return 0;
 }

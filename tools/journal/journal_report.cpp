@@ -39,13 +39,6 @@ struct TestState {
     std::vector<int> seconds;                   // the pupils' last finished times
 };
 
-bool Passes(const JournalRecord& r, const ReportFilter& filter, const std::string& foldedClass) {
-    if (filter.byClass && FoldedName(r.className) != foldedClass) return false;
-    // The local date of the record: the first ten characters of its time.
-    if (!filter.since.empty() && r.dateTime.compare(0, 10, filter.since) < 0) return false;
-    return filter.until.empty() || r.dateTime.compare(0, 10, filter.until) <= 0;
-}
-
 // The answers of one record put into its pupil's grid: an answer given beats none, and of two
 // given the later record's; of two records of one moment the one read later.
 void TakeAnswers(PupilState& pupil, const JournalRecord& r) {
@@ -148,17 +141,23 @@ void FinishTest(TestState& state, const std::unordered_map<long long, QuestionSt
 
 }  // namespace
 
+bool ReportTakes(const JournalRecord& r, const ReportFilter& filter) {
+    if (filter.byClass && FoldedName(r.className) != FoldedName(filter.className)) return false;
+    // The local date of the record: the first ten characters of its time.
+    if (!filter.since.empty() && r.dateTime.compare(0, 10, filter.since) < 0) return false;
+    return filter.until.empty() || r.dateTime.compare(0, 10, filter.until) <= 0;
+}
+
 ClassReport MakeReport(const JournalReading& reading, const ReportFilter& filter) {
     ClassReport report;
     report.recordsRead = static_cast<int>(reading.records.size());
-    const std::string foldedClass = FoldedName(filter.className);
     // The pupil's key: class, name and test, kept apart by a byte that a folded name never holds.
     std::unordered_map<std::string, PupilState> pupils;
     std::unordered_map<long long, QuestionState> questions;
     std::map<int, TestState> tests;
     std::int64_t firstInstant = 0, lastInstant = 0;
     for (const JournalRecord& r : reading.records) {
-        if (!Passes(r, filter, foldedClass)) continue;
+        if (!ReportTakes(r, filter)) continue;
         if (report.recordsTaken++ == 0 || r.instant < firstInstant) {
             firstInstant = r.instant;
             report.firstTime = r.dateTime;

@@ -109,4 +109,7 @@ struct ClassReport {
     }
 };
 
+// Whether the filter takes a record into the report.
+bool ReportTakes(const JournalRecord& record, const ReportFilter& filter);
+
 ClassReport MakeReport(const JournalReading& reading, const ReportFilter& filter);
