@@ -222,7 +222,10 @@ TEST(ReportFile, AReportIsNeverWrittenOverWhatTheReportReadsNorOverAnotherKindOf
     folder.Write("old.xlsx", std::string("PK\x03\x04\x14\x00", 6) + "[Content_Types].xml");
     folder.Write("notes.txt", "notes");
     folder.Write("notes.xlsx", "notes");
-    std::filesystem::create_symlink(journalFile, folder.Path() / "link.html");
+    // A link to a file read is that file (where the system lets a test make a link).
+    std::error_code noLink;
+    std::filesystem::create_symlink(journalFile, folder.Path() / "link.html", noLink);
+    const std::string link = noLink ? journalFile : (folder.Path() / "link.html").string();
     const std::vector<std::string> read{journalFile, testFile};
     const struct {
         std::string output;
@@ -231,7 +234,7 @@ TEST(ReportFile, AReportIsNeverWrittenOverWhatTheReportReadsNorOverAnotherKindOf
     } cases[] = {
         {journalFile, ReportPage, "файл, из которого составляется отчёт"},
         {journalFile, ReportWorkbook, "файл, из которого составляется отчёт"},
-        {(folder.Path() / "link.html").string(), ReportPage, "файл, из которого составляется отчёт"},
+        {link, ReportPage, "файл, из которого составляется отчёт"},
         {testFile, ReportWorkbook, "файл, из которого составляется отчёт"},
         {(journal / "pc9.csv").string(), ReportPage, "в папке журнала файлы .csv"},
         {(journal / "PC9.CSV").string(), ReportWorkbook, "в папке журнала файлы .csv"},

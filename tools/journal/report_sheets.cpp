@@ -141,7 +141,10 @@ Sheet TestSheet(const ClassReport& report, const TestReport& test, const TestQue
 
 std::string Joined(const std::vector<int>& numbers) {
     std::string out;
-    for (int n : numbers) out += (out.empty() ? "" : " ") + std::to_string(n);
+    for (int n : numbers) {
+        if (!out.empty()) out += ' ';
+        out += std::to_string(n);
+    }
     return out;
 }
 

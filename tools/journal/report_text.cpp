@@ -158,7 +158,8 @@ std::string ReportText(const ClassReport& report, const ReportSources& sources) 
     }
     for (const TestReport& test : report.tests) {
         const TestQuestions& texts = sources.Questions(test.test);
-        out += "\n" + PrintableText(TestHeading(test.test, test.title)) + "\n\n";
+        out += '\n';
+        out += PrintableText(TestHeading(test.test, test.title)) + "\n\n";
         AppendPupils(out, report, test.test);
         out += "\n";
         AppendMarks(out, test);
