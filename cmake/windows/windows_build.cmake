@@ -44,6 +44,9 @@ add_dependencies(vellomir data)
 # check and the journal report, console programs), beside the program in the build folder.
 add_subdirectory(${PROJECT_SOURCE_DIR}/tools ${CMAKE_BINARY_DIR}/tools)
 set_target_properties(vellomir-keep vellomir-check vellomir-journal PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+foreach(tool vellomir-check vellomir-journal)
+    target_link_options(${tool} PRIVATE $<$<CONFIG:Release>:-s>)
+endforeach()
 
 include(${PROJECT_SOURCE_DIR}/cmake/windows/package.cmake)
 
