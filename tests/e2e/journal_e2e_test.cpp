@@ -249,6 +249,16 @@ TEST(JournalPage, TwentyRunsOfThreeMachinesInABrowser) {
     EXPECT_TRUE(Has(html, "&lt;b&gt;Зайцева&lt;/b&gt; Ника"));
     EXPECT_TRUE(Has(html, "pc3.csv, строка 8: последняя строка оборвана"));
     EXPECT_TRUE(Has(html, "<h2>Тест 2. Тела вращения</h2>"));
+    // The parts a teacher plans from: the classes side by side, the grid under the right
+    // options (the first pupil knows every answer: his row is right throughout), the attempts.
+    for (const char* part : {"<h3>Классы рядом</h3>", "<h3>Ответы учеников</h3>", "<th class=\"name\">Верный вариант</th>",
+                             "<h3>Попытки каждого ученика</h3>", "Время: медиана класса "})
+        EXPECT_TRUE(Has(html, part)) << part;
+    const std::size_t row = html.find("<td class=\"name\">Алексеев Артём");
+    ASSERT_NE(row, std::string::npos);
+    const std::string cells = html.substr(row, html.find("</tr>", row) - row);
+    EXPECT_EQ(cells.find("class=\"wrong\""), std::string::npos) << cells;
+    EXPECT_NE(cells.find("<td class=\"right\">+</td>"), std::string::npos) << cells;
 
     // The page as a browser draws it, kept in the build folder to be looked at.
     const fs::path picture = fs::path(VELLOMIR_BUILD_DIR) / "journal_report.png";
@@ -264,7 +274,7 @@ TEST(JournalPage, TwentyRunsOfThreeMachinesInABrowser) {
     std::map<std::string, int> colours;  // the charts' colours, by the pixels of each
     const std::map<std::string, std::array<int, 3>> wanted{
         {"wrong share", {0xa9, 0x3a, 0x4e}}, {"mark 5", {0x2e, 0x7d, 0x32}}, {"mark 3", {0xf3, 0x9c, 0x12}},
-        {"mark 2", {0xd3, 0x2f, 0x2f}}};
+        {"mark 2", {0xd3, 0x2f, 0x2f}}, {"grid right", {0xd7, 0xec, 0xd9}}, {"grid wrong", {0xf6, 0xd5, 0xd9}}};
     int white = 0;
     for (int i = 0; i < width * height; ++i) {
         const unsigned char* p = pixels + static_cast<std::size_t>(i) * 3;

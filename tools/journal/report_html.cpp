@@ -28,7 +28,8 @@ svg { display: block; max-width: 100%; height: auto; }
 .skipped { color: #8a1c1c; }
 .note { color: #555; }
 section.test + section.test { break-before: page; }
-table.pupils th { font-size: 9.5pt; }
+table.pupils { font-size: 9.5pt; }
+table.pupils th, table.pupils td { padding: 0.8mm 1.2mm; }
 table.grid { width: auto; font-size: 9pt; margin-bottom: 2mm; }
 table.grid th, table.grid td { padding: 0.5mm 0.8mm; text-align: center; min-width: 4.5mm; }
 table.grid .name { text-align: left; min-width: 38mm; }
