@@ -1,11 +1,15 @@
 // The report's workbook as cells: the grid of a test's sheet (right, wrong with the option
 // chosen, asked and not answered, never asked) under the right options, the pupil's marks
-// beside it, and the sheet of every record in the order the records were made.
+// beside it, and the sheet of every record in the order the records were made; and the book
+// made of the cells whatever a field holds.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "common/journal_lines.h"
 #include "common/question_records.h"
 #include "tools/journal/report_sheets.h"
+#include "tools/journal/report_xlsx.h"
 
 namespace {
 
@@ -128,6 +132,21 @@ TEST(ReportSheets, EveryRecordInTheOrderItWasMade) {
     EXPECT_EQ(records.rows[2][14].kind, SheetCell::Number);  // seconds, as the journal's column
     EXPECT_EQ(records.rows[2][16].text, "pc1.csv");
     EXPECT_EQ(records.rows[2][17].number, 2);
+}
+
+// A field longer than a cell holds (nothing bounds a journal's field) is cut, and the book is
+// made; the library's folder is left and removed, and the working directory is the caller's again.
+TEST(ReportWorkbook, AFieldLongerThanACellHoldsIsCutAndTheBookIsMade) {
+    Sheet sheet;
+    sheet.name = "Тест 1";
+    std::string longName;
+    for (int i = 0; i < 40000; ++i) longName += "Я";
+    sheet.rows.push_back({SheetCell{SheetCell::Text, longName}, SheetCell{SheetCell::Seconds, "", 309}});
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::string bytes, error;
+    ASSERT_TRUE(WorkbookBytes({sheet}, bytes, error)) << error;
+    EXPECT_TRUE(bytes.starts_with("PK\x03\x04"));
+    EXPECT_EQ(std::filesystem::current_path(), before);
 }
 
 }  // namespace

@@ -23,6 +23,18 @@ namespace {
 constexpr const char* kWorkbookName = "report.xlsx";
 constexpr int kFolderAttempts = 16;  // names tried for the library's folder before giving up
 constexpr double kSecondsPerDay = 86400.0;  // a spreadsheet's time is a fraction of a day
+constexpr std::size_t kLongestCellText = 32767;  // characters a cell holds, Excel's bound
+
+// A text cut to the characters a cell holds: a journal's field may be longer (nothing bounds
+// it), and one such field would keep the whole workbook from being written.
+std::string CellText(const std::string& text) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (starts && ++characters > kLongestCellText) return text.substr(0, i);
+    }
+    return text;
+}
 
 struct Colours {
     lxw_color_t fill, text;
@@ -99,7 +111,7 @@ lxw_error WriteSheet(lxw_workbook* workbook, const Formats& formats, const Sheet
                 if (format != nullptr) error = worksheet_write_blank(worksheet, row, column, format);
                 break;
             case SheetCell::Text:
-                error = worksheet_write_string(worksheet, row, column, cell.text.c_str(), format);
+                error = worksheet_write_string(worksheet, row, column, CellText(cell.text).c_str(), format);
                 break;
             case SheetCell::Number:
                 error = worksheet_write_number(worksheet, row, column, static_cast<double>(cell.number), format);
