@@ -1,13 +1,14 @@
-// Reading a data file whole on Windows: CreateFileW for reading, shared with an editor that
-// has the file open, checked on the handle (a folder opens only with backup semantics, a
+// Reading a data file whole on Windows: CreateFileW for reading (the name in wide characters,
+// so that a folder named in Cyrillic is found whatever the ANSI code page), shared with an editor
+// that has the file open, checked on the handle (a folder opens only with backup semantics, a
 // device or a pipe is no disk file), at most kDataFileLimit bytes; no text-mode translation.
-// A name is UTF-8 where it reads as UTF-8 (the teacher's tools name any folder so), else the
-// ANSI code page's (the program's own names are ASCII, the same either way).
 #include "platform/data_file.h"
 
 #include <windows.h>
 
 #include <string>
+
+#include "platform/windows/wide_text.h"
 
 namespace {
 
@@ -33,26 +34,10 @@ FileFault FaultOfSystemError(DWORD error) {
     }
 }
 
-// The name as the wide API takes it: from UTF-8, or from the ANSI code page when the bytes are
-// not UTF-8.
-std::wstring WideName(std::string_view path) {
-    std::wstring wide;
-    for (const UINT codePage : {static_cast<UINT>(CP_UTF8), static_cast<UINT>(CP_ACP)}) {
-        const DWORD flags = codePage == CP_UTF8 ? MB_ERR_INVALID_CHARS : 0;
-        const int n = MultiByteToWideChar(codePage, flags, path.data(), static_cast<int>(path.size()), nullptr, 0);
-        if (n <= 0) continue;
-        wide.assign(static_cast<std::size_t>(n), L'\0');
-        MultiByteToWideChar(codePage, flags, path.data(), static_cast<int>(path.size()), wide.data(), n);
-        return wide;
-    }
-    return wide;
-}
-
 }  // namespace
 
 DataFile ReadDataFileBytes(std::string_view path) {
-    const std::wstring name = WideName(path);
-    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    const HANDLE handle = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return Failed(FaultOfSystemError(GetLastError()));
     FileFault fault = FaultNone;

@@ -8,17 +8,11 @@
 #include <random>
 #include <string>
 
+#include "platform/windows/wide_text.h"
+
 namespace {
 
 constexpr int kNameAttempts = 16;  // new names tried beside the report before giving up
-
-std::wstring Wide(std::string_view utf8) {
-    if (utf8.empty()) return {};
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
-    return wide;
-}
 
 // The system's words for an error (in the system's language), in UTF-8.
 std::string Reason(DWORD code) {
@@ -28,12 +22,7 @@ std::string Reason(DWORD code) {
     const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                                             FORMAT_MESSAGE_IGNORE_INSERTS,
                                         nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::string utf8;
-    if (length > 0) {
-        const int n = WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
-        utf8.resize(static_cast<std::size_t>(n));
-        WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), utf8.data(), n, nullptr, nullptr);
-    }
+    std::string utf8 = length > 0 ? Utf8Path(std::wstring_view(text, length)) : std::string();
     LocalFree(text);
     while (!utf8.empty() && (utf8.back() == '\n' || utf8.back() == '\r' || utf8.back() == ' ' || utf8.back() == '.'))
         utf8.pop_back();
@@ -43,7 +32,7 @@ std::string Reason(DWORD code) {
 }  // namespace
 
 bool WriteReportFile(const std::string& output, std::string_view bytes, std::string& error) {
-    const std::wstring place = Wide(output);
+    const std::wstring place = WidePath(output);
     std::random_device device;
     std::wstring temporary;
     HANDLE handle = INVALID_HANDLE_VALUE;

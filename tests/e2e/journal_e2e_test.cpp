@@ -19,6 +19,7 @@
 #include "platform/journal_file.h"
 #include "quiz/question_file.h"
 #include "tools/journal/report_sheets.h"
+#include "tools/journal/report_xlsx.h"
 
 namespace {
 
@@ -178,6 +179,21 @@ TEST_F(JournalTool, WhatItRefusesAndWhereItNeverWrites) {
     EXPECT_FALSE(fs::exists(Journal() / "pc4.csv"));
 }
 
+// "--html -": the page alone on standard output, for a pipe; no file is made, not even one
+// named "-".
+TEST_F(JournalTool, ThePageAloneOnStandardOutput) {
+    const fs::path here = folder_.Path() / "here";
+    fs::create_directories(here);
+    const XServer::Result result = RunCommand({"sh", "-c", "cd \"$0\" && exec \"$@\"", here.string(), VELLOMIR_JOURNAL,
+                                               Journal().string(), "--html", "-", "--data", data_.Path().string()});
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_TRUE(result.output.starts_with("<!DOCTYPE html>\n")) << result.output.substr(0, 200);
+    EXPECT_TRUE(result.output.ends_with("</html>\n")) << result.output.substr(result.output.size() - 200);
+    EXPECT_TRUE(Has(result.output, "Сколько граней у куба:"));
+    EXPECT_FALSE(Has(result.output, "Страница отчёта")) << "no text report around the page";
+    EXPECT_TRUE(fs::is_empty(here));
+}
+
 // Twenty runs of eight pupils on three machines over the shipped tests, answered with a
 // seeded rule against the right options of the shipped files, each record made and appended
 // by the program's own journal writing; then the last line of one file cut short, as a crash
@@ -200,6 +216,7 @@ void WriteClassJournal(const fs::path& journal) {
         record.finished = run != 7;
         record.seconds = 300 + run;
         record.version = "1.0";
+        record.id = RecordId("0000000" + std::to_string(run % 3 + 1), static_cast<unsigned long long>(run));
         for (int q = 1; q <= 10; ++q) {
             const Question question = ParseQuestion(bytes, q);
             seed = seed * 1103515245 + 12345;
@@ -214,7 +231,8 @@ void WriteClassJournal(const fs::path& journal) {
             asked.correct = asked.chosen == right;
             record.asked.push_back(asked);
         }
-        ASSERT_EQ(AppendJournal(journal.string(), JournalFileName(record.machine), JournalHeader(), JournalLine(record)),
+        // Files of machines that keep no installation's id: "pc3.csv".
+        ASSERT_EQ(AppendJournal(journal.string(), JournalFileName(record.machine, ""), JournalHeader(), JournalLine(record)),
                   JournalWritten);
     }
     std::ofstream(journal / "pc3.csv", std::ios::binary | std::ios::app) << "2026-12-21T11:00:00+03:00;pc3;10А;Би";
@@ -319,19 +337,21 @@ std::string Shown(const SheetCell& cell) {
     return {};
 }
 
-// The workbook of the twenty runs, written by the tool into a folder of a Cyrillic name, read
-// by LibreOffice Calc and written back sheet by sheet as CSV: every cell of every sheet comes
-// back as the report made it.
+// The workbook of the twenty runs, written by the tool from a journal folder of a Cyrillic name,
+// both named relative to the working directory, read by LibreOffice Calc and written back sheet
+// by sheet as CSV: every cell of every sheet comes back as the report made it.
 TEST(JournalWorkbook, CalcReadsEveryCellOfEverySheetBack) {
     TempFolder folder;
     const fs::path journal = folder.Path() / "журнал 10А";
     fs::create_directories(journal);
     ASSERT_NO_FATAL_FAILURE(WriteClassJournal(journal));
     const fs::path workbook = folder.Path() / "отчёт.xlsx";
+    // Named as a teacher types them, from the folder they are in.
     const XServer::Result made =
-        RunCommand({VELLOMIR_JOURNAL, journal.string(), "--xlsx", workbook.string(), "--data", VELLOMIR_DATA_DIR});
+        RunCommand({"/bin/sh", "-c", "cd \"$0\" && exec \"$1\" \"журнал 10А\" --xlsx отчёт.xlsx --data \"$2\"",
+                    folder.Path().string(), VELLOMIR_JOURNAL, VELLOMIR_DATA_DIR});
     ASSERT_EQ(made.status, 0) << made.output;
-    EXPECT_TRUE(Has(made.output, "Книга отчёта: " + workbook.string())) << made.output;
+    EXPECT_TRUE(Has(made.output, "Книга отчёта: отчёт.xlsx\n")) << made.output;
     EXPECT_TRUE(ReadAll(workbook).starts_with("PK"));
 
     // The same report made here, from the same files, cell by cell.
@@ -358,11 +378,14 @@ TEST(JournalWorkbook, CalcReadsEveryCellOfEverySheetBack) {
         const fs::path csv = back / (workbook.stem().string() + "-" + sheet.name + ".csv");
         ASSERT_TRUE(fs::is_regular_file(csv)) << csv << "\n" << converted.output;
         const std::vector<std::vector<std::string>> rows = CsvRecords(ReadAll(csv));
-        ASSERT_EQ(rows.size(), sheet.rows.size()) << sheet.name;
+        std::vector<SheetRow> madeRows;
+        EachRow(sheet, [&](const SheetRow& row) { madeRows.push_back(row); });
+        ASSERT_EQ(rows.size(), madeRows.size()) << sheet.name;
         int cells = 0;
         for (std::size_t r = 0; r < rows.size(); ++r) {
-            for (std::size_t c = 0; c < std::max(rows[r].size(), sheet.rows[r].size()); ++c) {
-                const std::string expected = c < sheet.rows[r].size() ? Shown(sheet.rows[r][c]) : std::string();
+            const SheetRow& made = madeRows[r];
+            for (std::size_t c = 0; c < std::max(rows[r].size(), made.size()); ++c) {
+                const std::string expected = c < made.size() ? Shown(made[c]) : std::string();
                 const std::string got = c < rows[r].size() ? rows[r][c] : std::string();
                 EXPECT_EQ(got, expected) << sheet.name << ", row " << r + 1 << ", column " << c + 1;
                 cells += !expected.empty();
@@ -370,6 +393,38 @@ TEST(JournalWorkbook, CalcReadsEveryCellOfEverySheetBack) {
         }
         EXPECT_GT(cells, 100) << sheet.name;
     }
+}
+
+// A sheet of more rows than a worksheet holds goes on in a second one of its name, its head on
+// top again: here with room for four rows a worksheet, as Excel's bound is met by a journal of
+// a million records.
+TEST(JournalWorkbook, RowsPastAWorksheetsLastGoOnInAnother) {
+    TempFolder folder;
+    Sheet sheet;
+    sheet.name = "Все записи";
+    sheet.frozenRows = 1;
+    sheet.rows.push_back({SheetCell{SheetCell::Text, "Ученик"}});
+    sheet.moreRows = [](const std::function<void(const SheetRow&)>& each) {
+        for (int i = 1; i <= 6; ++i) each({SheetCell{SheetCell::Text, "Ученик " + std::to_string(i)}});
+    };
+    std::string bytes, error;
+    ASSERT_TRUE(WorkbookBytes({sheet}, bytes, error, 4)) << error;
+    const fs::path book = folder.Path() / "book.xlsx";
+    std::ofstream(book, std::ios::binary) << bytes;
+    const fs::path back = folder.Path() / "back";
+    const XServer::Result converted = RunCommand(
+        {"soffice", "-env:UserInstallation=file://" + (folder.Path() / "profile").string(), "--headless",
+         "--convert-to", "csv:Text - txt - csv (StarCalc):59,34,76,1,,0,false,true,true,false,false,-1", "--outdir",
+         back.string(), book.string()});
+    ASSERT_EQ(converted.status, 0) << converted.output;
+    const auto first = CsvRecords(ReadAll(back / "book-Все записи.csv"));
+    const auto second = CsvRecords(ReadAll(back / "book-Все записи 2.csv"));
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[3][0], "Ученик 3");
+    ASSERT_EQ(second.size(), 4u);
+    EXPECT_EQ(second[0][0], "Ученик");
+    EXPECT_EQ(second[1][0], "Ученик 4");
+    EXPECT_EQ(second[3][0], "Ученик 6");
 }
 
 }  // namespace

@@ -111,17 +111,24 @@ protected:
         fs::copy(kWindowsBuild / "data", data_, fs::copy_options::recursive);
         journal_ = folder_.Path() / "журнал 10А";
         fs::create_directories(journal_);
-        const RunRecord records[] = {Record("ПК-1", "Иванова Мария", 5, 10), Record("ПК-2", "Пётр Ёлкин", 6, 7),
-                                     Record("ПК-1", "Пётр Ёлкин", 30, 9)};
-        for (const RunRecord& r : records) {
-            std::ofstream out(journal_ / JournalFileName(r.machine), std::ios::binary | std::ios::app);
+        RunRecord records[] = {Record("ПК-1", "Иванова Мария", 5, 10), Record("ПК-2", "Пётр Ёлкин", 6, 7),
+                               Record("ПК-1", "Пётр Ёлкин", 30, 9)};
+        unsigned long long random = 1;
+        for (RunRecord& r : records) {
+            const std::string installation = r.machine == "ПК-1" ? kFirstInstallation : "0000bbbb";
+            r.id = RecordId(installation, random++);
+            std::ofstream out(journal_ / JournalFileName(r.machine, installation), std::ios::binary | std::ios::app);
             if (out.tellp() == 0) out << kUtf8Mark << JournalHeader();
             out << JournalLine(r);
         }
-        journalFile_ = ReadAll(journal_ / "ПК-1.csv");
+        journalFile_ = ReadAll(FirstFile());
         ASSERT_FALSE(journalFile_.empty());
     }
 
+    // The journal file of the first machine's installation.
+    fs::path FirstFile() const { return journal_ / JournalFileName("ПК-1", kFirstInstallation); }
+
+    static constexpr const char* kFirstInstallation = "0000aaaa";
     TempFolder folder_;
     fs::path data_, journal_;
     std::string journalFile_;
@@ -162,7 +169,7 @@ TEST_F(WindowsTools, TheReportInTheConsoleThePageAndTheWorkbook) {
     EXPECT_TRUE(html.starts_with("<!DOCTYPE html>")) << page;
     EXPECT_TRUE(Has(html, "<td class=\"name\">Пётр Ёлкин</td>"));
     EXPECT_TRUE(Has(html, "<td>ПК-2</td>"));  // the machine of an attempt
-    EXPECT_EQ(ReadAll(journal_ / "ПК-1.csv"), journalFile_) << "the journal is read, never written";
+    EXPECT_EQ(ReadAll(FirstFile()), journalFile_) << "the journal is read, never written";
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(page.parent_path())) ++files;
     EXPECT_EQ(files, 2u) << "no file of the writing left beside the reports";
@@ -189,7 +196,7 @@ TEST_F(WindowsTools, WhatTheReportRefusesOnWindows) {
         std::vector<std::string> arguments;
         std::string says;
     } cases[] = {
-        {{WindowsPath(journal_), "--html", WindowsPath(journal_ / "ПК-1.csv")}, "файл, из которого составляется отчёт"},
+        {{WindowsPath(journal_), "--html", WindowsPath(FirstFile())}, "файл, из которого составляется отчёт"},
         {{WindowsPath(journal_), "--xlsx", WindowsPath(journal_ / "ПК-3.csv")}, "в папке журнала файлы .csv"},
         {{WindowsPath(journal_), "--xlsx", WindowsPath(notes)}, "это не книга Excel"},
         {{WindowsPath(journal_), "--html", WindowsPath(folder_.Path() / "нет" / "r.html")}, "отчёт не записан"},
@@ -200,7 +207,7 @@ TEST_F(WindowsTools, WhatTheReportRefusesOnWindows) {
         EXPECT_EQ(result.status, 2) << c.says << "\n" << result.output;
         EXPECT_TRUE(Has(result.output, c.says)) << c.says << "\n" << result.output;
     }
-    EXPECT_EQ(ReadAll(journal_ / "ПК-1.csv"), journalFile_);
+    EXPECT_EQ(ReadAll(FirstFile()), journalFile_);
     EXPECT_EQ(ReadAll(notes), "заметки учителя");
     EXPECT_FALSE(fs::exists(journal_ / "ПК-3.csv"));
 }

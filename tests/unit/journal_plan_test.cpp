@@ -196,7 +196,7 @@ TEST(JournalPlan, EachPupilsAttemptsComeInTheOrderTheyWereMade) {
     });
     const std::vector<AttemptResult>& history = Pupil(report, "Аня").history;
     ASSERT_EQ(history.size(), 3u);
-    EXPECT_EQ(history[0].dateTime, "2026-12-20T12:00:00+03:00");
+    EXPECT_EQ(history[0].Minute(), "2026-12-20T12:00");
     EXPECT_EQ(history[0].mark, 5);
     EXPECT_EQ(history[0].seconds, 61);
     EXPECT_FALSE(history[1].finished);

@@ -1,6 +1,6 @@
 // The report's workbook as cells: the grid of a test's sheet (right, wrong with the option
 // chosen, asked and not answered, never asked) under the right options, the pupil's marks
-// beside it, and the sheet of every record in the order the records were made; and the book
+// beside it, and the sheet of every record as the journal holds them; and the book
 // made of the cells whatever a field holds.
 #include <gtest/gtest.h>
 
@@ -111,27 +111,30 @@ TEST(ReportSheets, TheGridOfATestsSheetAndThePupilsMarksBesideIt) {
     EXPECT_TRUE(found);
 }
 
-TEST(ReportSheets, EveryRecordInTheOrderItWasMade) {
+TEST(ReportSheets, EveryRecordAsTheJournalHoldsIt) {
     Attempt late;
     late.time = "2026-12-21T11:00:00+03:00";
     late.pupil = "Поздний";
     Attempt early;
-    early.time = "2026-12-21T09:00:00+04:00";  // 05:00 UTC, before 08:00 UTC
+    early.time = "2026-12-21T09:00:00+04:00";
     early.pupil = "Ранний";
     early.finished = false;
     const Book book = Made({late, early});
     const Sheet& records = book.sheets.back();
     EXPECT_EQ(records.name, kRecordsSheetName);
-    ASSERT_EQ(records.rows.size(), 3u);
-    EXPECT_EQ(records.rows[0][3].text, "Ученик");
-    EXPECT_EQ(records.rows[1][3].text, "Ранний");
-    EXPECT_EQ(records.rows[1][6].text, "нет");
-    EXPECT_EQ(records.rows[1][13].kind, SheetCell::Empty);  // no mark for a test left early
-    EXPECT_EQ(records.rows[2][3].text, "Поздний");
-    EXPECT_EQ(records.rows[2][13].number, 3);  // 2 of 3 right: 67 %
-    EXPECT_EQ(records.rows[2][14].kind, SheetCell::Number);  // seconds, as the journal's column
-    EXPECT_EQ(records.rows[2][16].text, "pc1.csv");
-    EXPECT_EQ(records.rows[2][17].number, 2);
+    std::vector<SheetRow> rows;
+    EachRow(records, [&rows](const SheetRow& row) { rows.push_back(row); });
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0][3].text, "Ученик");
+    EXPECT_EQ(rows[1][3].text, "Поздний");
+    EXPECT_EQ(rows[1][13].number, 3);  // 2 of 3 right: 67 %
+    EXPECT_EQ(rows[1][14].kind, SheetCell::Number);  // seconds, as the journal's column
+    EXPECT_EQ(rows[1][16].text, "тест");
+    EXPECT_EQ(rows[1][18].text, "pc1.csv");
+    EXPECT_EQ(rows[1][19].number, 2);
+    EXPECT_EQ(rows[2][3].text, "Ранний");
+    EXPECT_EQ(rows[2][6].text, "нет");
+    EXPECT_EQ(rows[2][13].kind, SheetCell::Empty);  // no mark for a test left early
 }
 
 // A field longer than a cell holds (nothing bounds a journal's field) is cut, and the book is

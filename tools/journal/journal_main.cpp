@@ -1,7 +1,10 @@
 // vellomir-journal FOLDER [--html REPORT.html] [--xlsx REPORT.xlsx] [--class NAME] [--since DATE]
 // [--until DATE] [--data DIR]: the teacher's report of the class journal in FOLDER, in Russian on
-// standard output, as an HTML page with --html and as a workbook with --xlsx. Status 0 when the report was made (lines that could not be read
-// are named in it), 2 when it could not be (arguments, the folder, the page's file).
+// standard output, as an HTML page with --html ("--html -": the page alone, on standard output)
+// and as a workbook with --xlsx. Status 0 when the report was made (lines that could not be read
+// are named in it), 2 when it could not be (arguments, the folder, a report's file). The journal
+// is read a line at a time into the report's tallies (the workbook's sheet of every record reads
+// it once more), so that no record is kept.
 //
 // The test files whose questions it names are those of the data folder: --data, else the data
 // installed with it (PREFIX/share/vellomir beside PREFIX/bin/vellomir-journal), else the
@@ -13,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "base/utf8_path.h"
 #include "platform/tool_process.h"
 #include "tools/content/text_bytes.h"
 #include "tools/journal/report_file.h"
@@ -30,7 +34,8 @@ constexpr const char* kUsage =
     "у каждого вопроса долю неверных ответов, неверный вариант, который выбирали чаще всего, и верный ответ,\n"
     "с текстами из файла теста.\n"
     "  --html ФАЙЛ   ещё и страница HTML с диаграммами и ответами каждого ученика на каждый вопрос\n"
-    "                (открывается в любом браузере, печатается на A4)\n"
+    "                (открывается в любом браузере, печатается на A4); --html - выводит страницу\n"
+    "                вместо текста отчёта\n"
     "  --xlsx ФАЙЛ   ещё и книга Excel: лист на каждый тест с ответами учеников и лист всех записей\n"
     "  --class КЛАСС только записи этого класса (большие и малые буквы, ё и е, пробелы не различаются)\n"
     "  --since ДАТА  только записи с этой даты (ГГГГ-ММ-ДД) и позже\n"
@@ -121,6 +126,10 @@ bool ParseArguments(const std::vector<std::string>& argv, Arguments& arguments) 
                   << arguments.filter.since << ": ни одной записи не отобрать\n";
         return false;
     }
+    if (arguments.xlsx.asked && arguments.xlsx.path == "-") {
+        std::cerr << "vellomir-journal: книга (--xlsx) пишется только в файл\n";
+        return false;
+    }
     if (arguments.html.asked && arguments.xlsx.asked && arguments.html.path == arguments.xlsx.path) {
         std::cerr << "vellomir-journal: --html и --xlsx называют один и тот же файл\n";
         return false;
@@ -147,14 +156,24 @@ bool MayWrite(const Output& output, ReportKind kind, const Arguments& arguments,
     return false;
 }
 
+// Writes a report's bytes; names the file on standard output unless `what` is empty.
 bool Write(const Output& output, const std::string& bytes, const char* what) {
     std::string error;
     if (!WriteReportFile(output.path, bytes, error)) {
         std::cerr << "vellomir-journal: " << PrintableText(output.path) << ": отчёт не записан: " << error << "\n";
         return false;
     }
-    std::cout << what << PrintableText(output.path) << "\n";
+    if (*what != '\0') std::cout << what << PrintableText(output.path) << "\n";
     return true;
+}
+
+bool WriteWorkbook(const Output& output, const ClassReport& report, const ReportSources& sources, bool named) {
+    std::string workbook, error;
+    if (!WorkbookBytes(ReportSheets(report, sources), workbook, error)) {
+        std::cerr << "vellomir-journal: " << PrintableText(output.path) << ": отчёт не записан: " << error << "\n";
+        return false;
+    }
+    return Write(output, workbook, named ? "Книга отчёта: " : "");
 }
 
 }  // namespace
@@ -172,8 +191,12 @@ int main(int argc, char** argv) {
     if (!ParseArguments(argumentList, arguments)) return 2;
 
     JournalReading reading;
+    ReportTally tally;
+    tally.filter = arguments.filter;
     std::string error;
-    if (!ReadJournalFolder(arguments.folder, reading, error)) {
+    const bool read = ReadJournalFolder(arguments.folder, reading, error,
+                                        [&tally](JournalRecord&& record) { AddToReport(tally, record); });
+    if (!read) {
         std::cerr << "vellomir-journal: " << PrintableText(arguments.folder) << ": " << error << "\n";
         return 2;
     }
@@ -182,36 +205,42 @@ int main(int argc, char** argv) {
     sources.reading = &reading;
     sources.filter = arguments.filter;
     sources.dataFolder = arguments.data.empty() ? DefaultDataFolder() : arguments.data;
+    // The workbook's sheet of every record reads the journal a second time rather than keep it,
+    // from wherever the working directory is by then (the workbook is made in a folder of its own).
+    std::error_code absolute;
+    const std::string folder = Utf8OfPath(std::filesystem::absolute(PathOfUtf8(arguments.folder), absolute));
+    sources.replay = [folder](const RecordVisit& visit) {
+        JournalReading again;
+        std::string ignored;
+        ReadJournalFolder(folder, again, ignored, [&](JournalRecord&& record) { visit(record, again); });
+    };
     std::vector<std::string> filesRead = reading.files;
-    // The test files of every test the journal holds, whatever its number.
-    for (const JournalRecord& r : reading.records) {
-        if (sources.tests.count(r.test) != 0) continue;
-        TestQuestions& texts = sources.tests[r.test];
+    // The test files of every test the records taken hold, whatever its number.
+    for (const auto& [test, tallied] : tally.tests) {
+        TestQuestions& texts = sources.tests[test];
         if (sources.dataFolder.empty()) {
-            texts.fileName = "geometry/test_" + std::to_string(r.test) + ".VLM";
+            texts.fileName = "geometry/test_" + std::to_string(test) + ".VLM";
             texts.error = "папка данных не найдена (укажите её: --data ПАПКА)";
             continue;
         }
-        texts = ReadTestQuestions(sources.dataFolder, r.test);
+        texts = ReadTestQuestions(sources.dataFolder, test);
         filesRead.push_back(texts.fileName);
     }
 
     // The reports' places are checked before anything is made, so a refusal costs nothing.
-    if (!MayWrite(arguments.html, ReportPage, arguments, filesRead) ||
+    const bool pageOnly = arguments.html.asked && arguments.html.path == "-";
+    if ((!pageOnly && !MayWrite(arguments.html, ReportPage, arguments, filesRead)) ||
         !MayWrite(arguments.xlsx, ReportWorkbook, arguments, filesRead))
         return 2;
-    const ClassReport report = MakeReport(reading, arguments.filter);
+    const ClassReport report = FinishReport(tally);
+    if (pageOnly) {
+        std::cout << ReportHtml(report, sources) << std::flush;
+        if (!std::cout) return 2;
+        return !arguments.xlsx.asked || WriteWorkbook(arguments.xlsx, report, sources, false) ? 0 : 2;
+    }
     std::cout << ReportText(report, sources);
     if (arguments.html.asked || arguments.xlsx.asked) std::cout << "\n";
     if (arguments.html.asked && !Write(arguments.html, ReportHtml(report, sources), "Страница отчёта: ")) return 2;
-    if (arguments.xlsx.asked) {
-        std::string workbook;
-        if (!WorkbookBytes(ReportSheets(report, sources), workbook, error)) {
-            std::cerr << "vellomir-journal: " << PrintableText(arguments.xlsx.path) << ": отчёт не записан: " << error
-                      << "\n";
-            return 2;
-        }
-        if (!Write(arguments.xlsx, workbook, "Книга отчёта: ")) return 2;
-    }
+    if (arguments.xlsx.asked && !WriteWorkbook(arguments.xlsx, report, sources, true)) return 2;
     return 0;
 }

@@ -1,47 +1,18 @@
-// The teacher's report made from the records read: one pass that fills a table a pupil and
-// test, a table a question and a table a test, then the tables sorted for reading.
+// The teacher's report made from the records as they are read: each record fills a table a pupil
+// and test, a table a question and a table a test; at the end the tables are sorted for reading.
 #include "tools/journal/journal_report.h"
 
 #include <algorithm>
 #include <tuple>
-#include <unordered_map>
+#include <utility>
 
 #include "journal/name_fold.h"
 
 namespace {
 
-struct PupilState {
-    PupilResult result;
-    std::string classKey, nameKey;  // folded, for grouping and ordering
-    std::int64_t nameInstant = 0;   // the record the shown class and name were taken from
-    std::int64_t lastInstant = 0;
-    bool hasLast = false;
-    std::map<int, std::int64_t> answerInstant;  // by question: the record its answer came from
-    std::vector<std::int64_t> historyInstant;   // beside result.history
-};
-
-struct QuestionState {
-    QuestionResult result;
-    std::array<int, 6> wrongByOption{};  // [1..5]
-};
-
-struct ClassState {
-    ClassMarks marks;
-    std::int64_t nameInstant = 0;
-    long long percentSum = 0;
-    int percentCount = 0;
-};
-
-struct TestState {
-    TestReport report;
-    std::int64_t titleInstant = 0;
-    std::map<std::string, ClassState> classes;  // by folded name
-    std::vector<int> seconds;                   // the pupils' last finished times
-};
-
 // The answers of one record put into its pupil's grid: an answer given beats none, and of two
 // given the later record's; of two records of one moment the one read later.
-void TakeAnswers(PupilState& pupil, const JournalRecord& r) {
+void TakeAnswers(ReportTally::Pupil& pupil, const JournalRecord& r) {
     for (std::size_t i = 0; i < r.questions.size(); ++i) {
         const int number = r.questions[i];
         const GridAnswer answer{r.answers[i], r.answers[i] != 0 && r.verdicts[i] == '+'};
@@ -59,7 +30,7 @@ void TakeAnswers(PupilState& pupil, const JournalRecord& r) {
     }
 }
 
-void TakeRecord(PupilState& pupil, const JournalRecord& r) {
+void TakeRecord(ReportTally::Pupil& pupil, const JournalRecord& r) {
     PupilResult& p = pupil.result;
     if (p.attempts == 0 || r.instant >= pupil.nameInstant) {
         p.className = r.className;
@@ -67,8 +38,10 @@ void TakeRecord(PupilState& pupil, const JournalRecord& r) {
         pupil.nameInstant = r.instant;
     }
     ++p.attempts;
-    p.history.push_back({r.dateTime, r.machine, r.finished, static_cast<int>(r.questions.size()), r.right, r.percent,
-                         r.mark, r.seconds});
+    AttemptResult attempt{{}, r.machine, r.finished, static_cast<int>(r.questions.size()), r.right, r.percent,
+                          r.mark, r.seconds};
+    r.dateTime.copy(attempt.minute.data(), attempt.minute.size());
+    p.history.push_back(std::move(attempt));
     pupil.historyInstant.push_back(r.instant);
     if (!r.finished) {
         ++p.unfinished;
@@ -87,7 +60,7 @@ void TakeRecord(PupilState& pupil, const JournalRecord& r) {
     TakeAnswers(pupil, r);
 }
 
-void SortHistory(PupilState& pupil) {
+void SortHistory(ReportTally::Pupil& pupil) {
     std::vector<std::size_t> order(pupil.result.history.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
@@ -99,9 +72,9 @@ void SortHistory(PupilState& pupil) {
 }
 
 // A pupil's last mark, percent and time counted into the test and into the pupil's class.
-void CountPupil(TestState& test, const PupilState& pupil) {
+void CountPupil(ReportTally::Test& test, const ReportTally::Pupil& pupil) {
     const PupilResult& p = pupil.result;
-    ClassState& c = test.classes[pupil.classKey];
+    ReportTally::Class& c = test.classes[pupil.classKey];
     if (c.marks.pupils++ == 0 || pupil.nameInstant >= c.nameInstant) {
         c.marks.className = p.className;
         c.nameInstant = pupil.nameInstant;
@@ -126,7 +99,7 @@ int Median(std::vector<int>& values) {
     return static_cast<int>((static_cast<long long>(values[middle - 1]) + values[middle] + 1) / 2);
 }
 
-void FinishTest(TestState& state, const std::unordered_map<long long, QuestionState>& questions) {
+void FinishTest(ReportTally::Test& state, const std::unordered_map<long long, ReportTally::Question>& questions) {
     TestReport& t = state.report;
     t.medianSeconds = Median(state.seconds);
     for (auto& [key, c] : state.classes) {
@@ -148,78 +121,74 @@ bool ReportTakes(const JournalRecord& r, const ReportFilter& filter) {
     return filter.until.empty() || r.dateTime.compare(0, 10, filter.until) <= 0;
 }
 
-ClassReport MakeReport(const JournalReading& reading, const ReportFilter& filter) {
-    ClassReport report;
-    report.recordsRead = static_cast<int>(reading.records.size());
-    // The pupil's key: class, name and test, kept apart by a byte that a folded name never holds.
-    std::unordered_map<std::string, PupilState> pupils;
-    std::unordered_map<long long, QuestionState> questions;
-    std::map<int, TestState> tests;
-    std::int64_t firstInstant = 0, lastInstant = 0;
-    for (const JournalRecord& r : reading.records) {
-        if (!ReportTakes(r, filter)) continue;
-        if (report.recordsTaken++ == 0 || r.instant < firstInstant) {
-            firstInstant = r.instant;
-            report.firstTime = r.dateTime;
-        }
-        if (report.recordsTaken == 1 || r.instant >= lastInstant) {
-            lastInstant = r.instant;
-            report.lastTime = r.dateTime;
-        }
-        auto [testAt, newTest] = tests.try_emplace(r.test);
-        TestState& test = testAt->second;
-        if (newTest || r.instant >= test.titleInstant) {
-            test.report.test = r.test;
-            test.report.title = r.testTitle;
-            test.titleInstant = r.instant;
-        }
-
-        std::string classKey = FoldedName(r.className), nameKey = FoldedName(r.pupil);
-        std::string key = classKey;
-        key += '\0';
-        key += nameKey;
-        key += '\0';
-        key += std::to_string(r.test);
-        PupilState& pupil = pupils[key];
-        if (pupil.result.attempts == 0) {
-            pupil.result.test = r.test;
-            pupil.classKey = std::move(classKey);
-            pupil.nameKey = std::move(nameKey);
-        }
-        TakeRecord(pupil, r);
-
-        for (std::size_t i = 0; i < r.questions.size(); ++i) {
-            QuestionState& q = questions[static_cast<long long>(r.test) << 32 | r.questions[i]];
-            q.result.test = r.test;
-            q.result.number = r.questions[i];
-            ++q.result.asked;
-            if (r.answers[i] == 0) continue;
-            ++q.result.answered;
-            if (r.verdicts[i] == '-') {
-                ++q.result.wrong;
-                ++q.wrongByOption[static_cast<std::size_t>(r.answers[i])];
-            }
-        }
+void AddToReport(ReportTally& tally, const JournalRecord& r) {
+    ClassReport& report = tally.report;
+    ++report.recordsRead;
+    if (!ReportTakes(r, tally.filter)) return;
+    if (report.recordsTaken++ == 0 || r.instant < tally.firstInstant) {
+        tally.firstInstant = r.instant;
+        report.firstTime = r.dateTime;
+    }
+    if (report.recordsTaken == 1 || r.instant >= tally.lastInstant) {
+        tally.lastInstant = r.instant;
+        report.lastTime = r.dateTime;
+    }
+    auto [testAt, newTest] = tally.tests.try_emplace(r.test);
+    ReportTally::Test& test = testAt->second;
+    if (newTest || r.instant >= test.titleInstant) {
+        test.report.test = r.test;
+        test.report.title = r.testTitle;
+        test.titleInstant = r.instant;
     }
 
-    std::vector<PupilState*> ordered;
-    ordered.reserve(pupils.size());
-    for (auto& [key, state] : pupils) {
+    std::string classKey = FoldedName(r.className), nameKey = FoldedName(r.pupil);
+    std::string key = classKey;
+    key += '\0';
+    key += nameKey;
+    key += '\0';
+    key += std::to_string(r.test);
+    ReportTally::Pupil& pupil = tally.pupils[key];
+    if (pupil.result.attempts == 0) {
+        pupil.result.test = r.test;
+        pupil.classKey = std::move(classKey);
+        pupil.nameKey = std::move(nameKey);
+    }
+    TakeRecord(pupil, r);
+
+    for (std::size_t i = 0; i < r.questions.size(); ++i) {
+        ReportTally::Question& q = tally.questions[static_cast<long long>(r.test) << 32 | r.questions[i]];
+        q.result.test = r.test;
+        q.result.number = r.questions[i];
+        ++q.result.asked;
+        if (r.answers[i] == 0) continue;
+        ++q.result.answered;
+        if (r.verdicts[i] == '-') {
+            ++q.result.wrong;
+            ++q.wrongByOption[static_cast<std::size_t>(r.answers[i])];
+        }
+    }
+}
+
+ClassReport FinishReport(ReportTally& tally) {
+    ClassReport& report = tally.report;
+    std::vector<ReportTally::Pupil*> ordered;
+    ordered.reserve(tally.pupils.size());
+    for (auto& [key, state] : tally.pupils) {
         SortHistory(state);
-        CountPupil(tests[state.result.test], state);
+        CountPupil(tally.tests[state.result.test], state);
         ordered.push_back(&state);
     }
-    std::sort(ordered.begin(), ordered.end(), [](const PupilState* a, const PupilState* b) {
+    std::sort(ordered.begin(), ordered.end(), [](const ReportTally::Pupil* a, const ReportTally::Pupil* b) {
         return std::tie(a->result.test, a->nameKey, a->classKey) < std::tie(b->result.test, b->nameKey, b->classKey);
     });
-    for (PupilState* state : ordered) report.pupils.push_back(std::move(state->result));
+    for (ReportTally::Pupil* state : ordered) report.pupils.push_back(std::move(state->result));
 
-    for (auto& [number, state] : tests) {
-        FinishTest(state, questions);
+    for (auto& [number, state] : tally.tests) {
+        FinishTest(state, tally.questions);
         report.tests.push_back(std::move(state.report));
     }
 
-    for (auto& [key, state] : questions) {
+    for (auto& [key, state] : tally.questions) {
         for (int option = 1; option <= 5; ++option) {
             if (state.wrongByOption[static_cast<std::size_t>(option)] > state.result.commonWrongCount) {
                 state.result.commonWrongCount = state.wrongByOption[static_cast<std::size_t>(option)];
@@ -239,5 +208,12 @@ ClassReport MakeReport(const JournalReading& reading, const ReportFilter& filter
         if (left != right) return left > right;
         return a.number < b.number;
     });
-    return report;
+    return std::move(report);
+}
+
+ClassReport MakeReport(const JournalReading& reading, const ReportFilter& filter) {
+    ReportTally tally;
+    tally.filter = filter;
+    for (const JournalRecord& record : reading.records) AddToReport(tally, record);
+    return FinishReport(tally);
 }

@@ -2,14 +2,18 @@
 // and the best mark, the time taken and the latest answer to each question asked; per test
 // question how many answered it wrong and the wrong option chosen most; per test the class's
 // marks counted 5/4/3/2, the class's median time and each class beside the others. Made in one
-// pass over the records (hash tables), so its time grows with the journal's size and no faster.
-// Any test number a record holds is a test of the report; none is assumed.
+// pass over the records as they are read (hash tables a pupil and a question), so its time grows
+// with the journal's size and no faster; its memory grows with the pupils and questions, and with
+// the records only by each pupil's history (a few dozen bytes an attempt), not by the records
+// themselves. Any test number a record holds is a test of the report; none is assumed.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "journal/journal_read.h"
@@ -26,9 +30,10 @@ struct ReportFilter {
     std::string until;      // YYYY-MM-DD: records of that local date or earlier; empty: all
 };
 
-// One attempt at a test, for a pupil's history.
+// One attempt at a test, for a pupil's history: small, since a pupil's history is the one part
+// of the report that grows with the records.
 struct AttemptResult {
-    std::string dateTime;  // as written
+    std::array<char, 16> minute{};  // the local date and time to the minute, as written: 2026-12-21T10:05
     std::string machine;
     bool finished = false;
     int asked = 0;    // questions of the run
@@ -36,6 +41,7 @@ struct AttemptResult {
     int percent = 0;
     int mark = 0;     // 2..5; 0 when not finished
     int seconds = 0;  // time taken
+    std::string_view Minute() const { return {minute.data(), minute.size()}; }
 };
 
 // A pupil's latest answer to one question of a test.
@@ -112,4 +118,46 @@ struct ClassReport {
 // Whether the filter takes a record into the report.
 bool ReportTakes(const JournalRecord& record, const ReportFilter& filter);
 
+// The report as it is made, record by record: AddToReport for each record read, FinishReport
+// once at the end.
+struct ReportTally {
+    struct Pupil {
+        PupilResult result;
+        std::string classKey, nameKey;  // folded, for grouping and ordering
+        std::int64_t nameInstant = 0;   // the record the shown class and name were taken from
+        std::int64_t lastInstant = 0;
+        bool hasLast = false;
+        std::map<int, std::int64_t> answerInstant;  // by question: the record its answer came from
+        std::vector<std::int64_t> historyInstant;   // beside result.history
+    };
+    struct Question {
+        QuestionResult result;
+        std::array<int, 6> wrongByOption{};  // [1..5]
+    };
+    struct Class {
+        ClassMarks marks;
+        std::int64_t nameInstant = 0;
+        long long percentSum = 0;
+        int percentCount = 0;
+    };
+    struct Test {
+        TestReport report;
+        std::int64_t titleInstant = 0;
+        std::map<std::string, Class> classes;  // by folded name
+        std::vector<int> seconds;              // the pupils' last finished times
+    };
+    ReportFilter filter;
+    ClassReport report;
+    // The pupil's key: class and name folded, and the test, kept apart by NUL bytes, which a
+    // field never holds.
+    std::unordered_map<std::string, Pupil> pupils;
+    std::unordered_map<long long, Question> questions;  // by test << 32 | number
+    std::map<int, Test> tests;                          // by number
+    std::int64_t firstInstant = 0, lastInstant = 0;
+};
+
+void AddToReport(ReportTally& tally, const JournalRecord& record);
+ClassReport FinishReport(ReportTally& tally);
+
+// The report of the records a reading collected.
 ClassReport MakeReport(const JournalReading& reading, const ReportFilter& filter);

@@ -167,7 +167,7 @@ void AppendHistory(std::string& out, const ClassReport& report, int test) {
                        (p.className.empty() ? std::string() : " <span class=\"note\">" + Escape(p.className) + "</span>") +
                        "</td>";
             first = false;
-            out += "<td class=\"time\">" + Escape(ShortTime(a.dateTime)) + "</td><td>" + Escape(a.machine) +
+            out += "<td class=\"time\">" + Escape(ShortTime(a.Minute())) + "</td><td>" + Escape(a.machine) +
                    "</td><td class=\"number\">" + std::to_string(a.right) + " из " + std::to_string(a.asked) +
                    "</td><td class=\"number\">" + Percent(a.percent) + "</td><td class=\"number\">" +
                    (a.finished ? std::to_string(a.mark) : std::string("<span class=\"note\">не завершена</span>")) +

@@ -2,6 +2,7 @@
 // that needs nothing but itself (no script, no link, the charts inline SVG, A4 when printed).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -10,6 +11,10 @@
 #include "tools/journal/journal_report.h"
 #include "tools/journal/question_texts.h"
 
+// Every record read once more, each with the reading it was read into (for its file's name).
+using RecordVisit = std::function<void(const JournalRecord&, const JournalReading&)>;
+using RecordReplay = std::function<void(const RecordVisit&)>;
+
 // What the report was made from, for its heading and for the questions' texts.
 struct ReportSources {
     std::string folder;                 // the journal folder, as given
@@ -17,6 +22,9 @@ struct ReportSources {
     ReportFilter filter;
     std::string dataFolder;             // where the test files were looked for; empty: not found
     std::map<int, TestQuestions> tests;  // by test number: the test files of the tests the journal holds
+    // The journal read again, record by record, for the workbook's sheet of every record, so that
+    // no record is kept for it; empty: the records `reading` holds.
+    RecordReplay replay;
 
     // The questions of a test; none (and no error) for a test whose file was not looked for.
     const TestQuestions& Questions(int test) const {

@@ -22,7 +22,7 @@ SheetCell Blank(SheetStyle style = StylePlain) {
     return {SheetCell::Empty, {}, 0, style};
 }
 
-using Row = std::vector<SheetCell>;
+using Row = SheetRow;
 
 Row Headers(std::initializer_list<const char*> names) {
     Row row;
@@ -157,30 +157,35 @@ std::string Verdicts(const std::string& verdicts) {
     return out;
 }
 
+SheetRow RecordRow(const JournalRecord& r, const JournalReading& reading) {
+    return {Text(r.dateTime), Text(r.machine), Text(r.className), Text(r.pupil), Number(r.test), Text(r.testTitle),
+            Text(r.finished ? "да" : "нет"), Text(Joined(r.questions)), Text(Joined(r.answers)),
+            Text(Verdicts(r.verdicts)), Number(r.right), Number(r.wrong), Number(r.percent),
+            r.finished ? Number(r.mark) : Blank(), Number(r.seconds), Text(r.version), Text(std::string(kKindTest)),
+            Text(r.id), Text(reading.files[static_cast<std::size_t>(r.file)]), Number(r.line)};
+}
+
 Sheet RecordsSheet(const ReportSources& sources) {
     Sheet sheet;
     sheet.name = kRecordsSheetName;
-    Row header;
+    SheetRow header;
     for (std::string_view column : kJournalHeader) header.push_back(Text(std::string(column), StyleHeader));
     header.push_back(Text("Файл", StyleHeader));
     header.push_back(Text("Строка", StyleHeader));
     sheet.rows.push_back(std::move(header));
     sheet.frozenRows = 1;
-    const JournalReading& reading = *sources.reading;
-    std::vector<const JournalRecord*> taken;
-    for (const JournalRecord& r : reading.records)
-        if (ReportTakes(r, sources.filter)) taken.push_back(&r);
-    std::stable_sort(taken.begin(), taken.end(),
-                     [](const JournalRecord* a, const JournalRecord* b) { return a->instant < b->instant; });
-    for (const JournalRecord* r : taken) {
-        sheet.rows.push_back({Text(r->dateTime), Text(r->machine), Text(r->className), Text(r->pupil), Number(r->test),
-                              Text(r->testTitle), Text(r->finished ? "да" : "нет"), Text(Joined(r->questions)),
-                              Text(Joined(r->answers)), Text(Verdicts(r->verdicts)), Number(r->right),
-                              Number(r->wrong), Number(r->percent), r->finished ? Number(r->mark) : Blank(),
-                              Number(r->seconds), Text(r->version),
-                              Text(reading.files[static_cast<std::size_t>(r->file)]), Number(r->line)});
-    }
-    sheet.columnWidths = {25, 12, 8, 24, 6, 18, 9, 28, 20, 20, 7, 9, 8, 7, 8, 7, 30, 7};
+    sheet.moreRows = [reading = sources.reading, replay = sources.replay,
+                      filter = sources.filter](const std::function<void(const SheetRow&)>& each) {
+        const RecordVisit visit = [&](const JournalRecord& r, const JournalReading& from) {
+            if (ReportTakes(r, filter)) each(RecordRow(r, from));
+        };
+        if (replay) {
+            replay(visit);
+            return;
+        }
+        for (const JournalRecord& r : reading->records) visit(r, *reading);
+    };
+    sheet.columnWidths = {25, 12, 8, 24, 6, 18, 9, 28, 20, 20, 7, 9, 8, 7, 8, 7, 8, 22, 30, 7};
     return sheet;
 }
 

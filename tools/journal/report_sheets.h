@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,15 +33,28 @@ struct SheetCell {
     SheetStyle style = StylePlain;
 };
 
+using SheetRow = std::vector<SheetCell>;
+
 struct Sheet {
     std::string name;  // at most 31 characters, none of []:*?/\ (a workbook's rule)
-    std::vector<std::vector<SheetCell>> rows;
+    std::vector<SheetRow> rows;
+    // Rows after `rows`, made one at a time and handed on as they are made: the sheet of every
+    // record, so that a long journal's cells are never in memory at once.
+    std::function<void(const std::function<void(const SheetRow&)>&)> moreRows;
     std::vector<double> columnWidths;  // in characters, from the first column
     int frozenRows = 0, frozenColumns = 0;  // kept in view while the rest scrolls
 };
 
+// Every row of a sheet, `rows` and then the rest, to each in turn.
+inline void EachRow(const Sheet& sheet, const std::function<void(const SheetRow&)>& each) {
+    for (const SheetRow& row : sheet.rows) each(row);
+    if (sheet.moreRows) sheet.moreRows(each);
+}
+
 // The name of the sheet of every record; the tests' sheets are «Тест N».
 inline constexpr const char* kRecordsSheetName = "Все записи";
 
-// The workbook's sheets: one a test of the report, in its order, then every record.
+// The workbook's sheets: one a test of the report, in its order, then every record taken, in the
+// order the journal holds them (file by file, line by line). The sheet of every record makes its
+// rows from sources' replay, or from sources.reading's records, which must outlive it.
 std::vector<Sheet> ReportSheets(const ClassReport& report, const ReportSources& sources);

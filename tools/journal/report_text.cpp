@@ -113,7 +113,7 @@ void AppendHistory(std::string& out, const ClassReport& report, int test) {
         if (p.test != test) continue;
         out += "  " + PupilName(p) + ":\n";
         for (const AttemptResult& a : p.history) {
-            out += "    " + ShortTime(a.dateTime) + ", " + PrintableText(a.machine) + ": ";
+            out += "    " + ShortTime(a.Minute()) + ", " + PrintableText(a.machine) + ": ";
             if (!a.finished) out += "не завершена, ";
             out += "верно " + std::to_string(a.right) + " из " + std::to_string(a.asked) + " (" +
                    std::to_string(a.percent) + " %)";

@@ -7,6 +7,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,7 @@ constexpr const char* kWorkbookName = "report.xlsx";
 constexpr int kFolderAttempts = 16;  // names tried for the library's folder before giving up
 constexpr double kSecondsPerDay = 86400.0;  // a spreadsheet's time is a fraction of a day
 constexpr std::size_t kLongestCellText = 32767;  // characters a cell holds, Excel's bound
+constexpr std::size_t kWorksheetRows = LXW_ROW_MAX;  // rows a worksheet holds, Excel's bound
 
 // A text cut to the characters a cell holds: a journal's field may be longer (nothing bounds
 // it), and one such field would keep the whole workbook from being written.
@@ -90,41 +92,60 @@ Formats MakeFormats(lxw_workbook* workbook) {
     return formats;
 }
 
-lxw_error WriteSheet(lxw_workbook* workbook, const Formats& formats, const Sheet& sheet) {
-    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.c_str());
-    if (worksheet == nullptr) return LXW_ERROR_SHEETNAME_ALREADY_USED;
+lxw_error WriteCell(lxw_worksheet* worksheet, const Formats& formats, lxw_row_t row, lxw_col_t column,
+                    const SheetCell& cell) {
+    lxw_format* format = cell.style == StylePlain ? nullptr : formats.style[cell.style];
+    switch (cell.kind) {
+    case SheetCell::Empty: return format != nullptr ? worksheet_write_blank(worksheet, row, column, format) : LXW_NO_ERROR;
+    case SheetCell::Text: return worksheet_write_string(worksheet, row, column, CellText(cell.text).c_str(), format);
+    case SheetCell::Number: return worksheet_write_number(worksheet, row, column, static_cast<double>(cell.number), format);
+    case SheetCell::Seconds:
+        return worksheet_write_number(worksheet, row, column, static_cast<double>(cell.number) / kSecondsPerDay,
+                                      formats.seconds);
+    }
+    return LXW_NO_ERROR;
+}
+
+lxw_worksheet* AddWorksheet(lxw_workbook* workbook, const Sheet& sheet, const std::string& name) {
+    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, name.c_str());
+    if (worksheet == nullptr) return nullptr;
     for (std::size_t c = 0; c < sheet.columnWidths.size(); ++c)
         worksheet_set_column(worksheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), sheet.columnWidths[c],
                              nullptr);
     if (sheet.frozenRows > 0 || sheet.frozenColumns > 0)
         worksheet_freeze_panes(worksheet, static_cast<lxw_row_t>(sheet.frozenRows),
                                static_cast<lxw_col_t>(sheet.frozenColumns));
-    for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
-        for (std::size_t c = 0; c < sheet.rows[r].size(); ++c) {
-            const SheetCell& cell = sheet.rows[r][c];
-            const auto row = static_cast<lxw_row_t>(r);
-            const auto column = static_cast<lxw_col_t>(c);
-            lxw_format* format = cell.style == StylePlain ? nullptr : formats.style[cell.style];
-            lxw_error error = LXW_NO_ERROR;
-            switch (cell.kind) {
-            case SheetCell::Empty:
-                if (format != nullptr) error = worksheet_write_blank(worksheet, row, column, format);
-                break;
-            case SheetCell::Text:
-                error = worksheet_write_string(worksheet, row, column, CellText(cell.text).c_str(), format);
-                break;
-            case SheetCell::Number:
-                error = worksheet_write_number(worksheet, row, column, static_cast<double>(cell.number), format);
-                break;
-            case SheetCell::Seconds:
-                error = worksheet_write_number(worksheet, row, column, static_cast<double>(cell.number) / kSecondsPerDay,
-                                               formats.seconds);
-                break;
+    return worksheet;
+}
+
+// A sheet's rows, in their order, as the library's constant memory takes them. Rows past a
+// worksheet's last go on in another, «Все записи 2», its head (the frozen rows) again on top.
+lxw_error WriteSheet(lxw_workbook* workbook, const Formats& formats, const Sheet& sheet, std::size_t rowsPerWorksheet) {
+    lxw_worksheet* worksheet = AddWorksheet(workbook, sheet, sheet.name);
+    if (worksheet == nullptr) return LXW_ERROR_SHEETNAME_ALREADY_USED;
+    lxw_row_t row = 0;
+    int part = 1;
+    lxw_error error = LXW_NO_ERROR;
+    const auto write = [&](const SheetRow& cells) {
+        for (std::size_t c = 0; c < cells.size() && error == LXW_NO_ERROR; ++c)
+            error = WriteCell(worksheet, formats, row, static_cast<lxw_col_t>(c), cells[c]);
+        ++row;
+    };
+    EachRow(sheet, [&](const SheetRow& cells) {
+        if (error != LXW_NO_ERROR) return;
+        if (row == rowsPerWorksheet) {
+            worksheet = AddWorksheet(workbook, sheet, sheet.name + " " + std::to_string(++part));
+            if (worksheet == nullptr) {
+                error = LXW_ERROR_SHEETNAME_ALREADY_USED;
+                return;
             }
-            if (error != LXW_NO_ERROR) return error;
+            row = 0;
+            for (std::size_t r = 0; r < static_cast<std::size_t>(sheet.frozenRows) && r < sheet.rows.size(); ++r)
+                write(sheet.rows[r]);
         }
-    }
-    return LXW_NO_ERROR;
+        write(cells);
+    });
+    return error;
 }
 
 // A new, empty folder for the library in the system's temporary folder.
@@ -146,7 +167,7 @@ bool MakeFolder(fs::path& folder, std::string& error) {
 }
 
 // The library's work in the folder made for it, the working directory for that time.
-bool WriteInFolder(const std::vector<Sheet>& sheets, std::string& error) {
+bool WriteInFolder(const std::vector<Sheet>& sheets, std::size_t rowsPerWorksheet, std::string& error) {
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;  // rows go to disk as they are written: a long journal stays small
     char here[] = ".";
@@ -159,7 +180,7 @@ bool WriteInFolder(const std::vector<Sheet>& sheets, std::string& error) {
     const Formats formats = MakeFormats(workbook);
     lxw_error written = LXW_NO_ERROR;
     for (const Sheet& sheet : sheets) {
-        written = WriteSheet(workbook, formats, sheet);
+        written = WriteSheet(workbook, formats, sheet, rowsPerWorksheet);
         if (written != LXW_NO_ERROR) break;
     }
     // Closed whatever happened: closing frees the workbook, and writes it when all went well.
@@ -174,7 +195,8 @@ bool WriteInFolder(const std::vector<Sheet>& sheets, std::string& error) {
 
 }  // namespace
 
-bool WorkbookBytes(const std::vector<Sheet>& sheets, std::string& bytes, std::string& error) {
+bool WorkbookBytes(const std::vector<Sheet>& sheets, std::string& bytes, std::string& error,
+                   std::size_t rowsPerWorksheet) {
     fs::path folder;
     if (!MakeFolder(folder, error)) return false;
     std::error_code code;
@@ -186,7 +208,7 @@ bool WorkbookBytes(const std::vector<Sheet>& sheets, std::string& bytes, std::st
         fs::remove_all(folder, code);
         return false;
     }
-    ok = WriteInFolder(sheets, error);
+    ok = WriteInFolder(sheets, std::min<std::size_t>(rowsPerWorksheet, kWorksheetRows), error);
     fs::current_path(before, code);
     if (code && ok) {
         ok = false;
