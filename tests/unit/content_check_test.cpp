@@ -42,9 +42,11 @@ std::map<int, std::string> ExerciseLines(int number = 1) {
 }
 
 // An exercise with its worked solution on lines 15..27: line 15 has 85 drawn characters,
-// line 25 (shown as line 11, beside the answer field) 30.
+// line 25 (shown as line 11, beside the answer field) 30. Its answer is spelt with «ё», which
+// the answer check takes for «е».
 std::map<int, std::string> SolvedExerciseLines(int number = 1) {
     std::map<int, std::string> lines = ExerciseLines(number);
+    lines[14] = R"(четырёхгранник|images\pages\p.png)";
     lines[15] = k85;
     lines[16] = "      <GS = 6a^2|>";
     lines[25] = k30;
@@ -260,7 +262,6 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
          "заглавная буква «К»"},
         {"capital Ё", telo3, PageSource(With(ExerciseLines(), 14, R"(Ёж|images\pages\p.png)")), telo3 + ":14: ",
          "заглавная"},
-        {"ё", telo3, PageSource(With(ExerciseLines(), 14, R"(ребёр|images\pages\p.png)")), telo3 + ":14: ", "«ё»"},
         {"47 characters, more than the field takes", telo3,
          PageSource(With(ExerciseLines(), 14, std::string(47, '7') + R"(|images\pages\p.png)")), telo3 + ":14: ",
          "не помещается в поле ответа: оно берёт 46"},
