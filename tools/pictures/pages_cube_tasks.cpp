@@ -74,7 +74,7 @@ void DrawTeloCubePoints(cairo_t* cr) {
     LabelAll(s, v, kCubeNames, o);
     LabelPoint(s, o, "O", 120);
     LabelPoint(s, k, "K", -90);
-    LabelPoint(s, l, "L", -20);
+    LabelAt(s, Project(s.view, l) + P2{9, -4}, "L");  // in the base, clear of B's name
     LabelPoint(s, p, "P", 130);
 }
 

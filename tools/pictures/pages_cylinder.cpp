@@ -135,7 +135,6 @@ void DrawCylinPrism(cairo_t* cr) {
     const Polyhedron prism = ConvexHull(Prism(square, up));
     DrawPolyhedron(s, prism, {kSketchInk, 1.0, Stroke::ByDepth});
     DrawSegment(s, o - Vec3{0, 0, 10}, up + Vec3{0, 0, 10}, kAxisPen);
-    LabelAll(s, prism.vertices, {"A", "B", "C", "D", "A1", "B1", "C1", "D1"}, up * 0.5);
 }
 
 // The cylinder whose axial section is a square: h = 2R.
