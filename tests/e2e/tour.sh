@@ -193,8 +193,8 @@ keys Right; shot exercise_hint
 keys Return; shot exercise_field_open
 keys x y; shot exercise_typing
 keys Return; shot exercise_wrong
-# "31,18" on the Latin keys: the answer field's Russian layout makes Shift+/ the comma.
-keys Return 3 1 question 1 8; shot exercise_retyped
+# "18", the section's area over √3.
+keys Return 1 8; shot exercise_retyped
 keys Return; shot exercise_right
 keys F2; shot exercise_solution
 keys F2; shot exercise_after_solution
