@@ -294,7 +294,8 @@ echo "tour: $step steps in $out, the program ended with status 1"
 if [ -n "$gallery" ]; then
   mkdir -p "$gallery"
   for name in "${gallery_steps[@]}"; do
-    file=$(ls "$out"/[0-9][0-9]_"$name".png "$out"/[0-9][0-9][0-9]_"$name".png 2>/dev/null)
+    # One of the two patterns never matches, and ls then ends with status 2: not a fault here.
+    file=$(ls "$out"/[0-9][0-9]_"$name".png "$out"/[0-9][0-9][0-9]_"$name".png 2>/dev/null || true)
     convert "$file" -resize "${gallery_width}x" -colors 128 -strip "$gallery/$name.png"
   done
   echo "tour: ${#gallery_steps[@]} gallery pictures in $gallery"
