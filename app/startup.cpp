@@ -10,6 +10,7 @@
 #include "journal/journal.h"
 #include "platform/console.h"
 #include "platform/data_file.h"
+#include "platform/data_folder.h"
 #include "platform/display.h"
 #include "platform/full_screen.h"
 #include "platform/heap.h"
@@ -46,6 +47,7 @@ void Startup(int argc, char** argv) {
     WatchWindowStatus(OnWindowStatus);
     glutTimerFunc(kCaretPeriodMs, OnCaretTimer, 0);
 
+    UseDataBesideProgram();
     const bool dataFolders = DataFoldersPresent();
     LoadSettings();
     PrepareDrawing();

@@ -17,6 +17,7 @@ set(VELLOMIR_LESSON_TEST_SOURCES
     ${PROJECT_SOURCE_DIR}/tests/unit/journal_record_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/unit/journal_file_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/unit/journal_flow_test.cpp
+    ${PROJECT_SOURCE_DIR}/tests/unit/outbox_test.cpp
     ${PROJECT_SOURCE_DIR}/lessons/exercise.cpp
     ${PROJECT_SOURCE_DIR}/lessons/lesson_keys.cpp
     ${PROJECT_SOURCE_DIR}/lessons/lesson_pages.cpp

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (char c : bytes) lineEnds += c == '\n';
     FUZZ_CHECK(reading.records.size() + reading.skipped.size() <= lineEnds + 1);
     for (const JournalRecord& r : reading.records) {
-        FUZZ_CHECK(r.file == 0 && r.line >= 1 && static_cast<std::size_t>(r.line) <= lineEnds);
+        FUZZ_CHECK(r.file == 0 && r.line >= 1 && static_cast<std::size_t>(r.line) <= lineEnds + 1);
         FUZZ_CHECK(r.test == 1 || r.test == 2);
         FUZZ_CHECK(!r.pupil.empty());
         FUZZ_CHECK(r.answers.size() == r.questions.size() && r.verdicts.size() == r.questions.size());

@@ -1,26 +1,23 @@
 // The journal on the pupil's side: settings at start-up, the name field, the record of a run.
 #include "journal/journal.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/app_state.h"
+#include "journal/outbox.h"
 #include "journal/settings.h"
 #include "platform/data_file.h"
 #include "platform/field_keys.h"
 #include "platform/keys.h"
+#include "platform/state_files.h"
 #include "quiz/quiz_run.h"
 
 JournalState journal{};
 
 namespace {
-
-bool IsAbsolute(std::string_view path) {
-    if (path.empty()) return false;
-    if (path.front() == '/' || path.front() == '\\') return true;
-    return path.size() >= 2 && path[1] == ':';  // a drive letter
-}
 
 std::string_view TrimSpaces(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -37,10 +34,36 @@ std::int64_t SteadyMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+bool Holds(const std::vector<std::string>& ids, std::string_view id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// The record in memory: after the outbox, so that the journal takes them oldest first; what the
+// journal does not take goes into the outbox.
 void TryWrite() {
-    journal.fault = AppendJournal(settings.journalFolder, JournalFileName(journal.machine), JournalHeader(), journal.line);
-    journal.record = journal.fault == JournalWritten ? RecordWritten : RecordFailed;
-    if (journal.record == RecordWritten) journal.line.clear();
+    const std::string file = JournalFile();
+    JournalFault fault = DeliverOutbox(journal.stateFolder, settings.journalFolder, file).fault;
+    if (fault == JournalWritten) fault = AppendJournal(settings.journalFolder, file, JournalHeader(), journal.line);
+    if (fault == JournalWritten) {
+        journal.record = RecordWritten;
+        journal.line.clear();
+        return;
+    }
+    journal.fault = fault;
+    journal.record = KeepInOutbox(journal.stateFolder, journal.line) == JournalWritten ? RecordKept : RecordFailed;
+}
+
+// The record in the outbox: delivered with the rest of it.
+void TryDelivery() {
+    const Delivery delivery = DeliverOutbox(journal.stateFolder, settings.journalFolder, JournalFile());
+    if (Holds(delivery.taken, journal.recordId)) {
+        journal.record = RecordWritten;
+        journal.line.clear();
+    } else if (Holds(delivery.waiting, journal.recordId)) {
+        journal.fault = delivery.fault;
+    } else {
+        TryWrite();  // the outbox lost it (removed by hand): the copy in memory goes again
+    }
 }
 
 }  // namespace
@@ -48,33 +71,40 @@ void TryWrite() {
 void LoadSettings() {
     if (const char* seed = std::getenv("VELLOMIR_TEST_SEED")) FixRunSeeds(std::strtoull(seed, nullptr, 10));
     journal.machine = MachineName();
-    const std::string path = SettingsFilePath();
-    const DataFile file = ReadDataFileBytes(path);
-    if (file.fault == FaultNotFound) return;
-    if (file.fault != FaultNone) {
-        std::fprintf(stderr, "Vellomir: settings file %s cannot be read (%s): the defaults hold\n", path.c_str(),
-                     FileErrorReport(file.fault, path).c_str());
-        std::fflush(stderr);
-        return;
+    journal.stateFolder = StateFolderPath();
+    Settings read{};
+    for (const std::string& path : SettingsFilePaths()) {
+        const DataFile file = ReadDataFileBytes(path);
+        if (file.fault == FaultNotFound) continue;
+        if (file.fault != FaultNone) {
+            std::fprintf(stderr, "Vellomir: settings file %s cannot be read (%s): its keys are not taken\n",
+                         path.c_str(), FileErrorReport(file.fault, path).c_str());
+            continue;
+        }
+        SettingsRead parsed = ParseSettings(file.bytes, read);
+        for (const SettingsProblem& problem : parsed.problems) {
+            std::fprintf(stderr, "Vellomir: %s:%d: %s\n", path.c_str(), problem.line, ProblemText(problem).c_str());
+            if (journal.settingsLine == 0 && problem.kind != SettingsProblem::Repeated) journal.settingsLine = problem.line;
+        }
+        if (parsed.folderGiven && !parsed.settings.journalFolder.empty())
+            parsed.settings.journalFolder = JournalFolderPath(path, parsed.settings.journalFolder);
+        read = parsed.settings;
     }
-    const SettingsRead read = ParseSettings(file.bytes);
-    for (const SettingsProblem& problem : read.problems)
-        std::fprintf(stderr, "Vellomir: %s:%d: %s\n", path.c_str(), problem.line, ProblemText(problem).c_str());
     std::fflush(stderr);
-    settings = read.settings;
-    if (!settings.journalFolder.empty()) settings.journalFolder = JournalFolderPath(path, settings.journalFolder);
+    settings = read;
     testDrawRule = settings.draw;
+    if (!JournalOn()) return;
+    journal.installation = InstallationId(journal.stateFolder);
+    // What waited from an earlier run goes first; a journal still away leaves it waiting.
+    DeliverOutbox(journal.stateFolder, settings.journalFolder, JournalFile());
+}
+
+std::string JournalFile() {
+    return JournalFileName(journal.machine, journal.installation);
 }
 
 bool JournalOn() {
     return !settings.journalFolder.empty();
-}
-
-std::string JournalFolderPath(std::string_view settingsFile, std::string_view folder) {
-    if (IsAbsolute(folder)) return std::string(folder);
-    const std::size_t slash = settingsFile.find_last_of("/\\");
-    std::string path(slash == std::string_view::npos ? std::string_view(".") : settingsFile.substr(0, slash));
-    return path + "/" + std::string(folder);
 }
 
 void BeginTest() {
@@ -132,15 +162,22 @@ void RecordTestRun() {
     for (int i = 1; i <= testRun.length; ++i) record.asked.push_back(testRun.asked[static_cast<std::size_t>(i)]);
     record.seconds = (SteadyMs() - testRun.startedMs) / 1000;
     record.version = VELLOMIR_VERSION;
+    // Without an installation's id (no state folder) the id's random part alone keeps it apart.
+    record.id = RecordId(journal.installation.empty() ? "00000000" : journal.installation, FreshRandom());
+    journal.recordId = record.id;
     journal.line = JournalLine(record);
     TryWrite();
 }
 
 void RetryRecord() {
-    if (journal.record == RecordFailed) TryWrite();
+    if (journal.record == RecordFailed)
+        TryWrite();
+    else if (journal.record == RecordKept)
+        TryDelivery();
 }
 
 void DropRecord() {
     journal.record = RecordNone;
     journal.line.clear();
+    journal.recordId.clear();
 }

@@ -1,7 +1,9 @@
 // The class journal on the pupil's side: the settings read at start-up, the pupil's name asked
-// before a test, and the run's record written when the run ends, again on Enter while it is
-// not written, and dropped when the pupil leaves the results. Off (no folder in the
-// settings), none of it shows and the test runs exactly as without settings.
+// before a test, and the run's record written when the run ends. A record the journal folder
+// cannot take is kept in the outbox on this computer and delivered at the next test's end, at
+// the next start, or on Enter; one that not even the outbox takes stays in memory for Enter to
+// try again, and is dropped when the pupil leaves the results. Off (no folder in the settings),
+// none of it shows and the test runs exactly as without settings.
 #pragma once
 
 #include <cstdint>
@@ -15,32 +17,38 @@ using PupilName = FixedText<kPupilNameLimit>;
 
 enum RecordState : std::uint8_t {
     RecordNone,     // no record waits: the journal is off, or no run has ended
-    RecordWritten,  // on disk: «Результат записан в журнал.»
-    RecordFailed,   // not written, kept for Enter to try again
+    RecordWritten,  // in the journal: «Результат записан в журнал.»
+    RecordKept,     // in the outbox: «Результат сохранён на этом компьютере и будет передан в журнал.»
+    RecordFailed,   // neither: kept in memory for Enter to try again
 };
 
 // Lives for the whole run of the program: the name is offered again at the next test.
 struct JournalState {
     std::string machine;       // the machine's name (UTF-8), read at start-up
+    std::string stateFolder;   // the user's state folder (UTF-8), where the outbox waits; empty: none
+    std::string installation;  // this installation's id, kept in stateFolder; empty: none could be kept
+    int settingsLine = 0;      // the first settings line refused (counted over the files read); 0: none
     bool naming = false;       // the test screen asks the pupil's name
     PupilName name;            // Windows-1251, as typed; the last name of this run of the program
     bool nameRefused = false;  // Enter was pressed on a name NameAccepted refuses
     RecordState record = RecordNone;
-    JournalFault fault = JournalWritten;  // why the last try failed
+    JournalFault fault = JournalWritten;  // why the journal did not take the record
     std::string line;          // the record of the run that ended, until written or left
+    std::string recordId;      // its id
 };
 extern JournalState journal;
 
-// Reads the settings file once (platform/journal_file.h says where): its problems go to
-// standard error, named by line, and the program goes on with the defaults; also the seed a
-// test harness fixes in VELLOMIR_TEST_SEED.
+// Reads the settings files once (platform/journal_file.h says which, in which order): their
+// problems go to standard error, named by file and line, and the program goes on with the
+// defaults; also the seed a test harness fixes in VELLOMIR_TEST_SEED. With the journal on, the
+// installation's id is read (or made) and the outbox delivered.
 void LoadSettings();
+
+// The journal file of this installation: "<machine>-<installation>.csv".
+std::string JournalFile();
 
 // Whether a folder is set: the journal is on.
 bool JournalOn();
-
-// The folder of the settings with a relative one taken from the settings file's folder.
-std::string JournalFolderPath(std::string_view settingsFile, std::string_view folder);
 
 // Q on a lesson list: the name first when the journal is on, else the test at once.
 void BeginTest();
@@ -51,9 +59,10 @@ void NameKey(int key);
 // Whether a name, trimmed, begins with a letter (Latin or Cyrillic) and has at least two.
 bool NameAccepted(std::string_view name);
 
-// The run has ended (its last answer, or Escape): its record is made and written.
+// The run has ended (its last answer, or Escape): its record is made and written, after what
+// the outbox held (oldest first).
 void RecordTestRun();
-// Enter on the results: the record not written is tried again.
+// Enter on the results: the record not in the journal is tried again (with the outbox).
 void RetryRecord();
-// The pupil leaves the results: a record not written is dropped.
+// The pupil leaves the results: a record in memory only is dropped; one in the outbox waits there.
 void DropRecord();

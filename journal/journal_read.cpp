@@ -6,72 +6,55 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <istream>
+#include <limits>
 #include <system_error>
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The fields of one line and where it ended.
-struct CsvLine {
-    std::vector<std::string> fields;
-    int firstLine = 1;     // line of the file where it starts
-    bool complete = true;  // ended by its line end (not by the end of the bytes)
-    bool stray = false;    // text after a closing quote, or a quote inside a field
-};
-
-// Reads one line's fields from bytes at pos (RFC 4180 with ";"): a quoted field may hold
-// ";", line ends and doubled quotes. The line ends at LF, a CR before it dropped.
-CsvLine ReadCsvLine(std::string_view bytes, std::size_t& pos, int& lineNumber) {
-    CsvLine line;
-    line.firstLine = lineNumber;
-    std::string field;
+// Splits one physical line (its line end taken off) into its fields by RFC 4180 with ";". A
+// quoted field holds ";" and doubled quotes; a line end never, since no record holds one.
+// False, with the reason, when the quoting is broken.
+bool SplitCsvLine(std::string_view line, std::vector<std::string>& fields, std::string& reason) {
+    fields.clear();
+    std::size_t pos = 0;
     for (;;) {
-        const bool quoted = pos < bytes.size() && bytes[pos] == '"';
-        if (quoted) {
+        std::string field;
+        if (pos < line.size() && line[pos] == '"') {
             ++pos;
-            bool closed = false;
-            while (pos < bytes.size()) {
-                const char c = bytes[pos++];
-                if (c == '"') {
-                    if (pos < bytes.size() && bytes[pos] == '"') {
-                        field += '"';
-                        ++pos;
-                        continue;
-                    }
-                    closed = true;
+            for (;;) {
+                if (pos >= line.size()) {
+                    reason = "кавычка в начале поля " + std::to_string(fields.size() + 1) + " не закрыта до конца строки";
+                    return false;
+                }
+                const char c = line[pos++];
+                if (c != '"') {
+                    field += c;
+                } else if (pos < line.size() && line[pos] == '"') {
+                    field += '"';
+                    ++pos;
+                } else {
                     break;
                 }
-                if (c == '\n') ++lineNumber;
-                field += c;
             }
-            if (!closed) {
-                line.complete = false;
-                line.fields.push_back(std::move(field));
-                return line;
+            if (pos < line.size() && line[pos] != ';') {
+                reason = "текст после кавычки, закрывающей поле " + std::to_string(fields.size() + 1);
+                return false;
             }
+        } else {
+            const std::size_t end = std::min(line.find(';', pos), line.size());
+            field.assign(line.substr(pos, end - pos));
+            if (field.find('"') != std::string::npos) {
+                reason = "кавычка внутри поля " + std::to_string(fields.size() + 1);
+                return false;
+            }
+            pos = end;
         }
-        while (pos < bytes.size() && bytes[pos] != ';' && bytes[pos] != '\n') {
-            if (bytes[pos] == '"' || (quoted && bytes[pos] != '\r')) line.stray = true;
-            field += bytes[pos++];
-        }
-        if (pos >= bytes.size()) {
-            line.complete = false;
-            line.fields.push_back(std::move(field));
-            return line;
-        }
-        if (bytes[pos] == ';') {
-            ++pos;
-            line.fields.push_back(std::move(field));
-            field.clear();
-            continue;
-        }
-        ++pos;  // the LF
-        ++lineNumber;
-        if (!field.empty() && field.back() == '\r') field.pop_back();
-        line.fields.push_back(std::move(field));
-        return line;
+        fields.push_back(std::move(field));
+        if (pos >= line.size()) return true;
+        ++pos;  // the ";"
     }
 }
 
@@ -143,7 +126,7 @@ bool ParseDate(std::string_view text, int& year, int& month, int& day) {
            day <= DaysInMonth(year, month);
 }
 
-// The record of a line's 16 fields; an empty text, or the reason it cannot be taken.
+// The record of a line's first sixteen fields; an empty text, or the reason it cannot be taken.
 std::string MakeRecord(std::vector<std::string>& f, JournalRecord& r) {
     if (!ParseJournalTime(f[0], r.instant))
         return "дата и время «" + f[0] + "» не в виде 2026-12-21T10:05:31+03:00";
@@ -184,8 +167,118 @@ std::string MakeRecord(std::vector<std::string>& f, JournalRecord& r) {
     return {};
 }
 
+// The header of either version: the first version's sixteen names, or all of them.
 bool IsHeader(const std::vector<std::string>& fields) {
-    return fields.size() == kJournalHeader.size() && std::equal(fields.begin(), fields.end(), kJournalHeader.begin());
+    return (fields.size() == kJournalColumnsFirst || fields.size() == kJournalColumnCount) &&
+           std::equal(fields.begin(), fields.end(), kJournalHeader.begin());
+}
+
+// "1.0": the version a record of the first version ends with, whole.
+bool IsWholeVersion(std::string_view text) {
+    const std::size_t dot = text.find('.');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return dot != std::string_view::npos && digits(text.substr(0, dot)) && digits(text.substr(dot + 1));
+}
+
+// FNV-1a of a record's id.
+std::uint64_t IdHash(std::string_view id) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (char c : id) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
+}
+
+constexpr std::string_view kCutShort =
+    "последняя строка оборвана (нет конца строки): запись прервана сбоем или переполнением диска";
+
+// What one physical line of a file holds: nothing (empty, a header), a record, or a line that
+// is named and skipped. `ended`: the line had its line end (else it is the file's last).
+void TakeLine(std::string_view text, bool ended, int lineNumber, int file, JournalReading& reading,
+              const JournalSink& sink) {
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    // The mark begins the file; a file pasted onto another brings its own along.
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (text.empty()) return;
+    const auto skip = [&](std::string reason) {
+        // A last line that is not a whole record was cut short: that, not its first fault, is why.
+        reading.skipped.push_back({file, lineNumber, ended ? std::move(reason) : std::string(kCutShort)});
+    };
+    std::vector<std::string> fields;
+    std::string reason;
+    if (!SplitCsvLine(text, fields, reason)) return skip(std::move(reason));
+    if (IsHeader(fields)) return;
+    if (fields.size() != kJournalColumnsFirst && fields.size() != kJournalColumnCount)
+        return skip("в строке " + std::to_string(fields.size()) + " полей, а не " + std::to_string(kJournalColumnsFirst) +
+                    " или " + std::to_string(kJournalColumnCount));
+    JournalRecord record;
+    record.file = file;
+    record.line = lineNumber;
+    const bool second = fields.size() == kJournalColumnCount;
+    if (second) {
+        if (fields[16] != kKindTest) return skip("запись вида «" + fields[16] + "» этой версией не читается");
+        if (!IsRecordId(fields[17])) return skip("код записи «" + fields[17] + "» не в виде 0123abcd-0123456789ab");
+        record.id = std::move(fields[17]);
+    } else if (!ended && !IsWholeVersion(fields[15])) {
+        return skip({});
+    }
+    reason = MakeRecord(fields, record);
+    if (!reason.empty()) return skip(std::move(reason));
+    if (second) {
+        const auto [seen, added] = reading.ids.try_emplace(IdHash(record.id), JournalPlace{file, lineNumber});
+        if (!added) {
+            const JournalPlace first = seen->second;
+            return skip("запись с кодом " + record.id + " уже прочитана (" +
+                        reading.files[static_cast<std::size_t>(first.file)] + ", строка " + std::to_string(first.line) +
+                        ")");
+        }
+    }
+    ++reading.recordCount;
+    if (sink)
+        sink(std::move(record));
+    else
+        reading.records.push_back(std::move(record));
+}
+
+// A stream's bytes over a text already in memory, without a copy.
+struct ViewBuffer : std::streambuf {
+    explicit ViewBuffer(std::string_view bytes) {
+        char* begin = const_cast<char*>(bytes.data());
+        setg(begin, begin, begin + bytes.size());
+    }
+};
+
+// Reads a stream line by line, at most kJournalLineLimit bytes of a line in memory. False when
+// the stream could not be read to its end.
+bool ReadJournalStream(std::istream& in, int file, JournalReading& reading, const JournalSink& sink) {
+    std::vector<char> line(kJournalLineLimit + 2);
+    const auto capacity = static_cast<std::streamsize>(line.size());
+    for (int lineNumber = 1;; ++lineNumber) {
+        in.getline(line.data(), capacity);
+        if (in.bad()) return false;
+        auto length = static_cast<std::size_t>(in.gcount());
+        bool ended = !in.eof();
+        bool tooLong = false;
+        if (in.fail() && ended) {
+            // The line filled the buffer: the rest of it is passed over.
+            tooLong = true;
+            in.clear();
+            in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+            if (in.bad()) return false;
+            ended = !in.eof();
+        } else if (ended) {
+            --length;  // the line end
+        }
+        if (length == 0 && !ended) return true;
+        if (tooLong || length > kJournalLineLimit) {
+            reading.skipped.push_back({file, lineNumber, "строка длиннее " + std::to_string(kJournalLineLimit / 1024) +
+                                                             " КиБ: это не запись программы"});
+        } else {
+            TakeLine(std::string_view(line.data(), length), ended, lineNumber, file, reading, sink);
+        }
+        if (!ended) return true;
+        in.clear();
+    }
 }
 
 }  // namespace
@@ -216,46 +309,17 @@ bool ParseJournalTime(std::string_view text, std::int64_t& instant) {
     return true;
 }
 
-void ReadJournalBytes(std::string_view bytes, const std::string& fileName, JournalReading& reading) {
+void ReadJournalBytes(std::string_view bytes, const std::string& fileName, JournalReading& reading,
+                      const JournalSink& sink) {
     const int file = static_cast<int>(reading.files.size());
     reading.files.push_back(fileName);
-    std::size_t pos = 0;
-    int lineNumber = 1;
-    while (pos < bytes.size()) {
-        CsvLine line = ReadCsvLine(bytes, pos, lineNumber);
-        // The mark begins the file; a file pasted onto another brings its own along.
-        if (line.fields[0].starts_with(kByteOrderMark)) line.fields[0].erase(0, kByteOrderMark.size());
-        if (!line.complete) {
-            reading.skipped.push_back({file, line.firstLine,
-                                       "последняя строка оборвана (нет конца строки): запись прервана сбоем "
-                                       "или переполнением диска"});
-            break;
-        }
-        if (line.fields.size() == 1 && line.fields[0].empty()) continue;
-        if (IsHeader(line.fields)) continue;
-        if (line.stray) {
-            reading.skipped.push_back({file, line.firstLine, "кавычка внутри поля или текст после кавычки"});
-            continue;
-        }
-        if (line.fields.size() != kJournalColumnCount) {
-            reading.skipped.push_back({file, line.firstLine,
-                                       "в строке " + std::to_string(line.fields.size()) + " полей, а не " +
-                                           std::to_string(kJournalColumnCount)});
-            continue;
-        }
-        JournalRecord record;
-        record.file = file;
-        record.line = line.firstLine;
-        std::string reason = MakeRecord(line.fields, record);
-        if (!reason.empty()) {
-            reading.skipped.push_back({file, line.firstLine, std::move(reason)});
-            continue;
-        }
-        reading.records.push_back(std::move(record));
-    }
+    ViewBuffer buffer(bytes);
+    std::istream in(&buffer);
+    ReadJournalStream(in, file, reading, sink);
 }
 
-bool ReadJournalFolder(const std::string& folder, JournalReading& reading, std::string& error) {
+bool ReadJournalFolder(const std::string& folder, JournalReading& reading, std::string& error,
+                       const JournalSink& sink) {
     namespace fs = std::filesystem;
     std::error_code code;
     if (!fs::is_directory(folder, code)) {
@@ -283,15 +347,13 @@ bool ReadJournalFolder(const std::string& folder, JournalReading& reading, std::
             continue;
         }
         std::ifstream in(name, std::ios::binary);
-        std::string bytes;
-        if (in.is_open()) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in.is_open() || in.bad()) {
-            reading.files.push_back(name.string());
-            reading.skipped.push_back({static_cast<int>(reading.files.size()) - 1, 0,
-                                       in.is_open() ? "файл не читается" : "файл не открывается"});
+        const int file = static_cast<int>(reading.files.size());
+        reading.files.push_back(name.string());
+        if (!in.is_open()) {
+            reading.skipped.push_back({file, 0, "файл не открывается"});
             continue;
         }
-        ReadJournalBytes(bytes, name.string(), reading);
+        if (!ReadJournalStream(in, file, reading, sink)) reading.skipped.push_back({file, 0, "файл не читается до конца"});
     }
     return true;
 }

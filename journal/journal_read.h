@@ -1,21 +1,22 @@
-// The class journal read back for the teacher's report: the records of one journal file
+// The class journal read back for the teacher's report: the records of the journal files
 // (UTF-8 with a byte-order mark, ";" between fields, CR LF, RFC 4180 quoting, a header line),
 // and the lines that could not be read, each named with its reason. Never fatal: a bad line
-// is skipped and the rest is read.
+// is skipped and the rest is read. One physical line is one record (the program never writes a
+// line break inside one), so a broken line can take nothing after it along.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
-inline constexpr int kJournalColumnCount = 16;
+#include "journal/journal_record.h"
 
-// The header line's texts, in the order of the columns.
-inline constexpr std::array<std::string_view, kJournalColumnCount> kJournalHeader{
-    "Дата и время", "Компьютер", "Класс", "Ученик", "Тест", "Название теста", "Завершён", "Вопросы",
-    "Ответы", "Верно", "Верных", "Неверных", "Процент", "Оценка", "Секунд", "Версия"};
+// A line longer than this is no record of the program's (a record of a hundred questions is
+// under two kilobytes): it is named and passed over, and memory never holds more of it.
+inline constexpr std::size_t kJournalLineLimit = 64 * 1024;  // bytes
 
 // One attempt at a test, as a line of the journal holds it (texts in UTF-8).
 struct JournalRecord {
@@ -36,8 +37,9 @@ struct JournalRecord {
     int mark = 0;                // 2..5; 0 for a test not finished
     int seconds = 0;
     std::string version;
+    std::string id;              // the record's id; empty in a file of the first version
     int file = 0;                // index of the file it was read from (JournalReading::files)
-    int line = 0;                // line of that file where it starts, from 1
+    int line = 0;                // its line in that file, from 1
 };
 
 // A line of a journal file that was not taken into the report.
@@ -47,22 +49,39 @@ struct JournalSkip {
     std::string reason;  // in Russian, for the teacher
 };
 
-// Everything read from the journal folder's files, in the order they were read.
+// Where a record was read: its file (an index of JournalReading::files) and line.
+struct JournalPlace {
+    int file = 0;
+    int line = 0;
+};
+
+// Everything read from the journal folder's files, in the order they were read. The records go
+// to the reader's sink when it is given one, else into `records`.
 struct JournalReading {
     std::vector<std::string> files;  // as named to the teacher
     std::vector<JournalRecord> records;
     std::vector<JournalSkip> skipped;
+    int recordCount = 0;  // records taken, into `records` or the sink
+    // The ids read so far, by a 64-bit hash of the id (a million records in a few tens of
+    // megabytes): a record delivered twice (a copy of this computer's waiting records, or a
+    // delivery cut off before it could note itself done) is counted once.
+    std::unordered_map<std::uint64_t, JournalPlace> ids;
 };
 
-// Reads the records of one journal file's bytes into reading, under the name given; the
-// header line (anywhere) is passed over, an empty line too. A last line without its line end
-// (the program or the machine stopped while it was written) is skipped and named.
-void ReadJournalBytes(std::string_view bytes, const std::string& fileName, JournalReading& reading);
+using JournalSink = std::function<void(JournalRecord&&)>;
+
+// Reads the records of one journal file's bytes into reading, under the name given; a header
+// line (anywhere) is passed over, an empty line too. A last line without its line end is taken
+// when it is a whole record, and else named as cut short (the program or the machine stopped
+// while it was written).
+void ReadJournalBytes(std::string_view bytes, const std::string& fileName, JournalReading& reading,
+                      const JournalSink& sink = {});
 
 // Reads every file whose name ends in ".csv" (in any case) in the folder, in the order of
-// their names; a file that cannot be read is named in skipped with line 0. False, with the
-// reason, when the folder itself cannot be read.
-bool ReadJournalFolder(const std::string& folder, JournalReading& reading, std::string& error);
+// their names, one line at a time; a file that cannot be read is named in skipped with line 0.
+// False, with the reason, when the folder itself cannot be read.
+bool ReadJournalFolder(const std::string& folder, JournalReading& reading, std::string& error,
+                       const JournalSink& sink = {});
 
 // Seconds since 1970-01-01 UTC of an ISO 8601 local time with its UTC offset
 // ("2026-12-21T10:05:31+03:00"; "Z" for UTC); false when it is not one.

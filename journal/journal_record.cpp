@@ -1,6 +1,7 @@
 // The CSV line of a test run, its header, the quoting of a field and the journal file's name.
 #include "journal/journal_record.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,11 +9,6 @@
 #include "quiz/test_score.h"
 
 namespace {
-
-constexpr std::string_view kColumns[] = {
-    "Дата и время", "Компьютер", "Класс",  "Ученик",  "Тест",    "Название теста", "Завершён", "Вопросы",
-    "Ответы",       "Верно",     "Верных", "Неверных", "Процент", "Оценка",         "Секунд",   "Версия",
-};
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -67,7 +63,7 @@ std::string CsvQuoted(std::string_view text) {
 
 std::string JournalHeader() {
     std::vector<std::string> fields;
-    for (std::string_view column : kColumns) fields.emplace_back(column);
+    for (std::string_view column : kJournalHeader) fields.emplace_back(column);
     return Joined(fields);
 }
 
@@ -103,10 +99,36 @@ std::string JournalLine(const RunRecord& r) {
         r.finished ? std::to_string(MarkOf(percent)) : std::string(),
         std::to_string(r.seconds),
         r.version,
+        std::string(kKindTest),
+        r.id,
     });
 }
 
-std::string JournalFileName(std::string_view machine) {
+namespace {
+
+bool IsLowerHex(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+}  // namespace
+
+bool IsInstallationId(std::string_view text) {
+    return text.size() == kInstallationIdLength && IsLowerHex(text);
+}
+
+bool IsRecordId(std::string_view text) {
+    return text.size() == kRecordIdLength && IsInstallationId(text.substr(0, kInstallationIdLength)) &&
+           text[kInstallationIdLength] == '-' && IsLowerHex(text.substr(kInstallationIdLength + 1));
+}
+
+std::string RecordId(std::string_view installation, unsigned long long random) {
+    char digits[kRecordIdRandomLength + 1];
+    std::snprintf(digits, sizeof digits, "%012llx", random & 0xFFFFFFFFFFFFull);
+    return std::string(installation) + "-" + digits;
+}
+
+std::string JournalFileName(std::string_view machine, std::string_view installation) {
     std::string name;
     for (char c : machine) {
         const auto byte = static_cast<unsigned char>(c);
@@ -115,5 +137,6 @@ std::string JournalFileName(std::string_view machine) {
         name += kept ? c : '_';
     }
     if (name.empty()) name = "computer";
-    return name + ".csv";
+    if (installation.empty()) return name + ".csv";
+    return name + "-" + std::string(installation) + ".csv";
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "base/utf8.h"
+#include "platform/cp1251.h"
 
 Settings settings{};
 
@@ -81,6 +82,7 @@ struct Reader {
         bool taken = true;
         if (name == "journal.folder") {
             s.journalFolder.assign(value);
+            read.folderGiven = true;
         } else if (name == "journal.class") {
             if (Utf8Characters(value) > kClassNameLimit) taken = false;
             else s.journalClass.assign(value);
@@ -117,7 +119,6 @@ struct Reader {
 
     void Line(std::string_view text) {
         ++line;
-        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
         if (!IsUtf8Text(text)) {
             Problem(SettingsProblem::NotUtf8, {});
             return;
@@ -155,12 +156,12 @@ struct Reader {
 
 namespace {
 
-// UTF-16 little-endian text (after its mark) as UTF-8; an unpaired surrogate becomes U+FFFD,
-// which the line's check then names.
-std::string Utf8OfUtf16(std::string_view bytes) {
+// UTF-16 text as UTF-8; an unpaired surrogate becomes U+FFFD, which the line's check names.
+std::string Utf8OfUtf16(std::string_view bytes, bool bigEndian) {
     std::string out;
     const auto unit = [&](std::size_t i) {
-        return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+        const auto first = static_cast<unsigned char>(bytes[i]), second = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char32_t>(bigEndian ? first << 8 | second : second << 8 | first);
     };
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
         char32_t c = unit(i);
@@ -175,24 +176,93 @@ std::string Utf8OfUtf16(std::string_view bytes) {
     return out;
 }
 
+// Which bytes of a text without a mark are NUL: every Latin letter, digit, space and line end
+// of UTF-16 has one beside it, at odd offsets in little-endian order, at even ones in big-endian.
+// None, or a stray one or two, in a text of a single-byte code.
+bool LooksLikeUtf16(std::string_view bytes, bool& bigEndian) {
+    std::size_t nuls[2] = {0, 0};
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\0') ++nuls[i % 2];
+    const std::size_t most = std::max(nuls[0], nuls[1]), fewest = std::min(nuls[0], nuls[1]);
+    bigEndian = nuls[0] > nuls[1];
+    // One byte in eight of that parity NUL, and the other parity nearly free of them.
+    return most >= 2 && most * 16 >= bytes.size() && fewest * 10 <= most;
+}
+
+bool IsUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i++]);
+        int more = 0;
+        if (lead < 0x80) continue;
+        if (lead >= 0xC2 && lead <= 0xDF) more = 1;
+        else if (lead >= 0xE0 && lead <= 0xEF) more = 2;
+        else if (lead >= 0xF0 && lead <= 0xF4) more = 3;
+        else return false;
+        for (; more > 0; --more)
+            if (i >= text.size() || (static_cast<unsigned char>(text[i++]) & 0xC0) != 0x80) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-SettingsRead ParseSettings(std::string_view bytes) {
-    // Notepad's "Unicode" and the Windows installer write UTF-16 with its mark.
-    std::string converted;
-    if (bytes.substr(0, 2) == "\xFF\xFE") {
-        converted = Utf8OfUtf16(bytes.substr(2));
-        bytes = converted;
+std::string SettingsText(std::string_view bytes, SettingsEncoding& encoding) {
+    bool bigEndian = false;
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        bigEndian = bytes[0] == '\xFE';
+        encoding = bigEndian ? SettingsEncoding::Utf16Big : SettingsEncoding::Utf16Little;
+        return Utf8OfUtf16(bytes.substr(2), bigEndian);
     }
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    // With its mark the text is UTF-8, and a line that is not is named as such.
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        encoding = SettingsEncoding::Utf8;
+        return std::string(bytes.substr(3));
+    }
+    if (LooksLikeUtf16(bytes, bigEndian)) {
+        encoding = bigEndian ? SettingsEncoding::Utf16Big : SettingsEncoding::Utf16Little;
+        return Utf8OfUtf16(bytes, bigEndian);
+    }
+    if (IsUtf8(bytes)) {
+        encoding = SettingsEncoding::Utf8;
+        return std::string(bytes);
+    }
+    encoding = SettingsEncoding::Windows1251;
+    std::string text;
+    for (char c : bytes) AppendUtf8(text, Cp1251ToUnicode(static_cast<unsigned char>(c)));
+    return text;
+}
+
+SettingsRead ParseSettings(std::string_view bytes, const Settings& before) {
     Reader reader;
-    while (!bytes.empty()) {
-        const std::size_t end = bytes.find('\n');
-        reader.Line(bytes.substr(0, end));
+    reader.read.settings = before;
+    const std::string text = SettingsText(bytes, reader.read.encoding);
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find_first_of("\r\n");
+        reader.Line(rest.substr(0, end));
         if (end == std::string_view::npos) break;
-        bytes.remove_prefix(end + 1);
+        // CR LF is one line end, CR or LF alone another.
+        rest.remove_prefix(end + (rest.compare(end, 2, "\r\n") == 0 ? 2 : 1));
     }
     return reader.read;
+}
+
+namespace {
+
+bool IsAbsolute(std::string_view path) {
+    if (path.empty()) return false;
+    if (path.front() == '/' || path.front() == '\\') return true;
+    return path.size() >= 2 && path[1] == ':';  // a drive letter
+}
+
+}  // namespace
+
+std::string JournalFolderPath(std::string_view settingsFile, std::string_view folder) {
+    if (IsAbsolute(folder)) return std::string(folder);
+    const std::size_t slash = settingsFile.find_last_of("/\\");
+    std::string path(slash == std::string_view::npos ? std::string_view(".") : settingsFile.substr(0, slash));
+    return path + "/" + std::string(folder);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "app/app_state.h"
 #include "app/projection.h"
+#include "journal/journal.h"
 #include "lessons/exercise.h"
 #include "lessons/lesson_layout.h"
 #include "lessons/lesson_pages.h"
@@ -32,6 +33,10 @@ constexpr int kPageNumberX = 90;        // overlay units from the left
 constexpr int kPageNumberRaise = 155;   // overlay units above the bottom edge
 constexpr std::size_t kPanelColumns = 86;  // characters of 7 units from x = 20 to the panel's edge
 constexpr auto kNoModel = Cp1251("У этого урока нет 3D-модели");
+constexpr auto kSettingsFault = Cp1251("Настройки: ошибка в строке ");
+constexpr auto kJournalOff = Cp1251(" — журнал выключен");
+constexpr int kSettingsFaultX = 20;   // overlay units: the settings' line at the list panel's foot
+constexpr int kSettingsFaultY = 315;
 
 // The picture of a lesson's solid under the page number: cube, pyramid, cylinder, cone,
 // sphere, regular polyhedra; 0 for a lesson without one.
@@ -139,7 +144,19 @@ LayerKey ListLayerKey() {
     key.Add(app.section).Add(app.lessonCount).Add(app.lessonIndex).Add(app.menuItem);
     for (int i = 0; i <= app.lessonCount; ++i) key.Add(app.topicTitles[i][app.section].View());
     key.Add(texHead[app.menuItem]).Add(texTestQ).Add(texTavro).Add(texSlogan);
+    key.Add(journal.settingsLine).Add(JournalOn());
     return key;
+}
+
+// A settings line the program refused, where the teacher sees it (a program started from the
+// Start menu shows no standard error): its number, and whether the journal is off for it.
+void DrawSettingsFault() {
+    if (journal.settingsLine == 0) return;
+    std::string text(kSettingsFault.View());
+    text += std::to_string(journal.settingsLine);
+    if (!JournalOn()) text.append(kJournalOff.View());
+    glColor3ub(255, 80, 80);
+    DrawTextLiteral(kSettingsFaultX, kSettingsFaultY, text);
 }
 
 void DrawListLayer() {
@@ -158,6 +175,7 @@ void DrawListLayer() {
     DrawRect(0, 330, 640, 120, 10, 0, 120);
     DrawPicture(200, 335, 440, 110, texTavro);
     DrawPicture(10, 345, 180, 90, texSlogan);
+    DrawSettingsFault();
 }
 
 void DrawBarRow(float wave, int row, float edge) {

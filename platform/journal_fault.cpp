@@ -1,7 +1,15 @@
-// The causes of a journal record not written, as the results window says them.
+// The causes of a journal record not written, as the results window says them; the writer's
+// one-line form and its planted faults, the same on every system.
 #include "platform/journal_file.h"
 
 #include "platform/cp1251.h"
+
+JournalTrial journalTrial{};
+
+JournalFault AppendJournal(std::string_view folder, std::string_view fileName, std::string_view header,
+                           std::string_view line) {
+    return AppendJournal(folder, fileName, header, std::vector<JournalEntry>{{line, {}}});
+}
 
 namespace {
 constexpr auto kFolderMissing = Cp1251("папка журнала не найдена");

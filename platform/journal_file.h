@@ -1,11 +1,12 @@
-// The class journal's file on this system: one append of whole lines, locked against another
-// instance of the program on the machine and flushed to the disk before it counts as written;
-// the machine's name and the local time of a record; where the settings file is.
+// The class journal's file on this system: appends of whole lines, locked against another
+// instance of the program and flushed to the disk before they count as written; the machine's
+// name and the local time of a record; where the settings files are.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "journal/journal_record.h"
 
@@ -15,30 +16,59 @@ enum JournalFault : std::uint8_t {
     JournalFolderMissing,  // no such folder (or a folder on its way is missing)
     JournalNotFolder,      // the folder named is a file
     JournalNoAccess,       // no permission, or a read-only file system
-    JournalDiskFull,       // no space, or the quota is used up
+    JournalDiskFull,       // no space, the quota used up, or the file-size limit reached
     JournalShareGone,      // the share or the disk went away (I/O or network error)
-    JournalNotRegular,     // the journal file is a folder, a link or a device
+    JournalNotRegular,     // the journal file is a folder, a link, a FIFO or a device
     JournalWriteError,     // anything else
 };
 
-// Appends line (whole lines, CR LF) to the file fileName in folder (UTF-8 paths), the UTF-8
-// mark and header first when the file is new or empty: one write call while an exclusive lock
-// on the file is held, then fsync / FlushFileBuffers. A write or flush that fails is taken
-// back (the file is cut to the size it had), so a record is never on disk in part or twice.
-// The file is opened for appending only and never read; a link in its place is not followed.
+// A line to append (a whole record, ended by CR LF) and its id, which the file must not hold
+// twice; an empty id is not looked for.
+struct JournalEntry {
+    std::string_view line;
+    std::string_view id;
+};
+
+// Appends the entries to the file fileName in folder (UTF-8 paths), the UTF-8 mark and header
+// first when the file is new or empty, in one write while an exclusive lock on the file is held,
+// then fsync / FlushFileBuffers. Under the lock it looks at the file's last byte and starts on a
+// new line when the file does not end with one (an editor or a crash left it so; where the file
+// cannot be read, it always does), and leaves out an entry whose id the file already holds.
+// A write or flush that fails is taken back (the file cut to the size it had), so nothing is on
+// disk in part or twice; a file the writer could not lock (a share without locks) is never cut:
+// it gets one write of whole lines and nothing else. The file is opened for appending (and
+// reading where it may be); a link, FIFO or device in its place is not opened.
+JournalFault AppendJournal(std::string_view folder, std::string_view fileName, std::string_view header,
+                           const std::vector<JournalEntry>& entries);
+// One line without an id.
 JournalFault AppendJournal(std::string_view folder, std::string_view fileName, std::string_view header,
                            std::string_view line);
+
+// Faults a test plants in the writer to see it take each back, since a real disk fails at a
+// moment no test can choose. Lives for the run; at rest (as made) the writer meets only what the
+// system does. The codes are the system's own (errno, or GetLastError on Windows).
+struct JournalTrial {
+    long long writeBytes = -1;   // the write puts down this many bytes and then fails; -1: not planted
+    int writeError = 0;          // the code of that failure
+    int flushError = 0;          // the flush fails with this code after the bytes are down; 0: not planted
+    bool lockRefused = false;    // the file system takes no lock
+    bool readRefused = false;    // the file may be appended to, not read (a share granting only that)
+    bool stopAfterFlush = false; // the process ends at once after a flush that succeeded, as a kill would
+};
+extern JournalTrial journalTrial;
+inline constexpr int kTrialStopStatus = 86;  // the status of the process stopped by stopAfterFlush
 
 // The cause, in Windows-1251, for the results window: «папка журнала не найдена».
 std::string_view JournalFaultCause(JournalFault fault);
 
-// The machine's name as the system gives it (UTF-8), "computer" when it gives none.
+// The machine's name as the system gives it, whole (UTF-8), "computer" when it gives none.
 std::string MachineName();
 
 // The local time now, with its offset from UTC.
 LocalTime LocalTimeNow();
 
-// The settings file: on Linux /etc/vellomir/settings.ini when it exists, else settings.ini in
-// the data folder (the working directory); on Windows settings.ini beside the program. A
-// system path is given as it is to be opened.
-std::string SettingsFilePath();
+// The settings files in the order they are read, a later key over an earlier one: on Linux
+// /etc/vellomir/settings.ini, then settings.ini in the data folder (the working directory); on
+// Windows settings.ini beside the program, then the data folder's when that is another folder.
+// UTF-8 paths, whether the files exist or not.
+std::vector<std::string> SettingsFilePaths();

@@ -5,6 +5,7 @@
 #include <GL/freeglut.h>
 
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/projection.h"
@@ -35,6 +36,7 @@ constexpr auto kNameRefused = Cp1251("Введите фамилию и имя б
 constexpr auto kRecordWritten = Cp1251("Результат записан в журнал.");
 constexpr auto kRecordFailed = Cp1251("Результат не записан: ");
 constexpr auto kRecordRetry = Cp1251(". Enter — ещё раз.");
+constexpr auto kRecordKept = Cp1251("Результат сохранён на этом компьютере и будет передан в журнал.");
 
 constexpr int kTileWidth = 128;
 constexpr int kTileHeight = 64;
@@ -48,8 +50,10 @@ constexpr int kCharWidth = 7;       // overlay units a character of the field's 
 // The journal's line stands on a plate of its own under the results window: inside it, the
 // medal and the picture's legend of the marks fill the rows below the mark.
 constexpr int kRecordPlateTop = 344;     // overlay units, 4 under the window's bottom edge
-constexpr int kRecordPlateHeight = 38;   // room for the red line's two rows
-constexpr int kRecordY = 360;            // the line's baseline, and 15 lower its second row
+constexpr int kRecordY = 360;            // the line's baseline, and 15 lower each next row
+constexpr int kRecordLeading = 15;
+constexpr int kRecordPlateBelow = 7;     // the plate under the last row's baseline: its descenders
+                                         // and a margin; four rows end it above the tiles' row
 constexpr std::size_t kRecordColumns = 52;  // characters of 7 units from x = 140 to the window's edge
 
 // Five tiles across the screen; the rows are drawn top, bottom, middle.
@@ -99,23 +103,36 @@ void DrawOptions() {
     }
 }
 
-// Under the mark: whether the journal holds the result, or, in red, why not and what to do.
+// Under the mark: whether the journal holds the result, or, in red, why not and what to do, and
+// whether it waits on this computer.
 void DrawRecordLine() {
-    if (journal.record == RecordWritten || journal.record == RecordFailed)
-        DrawRect(120, kRecordPlateTop, 400, kRecordPlateHeight, 20, 28, 80);
+    if (journal.record == RecordNone) return;
+    struct Row {
+        std::string text;
+        bool red;
+    };
+    std::vector<Row> rows;
     if (journal.record == RecordWritten) {
-        glColor3ub(255, 255, 255);
-        DrawTextLiteral(140, kRecordY, std::string(kRecordWritten.View()));
-    } else if (journal.record == RecordFailed) {
+        rows.push_back({std::string(kRecordWritten.View()), false});
+    } else {
         std::string text(kRecordFailed.View());
         text.append(JournalFaultCause(journal.fault));
         text.append(kRecordRetry.View());
-        glColor3ub(255, 0, 0);
-        int y = kRecordY;
-        for (const std::string& line : WrapWords(text, kRecordColumns)) {
-            DrawTextLiteral(140, static_cast<std::uint32_t>(y), line);
-            y += 15;
-        }
+        for (std::string& line : WrapWords(text, kRecordColumns)) rows.push_back({std::move(line), true});
+        if (journal.record == RecordKept)
+            for (std::string& line : WrapWords(kRecordKept.View(), kRecordColumns)) rows.push_back({std::move(line), false});
+    }
+    const int lastRow = kRecordY + kRecordLeading * (static_cast<int>(rows.size()) - 1);
+    DrawRect(120, kRecordPlateTop, 400, static_cast<std::uint32_t>(lastRow + kRecordPlateBelow - kRecordPlateTop), 20,
+             28, 80);
+    int y = kRecordY;
+    for (const Row& row : rows) {
+        if (row.red)
+            glColor3ub(255, 0, 0);
+        else
+            glColor3ub(255, 255, 255);
+        DrawTextLiteral(140, static_cast<std::uint32_t>(y), row.text);
+        y += kRecordLeading;
     }
 }
 

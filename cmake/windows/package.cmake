@@ -3,6 +3,7 @@
 # same files made by CPack (cpack -G NSIS in the build folder).
 set(VELLOMIR_WINDOWS_README ${CMAKE_BINARY_DIR}/package/ЧИТАЙТЕ.txt)
 set(VELLOMIR_WINDOWS_LICENSE ${CMAKE_BINARY_DIR}/package/LICENSE.txt)
+set(VELLOMIR_WINDOWS_SETTINGS ${CMAKE_BINARY_DIR}/package/settings.ini)
 # The texts as Notepad reads them on every Windows: UTF-8 with its byte order mark, CR LF.
 set(licence_files ${PROJECT_SOURCE_DIR}/LICENSE)
 if(EXISTS ${PROJECT_SOURCE_DIR}/content/LICENSE)
@@ -11,8 +12,13 @@ endif()
 # Written when the build is configured (CPack needs the licence then), and again whenever one
 # of the texts changes.
 set(VELLOMIR_README_SOURCE ${PROJECT_SOURCE_DIR}/desktop/windows/README-ru.txt)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VELLOMIR_README_SOURCE} ${licence_files})
-foreach(pair "${VELLOMIR_WINDOWS_README}|${VELLOMIR_README_SOURCE}" "${VELLOMIR_WINDOWS_LICENSE}|${licence_files}")
+# The settings everything off, commented, with a byte-order mark so that Notepad saves them in
+# UTF-8 again (without one, Windows 7's Notepad takes the file for ANSI).
+set(VELLOMIR_SETTINGS_SOURCE ${PROJECT_SOURCE_DIR}/packaging/windows/settings.ini)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VELLOMIR_README_SOURCE} ${VELLOMIR_SETTINGS_SOURCE}
+                                                                ${licence_files})
+foreach(pair "${VELLOMIR_WINDOWS_README}|${VELLOMIR_README_SOURCE}" "${VELLOMIR_WINDOWS_LICENSE}|${licence_files}"
+             "${VELLOMIR_WINDOWS_SETTINGS}|${VELLOMIR_SETTINGS_SOURCE}")
     string(REPLACE "|" ";" pair "${pair}")
     list(POP_FRONT pair OUTPUT)
     set(INPUTS ${pair})
@@ -21,7 +27,7 @@ endforeach()
 
 install(TARGETS vellomir RUNTIME DESTINATION .)
 install(DIRECTORY ${VELLOMIR_DATA_DIR}/images ${VELLOMIR_DATA_DIR}/geometry DESTINATION .)
-install(FILES ${VELLOMIR_WINDOWS_README} ${VELLOMIR_WINDOWS_LICENSE} DESTINATION .)
+install(FILES ${VELLOMIR_WINDOWS_README} ${VELLOMIR_WINDOWS_LICENSE} ${VELLOMIR_WINDOWS_SETTINGS} DESTINATION .)
 
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
     set(VELLOMIR_WINDOWS_ARCH win64 CACHE INTERNAL "")
@@ -50,33 +56,69 @@ set(CPACK_NSIS_MUI_ICON ${VELLOMIR_ICON})
 set(CPACK_NSIS_MUI_UNIICON ${VELLOMIR_ICON})
 # The Russian texts of the installer's own questions need a Unicode installer. The class
 # journal's page comes after the licence: the folder the program writes the tests' results to
-# (empty: no journal); a silent install takes it from /JOURNAL=FOLDER. Given a folder, the
-# installer writes settings.ini beside vellomir.exe (UTF-16 with its mark, which the program
-# reads as Notepad saves it); an installation that has a settings.ini keeps it and skips the
-# page. The uninstaller removes it with the program; the journal's folder is never touched.
-# The line ends are made with IntFmt: a backslash escape ($\r) does not survive CPack's
-# writing of the script.
+# (empty: no journal), filled in with the folder the installation's settings.ini names; a silent
+# install takes it from /JOURNAL=FOLDER, also when the whole option is quoted
+# ("/JOURNAL=C:\Школа\Журнал 10А"). A folder that does not exist is refused: on the page with a
+# message, in a silent install with a line in %TEMP%\vellomir-setup.log and status 2, before
+# anything is installed. The installer ships settings.ini with everything off; vellomir-keep
+# sets the administrator's own aside across an upgrade and puts it back, and writes the folder
+# given into it (an installation that has one gets its folder changed). The uninstaller removes
+# settings.ini only as shipped; the journal's folder is never touched.
 set(CPACK_NSIS_DEFINES [=[
 Unicode true
 !include nsDialogs.nsh
 !include FileFunc.nsh
 Var VellomirJournal
+Var VellomirJournalGiven
 Var VellomirJournalField
+; $VellomirJournal and $VellomirJournalGiven ("1") from /JOURNAL= on the command line, or from
+; the same option quoted whole, which GetOptions does not look into.
 Function VellomirJournalOption
   ${GetParameters} $0
   ClearErrors
   ${GetOptions} $0 "/JOURNAL=" $1
-  IfErrors +2
+  IfErrors 0 vellomir_option_found
+  StrCpy $2 0
+  vellomir_option_search:
+    StrCpy $3 $0 10 $2
+    StrCmp $3 "" vellomir_option_none
+    StrCmp $3 '"/JOURNAL=' vellomir_option_quoted
+    IntOp $2 $2 + 1
+    Goto vellomir_option_search
+  vellomir_option_quoted:
+    IntOp $2 $2 + 10
+    StrCpy $1 $0 "" $2
+    StrCpy $2 0
+  vellomir_option_end:
+    StrCpy $3 $1 1 $2
+    StrCmp $3 "" vellomir_option_found
+    StrCmp $3 '"' 0 +3
+      StrCpy $1 $1 $2
+      Goto vellomir_option_found
+    IntOp $2 $2 + 1
+    Goto vellomir_option_end
+  vellomir_option_found:
     StrCpy $VellomirJournal $1
+    StrCpy $VellomirJournalGiven 1
+  vellomir_option_none:
 FunctionEnd
 Function VellomirJournalPage
-  IfFileExists "$INSTDIR\settings.ini" 0 +2
-    Abort
   Call VellomirJournalOption
+  StrCmp $VellomirJournalGiven 1 vellomir_page_show
+  IfFileExists "$INSTDIR\settings.ini" 0 vellomir_page_show
+    InitPluginsDir
+    File "/oname=$PLUGINSDIR\vellomir-keep.exe" "@KEEPER@"
+    SetOutPath "$INSTDIR"
+    nsExec::ExecToStack '"$PLUGINSDIR\vellomir-keep.exe" journal-folder'
+    Pop $0
+    Pop $1
+    StrCmp $0 0 0 vellomir_page_show
+    StrCpy $VellomirJournal $1
+  vellomir_page_show:
   !insertmacro MUI_HEADER_TEXT "Классный журнал" "Куда программа записывает результаты тестов"
   nsDialogs::Create 1018
   Pop $0
-  ${NSD_CreateLabel} 0 0 100% 60u "Укажите папку журнала на этом компьютере или общую папку в сети (на сервере школы). После каждого теста программа дописывает результат ученика в файл <имя компьютера>.csv в этой папке; у учеников должно быть право записи в неё. Оставьте поле пустым, если журнал не нужен."
+  ${NSD_CreateLabel} 0 0 100% 60u "Укажите папку журнала на этом компьютере или общую папку в сети (на сервере школы). После каждого теста программа дописывает результат ученика в свой файл в этой папке; у учеников должно быть право записи в неё. Оставьте поле пустым, если журнал не нужен."
   Pop $0
   ${NSD_CreateText} 0 64u 100% 12u "$VellomirJournal"
   Pop $VellomirJournalField
@@ -85,28 +127,50 @@ Function VellomirJournalPage
 FunctionEnd
 Function VellomirJournalPageLeave
   ${NSD_GetText} $VellomirJournalField $VellomirJournal
+  StrCpy $VellomirJournalGiven 1
+  StrCmp $VellomirJournal "" vellomir_page_done
+  IfFileExists "$VellomirJournal\*.*" vellomir_page_done
+    MessageBox MB_OK|MB_ICONEXCLAMATION "Папка «$VellomirJournal» не найдена. Укажите папку, которая есть (на сервере — доступную с этого компьютера), или оставьте поле пустым."
+    Abort
+  vellomir_page_done:
 FunctionEnd
 ]=])
+string(REPLACE "@KEEPER@" "${CMAKE_BINARY_DIR}/vellomir-keep.exe" CPACK_NSIS_DEFINES "${CPACK_NSIS_DEFINES}")
 set(CPACK_NSIS_LICENSE_PAGE "!insertmacro MUI_PAGE_LICENSE \"${VELLOMIR_WINDOWS_LICENSE}\"
   Page custom VellomirJournalPage VellomirJournalPageLeave")
-set(journal_settings [=[
-  IfSilent 0 +2
+# A silent install: the folder of /JOURNAL= checked before anything is installed.
+set(journal_check [=[
+  IfSilent 0 vellomir_journal_checked
     Call VellomirJournalOption
-  StrCmp $VellomirJournal "" vellomir_no_journal
-  IfFileExists "$INSTDIR\settings.ini" vellomir_no_journal
-    IntFmt $R7 "%c" 13
-    IntFmt $R8 "%c" 10
-    StrCpy $R9 "$R7$R8"
-    FileOpen $0 "$INSTDIR\settings.ini" w
-    FileWriteUTF16LE /BOM $0 "# Настройки Vellomir для класса. Описание ключей: ЧИТАЙТЕ.txt$R9"
-    FileWriteUTF16LE $0 "[journal]$R9"
-    FileWriteUTF16LE $0 'folder = "$VellomirJournal"$R9'
-    FileWriteUTF16LE $0 "class =$R9"
-    FileWriteUTF16LE $0 "[test]$R9"
-    FileWriteUTF16LE $0 "questions = 10$R9"
-    FileWriteUTF16LE $0 "order = file$R9"
-    FileWriteUTF16LE $0 "shuffle_options = no$R9"
-    FileClose $0
+    StrCmp $VellomirJournal "" vellomir_journal_checked
+    IfFileExists "$VellomirJournal\*.*" vellomir_journal_checked
+      DetailPrint "Папка журнала «$VellomirJournal» не найдена: установка прервана"
+      IntFmt $R7 "%c" 13
+      IntFmt $R8 "%c" 10
+      FileOpen $0 "$TEMP\vellomir-setup.log" a
+      FileSeek $0 0 END
+      FileWriteUTF16LE /BOM $0 "vellomir-setup: папка журнала «$VellomirJournal» (/JOURNAL=) не найдена: ничего не установлено$R7$R8"
+      FileClose $0
+      RMDir "$INSTDIR"
+      SetErrorLevel 2
+      Quit
+  vellomir_journal_checked:
+]=])
+set(journal_settings [=[
+  nsExec::ExecToStack '"$INSTDIR\vellomir-keep.exe" settings-restore'
+  Pop $0
+  Pop $1
+  StrCmp $0 0 +2
+    DetailPrint "settings.ini не восстановлен ($1)"
+  StrCmp $VellomirJournalGiven 1 0 vellomir_no_journal
+    nsExec::ExecToStack '"$INSTDIR\vellomir-keep.exe" set-journal "$VellomirJournal"'
+    Pop $0
+    Pop $1
+    StrCmp $0 0 vellomir_journal_set
+      DetailPrint "Папка журнала не записана в settings.ini ($1)"
+      SetErrorLevel 2
+      Goto vellomir_no_journal
+    vellomir_journal_set:
     DetailPrint "Журнал тестов: $VellomirJournal (настройки: $INSTDIR\settings.ini)"
   vellomir_no_journal:
 ]=])
@@ -119,9 +183,13 @@ set(CPACK_NSIS_CREATE_ICONS_EXTRA [=[
   MessageBox MB_YESNO|MB_ICONQUESTION "Поместить ярлык Vellomir на рабочий стол?" /SD IDNO IDNO +2
   CreateShortCut "$DESKTOP\Vellomir.lnk" "$INSTDIR\vellomir.exe"
 ]=])
+# The administrator's settings.ini, set aside while the uninstaller deleted the files it
+# installed, back in its place (beside the kept lessons).
 set(CPACK_NSIS_DELETE_ICONS_EXTRA [=[
   Delete "$SMPROGRAMS\$MUI_TEMP\Vellomir.lnk"
   Delete "$DESKTOP\Vellomir.lnk"
+  IfFileExists "$INSTDIR\settings.ini.kept" 0 +2
+    Rename "$INSTDIR\settings.ini.kept" "$INSTDIR\settings.ini"
 ]=])
 # The teacher's lesson files across an upgrade and an uninstall: before the installer replaces
 # geometry\ (and before the uninstaller removes it), vellomir-keep moves every file that differs
@@ -151,9 +219,16 @@ string(REPLACE "@KEEPER@" "$INSTDIR\\vellomir-keep.exe" uninstall_keep "${keep_c
 string(REPLACE "@STOPPED@" "Удаление прервано, ничего не удалено." uninstall_keep "${uninstall_keep}")
 string(REPLACE "vellomir_" "vellomir_u_" uninstall_keep "${uninstall_keep}")
 set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "
+${journal_check}
   InitPluginsDir
   File \"/oname=$PLUGINSDIR\\vellomir-keep.exe\" \"${VELLOMIR_KEEPER}\"
-${preinstall_keep}")
+${preinstall_keep}
+  nsExec::ExecToStack '\"$PLUGINSDIR\\vellomir-keep.exe\" settings-aside'
+  Pop $0
+  Pop $1
+  StrCmp $0 0 +3
+    MessageBox MB_OK|MB_ICONSTOP \"Не удалось сохранить settings.ini ($1). Установка прервана, ничего не заменено.\" /SD IDOK
+    Abort")
 # The keeper stays in the install folder for the uninstaller, which runs it there; the working
 # folder is left before the uninstaller removes the install folder.
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [=[
@@ -169,8 +244,12 @@ string(APPEND CPACK_NSIS_EXTRA_INSTALL_COMMANDS "${journal_settings}")
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
   SetOutPath \"$INSTDIR\"
 ${uninstall_keep}
+  nsExec::ExecToStack '\"$INSTDIR\\vellomir-keep.exe\" settings-forget'
+  Pop $0
+  Pop $1
+  StrCmp $1 \"\" +2
+    DetailPrint \"Ваш файл настроек оставлен: $INSTDIR\\settings.ini\"
   SetOutPath \"$TEMP\"
   Delete \"$INSTDIR\\geometry-shipped.txt\"
-  Delete \"$INSTDIR\\settings.ini\"
   Delete \"$INSTDIR\\vellomir-keep.exe\"")
 include(CPack)

@@ -1,11 +1,14 @@
-// Reading a data file whole on Windows: CreateFileA for reading, shared with an editor that
-// has the file open, checked on the handle (a folder opens only with backup semantics, a
+// Reading a data file whole on Windows: CreateFileW for reading (the name in wide characters,
+// so that a folder named in Cyrillic is found whatever the ANSI code page), shared with an editor
+// that has the file open, checked on the handle (a folder opens only with backup semantics, a
 // device or a pipe is no disk file), at most kDataFileLimit bytes; no text-mode translation.
 #include "platform/data_file.h"
 
 #include <windows.h>
 
 #include <string>
+
+#include "platform/windows/wide_text.h"
 
 namespace {
 
@@ -34,8 +37,7 @@ FileFault FaultOfSystemError(DWORD error) {
 }  // namespace
 
 DataFile ReadDataFileBytes(std::string_view path) {
-    const std::string pathText(path);
-    const HANDLE handle = CreateFileA(pathText.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    const HANDLE handle = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return Failed(FaultOfSystemError(GetLastError()));
     FileFault fault = FaultNone;

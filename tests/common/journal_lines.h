@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "journal/journal_read.h"
 
@@ -18,7 +19,8 @@ inline std::string CsvField(std::string_view text) {
 }
 
 // One attempt; the counts, the percent and the mark follow from the answers and verdicts
-// unless given.
+// unless given. Without an id it is a line of the first version (sixteen columns, as the files
+// written before the record's kind and id were); with one, of the second.
 struct Attempt {
     std::string time = "2026-12-21T10:05:31+03:00";
     std::string machine = "pc1";
@@ -31,6 +33,8 @@ struct Attempt {
     std::string answers = "2 2 1";
     std::string verdicts = "+ + -";
     std::string mark = "";  // empty: from the percent (finished), none (not finished)
+    std::string id = "";    // "0123abcd-0123456789ab"; empty: a line of the first version
+    std::string kind = "тест";
 
     std::string Line() const {
         int right = 0, wrong = 0, asked = 0;
@@ -43,9 +47,13 @@ struct Attempt {
         std::string shownMark = mark;
         if (shownMark.empty() && finished)
             shownMark = percent > 90 ? "5" : percent > 80 ? "4" : percent > 40 ? "3" : "2";
-        const std::string fields[] = {time, machine, className, pupil, test, title, finished ? "да" : "нет",
-                                      questions, answers, verdicts, std::to_string(right), std::to_string(wrong),
-                                      std::to_string(percent), shownMark, "95", "1.0"};
+        std::vector<std::string> fields = {time, machine, className, pupil, test, title, finished ? "да" : "нет",
+                                           questions, answers, verdicts, std::to_string(right), std::to_string(wrong),
+                                           std::to_string(percent), shownMark, "95", "1.0"};
+        if (!id.empty()) {
+            fields.push_back(kind);
+            fields.push_back(id);
+        }
         std::string line;
         for (const std::string& field : fields) line += (line.empty() ? "" : ";") + CsvField(field);
         return line + "\r\n";

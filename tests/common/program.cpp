@@ -78,7 +78,7 @@ struct GlobalRecord {
 
 // Every global record of the program but the catalogue's textures (render/textures.h), which
 // live for the whole run.
-constexpr std::array<GlobalRecord, 16> kGlobalRecords{{
+constexpr std::array<GlobalRecord, 17> kGlobalRecords{{
     {"lesson", RestartLesson},
     {"testQuestion", [] { testQuestion = Question{}; }},
     {"testFileFault", [] { testFileFault.Clear(); }},
@@ -91,6 +91,7 @@ constexpr std::array<GlobalRecord, 16> kGlobalRecords{{
          journal = JournalState{};
          journal.machine = MachineName();
      }},
+    {"journalTrial", [] { journalTrial = JournalTrial{}; }},
     {"keyboardLayout", [] { keyboardLayout = KeyboardLayoutState{}; }},
     {"keptLayersEnabled", [] { keptLayersEnabled = true; }},
     {"keptLayersByBlit", [] { keptLayersByBlit = true; }},

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -156,12 +157,16 @@ Program::Program(const XServer& server, std::string workingDirectory,
     if (fd < 0) throw std::runtime_error("mkstemp");
     close(fd);
     stderrPath_ = path;
+    char state[] = "/tmp/vellomir-state-XXXXXX";
+    if (mkdtemp(state) == nullptr) throw std::runtime_error("mkdtemp");
+    stateHome_ = state;
     std::vector<std::string> argv = {std::move(executable)};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     pid_ = fork();
     if (pid_ == 0) {
         TieToParent();
         setenv("DISPLAY", server.Display().c_str(), 1);
+        setenv("XDG_STATE_HOME", stateHome_.c_str(), 1);
         for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
         if (chdir(workingDirectory.c_str()) != 0) _exit(126);
         RedirectTo(STDIN_FILENO, "/dev/null", O_RDONLY);
@@ -175,6 +180,8 @@ Program::Program(const XServer& server, std::string workingDirectory,
 Program::~Program() {
     if (!status_) EndProcess(pid_, SIGKILL);
     unlink(stderrPath_.c_str());
+    std::error_code error;
+    std::filesystem::remove_all(stateHome_, error);
 }
 
 bool Program::WaitForFirstFrame(int timeoutMs) {

@@ -52,7 +52,9 @@ private:
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
 // The program, started from its data folder (or another working directory) on a server; or
-// another executable that starts it, such as the installed launcher.
+// another executable that starts it, such as the installed launcher. Its state folder (the
+// journal's outbox, the installation's id) is a temporary one of its own, removed with it,
+// unless the environment names one in XDG_STATE_HOME.
 class Program {
 public:
     explicit Program(const XServer& server, std::string workingDirectory = VELLOMIR_DATA_DIR,
@@ -98,6 +100,7 @@ private:
     pid_t pid_ = -1;
     std::optional<int> status_;
     std::string stderrPath_;
+    std::string stateHome_;  // the temporary XDG_STATE_HOME given to the program
 };
 
 // Runs a command that needs no display; its exit status and its standard output and standard

@@ -156,6 +156,21 @@ TEST_F(JournalTool, WhatItRefusesAndWhereItNeverWrites) {
     EXPECT_FALSE(fs::exists(Journal() / "pc4.csv"));
 }
 
+// "--html -": the page alone on standard output, for a pipe; no file is made, not even one
+// named "-".
+TEST_F(JournalTool, ThePageAloneOnStandardOutput) {
+    const fs::path here = folder_.Path() / "here";
+    fs::create_directories(here);
+    const XServer::Result result = RunCommand({"sh", "-c", "cd \"$0\" && exec \"$@\"", here.string(), VELLOMIR_JOURNAL,
+                                               Journal().string(), "--html", "-", "--data", data_.Path().string()});
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_TRUE(result.output.starts_with("<!DOCTYPE html>\n")) << result.output.substr(0, 200);
+    EXPECT_TRUE(result.output.ends_with("</html>\n")) << result.output.substr(result.output.size() - 200);
+    EXPECT_TRUE(Has(result.output, "Сколько граней у куба:"));
+    EXPECT_FALSE(Has(result.output, "Страница отчёта")) << "no text report around the page";
+    EXPECT_TRUE(fs::is_empty(here));
+}
+
 // Twenty runs of eight pupils on three machines over the shipped tests, answered with a
 // seeded rule against the right options of the shipped files, each record made and appended
 // by the program's own journal writing; then the last line of one file cut short, as a crash
@@ -177,6 +192,7 @@ void WriteClassJournal(const fs::path& journal) {
         record.finished = run != 7;
         record.seconds = 300 + run;
         record.version = "1.0";
+        record.id = RecordId("0000000" + std::to_string(run % 3 + 1), static_cast<unsigned long long>(run));
         for (int q = 1; q <= 10; ++q) {
             const Question question = ParseQuestion(bytes, q);
             seed = seed * 1103515245 + 12345;
@@ -191,7 +207,8 @@ void WriteClassJournal(const fs::path& journal) {
             asked.correct = asked.chosen == right;
             record.asked.push_back(asked);
         }
-        ASSERT_EQ(AppendJournal(journal.string(), JournalFileName(record.machine), JournalHeader(), JournalLine(record)),
+        // Files of machines that keep no installation's id: "pc3.csv".
+        ASSERT_EQ(AppendJournal(journal.string(), JournalFileName(record.machine, ""), JournalHeader(), JournalLine(record)),
                   JournalWritten);
     }
     std::ofstream(journal / "pc3.csv", std::ios::binary | std::ios::app) << "2026-12-21T11:00:00+03:00;pc3;10А;Би";

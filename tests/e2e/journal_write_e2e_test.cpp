@@ -1,8 +1,9 @@
 // The class journal written by the real program: the settings file in the data folder switches it
 // on, the pupil's name is typed on Latin keys (the program's Russian layout) and on a Russian
 // system layout, a drawn test runs to its results, and the line in the file is read back field
-// by field. The folder's faults (missing, a file, read-only, full) show the red line, Enter
-// writes the record once the fault is gone, and no line is lost or doubled.
+// by field. The folder's faults (missing, a file, read-only, full) show the red line, the result
+// waits on this computer, Enter writes it once the fault is gone, and no line is lost or
+// doubled.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -17,76 +18,16 @@
 #include <string>
 #include <vector>
 
-#include "common/csv_fields.h"
-#include "common/temp_folder.h"
-#include "e2e/harness.h"
+#include "e2e/journal_run.h"
 #include "e2e/screens.h"
-#include "e2e/text_lines.h"
 #include "journal/journal_record.h"
 #include "quiz/test_draw.h"
 
 namespace {
 
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kHintColour{255, 255, 200};
-constexpr int kPool = 30;
+using namespace journal_run;
+
 constexpr std::uint64_t kSeed = 20261221;
-
-// Question i of the pool: its right option is (i mod 5) + 1.
-int RightOption(int question) {
-    return question % 5 + 1;
-}
-
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-// A data folder with the catalogue's pictures, a pool of 30 questions and the settings given.
-void WriteData(const TempFolder& folder, const std::string& settings) {
-    std::filesystem::create_symlink(std::filesystem::path(VELLOMIR_DATA_DIR) / "images", folder.Path() / "images");
-    std::string bytes;
-    for (int i = 1; i <= kPool; ++i) {
-        bytes += "<Q Question " + std::to_string(i);
-        for (int k = 1; k <= 5; ++k) bytes += (k == RightOption(i) ? "[" : ">") + std::string("option ") + std::to_string(k);
-        bytes += ">\r\n";
-    }
-    folder.Write("geometry/test_1.VLM", bytes);
-    folder.Write("settings.ini", settings);
-}
-
-bool OnNameField(const Screenshot& shot) {
-    return shot.CountInOverlay(135, 258, 200, 14, kHintColour) > 0;
-}
-
-int RecordLine(const Screenshot& shot, Rgb colour) {
-    return LineCharacters(shot, 140, 360, colour);
-}
-
-// The journal's records, without the header; the file's mark and header checked on the way.
-std::vector<std::vector<std::string>> JournalRecords(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".csv") files.push_back(entry.path());
-    EXPECT_EQ(files.size(), 1u) << "one file for the machine";
-    if (files.size() != 1) return {};
-    const std::string bytes = Contents(files[0]);
-    EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF\xD0\x94\xD0\xB0\xD1\x82\xD0\xB0", 0), 0u) << "the mark, then «Дата»";
-    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
-    auto records = CsvRecords(std::string_view(bytes).substr(3));
-    EXPECT_FALSE(records.empty());
-    if (!records.empty()) records.erase(records.begin());
-    return records;
-}
-
-std::string JournalFileNameOfThisMachine() {
-    char host[256] = {};
-    gethostname(host, sizeof host - 1);
-    return JournalFileName(host);
-}
 
 std::string Joined(const std::vector<int>& numbers) {
     std::string text;
@@ -119,7 +60,9 @@ TEST(JournalE2E, ANameOnLatinKeysAndARunDrawnAtRandomAreWrittenFieldByField) {
     WriteData(folder, kSettings);
     std::filesystem::create_directories(folder.Path() / "journal");
     XServer server;
-    Program program(server, folder.Path().string(), {}, {{"VELLOMIR_TEST_SEED", std::to_string(kSeed)}});
+    const std::filesystem::path state = folder.Path() / "state";
+    Program program(server, folder.Path().string(), {},
+                    {{"VELLOMIR_TEST_SEED", std::to_string(kSeed)}, {"XDG_STATE_HOME", state.string()}});
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
     program.Keys({"space", "Return"});
     program.WaitForShot("the lesson list", OnLessonList);
@@ -134,7 +77,7 @@ TEST(JournalE2E, ANameOnLatinKeysAndARunDrawnAtRandomAreWrittenFieldByField) {
     const auto records = JournalRecords(folder.Path() / "journal");
     ASSERT_EQ(records.size(), 1u);
     const std::vector<std::string>& f = records[0];
-    ASSERT_EQ(f.size(), 16u);
+    ASSERT_EQ(f.size(), kJournalColumnCount);
     const auto asked = FirstDraw();
     std::vector<int> numbers, answers;
     std::string marks;
@@ -166,6 +109,15 @@ TEST(JournalE2E, ANameOnLatinKeysAndARunDrawnAtRandomAreWrittenFieldByField) {
     EXPECT_FALSE(f[13].empty());
     EXPECT_LT(std::stoi(f[14]), 120);
     EXPECT_EQ(f[15], VELLOMIR_VERSION);
+    EXPECT_EQ(f[16], "тест");
+    // The installation's id, made at this first start and kept in the state folder, names the
+    // file and begins the record's id.
+    std::string installation = Contents(state / "vellomir" / "installation-id");
+    ASSERT_EQ(installation.size(), 10u) << installation;
+    installation.resize(8);
+    EXPECT_TRUE(IsInstallationId(installation)) << installation;
+    EXPECT_TRUE(IsRecordId(f[17]) && f[17].starts_with(installation + "-")) << f[17];
+    EXPECT_EQ(JournalFiles(folder.Path() / "journal").at(0).filename(), JournalFileName(host, installation));
 
     program.Keys({"Escape"});
     program.WaitForShot("the lesson list", OnLessonList);
@@ -198,7 +150,7 @@ TEST(JournalE2E, ANameOnARussianLayoutAndARunLeftEarly) {
     const auto records = JournalRecords(folder.Path() / "journal");
     ASSERT_EQ(records.size(), 1u);
     const std::vector<std::string>& f = records[0];
-    ASSERT_EQ(f.size(), 16u);
+    ASSERT_EQ(f.size(), kJournalColumnCount);
     const auto asked = FirstDraw();
     EXPECT_EQ(f[3], "Петров Пётр");
     EXPECT_EQ(f[6], "нет");
@@ -269,6 +221,7 @@ TEST(JournalE2E, EachFaultOfTheFolderShowsTheRedLineAndEnterWritesOnceItIsGone) 
         });
         EXPECT_EQ(RecordLine(red, kRed), redCharacters);
         EXPECT_GT(LineCharacters(red, 140, 375, kRed), 0) << "«Enter — ещё раз.»";
+        EXPECT_EQ(LineCharacters(red, 140, 390, kWhite), 45) << "«Результат сохранён на этом компьютере и будет»";
         program.Keys({"Return"});
         program.WaitUntilStill();
         EXPECT_EQ(RecordLine(program.Shot(), kRed), redCharacters) << "the fault still there";
@@ -306,11 +259,11 @@ TEST(JournalE2E, EachFaultOfTheFolderShowsTheRedLineAndEnterWritesOnceItIsGone) 
         Fill(journal / "filler");
         faultyRun("a full disk", 48, [&] { std::filesystem::remove(journal / "filler"); });
         // The write that failed was taken back: the header once, the record once, nothing cut.
-        const std::string bytes = Contents(journal / JournalFileNameOfThisMachine());
+        const std::string bytes = Contents(JournalFiles(journal).at(0));
         const auto records = CsvRecords(std::string_view(bytes).substr(3));
         ASSERT_EQ(records.size(), 2u);
         EXPECT_EQ(records[0][0], "Дата и время");
-        EXPECT_EQ(records[1].size(), 16u);
+        EXPECT_EQ(records[1].size(), kJournalColumnCount);
     }
     EXPECT_EQ(JournalRecords(journal).size(), 3u) << "the records under the small file system's mount";
     program.Keys({"Escape", "Escape"});
@@ -318,15 +271,16 @@ TEST(JournalE2E, EachFaultOfTheFolderShowsTheRedLineAndEnterWritesOnceItIsGone) 
     EXPECT_EQ(program.StandardError(), "");
 }
 
-// Two instances of the program on one machine, writing one file, their last answers given
-// at the same moment: two whole lines under one header.
+// Two instances of the program on one machine (one user, one installation), writing one file,
+// their last answers given at the same moment: two whole lines under one header.
 TEST(JournalE2E, TwoInstancesFinishingAtOnceWriteTwoWholeLines) {
     TempFolder folder;
     WriteData(folder, kSettings);
     std::filesystem::create_directories(folder.Path() / "journal");
     XServer serverA, serverB;
-    Program a(serverA, folder.Path().string());
-    Program b(serverB, folder.Path().string());
+    const Environment user{{"XDG_STATE_HOME", (folder.Path() / "state").string()}};
+    Program a(serverA, folder.Path().string(), {}, user);
+    Program b(serverB, folder.Path().string(), {}, user);
     ASSERT_TRUE(a.WaitForFirstFrame()) << a.StandardError();
     ASSERT_TRUE(b.WaitForFirstFrame()) << b.StandardError();
     for (Program* program : {&a, &b}) {
@@ -348,7 +302,7 @@ TEST(JournalE2E, TwoInstancesFinishingAtOnceWriteTwoWholeLines) {
     ASSERT_EQ(records.size(), 2u);
     std::vector<std::string> pupils;
     for (const auto& record : records) {
-        EXPECT_EQ(record.size(), 16u);
+        EXPECT_EQ(record.size(), kJournalColumnCount);
         EXPECT_EQ(record[6], "да");
         pupils.push_back(record[3]);
     }

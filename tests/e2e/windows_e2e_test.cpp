@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -16,73 +17,14 @@
 #include "e2e/harness.h"
 #include "e2e/screens.h"
 #include "e2e/window_place.h"
+#include "e2e/wine_program.h"
 
 namespace {
 
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kRightGreen{0, 255, 0};
 
-const std::filesystem::path kWindowsBuild = VELLOMIR_WINDOWS_BUILD_DIR;
-
-// The prefix, with the program's faces mapped to this machine's (tests/windows/wine_fonts.reg:
-// Wine draws with the host's fonts).
-class WinePrefix : public ::testing::Environment {
-public:
-    void SetUp() override {
-        folder_ = std::make_unique<TempFolder>();
-        prefix_ = (folder_->Path() / "prefix").string();
-        std::string reg = "Z:" VELLOMIR_SOURCE_DIR "/tests/windows/wine_fonts.reg";  // the Windows name
-        std::replace(reg.begin(), reg.end(), '/', '\\');
-        XServer server;
-        RunCommand(Wine(server.Display(), {"wine", "regedit", "/S", reg}));
-        RunCommand(Wine(server.Display(), {"wineserver", "-w"}));
-    }
-    void TearDown() override {
-        RunCommand(Wine("", {"wineserver", "-k"}));
-        RunCommand(Wine("", {"wineserver", "-w"}));
-        folder_.reset();
-    }
-
-    static ::Environment ProgramEnvironment() {
-        return {{"WINEPREFIX", prefix_}, {"WINEDEBUG", "-all"}, {"WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d"}};
-    }
-
-private:
-    static std::vector<std::string> Wine(const std::string& display, std::vector<std::string> command) {
-        std::vector<std::string> argv = {"/usr/bin/env", "DISPLAY=" + display};
-        for (const auto& [name, value] : ProgramEnvironment()) argv.push_back(name + "=" + value);
-        argv.insert(argv.end(), command.begin(), command.end());
-        return argv;
-    }
-
-    std::unique_ptr<TempFolder> folder_;
-    static inline std::string prefix_;
-};
-
 const auto* const kPrefix = ::testing::AddGlobalTestEnvironment(new WinePrefix);
-
-// vellomir.exe started by Wine from a working folder (by default the Windows build's data
-// folder, its lesson files in Windows-1251 with CR LF).
-class WindowsProgram : public Program {
-public:
-    explicit WindowsProgram(const XServer& server, const std::string& folder = (kWindowsBuild / "data").string(),
-                            const std::string& exe = (kWindowsBuild / "vellomir.exe").string())
-        : Program(server, folder, {exe}, WinePrefix::ProgramEnvironment(), VELLOMIR_WINE) {}
-
-    // Standard error as the program wrote it: the C library writes the stream in text mode,
-    // with CR LF line ends, as a Windows program does; the lines come back with LF alone.
-    // Nothing is left out: freeglut's warning of a failed CreateDC, which Wine's DISPLAY
-    // would bring, must not come (platform/windows/console.cpp).
-    std::string ProgramErrors() const {
-        std::istringstream lines(StandardError());
-        std::string kept;
-        for (std::string line; std::getline(lines, line);) {
-            if (line.ends_with('\r')) line.pop_back();
-            kept += line + "\n";
-        }
-        return kept;
-    }
-};
 
 int PageText(const Screenshot& shot) {
     return shot.CountInOverlay(5, 40, 630, 180, kWhite);
@@ -229,59 +171,6 @@ TEST(WindowsE2E, AltEnterMakesItAWindowAndBack) {
     program.Keys({"Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(30000), std::optional<int>(1));
     EXPECT_EQ(program.ProgramErrors(), "");
-}
-
-// The class journal of the Windows program: settings.ini beside a copy of vellomir.exe names
-// the folder, once as a drive path and once as an extended-length path (\\?\Z:\..., the
-// UNC-style form Wine offers; Wine has no SMB client for \\server\share); the pupil's name
-// typed on Latin keys, the test run to its results, and the record read back from the file.
-TEST(WindowsE2E, TheJournalIsWrittenThroughADrivePathAndAnExtendedPath) {
-    const auto windowsPath = [](const std::filesystem::path& path) {
-        std::string text = "Z:" + path.string();
-        std::replace(text.begin(), text.end(), '/', '\\');
-        return text;
-    };
-    for (const bool extended : {false, true}) {
-        SCOPED_TRACE(extended ? "extended-length path" : "drive path");
-        TempFolder folder;
-        std::filesystem::create_directory_symlink(kWindowsBuild / "data" / "images", folder.Path() / "images");
-        std::filesystem::create_directory_symlink(kWindowsBuild / "data" / "geometry", folder.Path() / "geometry");
-        std::filesystem::copy_file(kWindowsBuild / "vellomir.exe", folder.Path() / "vellomir.exe");
-        std::filesystem::create_directories(folder.Path() / "journal");
-        const std::string journal = (extended ? "\\\\?\\" : "") + windowsPath(folder.Path() / "journal");
-        folder.Write("settings.ini", "[journal]\r\nfolder = " + journal + "\r\nclass = 10 А\r\n");
-
-        XServer server;
-        WindowsProgram program(server, folder.Path().string(), (folder.Path() / "vellomir.exe").string());
-        ASSERT_TRUE(program.WaitForFirstFrame(120000)) << program.StandardError();
-        program.Keys({"space", "Return"});
-        program.WaitForShot("the lesson list", OnLessonList);
-        program.Keys({"q"});
-        program.WaitForShot("the name field", [](const Screenshot& shot) {
-            return shot.CountInOverlay(135, 258, 200, 14, Rgb{255, 255, 200}) > 0;
-        });
-        program.Keys({"shift+c", "j", "r", "j", "k", "j", "d", "f", "space", "shift+f", "y", "y", "f", "Return"});
-        program.WaitForShot("question 1", OnTestScreen);
-        for (int i = 0; i < 10; ++i) program.Keys({"Return"});
-        program.WaitForShot("the results, written", [](const Screenshot& shot) {
-            return ShowsResults(shot) && shot.CountInOverlay(140, 348, 189, 14, kWhite) > 0 &&
-                   shot.CountInOverlay(140, 348, 360, 30, Rgb{255, 0, 0}) == 0;
-        });
-        program.Keys({"Escape", "Escape", "Escape"});
-        EXPECT_EQ(program.WaitForExit(30000), std::optional<int>(1));
-        EXPECT_EQ(program.ProgramErrors(), "");
-
-        std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "journal")) files.push_back(entry.path());
-        ASSERT_EQ(files.size(), 1u);
-        EXPECT_EQ(files[0].extension(), ".csv");
-        std::ifstream in(files[0], std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u);
-        EXPECT_NE(bytes.find("\r\n"), std::string::npos);
-        EXPECT_NE(bytes.find(";10 А;Соколова Анна;1;"), std::string::npos) << bytes;
-        EXPECT_NE(bytes.find(";да;1 2 3 4 5 6 7 8 9 10;1 1 1 1 1 1 1 1 1 1;"), std::string::npos) << bytes;
-    }
 }
 
 }  // namespace

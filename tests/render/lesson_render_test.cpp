@@ -8,6 +8,8 @@
 #include "app/app_state.h"
 #include "common/program.h"
 #include "common/temp_folder.h"
+#include "journal/journal.h"
+#include "journal/settings.h"
 #include "lessons/lesson_pages.h"
 #include "platform/keys.h"
 #include "render/render_fixture.h"
@@ -84,6 +86,32 @@ TEST_F(LessonRenderTest, TheListShowsTheSectionsLessonsWithTheSelectedOneInGreen
     EXPECT_EQ(InLine(frame, 245, 190, 200, kWhite), 0);
     EXPECT_GT(InLine(frame, 245, 210, 200, kWhite), 0);
     EXPECT_EQ(InLine(frame, 245, 230, 200, kWhite), 0) << "three lessons only";
+}
+
+// A settings line the program refused shows on the list, where a program started from the Start
+// menu has nowhere else to say it: one red line at the panel's foot, its number, and whether the
+// journal is off for it.
+TEST_F(LessonRenderTest, ARefusedSettingsLineIsShownOnTheList) {
+    constexpr Rgb kRefused{255, 80, 80};
+    constexpr int kCharacter = 7;  // overlay units of the list's literal text
+    app.section = 1;
+    app.menuItem = 1;
+    app.lessonCount = 5;
+    app.lessonIndex = 1;
+    const Frame clean = DrawFrame();
+    journal.settingsLine = 3;
+    const Frame off = DrawFrame();
+    SaveScreenshot(off, "lesson_list_settings_refused");
+    settings.journalFolder = "/srv/journal";
+    const Frame on = DrawFrame();
+    journal = JournalState{};
+    settings = Settings{};
+    EXPECT_EQ(InLine(clean, 20, 315, 600, kRefused), 0) << "nothing refused, nothing said";
+    EXPECT_GT(InLine(off, 20, 315, 28 * kCharacter, kRefused), 0) << "Настройки: ошибка в строке 3";
+    EXPECT_GT(InLine(off, 20 + 31 * kCharacter, 315, 15 * kCharacter, kRefused), 0) << "журнал выключен";
+    EXPECT_GT(InLine(on, 20, 315, 28 * kCharacter, kRefused), 0);
+    EXPECT_EQ(InLine(on, 20 + 29 * kCharacter, 315, 20 * kCharacter, kRefused), 0) << "the journal is on";
+    EXPECT_EQ(InLine(off, 245, 250, 200, kRefused), 0) << "clear of the fifth lesson's line";
 }
 
 // A colour that line 5 switches on goes on to line 13; the page number is yellow between the

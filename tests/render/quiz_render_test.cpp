@@ -233,8 +233,9 @@ TEST_F(TestRenderTest, TheNameFieldBeforeATest) {
     journal = JournalState{};
 }
 
-// Under the mark, the journal's line: written, or in red why not and that Enter tries again;
-// without the journal, nothing.
+// Under the mark, the journal's line: written, or in red why not and that Enter tries again,
+// and below it, when the outbox holds the result, that it waits on this computer; without the
+// journal, nothing.
 TEST_F(TestRenderTest, TheResultsSayWhetherTheJournalHoldsThem) {
     app.testFinished = true;
     app.correctCount = 4;
@@ -246,6 +247,10 @@ TEST_F(TestRenderTest, TheResultsSayWhetherTheJournalHoldsThem) {
     journal.fault = JournalNoAccess;
     const Frame failed = DrawFrame();
     SaveScreenshot(failed, "test_results_not_written");
+    journal.record = RecordKept;
+    journal.fault = JournalShareGone;
+    const Frame kept = DrawFrame();
+    SaveScreenshot(kept, "test_results_kept");
     journal = JournalState{};
     EXPECT_EQ(InLine(off, 140, 360, 360, kWhite) + InLine(off, 140, 360, 360, kWrongRed), 0);
     EXPECT_GT(InLine(written, 140, 360, 27 * 7, kWhite), 0) << "Результат записан в журнал.";
@@ -254,6 +259,11 @@ TEST_F(TestRenderTest, TheResultsSayWhetherTheJournalHoldsThem) {
     EXPECT_GT(InLine(failed, 140, 375, 360, kWrongRed), 0) << "the long line goes on below";
     EXPECT_EQ(InLine(failed, 521, 360, 100, kWrongRed) + InLine(failed, 521, 375, 100, kWrongRed), 0)
         << "within the plate under the results window";
+    EXPECT_EQ(InLine(failed, 140, 390, 360, kWhite), 0) << "in memory only: no word of this computer";
+    EXPECT_GT(InLine(kept, 140, 360, 360, kWrongRed), 0) << "why the journal did not take it";
+    EXPECT_GT(InLine(kept, 140, 390, 45 * 7, kWhite), 0) << "Результат сохранён на этом компьютере и будет";
+    EXPECT_GT(InLine(kept, 140, 405, 17 * 7, kWhite), 0) << "передан в журнал.";
+    EXPECT_EQ(InLine(kept, 140, 420, 360, kWhite), 0) << "and no more";
     // Nothing of the line over the medal and the legend of the marks, inside the window.
     EXPECT_EQ(InLine(written, 140, 285, 360, kWhite), InLine(off, 140, 285, 360, kWhite));
     EXPECT_EQ(InLine(failed, 140, 285, 360, kWrongRed), InLine(off, 140, 285, 360, kWrongRed));

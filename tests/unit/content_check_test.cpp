@@ -411,7 +411,7 @@ TEST(ContentCheck, PoolsAndTheSettingsFile) {
     ContentReport report;
     EXPECT_EQ(CheckFolder(folder, &report), std::vector<std::string>{});
     EXPECT_EQ(report.testQuestions, (std::vector<int>{30, 10}));
-    EXPECT_EQ(report.settingsFile, "");
+    EXPECT_TRUE(report.settingsFiles.empty());
     EXPECT_EQ(TestsSummary(report), "Тест 1: 30 вопросов, тест 2: 10 вопросов; тест задаёт 10 по порядку файла.");
 
     folder.Write("settings.ini", "[test]\nquestions = 12\norder = any\nshuffle_options = yes\n[journal]\nfolder = j\n");
@@ -421,7 +421,8 @@ TEST(ContentCheck, PoolsAndTheSettingsFile) {
                           settings + ":3: значение «any» ключа test.order не подходит (нужно file или random), "
                                      "действует значение по умолчанию",
                           "geometry/test_2.VLM: вопросов в файле 10, а тест задаёт 12"}));
-    EXPECT_EQ(report.settingsFile, settings);
+    EXPECT_EQ(report.settingsFiles, std::vector<std::string>{settings + " (UTF-8)"});
+    EXPECT_EQ(report.journalFolder, (folder.Path() / "j").string()) << "taken from the settings file's folder";
     EXPECT_EQ(TestsSummary(report),
               "Тест 1: 30 вопросов, тест 2: 10 вопросов; тест задаёт 12 по порядку файла, варианты вперемешку.");
 }

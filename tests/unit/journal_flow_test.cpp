@@ -1,6 +1,8 @@
 // The journal on the pupil's side through the keys: off, Q starts the test at once; on, the
 // name is asked first, the run's record reaches the file when the run ends (finished or left
-// early), a record not written stays for Enter to try again, and leaving drops it.
+// early); a record the journal does not take waits in the outbox on this computer, for Enter,
+// the next run's end or the next start, and reaches the journal once, oldest first; one that
+// not even the outbox takes stays for Enter to try again, and leaving drops it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,6 +61,7 @@ protected:
         settings = Settings{};
         journal = JournalState{};
         journal.machine = "pc-07";
+        journal.stateFolder = (folder.Path() / "state" / "vellomir").string();
         keyOrigin = KeyOrigin::Keyboard;
         app.topicTitles[0][1].Assign(W("Многогранники"));
         folder.Write("geometry/test_1.VLM", ::Records(30));
@@ -169,7 +172,7 @@ TEST_F(JournalFlowTest, AFinishedRunIsWrittenAndTheLineSaysSo) {
     const std::vector<std::string> records = Records(File());
     ASSERT_EQ(records.size(), 1u);
     const std::vector<std::string> f = Split(records[0]);
-    ASSERT_EQ(f.size(), 16u);
+    ASSERT_EQ(f.size(), kJournalColumnCount);
     EXPECT_EQ(f[1], "pc-07");
     EXPECT_EQ(f[2], "10 А");
     EXPECT_EQ(f[3], "Петров Пётр");
@@ -184,6 +187,9 @@ TEST_F(JournalFlowTest, AFinishedRunIsWrittenAndTheLineSaysSo) {
     EXPECT_EQ(f[12], "70");
     EXPECT_EQ(f[13], "3");
     EXPECT_EQ(f[15], "1.0");
+    EXPECT_EQ(f[16], "тест");
+    EXPECT_EQ(f[17], journal.recordId);
+    EXPECT_TRUE(IsRecordId(f[17])) << f[17];
 
     TestKey(kKeyEnter);
     EXPECT_EQ(Records(File()).size(), 1u) << "Enter on a written record writes nothing more";
@@ -213,29 +219,76 @@ TEST_F(JournalFlowTest, ARunLeftEarlyIsWrittenAsNotFinished) {
     EXPECT_EQ(f[13], "");
 }
 
-// The folder missing at the end of the run: the record waits; Enter tries again and, the
-// folder back, writes it once; Escape on a record not written drops it.
-TEST_F(JournalFlowTest, ARecordNotWrittenWaitsForEnterAndIsWrittenOnce) {
+// The folder missing at the end of the run: the record waits in the outbox; Enter while it is
+// missing keeps it there; the folder back, Enter delivers it once and empties the outbox.
+TEST_F(JournalFlowTest, ARecordTheJournalDoesNotTakeWaitsInTheOutbox) {
     TurnOn();
     settings.journalFolder = (folder.Path() / "later").string();
     BeginTest();
     Type("Ann Lee");
     TestKey(kKeyEnter);
     for (int i = 0; i < 10; ++i) AnswerPlace(2);
-    EXPECT_EQ(journal.record, RecordFailed);
+    EXPECT_EQ(journal.record, RecordKept);
     EXPECT_EQ(journal.fault, JournalFolderMissing);
+    const std::filesystem::path outbox = std::filesystem::path(journal.stateFolder) / "outbox.csv";
+    ASSERT_EQ(Records(outbox).size(), 1u);
     TestKey(kKeyEnter);
-    EXPECT_EQ(journal.record, RecordFailed) << "still missing";
+    EXPECT_EQ(journal.record, RecordKept) << "still missing";
     std::filesystem::create_directories(folder.Path() / "later");
     TestKey(kKeyEnter);
     EXPECT_EQ(journal.record, RecordWritten);
     TestKey(kKeyEnter);
     EXPECT_EQ(Records(folder.Path() / "later" / "pc-07.csv").size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(outbox));
+}
+
+// Leaving the results does not lose a record the outbox holds: the next run's end delivers it
+// first, then its own, in the order they were made.
+TEST_F(JournalFlowTest, TheNextRunDeliversWhatWaitedFirst) {
+    TurnOn();
+    settings.journalFolder = (folder.Path() / "later").string();
+    BeginTest();
+    Type("Ann Lee");
+    TestKey(kKeyEnter);
+    AnswerPlace(2);
+    TestKey(kKeyEscape);
+    ASSERT_EQ(journal.record, RecordKept);
+    const std::string first = journal.recordId;
+    TestKey(kKeyEscape);
+    EXPECT_EQ(journal.record, RecordNone);
+    std::filesystem::create_directories(folder.Path() / "later");
+    BeginTest();
+    TestKey(kKeyEnter);  // the name offered again
+    for (int i = 0; i < 10; ++i) AnswerPlace(2);
+    EXPECT_EQ(journal.record, RecordWritten);
+    const std::vector<std::string> records = Records(folder.Path() / "later" / "pc-07.csv");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(Split(records[0])[17], first) << "oldest first";
+    EXPECT_EQ(Split(records[0])[6], "нет");
+    EXPECT_EQ(Split(records[1])[17], journal.recordId);
+}
+
+// No outbox to keep it in (the state folder cannot be made): the record stays in memory for
+// Enter, and leaving drops it.
+TEST_F(JournalFlowTest, WithoutAnOutboxTheRecordWaitsInMemoryUntilLeft) {
+    TurnOn();
+    settings.journalFolder = (folder.Path() / "later").string();
+    folder.Write("blocked", "a file where the state folder would go");
+    journal.stateFolder = (folder.Path() / "blocked" / "vellomir").string();
+    BeginTest();
+    Type("Ann Lee");
+    TestKey(kKeyEnter);
+    for (int i = 0; i < 10; ++i) AnswerPlace(2);
+    EXPECT_EQ(journal.record, RecordFailed);
+    std::filesystem::create_directories(folder.Path() / "later");
+    TestKey(kKeyEnter);
+    EXPECT_EQ(journal.record, RecordWritten);
+    EXPECT_EQ(Records(folder.Path() / "later" / "pc-07.csv").size(), 1u);
 
     TestKey(kKeyEscape);
     std::filesystem::remove_all(folder.Path() / "later");
     BeginTest();
-    TestKey(kKeyEnter);  // the name is offered again
+    TestKey(kKeyEnter);
     TestKey(kKeyEscape);
     EXPECT_EQ(journal.record, RecordFailed);
     TestKey(kKeyEscape);

@@ -1,7 +1,9 @@
-// The class journal read back: records field by field, the lines that cannot be taken named
-// with their line and reason while the rest is read, a last line cut short, the times.
+// The class journal read back: records field by field, in both versions of the format, the
+// lines that cannot be taken named with their line and reason while every later line is read, a
+// last line cut short or only without its line end, a record read twice, the times.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/journal_lines.h"
@@ -20,7 +22,7 @@ TEST(JournalRead, ARecordComesBackFieldByField) {
     Attempt a;
     a.pupil = "Петрова; \"Аня\"";  // quoted, with a doubled quote
     a.className = "";
-    a.title = "Тела\r\nвращения";  // a line end inside a quoted field
+    a.title = "Тела;вращения";
     a.test = "2";
     a.finished = false;
     a.questions = "17 3 5";
@@ -35,7 +37,7 @@ TEST(JournalRead, ARecordComesBackFieldByField) {
     EXPECT_EQ(r.className, "");
     EXPECT_EQ(r.pupil, "Петрова; \"Аня\"");
     EXPECT_EQ(r.test, 2);
-    EXPECT_EQ(r.testTitle, "Тела\r\nвращения");
+    EXPECT_EQ(r.testTitle, "Тела;вращения");
     EXPECT_FALSE(r.finished);
     EXPECT_EQ(r.questions, (std::vector<int>{17, 3, 5}));
     EXPECT_EQ(r.answers, (std::vector<int>{4, 0, 0}));
@@ -45,10 +47,40 @@ TEST(JournalRead, ARecordComesBackFieldByField) {
     EXPECT_EQ(r.mark, 0);
     EXPECT_EQ(r.seconds, 95);
     EXPECT_EQ(r.version, "1.0");
+    EXPECT_EQ(r.id, "") << "a line of the first version";
     EXPECT_EQ(r.line, 2);
-    // The quoted line end moved the next record one line down.
-    EXPECT_EQ(reading.records[1].line, 4);
+    EXPECT_EQ(reading.records[1].line, 3);
     EXPECT_EQ(reading.records[1].mark, 3);
+}
+
+// The second version: the kind and the id after the version; a record of another kind (a later
+// program's) is named, not taken for a test.
+TEST(JournalRead, TheSecondVersionCarriesTheKindAndTheId) {
+    const JournalReading reading = Read(JournalStart() + Attempt{.id = "0a1b2c3d-00000000beef"}.Line() +
+                                        Attempt{.id = "0a1b2c3d-00000000bef0", .kind = "упражнение"}.Line() +
+                                        Attempt{}.Line());
+    ASSERT_EQ(reading.records.size(), 2u);
+    EXPECT_EQ(reading.records[0].id, "0a1b2c3d-00000000beef");
+    EXPECT_EQ(reading.records[0].mark, 3);
+    EXPECT_EQ(reading.records[1].id, "") << "old and new lines in one file";
+    ASSERT_EQ(reading.skipped.size(), 1u);
+    EXPECT_EQ(reading.skipped[0].line, 3);
+    EXPECT_EQ(reading.skipped[0].reason, "запись вида «упражнение» этой версией не читается");
+}
+
+// A record delivered twice (its delivery cut off before it was noted, or the waiting records of
+// a computer copied in by hand) is counted once, and the repeat is named with the first's place.
+TEST(JournalRead, ARecordReadTwiceIsTakenOnce) {
+    const std::string line = Attempt{.id = "0a1b2c3d-00000000beef"}.Line();
+    JournalReading reading;
+    ReadJournalBytes(JournalStart() + line, "pc1.csv", reading);
+    ReadJournalBytes(JournalStart() + Attempt{.id = "0a1b2c3d-00000000bef0"}.Line() + line, "outbox.csv", reading);
+    EXPECT_EQ(reading.records.size(), 2u);
+    EXPECT_EQ(reading.recordCount, 2);
+    ASSERT_EQ(reading.skipped.size(), 1u);
+    EXPECT_EQ(reading.skipped[0].file, 1);
+    EXPECT_EQ(reading.skipped[0].line, 3);
+    EXPECT_EQ(reading.skipped[0].reason, "запись с кодом 0a1b2c3d-00000000beef уже прочитана (pc1.csv, строка 2)");
 }
 
 // Each bad line is skipped and named; the good line after it is still read.
@@ -62,7 +94,7 @@ TEST(JournalRead, ALineThatCannotBeTakenIsNamedAndTheRestIsRead) {
         std::string line;
         std::string reason;
     } cases[] = {
-        {"2026-12-21T10:05:31+03:00;pc1;10А\r\n", "в строке 3 полей, а не 16"},
+        {"2026-12-21T10:05:31+03:00;pc1;10А\r\n", "в строке 3 полей, а не 16 или 18"},
         {with([](Attempt& a) { a.time = "21.12.2026 10:05"; }), "дата и время «21.12.2026 10:05»"},
         {with([](Attempt& a) { a.time = "2026-02-30T10:05:31+03:00"; }), "дата и время"},
         {with([](Attempt& a) { a.pupil = ""; }), "нет имени ученика"},
@@ -73,16 +105,25 @@ TEST(JournalRead, ALineThatCannotBeTakenIsNamedAndTheRestIsRead) {
         {with([](Attempt& a) { a.questions = "0 2 3"; }), "номера вопросов"},
         {with([](Attempt& a) { a.verdicts = "+ ? -"; }), "в столбце «Верно»"},
         {with([](Attempt& a) { a.mark = "7"; }), "оценка «7»"},
-        {Attempt{}.Line().replace(25, 5, ";\"pc1\"x;"), "текст после кавычки"},
-        {"2026-12-21T10:05:31+03:00;pc\"1;" + std::string(14, ';') + "\r\n", "кавычка внутри поля"},
+        {with([](Attempt& a) { a.id = "0a1b2c3d-beef"; }), "код записи «0a1b2c3d-beef»"},
+        {Attempt{}.Line().replace(25, 5, ";\"pc1\"x;"), "текст после кавычки, закрывающей поле 2"},
+        {"2026-12-21T10:05:31+03:00;pc\"1;" + std::string(14, ';') + "\r\n", "кавычка внутри поля 2"},
+        // A quote opened and never closed takes only its own line along, whatever follows.
+        {"2026-12-21T10:05:31+03:00;\"pc1;" + std::string(14, ';') + "\r\n", "кавычка в начале поля 2 не закрыта"},
+        {Attempt{.title = "Тела\r\nвращения"}.Line(), "кавычка в начале поля 6 не закрыта"},
+        {std::string(kJournalLineLimit + 1, 'x') + "\r\n", "строка длиннее 64 КиБ"},
     };
     for (const auto& c : cases) {
-        const JournalReading reading = Read(JournalStart() + c.line + Attempt{}.Line());
-        ASSERT_EQ(reading.skipped.size(), 1u) << c.line;
-        EXPECT_EQ(reading.skipped[0].line, 2) << c.line;
-        EXPECT_NE(reading.skipped[0].reason.find(c.reason), std::string::npos) << c.line << reading.skipped[0].reason;
-        ASSERT_EQ(reading.records.size(), 1u) << c.line;
-        EXPECT_EQ(reading.records[0].pupil, "Иванов Иван") << c.line;
+        SCOPED_TRACE(c.reason);
+        const auto lines = static_cast<std::size_t>(std::count(c.line.begin(), c.line.end(), '\n'));
+        const JournalReading reading = Read(JournalStart() + c.line + Attempt{}.Line() + Attempt{}.Line());
+        ASSERT_GE(reading.skipped.size(), 1u);
+        EXPECT_EQ(reading.skipped[0].line, 2);
+        EXPECT_NE(reading.skipped[0].reason.find(c.reason), std::string::npos) << reading.skipped[0].reason;
+        EXPECT_EQ(reading.skipped.size(), lines) << "each physical line named once";
+        ASSERT_EQ(reading.records.size(), 2u) << "every later line is read";
+        EXPECT_EQ(reading.records[0].pupil, "Иванов Иван");
+        EXPECT_EQ(reading.records[1].line, static_cast<int>(lines) + 3);
     }
 }
 
@@ -94,23 +135,37 @@ TEST(JournalRead, AFinishedTestWithoutAMarkIsSkipped) {
     EXPECT_EQ(reading.skipped[0].reason, "у завершённого теста нет оценки");
 }
 
-// A crash or a full disk leaves the last line without its line end: it is skipped and named.
-TEST(JournalRead, ALastLineCutShortIsSkippedAndNamed) {
+// A crash or a full disk leaves the last line cut short: it is skipped and named. A whole
+// record that only lost its line end (an editor saved the file so) is read.
+TEST(JournalRead, ALastLineCutShortIsSkippedAndAWholeOneIsRead) {
     const std::string whole = JournalStart() + Attempt{}.Line() + Attempt{}.Line();
+    const std::string second = Attempt{.id = "0a1b2c3d-00000000beef"}.Line();
     std::string quoted = Attempt{}.Line();
     quoted.replace(quoted.find("Иванов"), 0, "\"");  // the name's quote never closed
-    const std::string tails[] = {
-        Attempt{}.Line().substr(0, 40),                     // cut in the middle
-        Attempt{}.Line().substr(0, Attempt{}.Line().size() - 1),  // CR written, LF not
-        quoted,
-        std::string(300, '\0'),                             // the file's end allocated, never written
+    const auto without = [](const std::string& line, std::size_t bytes) { return line.substr(0, line.size() - bytes); };
+    const struct {
+        const char* what;
+        std::string tail;
+        bool taken;
+    } cases[] = {
+        {"cut in the middle", Attempt{}.Line().substr(0, 40), false},
+        {"cut in the version", without(Attempt{}.Line(), 3), false},
+        {"cut in the id", without(second, 3), false},
+        {"a quote never closed, no line end", without(quoted, 2), false},
+        {"the file's end allocated, never written", std::string(300, '\0'), false},
+        {"no CR LF, first version", without(Attempt{}.Line(), 2), true},
+        {"CR written, LF not", without(Attempt{}.Line(), 1), true},
+        {"no CR LF, second version", without(second, 2), true},
     };
-    for (const std::string& tail : tails) {
-        const JournalReading reading = Read(whole + tail);
-        EXPECT_EQ(reading.records.size(), 2u);
-        ASSERT_EQ(reading.skipped.size(), 1u);
-        EXPECT_EQ(reading.skipped[0].line, 4);
-        EXPECT_NE(reading.skipped[0].reason.find("оборвана"), std::string::npos);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const JournalReading reading = Read(whole + c.tail);
+        EXPECT_EQ(reading.records.size(), c.taken ? 3u : 2u);
+        ASSERT_EQ(reading.skipped.size(), c.taken ? 0u : 1u);
+        if (!c.taken) {
+            EXPECT_EQ(reading.skipped[0].line, 4);
+            EXPECT_NE(reading.skipped[0].reason.find("оборвана"), std::string::npos);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // A run as a line of the class journal: the columns in their order, the quoting of fields, the
-// time with its offset, the counts of a run finished and of one left early, and the file name.
+// time with its offset, the counts of a run finished and of one left early, the record's kind
+// and id, and the file name.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,16 +37,18 @@ RunRecord ARecord() {
     r.finished = true;
     r.seconds = 312;
     r.version = "1.0";
+    r.id = "0a1b2c3d-00000000beef";
     return r;
 }
 
-TEST(RunRecord, TheHeaderNamesTheSixteenColumns) {
+TEST(RunRecord, TheHeaderNamesTheColumns) {
     const std::string header = JournalHeader();
     ASSERT_GE(header.size(), 2u);
     EXPECT_EQ(header.substr(header.size() - 2), "\r\n");
     EXPECT_EQ(Fields(header), (std::vector<std::string>{"Дата и время", "Компьютер", "Класс", "Ученик", "Тест",
                                                         "Название теста", "Завершён", "Вопросы", "Ответы", "Верно",
-                                                        "Верных", "Неверных", "Процент", "Оценка", "Секунд", "Версия"}));
+                                                        "Верных", "Неверных", "Процент", "Оценка", "Секунд", "Версия",
+                                                        "Вид записи", "Код записи"}));
 }
 
 TEST(RunRecord, AFinishedRunInItsColumns) {
@@ -59,7 +62,8 @@ TEST(RunRecord, AFinishedRunInItsColumns) {
     EXPECT_EQ(Fields(line), (std::vector<std::string>{
                                 "2026-12-21T10:05:31+03:00", "class-pc-07", "10 А", "Иванова Мария", "2",
                                 "Тела вращения", "да", "3 17 5 22 9 1 30 12 8 26", "2 2 2 2 2 2 2 2 4 4",
-                                "+ + + + + + + + - -", "8", "2", "80", "4", "312", "1.0"}));
+                                "+ + + + + + + + - -", "8", "2", "80", "4", "312", "1.0", "тест",
+                                "0a1b2c3d-00000000beef"}));
 }
 
 // Unanswered questions are 0 and "-", count in neither count, and the percentage is over the
@@ -72,7 +76,7 @@ TEST(RunRecord, ARunLeftEarly) {
         r.asked.push_back(i <= 3 ? Asked(static_cast<std::uint32_t>(i), i == 2 ? 1 : 2, i != 2)
                                  : Asked(static_cast<std::uint32_t>(i), 0, false));
     const std::vector<std::string> f = Fields(JournalLine(r));
-    ASSERT_EQ(f.size(), 16u);
+    ASSERT_EQ(f.size(), kJournalColumnCount);
     EXPECT_EQ(f[2], "") << "no class";
     EXPECT_EQ(f[6], "нет");
     EXPECT_EQ(f[8], "2 1 2 0 0 0 0 0 0 0");
@@ -111,22 +115,50 @@ TEST(RunRecord, TheTimeCarriesItsOffset) {
     EXPECT_EQ(IsoTime({2026, 7, 1, 8, 0, 0, -210}), "2026-07-01T08:00:00-03:30");
 }
 
+// The whole machine name, a long one with its dots too, then the installation's id.
 TEST(RunRecord, TheFileNameStaysInTheFolder) {
+    const std::string longName = "class-pc-07-room-214-second-floor-main-building.school-4.example";
+    ASSERT_EQ(longName.size(), 64u);
     const struct {
-        const char* machine;
-        const char* file;
+        std::string machine;
+        std::string file;
     } cases[] = {
-        {"class-pc-07", "class-pc-07.csv"},
-        {"PC07.school.local", "PC07.school.local.csv"},
-        {"../../etc/passwd", "_._.._etc_passwd.csv"},
-        {"..", "_..csv"},
-        {"a/b\\c:d", "a_b_c_d.csv"},
-        {"", "computer.csv"},
-        {"КАБИНЕТ-12", "КАБИНЕТ-12.csv"},
+        {"class-pc-07", "class-pc-07-0a1b2c3d.csv"},
+        {"PC07.school.local", "PC07.school.local-0a1b2c3d.csv"},
+        {longName, longName + "-0a1b2c3d.csv"},
+        {"../../etc/passwd", "_._.._etc_passwd-0a1b2c3d.csv"},
+        {"..", "_.-0a1b2c3d.csv"},
+        {"a/b\\c:d", "a_b_c_d-0a1b2c3d.csv"},
+        {"", "computer-0a1b2c3d.csv"},
+        {"КАБИНЕТ-12", "КАБИНЕТ-12-0a1b2c3d.csv"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.machine);
-        EXPECT_EQ(JournalFileName(c.machine), c.file);
+        EXPECT_EQ(JournalFileName(c.machine, "0a1b2c3d"), c.file);
+    }
+}
+
+TEST(RunRecord, IdsOfInstallationsAndRecords) {
+    EXPECT_EQ(RecordId("0a1b2c3d", 0xBEEF), "0a1b2c3d-00000000beef");
+    EXPECT_EQ(RecordId("0a1b2c3d", ~0ull), "0a1b2c3d-ffffffffffff") << "48 bits of the random part";
+    const struct {
+        const char* text;
+        bool installation;
+        bool record;
+    } cases[] = {
+        {"0a1b2c3d", true, false},
+        {"0A1B2C3D", false, false},
+        {"0a1b2c3", false, false},
+        {"0a1b2c3d-00000000beef", false, true},
+        {"0a1b2c3d-00000000bee", false, false},  // cut short
+        {"0a1b2c3d_00000000beef", false, false},
+        {"0a1b2c3g-00000000beef", false, false},
+        {"", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IsInstallationId(c.text), c.installation);
+        EXPECT_EQ(IsRecordId(c.text), c.record);
     }
 }
 

@@ -1,6 +1,7 @@
 // The journal as the program writes it, read by the teacher's report: every record the
 // program's append put in a file comes back with its fields, nothing skipped, a run left early
-// among them; and a last line cut short (a write stopped by a crash) is the only one skipped.
+// among them; a last line cut short (a write stopped by a crash) is the only one skipped; and a
+// file saved by an editor without its last line end loses nothing to the next run.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,8 +14,11 @@
 
 namespace {
 
+constexpr std::string_view kInstallation = "0a1b2c3d";
+
 RunRecord ARun(const std::string& pupil, bool finished, int right) {
     RunRecord r;
+    r.id = RecordId(kInstallation, static_cast<unsigned long long>(right) << 8 | finished);
     r.time = {2026, 12, 21, 10, 5, right, 180};
     r.machine = "pc-07";
     r.className = "10 «А»; профиль";
@@ -40,7 +44,8 @@ TEST(JournalRoundTrip, TheReportReadsEveryRecordTheProgramWrites) {
     const std::vector<RunRecord> runs = {ARun("Иванова Мария", true, 9), ARun("Пётр \"Пит\" Ёлкин", false, 3),
                                          ARun("Jones Ann", true, 5)};
     for (const RunRecord& run : runs)
-        ASSERT_EQ(AppendJournal(folder.Path().string(), JournalFileName(run.machine), JournalHeader(), JournalLine(run)),
+        ASSERT_EQ(AppendJournal(folder.Path().string(), JournalFileName(run.machine, kInstallation), JournalHeader(),
+                                JournalLine(run)),
                   JournalWritten);
     JournalReading reading;
     std::string error;
@@ -73,15 +78,34 @@ TEST(JournalRoundTrip, TheReportReadsEveryRecordTheProgramWrites) {
         EXPECT_EQ(got.mark, expected[i].mark);
         EXPECT_EQ(got.seconds, runs[i].seconds);
         EXPECT_EQ(got.version, "1.0");
+        EXPECT_EQ(got.id, runs[i].id);
     }
 
     // A record cut short after the others: skipped and named, the others kept.
-    const std::string line = JournalLine(runs[0]);
+    const std::string line = JournalLine(ARun("Сидоров Олег", true, 7));
     folder.Write("pc-08.csv", std::string(kUtf8Mark) + JournalHeader() + line + line.substr(0, line.size() / 2));
     JournalReading again;
     ASSERT_TRUE(ReadJournalFolder(folder.Path().string(), again, error)) << error;
     EXPECT_EQ(again.records.size(), runs.size() + 1);
     EXPECT_EQ(again.skipped.size(), 1u);
+}
+
+// The teacher opened the file in an editor and saved it without its last line end: the next
+// run's record starts on a line of its own, and the report reads both whole.
+TEST(JournalRoundTrip, AFileSavedWithoutItsLastLineEndGluesNothingOn) {
+    TempFolder folder;
+    const std::string first = JournalLine(ARun("Иванова Мария", true, 9));
+    const std::string file = JournalFileName("pc-07", kInstallation);
+    folder.Write(file, std::string(kUtf8Mark) + JournalHeader() + first.substr(0, first.size() - 2));
+    ASSERT_EQ(AppendJournal(folder.Path().string(), file, JournalHeader(), JournalLine(ARun("Jones Ann", true, 5))),
+              JournalWritten);
+    JournalReading reading;
+    std::string error;
+    ASSERT_TRUE(ReadJournalFolder(folder.Path().string(), reading, error)) << error;
+    EXPECT_TRUE(reading.skipped.empty()) << reading.skipped.front().reason;
+    ASSERT_EQ(reading.records.size(), 2u);
+    EXPECT_EQ(reading.records[0].pupil, "Иванова Мария");
+    EXPECT_EQ(reading.records[1].pupil, "Jones Ann");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ TEST(JournalRoundTrip, TheProgramsLineComesBackFieldByField) {
     record.asked = {Asked(17, 3, 3), Asked(4, 1, 2), Asked(9, 0, 5)};
     record.seconds = 340;
     record.version = "1.0";
+    record.id = RecordId("0a1b2c3d", 0x0123456789ab);
 
     JournalReading reading;
     ReadJournalBytes(std::string(kUtf8Mark) + JournalHeader() + JournalLine(record), "pc.csv", reading);
@@ -50,6 +51,7 @@ TEST(JournalRoundTrip, TheProgramsLineComesBackFieldByField) {
     EXPECT_EQ(r.mark, 0);
     EXPECT_EQ(r.seconds, 340);
     EXPECT_EQ(r.version, "1.0");
+    EXPECT_EQ(r.id, "0a1b2c3d-0123456789ab");
 }
 
 // A finished run: its mark comes back as the results window showed it.
@@ -57,6 +59,7 @@ TEST(JournalRoundTrip, AFinishedRunsMarkAndPercent) {
     RunRecord record;
     record.pupil = "Иванов Иван";
     record.finished = true;
+    record.id = RecordId("0a1b2c3d", 7);
     for (std::uint32_t n = 1; n <= 10; ++n) record.asked.push_back(Asked(n, n <= 9 ? 1 : 2, 1));
     JournalReading reading;
     ReadJournalBytes(JournalLine(record), "pc.csv", reading);

@@ -1,5 +1,6 @@
 // The settings file's lines: what each key takes, the defaults that hold after a bad line, and
-// what every kind of bad line is named.
+// what every kind of bad line is named; the file in every form Notepad saves it in; a second
+// file read over the first.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -105,9 +106,10 @@ TEST(Settings, BadLinesAreNamedAndTheDefaultsHold) {
         {"shuffle_options", "[test]\nshuffle_options = да\n", 2, SettingsProblem::BadValue, nullptr},
         {"a class too long", "[journal]\nclass = " + std::string(51, 'x') + "\n", 2, SettingsProblem::BadValue,
          nullptr},
-        {"Windows-1251 bytes", "[journal]\nclass = 10 \xC0\n", 2, SettingsProblem::NotUtf8,
+        {"a control character", "[journal]\nfolder = /j\x1b[2J\n", 2, SettingsProblem::NotUtf8,
          "not UTF-8 text (or a control character): line ignored"},
-        {"a control character", "[journal]\nfolder = /j\x1b[2J\n", 2, SettingsProblem::NotUtf8, nullptr},
+        {"a byte Windows-1251 has no letter for", "[journal]\nclass = 10 \x98\n", 2, SettingsProblem::NotUtf8,
+         nullptr},
         {"a key given twice", "[test]\norder = random\norder = file\n", 3, SettingsProblem::Repeated,
          "test.order given again: the last one holds"},
     };
@@ -129,16 +131,120 @@ TEST(Settings, BadLinesAreNamedAndTheDefaultsHold) {
     }
 }
 
-// A bad value after a good one does not leave the good one in force, and the keys of an
-// unknown section never reach a known one.
-TEST(Settings, ABadValueUndoesAnEarlierLineAndUnknownSectionsKeepTheirKeys) {
-    SettingsRead read = ParseSettings("[test]\nquestions = 15\nquestions = many\n");
-    EXPECT_EQ(read.settings.draw.questions, 10);
-    read = ParseSettings("[journal]\nfolder = /j\n[extra]\nfolder = /elsewhere\nclass = x\n[test]\norder = random\n");
+// A bad value after a good one does not leave the good one in force: the default holds, as
+// the problem says, for every key that has one. The keys of an unknown section never reach a
+// known one.
+TEST(Settings, ABadValueAfterAGoodOnePutsTheDefaultBack) {
+    const struct {
+        const char* section;
+        const char* good;
+        const char* bad;
+        bool (*atDefault)(const Settings&);
+    } cases[] = {
+        {"[test]\n", "questions = 15\n", "questions = many\n",
+         [](const Settings& s) { return s.draw.questions == Settings{}.draw.questions; }},
+        {"[test]\n", "order = random\n", "order = shuffled\n",
+         [](const Settings& s) { return s.draw.randomOrder == Settings{}.draw.randomOrder; }},
+        {"[test]\n", "shuffle_options = yes\n", "shuffle_options = да\n",
+         [](const Settings& s) { return s.draw.shuffleOptions == Settings{}.draw.shuffleOptions; }},
+        {"[journal]\n", "class = 10А\n", "class = 0123456789012345678901234567890123456789012345678901\n",
+         [](const Settings& s) { return s.journalClass == Settings{}.journalClass; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bad);
+        const Settings good = ParseSettings(std::string(c.section) + c.good).settings;
+        ASSERT_FALSE(c.atDefault(good)) << "the good line sets it";
+        const SettingsRead read = ParseSettings(std::string(c.section) + c.good + c.bad);
+        EXPECT_TRUE(c.atDefault(read.settings));
+        ASSERT_EQ(read.problems.size(), 1u);
+        EXPECT_EQ(read.problems[0].kind, SettingsProblem::BadValue);
+        EXPECT_NE(ProblemText(read.problems[0]).find("the default holds"), std::string::npos);
+        EXPECT_TRUE(c.atDefault(ParseSettings(std::string(c.section) + c.bad, good).settings))
+            << "the bad line in a later file";
+    }
+    const SettingsRead read =
+        ParseSettings("[journal]\nfolder = /j\n[extra]\nfolder = /elsewhere\nclass = x\n[test]\norder = random\n");
     EXPECT_EQ(read.settings.journalFolder, "/j");
     EXPECT_TRUE(read.settings.journalClass.empty());
     EXPECT_TRUE(read.settings.draw.randomOrder);
     ASSERT_EQ(read.problems.size(), 1u) << "the section is named once, not each of its keys";
+}
+
+// The bytes of one file, as every Notepad saves it: UTF-8 with a mark or without, UTF-16 in
+// either order with its mark or without, ANSI (Windows-1251 on a Russian Windows), and lines
+// ended by CR LF, LF or CR alone. Each reads the same folder and class.
+TEST(Settings, EveryEncodingAndLineEndNotepadSaves) {
+    const std::u16string text = u"[journal]\r\nfolder = C:\\Школа\\Журнал 10А\r\nclass = 10 «А»\r\n";
+    const auto utf16 = [&](bool big, const std::u16string& t) {
+        std::string bytes;
+        for (char16_t c : t) {
+            const char low = static_cast<char>(c & 0xFF), high = static_cast<char>(c >> 8);
+            bytes += big ? high : low;
+            bytes += big ? low : high;
+        }
+        return bytes;
+    };
+    const std::string utf8 = "[journal]\r\nfolder = C:\\Школа\\Журнал 10А\r\nclass = 10 «А»\r\n";
+    // «Школа», «Журнал» and «10 «А»» in Windows-1251.
+    const std::string ansi = "[journal]\r\nfolder = C:\\\xD8\xEA\xEE\xEB\xE0\\\xC6\xF3\xF0\xED\xE0\xEB 10\xC0\r\n"
+                             "class = 10 \xAB\xC0\xBB\r\n";
+    const auto lineEnds = [](std::string bytes, const char* end) {
+        std::string out;
+        for (std::size_t at = 0; at < bytes.size(); ++at) {
+            if (bytes.compare(at, 2, "\r\n") == 0) {
+                out += end;
+                ++at;
+            } else {
+                out += bytes[at];
+            }
+        }
+        return out;
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+        SettingsEncoding encoding;
+    } cases[] = {
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8, SettingsEncoding::Utf8},
+        {"UTF-8 without a mark", utf8, SettingsEncoding::Utf8},
+        {"UTF-16 with its mark", "\xFF\xFE" + utf16(false, text), SettingsEncoding::Utf16Little},
+        {"UTF-16 without a mark", utf16(false, text), SettingsEncoding::Utf16Little},
+        {"UTF-16 big endian with its mark", "\xFE\xFF" + utf16(true, text), SettingsEncoding::Utf16Big},
+        {"UTF-16 big endian without a mark", utf16(true, text), SettingsEncoding::Utf16Big},
+        {"ANSI", ansi, SettingsEncoding::Windows1251},
+        {"ANSI with CR alone", lineEnds(ansi, "\r"), SettingsEncoding::Windows1251},
+        {"UTF-8 with CR alone", lineEnds(utf8, "\r"), SettingsEncoding::Utf8},
+        {"UTF-8 with LF alone", lineEnds(utf8, "\n"), SettingsEncoding::Utf8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SettingsRead read = ParseSettings(c.bytes);
+        EXPECT_TRUE(read.problems.empty()) << ProblemText(read.problems.at(0));
+        EXPECT_EQ(read.encoding, c.encoding);
+        EXPECT_EQ(read.settings.journalFolder, "C:\\Школа\\Журнал 10А");
+        EXPECT_EQ(read.settings.journalClass, "10 «А»");
+    }
+    // Bad lines are named by their own numbers whatever ends them.
+    const SettingsRead cr = ParseSettings("[journal]\rfolder = /j\rcolour = blue\r\r[test]\rquestions = many\r");
+    ASSERT_EQ(cr.problems.size(), 2u);
+    EXPECT_EQ(cr.problems[0].line, 3);
+    EXPECT_EQ(cr.problems[1].line, 6);
+}
+
+// The data folder's file read over the system's: its keys hold over those before, its folder is
+// named as given (for the caller to take from its own folder), and what it does not name stays.
+TEST(Settings, ASecondFileOverTheFirst) {
+    const SettingsRead system = ParseSettings("[journal]\nfolder = /srv/j\nclass = 10А\n[test]\norder = random\n");
+    EXPECT_TRUE(system.folderGiven);
+    const SettingsRead data = ParseSettings("[test]\nquestions = 12\norder = file\n", system.settings);
+    EXPECT_FALSE(data.folderGiven);
+    EXPECT_EQ(data.settings.journalFolder, "/srv/j");
+    EXPECT_EQ(data.settings.journalClass, "10А");
+    EXPECT_EQ(data.settings.draw.questions, 12);
+    EXPECT_FALSE(data.settings.draw.randomOrder) << "the later key holds";
+    EXPECT_TRUE(data.problems.empty()) << "a key of another file is not a repeat";
+    EXPECT_EQ(ParseSettings("[journal]\nfolder =\n", system.settings).settings.journalFolder, "")
+        << "an empty folder turns the journal off";
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 # installed program starts from the shortcut's folder and is left through its menu with
 # status 1; then the uninstaller, run silently too, leaves nothing behind. Installed again and
 # upgraded three times with a teacher's edits between them, every edit is kept in a backup
-# folder of its own, which the uninstaller then leaves in place (the teacher's own work). A
-# silent install given /JOURNAL=FOLDER writes the journal's settings beside the program.
+# folder of its own, which the uninstaller then leaves in place (the teacher's own work). The
+# installation ships settings.ini with everything off (UTF-8 with its mark); a silent install
+# given /JOURNAL=FOLDER writes the folder into it, also over an existing installation and with
+# the option quoted whole; a folder that does not exist stops it with status 2 and a line in
+# its log; the uninstaller removes settings.ini as shipped and keeps a changed one.
 set -euo pipefail
 build=$(realpath "$1")
 program_files="Program Files"
@@ -77,21 +80,42 @@ uninstall() {
 uninstall
 [ ! -e "$installed" ] || fail "left behind: $(cd "$installed" && ls -A | tr '\n' ' ')"
 
-# The class journal's folder given to a silent install: settings.ini beside vellomir.exe, UTF-16
-# with its mark, naming it; an upgrade without the option keeps the file; the uninstaller
-# removes it with the program.
-wine "$setup" /S '/JOURNAL=\\server\journal\10a'
-wineserver -w
+# The class journal's folder given to a silent install: settings.ini beside vellomir.exe, UTF-8
+# with its mark, naming it; an upgrade without the option keeps it, one with the option quoted
+# whole (as cmd passes it: exact_command.exe) changes it; a folder that does not exist leaves
+# everything as it was, with status 2 and the reason in the log; the uninstaller keeps the file.
+win() { local path=$1; echo "Z:${path//\//\\}"; }
+journal_a="$wine_work/journal a"
+journal_b="$wine_work/Журнал 10А"
+mkdir -p "$journal_a" "$journal_b"
 settings="$installed/settings.ini"
-[ -f "$settings" ] || fail "/JOURNAL= wrote no settings.ini"
-[ "$(head -c 2 "$settings" | od -An -tx1 | tr -d ' \n')" = fffe ] || fail "settings.ini is not UTF-16 with its mark"
-journal_named() { iconv -f UTF-16 -t UTF-8 "$settings" | tr -d '\r' | grep -qxF 'folder = "\\server\journal\10a"'; }
-journal_named || fail "settings.ini names no journal: $(iconv -f UTF-16 -t UTF-8 "$settings")"
+journal_named() { tr -d '\r' <"$settings" | grep -qxF "folder = \"$1\""; }
+wine "$setup" /S "/JOURNAL=$(win "$journal_a")"
+wineserver -w
+[ "$(head -c 3 "$settings" | od -An -tx1 | tr -d ' \n')" = efbbbf ] || fail "settings.ini is not UTF-8 with its mark"
+journal_named "$(win "$journal_a")" || fail "settings.ini names no journal: $(cat "$settings")"
+grep -qx 'order = file'$'\r' "$settings" || fail "the shipped settings' other keys are gone"
 wine "$setup" /S
 wineserver -w
-journal_named || fail "an upgrade did not keep settings.ini"
+journal_named "$(win "$journal_a")" || fail "an upgrade did not keep settings.ini"
+exact=$(win "$build/tests/windows/exact_command.exe")
+printf '"%s" /S "/JOURNAL=%s"' "$(win "$setup")" "$(win "$journal_b")" >"$wine_work/command.txt"
+wine "$exact" "$(win "$wine_work/command.txt")"
+wineserver -w
+journal_named "$(win "$journal_b")" || fail "the quoted /JOURNAL= over the installation did not change the folder: $(cat "$settings")"
+status=0
+wine "$setup" /S '/JOURNAL=Z:\nowhere\journal' || status=$?
+wineserver -w
+[ "$status" -eq 2 ] || fail "a missing journal folder ended the silent install with status $status"
+journal_named "$(win "$journal_b")" || fail "the refused install changed settings.ini"
+[ -f "$installed/vellomir.exe" ] || fail "the refused install removed the program"
+log=$(find "$WINEPREFIX/drive_c/users" -name vellomir-setup.log | head -1)
+[ -n "$log" ] && iconv -f UTF-16 -t UTF-8 "$log" | grep -qF 'Z:\nowhere\journal' || fail "no line in the setup log names the missing folder"
 uninstall
-[ ! -e "$installed" ] || fail "left behind with a journal: $(cd "$installed" && ls -A | tr '\n' ' ')"
+[ "$(cd "$installed" && ls -A)" = settings.ini ] || fail "the uninstaller left $(cd "$installed" && ls -A | tr '\n' ' ')"
+journal_named "$(win "$journal_b")" || fail "the kept settings.ini changed"
+rm "$settings"
+rmdir "$installed"
 
 # Upgrades (the same installer again, silently) with a teacher's edits between them: each
 # upgrade that finds changed or added lesson files moves them into a backup folder of its own,
@@ -132,4 +156,4 @@ uninstall
 [ -n "$(holding rot_con_1.vlm v4$'\r')" ] || fail "the edit v4 made before the uninstall is in no backup"
 left=$(cd "$installed" && ls -A | sort | tr '\n' ' ')
 [ "$left" = "$(backups | tr '\n' ' ')" ] || fail "left behind after the upgrades: $left"
-echo "installer_test: installed, started, left, uninstalled; the journal's settings from /JOURNAL=; three upgrades and the uninstall kept every edit"
+echo "installer_test: installed, started, left, uninstalled; the journal's folder from /JOURNAL= (quoted whole, over an installation, refused when missing); three upgrades and the uninstall kept every edit and the changed settings"

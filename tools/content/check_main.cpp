@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kUsage =
     "Использование: vellomir-check [ПАПКА_ДАННЫХ]\n"
     "Проверяет страницы уроков (geometry/*.vlm), тесты (geometry/test_1.VLM, test_2.VLM) папки\n"
-    "данных и файл настроек (/etc/vellomir/settings.ini, а если его нет, settings.ini папки данных)\n"
+    "данных и файлы настроек (/etc/vellomir/settings.ini, затем settings.ini папки данных)\n"
     "так, как их читает программа, и говорит, сколько вопросов в каждом тесте.\n"
     "Каждая ошибка выводится строкой «ФАЙЛ:СТРОКА: что не так».\n"
     "Без папки проверяется установленная папка данных, а если её нет, текущая папка.\n"
@@ -66,7 +66,10 @@ int main(int argc, char** argv) {
     if (argc < 2) std::cout << "Папка данных: " << PrintableText(std::filesystem::current_path(error).string()) << "\n";
     const ContentReport report = CheckContent();
     for (const ContentFault& fault : report.faults) std::cout << FaultLine(fault) << "\n";
-    if (!report.settingsFile.empty()) std::cout << "Настройки: " << report.settingsFile << "\n";
+    for (const std::string& file : report.settingsFiles) std::cout << "Настройки: " << PrintableText(file) << "\n";
+    if (!report.settingsFiles.empty())
+        std::cout << "Журнал: " << (report.journalFolder.empty() ? "выключен (папка не задана)" : PrintableText(report.journalFolder))
+                  << "\n";
     std::cout << TestsSummary(report) << "\n";
     if (!report.faults.empty()) {
         std::cout << "Найдено ошибок: " << report.faults.size() << "\n";

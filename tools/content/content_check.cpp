@@ -26,23 +26,42 @@ std::string UnreadableFile(FileFault fault) {
     return "не читается: " + Cp1251ToUtf8(FileFaultCause(fault));
 }
 
-void CheckSettings(ContentReport& report, const std::string& path) {
+namespace {
+
+std::string_view EncodingName(SettingsEncoding encoding) {
+    switch (encoding) {
+    case SettingsEncoding::Utf8: return "UTF-8";
+    case SettingsEncoding::Utf16Little: return "UTF-16";
+    case SettingsEncoding::Utf16Big: return "UTF-16, big endian";
+    case SettingsEncoding::Windows1251: return "Windows-1251";
+    }
+    return {};
+}
+
+}  // namespace
+
+void CheckSettings(ContentReport& report, const std::string& path, Settings& settings) {
     DataFile file = ReadDataFileBytes(path);
     if (file.fault == FaultNotFound) return;
-    report.settingsFile = path;
     if (file.fault != FaultNone) {
+        report.settingsFiles.push_back(path);
         report.faults.push_back({path, 0, "файл настроек " + UnreadableFile(file.fault)});
         return;
     }
-    const SettingsRead read = ParseSettings(file.bytes);
+    const SettingsRead read = ParseSettings(file.bytes, settings);
+    report.settingsFiles.push_back(path + " (" + std::string(EncodingName(read.encoding)) + ")");
     for (const SettingsProblem& problem : read.problems)
         report.faults.push_back({path, problem.line, ProblemTextRussian(problem)});
-    report.draw = read.settings.draw;
+    settings = read.settings;
+    if (read.folderGiven)
+        report.journalFolder = settings.journalFolder.empty() ? std::string() : JournalFolderPath(path, settings.journalFolder);
+    report.draw = settings.draw;
 }
 
 ContentReport CheckContent() {
     ContentReport report;
-    CheckSettings(report, SettingsFilePath());
+    Settings settings;
+    for (const std::string& path : SettingsFilePaths()) CheckSettings(report, path, settings);
     CheckLessonPages(report);
     CheckTestFiles(report);
     return report;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "journal/settings.h"
 #include "lessons/page_file.h"
 #include "platform/data_file.h"
 #include "quiz/test_draw.h"
@@ -22,7 +23,9 @@ struct ContentReport {
     int pagesRead = 0;  // page files found
     int testsRead = 0;  // test files found
     std::vector<int> testQuestions;  // questions in test 1, test 2 (0 for a file not read)
-    std::string settingsFile;        // the settings file the program reads, empty when there is none
+    std::vector<std::string> settingsFiles;  // the settings files the program reads, as read
+                                             // ("/etc/vellomir/settings.ini (Windows-1251)")
+    std::string journalFolder;       // the journal's folder those settings give; empty: the journal is off
     DrawRule draw;                   // how the program draws its tests with those settings
 };
 
@@ -30,12 +33,13 @@ struct ContentReport {
 std::string FaultLine(const ContentFault& fault);
 
 // Checks every page of the lesson table and both test files, with names relative to the
-// working directory as the program opens them, and the settings file the program reads
-// there (SettingsFilePath: the system's, or the data folder's settings.ini).
+// working directory as the program opens them, and the settings files the program reads
+// there (SettingsFilePaths: the system's, then the data folder's settings.ini).
 ContentReport CheckContent();
 
-// The settings file at path, when there is one: each line the program does not take is a fault.
-void CheckSettings(ContentReport& report, const std::string& path);
+// The settings file at path, when there is one, read over those before it: each line the
+// program does not take is a fault.
+void CheckSettings(ContentReport& report, const std::string& path, Settings& settings);
 
 // "Тест 1: 30 вопросов, тест 2: 30 вопросов; тест задаёт 10 по порядку файла."
 std::string TestsSummary(const ContentReport& report);

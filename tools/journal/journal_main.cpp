@@ -1,7 +1,9 @@
 // vellomir-journal FOLDER [--html REPORT.html] [--class NAME] [--since DATE] [--data DIR]:
 // the teacher's report of the class journal in FOLDER, in Russian on standard output, and as
-// an HTML page with --html. Status 0 when the report was made (lines that could not be read
-// are named in it), 2 when it could not be (arguments, the folder, the page's file).
+// an HTML page with --html ("--html -": the page alone, on standard output). Status 0 when the
+// report was made (lines that could not be read are named in it), 2 when it could not be
+// (arguments, the folder, the page's file). The journal is read a line at a time into the
+// report's tallies, so its memory does not grow with the journal.
 //
 // The test files whose questions it names are those of the data folder: --data, else the data
 // installed with it (PREFIX/share/vellomir beside PREFIX/bin/vellomir-journal), else the
@@ -24,7 +26,8 @@ constexpr const char* kUsage =
     "Читает все файлы .csv папки журнала и выводит по каждому тесту: у каждого ученика число попыток,\n"
     "последнюю и лучшую оценку; оценки класса (сколько «5», «4», «3», «2»); у каждого вопроса долю\n"
     "неверных ответов и неверный вариант, который выбирали чаще всего, с текстом из файла теста.\n"
-    "  --html ФАЙЛ   ещё и страница HTML с диаграммами (открывается в любом браузере, печатается на A4)\n"
+    "  --html ФАЙЛ   ещё и страница HTML с диаграммами (открывается в любом браузере, печатается на A4);\n"
+    "                --html - выводит страницу вместо текста отчёта\n"
     "  --class КЛАСС только записи этого класса\n"
     "  --since ДАТА  только записи с этой даты (ГГГГ-ММ-ДД) и позже\n"
     "  --data ПАПКА  папка данных программы с geometry/test_1.VLM и test_2.VLM (без неё — установленная)\n"
@@ -118,8 +121,12 @@ int main(int argc, char** argv) {
     if (!ParseArguments(argc, argv, arguments)) return 2;
 
     JournalReading reading;
+    ReportTally tally;
+    tally.filter = arguments.filter;
     std::string error;
-    if (!ReadJournalFolder(arguments.folder, reading, error)) {
+    const bool read = ReadJournalFolder(arguments.folder, reading, error,
+                                        [&tally](JournalRecord&& record) { AddToReport(tally, record); });
+    if (!read) {
         std::cerr << "vellomir-journal: " << PrintableText(arguments.folder) << ": " << error << "\n";
         return 2;
     }
@@ -140,8 +147,9 @@ int main(int argc, char** argv) {
         filesRead.push_back(texts.fileName);
     }
 
-    // The page's place is checked before anything is made, so a refusal costs nothing.
-    if (!arguments.html.empty()) {
+    // The page's place is checked before anything is written, so a refusal costs nothing.
+    const bool pageOnly = arguments.html == "-";
+    if (!arguments.html.empty() && !pageOnly) {
         const std::string refusal = OutputRefusal(arguments.html, arguments.folder, filesRead);
         if (!refusal.empty()) {
             std::cerr << "vellomir-journal: " << PrintableText(arguments.html) << ": " << refusal
@@ -149,7 +157,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const ClassReport report = MakeReport(reading, arguments.filter);
+    const ClassReport report = FinishReport(tally);
+    if (pageOnly) {
+        std::cout << ReportHtml(report, sources) << std::flush;
+        return std::cout ? 0 : 2;
+    }
     std::cout << ReportText(report, sources);
     if (!arguments.html.empty()) {
         if (!WriteReportFile(arguments.html, ReportHtml(report, sources), error)) {

@@ -4,20 +4,9 @@
 
 #include <algorithm>
 #include <tuple>
-#include <unordered_map>
+#include <utility>
 
 namespace {
-
-struct PupilState {
-    PupilResult result;
-    std::int64_t lastInstant = 0;
-    bool hasLast = false;
-};
-
-struct QuestionState {
-    QuestionResult result;
-    std::array<int, 6> wrongByOption{};  // [1..5]
-};
 
 bool Passes(const JournalRecord& r, const ReportFilter& filter) {
     if (filter.byClass && r.className != filter.className) return false;
@@ -27,70 +16,67 @@ bool Passes(const JournalRecord& r, const ReportFilter& filter) {
 
 }  // namespace
 
-ClassReport MakeReport(const JournalReading& reading, const ReportFilter& filter) {
-    ClassReport report;
-    report.recordsRead = static_cast<int>(reading.records.size());
-    // The pupil's key: class, name and test, kept apart by bytes that a field never holds
-    // unquoted in one piece (a name holds neither NUL nor these).
-    std::unordered_map<std::string, PupilState> pupils;
-    std::unordered_map<long long, QuestionState> questions;
-    std::array<std::int64_t, kJournalTestCount + 1> titleInstant{};
-    std::int64_t firstInstant = 0, lastInstant = 0;
-    for (const JournalRecord& r : reading.records) {
-        if (!Passes(r, filter)) continue;
-        if (report.recordsTaken++ == 0 || r.instant < firstInstant) {
-            firstInstant = r.instant;
-            report.firstTime = r.dateTime;
-        }
-        if (report.recordsTaken == 1 || r.instant >= lastInstant) {
-            lastInstant = r.instant;
-            report.lastTime = r.dateTime;
-        }
-        TestMarks& test = report.tests[static_cast<std::size_t>(r.test)];
-        if (test.title.empty() || r.instant >= titleInstant[static_cast<std::size_t>(r.test)]) {
-            test.title = r.testTitle;
-            titleInstant[static_cast<std::size_t>(r.test)] = r.instant;
-        }
+void AddToReport(ReportTally& tally, const JournalRecord& r) {
+    ClassReport& report = tally.report;
+    ++report.recordsRead;
+    if (!Passes(r, tally.filter)) return;
+    if (report.recordsTaken++ == 0 || r.instant < tally.firstInstant) {
+        tally.firstInstant = r.instant;
+        report.firstTime = r.dateTime;
+    }
+    if (report.recordsTaken == 1 || r.instant >= tally.lastInstant) {
+        tally.lastInstant = r.instant;
+        report.lastTime = r.dateTime;
+    }
+    TestMarks& test = report.tests[static_cast<std::size_t>(r.test)];
+    if (test.title.empty() || r.instant >= tally.titleInstant[static_cast<std::size_t>(r.test)]) {
+        test.title = r.testTitle;
+        tally.titleInstant[static_cast<std::size_t>(r.test)] = r.instant;
+    }
 
-        std::string key = r.className;
-        key += '\0';
-        key += r.pupil;
-        key += '\0';
-        key += static_cast<char>('0' + r.test);
-        PupilState& pupil = pupils[key];
-        if (pupil.result.attempts == 0) {
-            pupil.result.className = r.className;
-            pupil.result.pupil = r.pupil;
-            pupil.result.test = r.test;
-        }
-        ++pupil.result.attempts;
-        if (!r.finished) {
-            ++pupil.result.unfinished;
-        } else {
-            pupil.result.bestMark = std::max(pupil.result.bestMark, r.mark);
-            // Of two records of one moment the one read later is the later one.
-            if (!pupil.hasLast || r.instant >= pupil.lastInstant) {
-                pupil.hasLast = true;
-                pupil.lastInstant = r.instant;
-                pupil.result.lastMark = r.mark;
-                pupil.result.lastTime = r.dateTime;
-            }
-        }
-
-        for (std::size_t i = 0; i < r.questions.size(); ++i) {
-            QuestionState& q = questions[static_cast<long long>(r.test) << 32 | r.questions[i]];
-            q.result.test = r.test;
-            q.result.number = r.questions[i];
-            ++q.result.asked;
-            if (r.answers[i] == 0) continue;
-            ++q.result.answered;
-            if (r.verdicts[i] == '-') {
-                ++q.result.wrong;
-                ++q.wrongByOption[static_cast<std::size_t>(r.answers[i])];
-            }
+    std::string key = r.className;
+    key += '\0';
+    key += r.pupil;
+    key += '\0';
+    key += static_cast<char>('0' + r.test);
+    ReportTally::Pupil& pupil = tally.pupils[key];
+    if (pupil.result.attempts == 0) {
+        pupil.result.className = r.className;
+        pupil.result.pupil = r.pupil;
+        pupil.result.test = r.test;
+    }
+    ++pupil.result.attempts;
+    if (!r.finished) {
+        ++pupil.result.unfinished;
+    } else {
+        pupil.result.bestMark = std::max(pupil.result.bestMark, r.mark);
+        // Of two records of one moment the one read later is the later one.
+        if (!pupil.hasLast || r.instant >= pupil.lastInstant) {
+            pupil.hasLast = true;
+            pupil.lastInstant = r.instant;
+            pupil.result.lastMark = r.mark;
+            pupil.result.lastTime = r.dateTime;
         }
     }
 
+    for (std::size_t i = 0; i < r.questions.size(); ++i) {
+        ReportTally::Question& q = tally.questions[static_cast<long long>(r.test) << 32 | r.questions[i]];
+        q.result.test = r.test;
+        q.result.number = r.questions[i];
+        ++q.result.asked;
+        if (r.answers[i] == 0) continue;
+        ++q.result.answered;
+        if (r.verdicts[i] == '-') {
+            ++q.result.wrong;
+            ++q.wrongByOption[static_cast<std::size_t>(r.answers[i])];
+        }
+    }
+}
+
+ClassReport FinishReport(ReportTally& tally) {
+    ClassReport& report = tally.report;
+    auto& pupils = tally.pupils;
+    auto& questions = tally.questions;
     for (auto& [key, state] : pupils) {
         report.pupils.push_back(state.result);
         TestMarks& test = report.tests[static_cast<std::size_t>(state.result.test)];
@@ -122,5 +108,12 @@ ClassReport MakeReport(const JournalReading& reading, const ReportFilter& filter
         if (left != right) return left > right;
         return a.number < b.number;
     });
-    return report;
+    return std::move(report);
+}
+
+ClassReport MakeReport(const JournalReading& reading, const ReportFilter& filter) {
+    ReportTally tally;
+    tally.filter = filter;
+    for (const JournalRecord& record : reading.records) AddToReport(tally, record);
+    return FinishReport(tally);
 }

@@ -1,12 +1,14 @@
 // The teacher's report of a class journal: per pupil and test the attempts, the last and the
 // best mark; per test question how many answered it wrong and the wrong option chosen most;
-// the class's marks counted 5/4/3/2. Made in one pass over the records (hash tables), so its
-// time grows with the journal's size and no faster.
+// the class's marks counted 5/4/3/2. Made in one pass over the records as they are read (hash
+// tables a pupil and a question), so its time grows with the journal's size and no faster, and
+// its memory only with the pupils and questions, not with the records.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "journal/journal_read.h"
@@ -59,4 +61,29 @@ struct ClassReport {
     std::string firstTime, lastTime;        // the earliest and the latest record taken, as written
 };
 
+// The report as it is made, record by record: AddToReport for each record read, FinishReport
+// once at the end.
+struct ReportTally {
+    struct Pupil {
+        PupilResult result;
+        std::int64_t lastInstant = 0;
+        bool hasLast = false;
+    };
+    struct Question {
+        QuestionResult result;
+        std::array<int, 6> wrongByOption{};  // [1..5]
+    };
+    ReportFilter filter;
+    ClassReport report;
+    // The pupil's key: class, name and test, kept apart by NUL bytes, which a field never holds.
+    std::unordered_map<std::string, Pupil> pupils;
+    std::unordered_map<long long, Question> questions;  // by test << 32 | number
+    std::array<std::int64_t, kJournalTestCount + 1> titleInstant{};
+    std::int64_t firstInstant = 0, lastInstant = 0;
+};
+
+void AddToReport(ReportTally& tally, const JournalRecord& record);
+ClassReport FinishReport(ReportTally& tally);
+
+// The report of the records a reading collected.
 ClassReport MakeReport(const JournalReading& reading, const ReportFilter& filter);

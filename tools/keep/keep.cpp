@@ -15,7 +15,9 @@ namespace {
 constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
 constexpr std::uint64_t kFnvPrime = 1099511628211ull;
 
-FileMark MarkOf(const fs::path& file) {
+}  // namespace
+
+FileMark MarkOfFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw fs::filesystem_error("cannot read", file, std::make_error_code(std::errc::io_error));
     FileMark mark;
@@ -30,6 +32,8 @@ FileMark MarkOf(const fs::path& file) {
     if (in.bad()) throw fs::filesystem_error("cannot read", file, std::make_error_code(std::errc::io_error));
     return mark;
 }
+
+namespace {
 
 std::string Utf8(const fs::path& path) {
     const std::u8string text = path.generic_u8string();
@@ -56,7 +60,7 @@ FileMarks MarkFiles(const fs::path& folder) {
     FileMarks marks;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
-        marks[Utf8(fs::relative(entry.path(), folder))] = MarkOf(entry.path());
+        marks[Utf8(fs::relative(entry.path(), folder))] = MarkOfFile(entry.path());
     }
     return marks;
 }

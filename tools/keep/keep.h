@@ -21,6 +21,9 @@ struct FileMark {
     bool operator==(const FileMark&) const = default;
 };
 
+// The mark of one file; throws std::filesystem::filesystem_error when it cannot be read.
+FileMark MarkOfFile(const std::filesystem::path& file);
+
 // The files under `folder`, by their path relative to it (UTF-8, "/" between folders).
 using FileMarks = std::map<std::string, FileMark>;
 FileMarks MarkFiles(const std::filesystem::path& folder);
