@@ -90,5 +90,6 @@ void InitState() {
     app.questionNumber = 1;
     app.correctCount = 0;
     app.selectedOption = 1;
+    app.optionPicked = false;
     app.testFinished = false;
 }

@@ -60,6 +60,7 @@ struct AppState {
     std::int32_t correctCount;     // right answers in this test run
     std::uint8_t answersGiven;     // questions answered in this test run, 0..10
     std::uint8_t selectedOption;   // highlighted answer option, 1..5
+    bool optionPicked;             // the pupil picked the highlighted option (a click, its digit): a click on it answers
     bool testFinished;             // the results window is shown
     // [row][column]: column 1 polyhedra, 2 solids of revolution; row 0 the section title,
     // rows 1..5 the lesson titles.

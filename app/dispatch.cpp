@@ -41,6 +41,21 @@ static_assert(kButtonLeft == GLUT_LEFT_BUTTON && kButtonMiddle == GLUT_MIDDLE_BU
 
 namespace {
 
+// The help and the about box lie over the screen: while one is shown the keys are its, and
+// none but F1 reaches the screen beneath, where Escape would end the test or the program and
+// Enter answer a question the pupil cannot see. The about box closes on any key; the help on
+// Escape, and F1 toggles it after the dispatch, as on every screen. True when it took the key.
+bool OverlayKey(int key, KeyOrigin origin) {
+    if (app.screen == ScreenIntro) return false;
+    if (app.aboutVisible) {
+        app.aboutVisible = false;
+        return true;
+    }
+    if (!app.helpVisible || (key == kKeyF1 && origin == KeyOrigin::Special)) return false;
+    if (key == kKeyEscape && origin == KeyOrigin::Keyboard) app.helpVisible = false;
+    return true;
+}
+
 // Character codes and special-key codes share one code space here: "e" (101) reaches a
 // screen exactly as the up arrow does. Only a text field tells them apart, by the key's origin
 // (platform/field_keys.h), which is set here for every key.
@@ -50,6 +65,7 @@ void DispatchKey(int key, KeyOrigin origin) {
         keyInterceptor(key);
         return;
     }
+    if (OverlayKey(key, origin)) return;
     switch (app.screen) {
     case ScreenIntro:   app.screen = ScreenMenu; break;
     case ScreenMenu:    MenuKey(key); break;
@@ -106,6 +122,9 @@ void OnSpecialKey(int key, int, int) {
 }
 
 HitTable ScreenHitAreas(double aspect) {
+    // A click on the help or the about box is a key to it: Escape, which closes it.
+    if (app.screen != ScreenIntro && (app.helpVisible || app.aboutVisible))
+        return {HitArea({0, 0, 640, 480}, {kKeyEscape})};
     switch (app.screen) {
     case ScreenIntro:   return {HitArea({0, 0, 640, 480}, {kKeyEnter})};
     case ScreenMenu:    return MenuHitAreas(aspect);

@@ -198,3 +198,15 @@ void ForgetShownStrips() {
     shownButDecoration.reset();
     backBufferHoldsShown = false;
 }
+
+void ResetFrameLoop() {
+    framePace = FramePace{};
+    stepClock = StepClock{};
+    frameAsked = false;
+    windowShown = true;
+    hiddenWatch = 0;
+    shownFrame.reset();
+    shownButDecoration.reset();
+    backBufferHoldsShown = false;
+    redrawAsked = false;
+}

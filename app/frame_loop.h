@@ -42,3 +42,7 @@ bool ChangedStripsCanBeShown();
 void ShowChangedStrips();
 // The frame on the window is unknown from now on.
 void ForgetShownStrips();
+
+// The frame loop's own records back to their state at start-up: the pace, the steps' clock,
+// the frame shown and asked for, the window taken as shown.
+void ResetFrameLoop();

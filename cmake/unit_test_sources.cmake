@@ -24,6 +24,7 @@ set(VELLOMIR_LESSON_TEST_SOURCES
     ${PROJECT_SOURCE_DIR}/quiz/quiz_keys.cpp
     ${PROJECT_SOURCE_DIR}/quiz/quiz_question.cpp
     ${PROJECT_SOURCE_DIR}/quiz/quiz_run.cpp
+    ${PROJECT_SOURCE_DIR}/quiz/test_results.cpp
     ${PROJECT_SOURCE_DIR}/quiz/test_review.cpp
     ${PROJECT_SOURCE_DIR}/journal/journal.cpp
     ${PROJECT_SOURCE_DIR}/platform/${VELLOMIR_PLATFORM}/text_case.cpp

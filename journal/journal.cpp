@@ -115,6 +115,7 @@ void BeginTest() {
     app.screen = ScreenTest;
     journal.naming = true;
     journal.nameRefused = false;
+    journal.nameSelected = !journal.name.Empty();
     journal.record = RecordNone;
     journal.line.clear();
 }
@@ -135,15 +136,22 @@ void NameKey(int key) {
         journal.naming = false;
         app.screen = ScreenLessons;
     } else if (fieldKey == kKeyBackspace) {
-        journal.name.RemoveLast();
+        if (journal.nameSelected)
+            journal.name.Clear();
+        else
+            journal.name.RemoveLast();
+        journal.nameSelected = false;
         journal.nameRefused = false;
     } else if (fieldKey == kKeyEnter) {
         journal.nameRefused = !NameAccepted(journal.name.View());
         if (journal.nameRefused) return;
         journal.name.Assign(TrimSpaces(journal.name.View()));
         journal.naming = false;
+        journal.nameSelected = false;
         StartTestRun();
     } else if (TypesCharacter(fieldKey)) {
+        if (journal.nameSelected) journal.name.Clear();
+        journal.nameSelected = false;
         journal.name.Append(static_cast<char>(fieldKey));
         journal.nameRefused = false;
     }
@@ -158,8 +166,9 @@ void RecordTestRun() {
     record.pupil = Utf8OfCp1251(journal.name.View());
     record.test = app.menuItem;
     record.testTitle = Utf8OfCp1251(app.topicTitles[0][app.menuItem].View());
-    record.finished = app.answersGiven == testRun.length;
-    for (int i = 1; i <= testRun.length; ++i) record.asked.push_back(testRun.asked[static_cast<std::size_t>(i)]);
+    record.finished = TestRunFinished();
+    const std::span<const AskedQuestion> asked = TestRunAsked();
+    record.asked.assign(asked.begin(), asked.end());
     record.seconds = (SteadyMs() - testRun.startedMs) / 1000;
     record.version = VELLOMIR_VERSION;
     // Without an installation's id (no state folder) the id's random part alone keeps it apart.

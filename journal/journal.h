@@ -30,6 +30,9 @@ struct JournalState {
     int settingsLine = 0;      // the first settings line refused (counted over the files read); 0: none
     bool naming = false;       // the test screen asks the pupil's name
     PupilName name;            // Windows-1251, as typed; the last name of this run of the program
+    // The name is the one offered again, selected: the first character typed replaces it, so
+    // that the next pupil at the desk never goes on under a classmate's name by mistake.
+    bool nameSelected = false;
     bool nameRefused = false;  // Enter was pressed on a name NameAccepted refuses
     RecordState record = RecordNone;
     JournalFault fault = JournalWritten;  // why the journal did not take the record
@@ -53,7 +56,8 @@ bool JournalOn();
 // Q on a lesson list: the name first when the journal is on, else the test at once.
 void BeginTest();
 
-// The name field's keys while journal.naming (quiz_keys.cpp routes them here).
+// The name field's keys while journal.naming (quiz_keys.cpp routes them here). The name offered
+// again is selected: Enter takes it, a character typed replaces it, Backspace removes it.
 void NameKey(int key);
 
 // Whether a name, trimmed, begins with a letter (Latin or Cyrillic) and has at least two.

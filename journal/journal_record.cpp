@@ -69,19 +69,15 @@ std::string JournalHeader() {
 
 std::string JournalLine(const RunRecord& r) {
     std::string numbers, answers, marks;
-    int right = 0, wrong = 0;
     for (const AskedQuestion& q : r.asked) {
         const char* space = numbers.empty() ? "" : " ";
         numbers += space + std::to_string(q.fileNumber);
         answers += space + std::to_string(q.chosen);
         marks += space;
         marks += q.correct ? '+' : '-';
-        if (q.correct)
-            ++right;
-        else if (q.chosen != 0)
-            ++wrong;
     }
-    const int percent = TestPercent(right, static_cast<int>(r.asked.size()));
+    // The results window scores the run the same way: the two say the same.
+    const RunScore score = ScoreRun(r.asked, r.finished);
     return Joined({
         IsoTime(r.time),
         r.machine,
@@ -93,10 +89,10 @@ std::string JournalLine(const RunRecord& r) {
         numbers,
         answers,
         marks,
-        std::to_string(right),
-        std::to_string(wrong),
-        std::to_string(percent),
-        r.finished ? std::to_string(MarkOf(percent)) : std::string(),
+        std::to_string(score.right),
+        std::to_string(score.wrong),
+        std::to_string(score.percent),
+        score.finished ? std::to_string(score.mark) : std::string(),
         std::to_string(r.seconds),
         r.version,
         std::string(kKindTest),

@@ -21,7 +21,7 @@ constexpr auto kOfThree = Cp1251(" из 3");
 constexpr auto kRightAtAttempt1 = Cp1251("Ответ: Верно. С 1-й попытки");
 constexpr auto kRightAtAttempt2 = Cp1251("Ответ: Верно. Со 2-й попытки");
 constexpr auto kRightAtAttempt3 = Cp1251("Ответ: Верно. С 3-й попытки");
-constexpr auto kWrong = Cp1251("Ответ: Неверно. ");
+constexpr auto kWrong = Cp1251("Ответ: Неверно. Осталось попыток: ");
 constexpr auto kNoAttemptsLeft = Cp1251("Ответ: Попытки кончились…");
 constexpr auto kHint = Cp1251("Подсказка: нажмите Enter, чтобы ввести ответ");
 constexpr auto kSolutionOffer = Cp1251("F2 — разбор решения");
@@ -49,20 +49,25 @@ std::string_view TrimSpaces(std::string_view text) {
     return text;
 }
 
+// A wrong answer stays in the field as it was typed, selected, for the next attempt: the pupil
+// mends it or types over it. The answer the check judged is kept as long as it stays selected,
+// and checking it again spends no attempt.
 void CheckAnswer() {
     lesson.exerciseTyping = false;
+    if (lesson.exerciseSelected) return;
     const std::vector<ExpectedAnswerText> expected = ExpectedAnswers(lesson.lessonLines[kPageLineCount].View());
     AnswerInput typed;
     for (char c : TrimSpaces(lesson.exerciseInput.View()))
         typed.Append(static_cast<char>(SystemLowerCase(static_cast<unsigned char>(c))));
-    lesson.exerciseInput = typed;
-    if (AnswerMatchesAny(lesson.exerciseInput.View(), expected)) {
+    if (AnswerMatchesAny(typed.View(), expected)) {
         lesson.exerciseVerdict = VerdictRight;
     } else {
         lesson.exerciseVerdict = VerdictWrong;
         ++lesson.exerciseFailures;
     }
-    lesson.exerciseInput.Clear();
+    lesson.exerciseSelected =
+        lesson.exerciseVerdict == VerdictWrong && FieldTakesCharacters() && !lesson.exerciseInput.Empty();
+    if (!lesson.exerciseSelected) lesson.exerciseInput.Clear();
     KeepExercise();
 }
 
@@ -109,10 +114,15 @@ int ExerciseKey(int key) {
         // Closes the field unchecked: no attempt is spent, and the next Escape leaves the page.
         lesson.exerciseTyping = false;
         lesson.exerciseInput.Clear();
+        lesson.exerciseSelected = false;
         return 0;
     }
     if (fieldKey == kKeyBackspace) {
-        lesson.exerciseInput.RemoveLast();
+        if (lesson.exerciseSelected)
+            lesson.exerciseInput.Clear();
+        else
+            lesson.exerciseInput.RemoveLast();
+        lesson.exerciseSelected = false;
         return 0;
     }
     if (fieldKey == kKeyEnter) {
@@ -125,9 +135,14 @@ int ExerciseKey(int key) {
         return key;
     }
     if (!FieldTakesCharacters()) return key;
+    if (!TypesCharacter(fieldKey)) return 0;
+    // The first character typed over the answer kept selected replaces it.
+    if (lesson.exerciseSelected) {
+        lesson.exerciseInput.Clear();
+        lesson.exerciseSelected = false;
+    }
     // The field takes no more than it shows.
-    if (TypesCharacter(fieldKey) && lesson.exerciseInput.length < kAnswerFieldCharacters)
-        lesson.exerciseInput.Append(static_cast<char>(fieldKey));
+    if (lesson.exerciseInput.length < kAnswerFieldCharacters) lesson.exerciseInput.Append(static_cast<char>(fieldKey));
     return 0;
 }
 
@@ -140,6 +155,10 @@ ExerciseArea DecideExerciseArea() {
         area.attemptLine = Text(kAttempt.View(), lesson.exerciseFailures + 1, kOfThree.View());
         const int typed = static_cast<int>(kAnswerLabel.length + lesson.exerciseInput.length);
         area.caretX = kAnswerTextX + kAnswerCharWidth * typed;
+        if (lesson.exerciseSelected && !lesson.exerciseInput.Empty()) {
+            area.selectionX = kAnswerTextX + kAnswerCharWidth * static_cast<int>(kAnswerLabel.length);
+            area.selectionWidth = kAnswerCharWidth * static_cast<int>(lesson.exerciseInput.length);
+        }
         return area;
     }
     if (!IsExercisePage() || PageUnreadable()) {
@@ -156,7 +175,9 @@ ExerciseArea DecideExerciseArea() {
         break;
     case VerdictWrong:
         lesson.exerciseTyping = false;
-        area.line = lesson.exerciseFailures < kExerciseAttempts ? kWrong.View() : kNoAttemptsLeft.View();
+        area.line = lesson.exerciseFailures < kExerciseAttempts
+                        ? Text(kWrong.View(), kExerciseAttempts - lesson.exerciseFailures, "")
+                        : std::string(kNoAttemptsLeft.View());
         area.tone = ExerciseArea::Wrong;
         break;
     case VerdictNone:

@@ -9,9 +9,11 @@
 // field every key with a glyph is typed (the control codes and every key from the special-key
 // callback are taken and dropped: platform/field_keys.h), Backspace removes the last character,
 // Escape closes the field without a check, and Enter checks the answer without its leading and
-// trailing spaces (and still goes on). The field takes as many characters as it shows. Once
-// the exercise is over (solved, or no attempts left) on a page with a worked solution, F2
-// shows the solution in place of the page text; F2 or Escape goes back to the page.
+// trailing spaces (and still goes on). A wrong answer, while attempts are left, comes back
+// selected when the field opens again: a character typed replaces it, Backspace removes it, and
+// Enter on it closes the field spending no attempt. The field takes as many characters as it
+// shows. Once the exercise is over (solved, or no attempts left) on a page with a worked
+// solution, F2 shows the solution in place of the page text; F2 or Escape goes back to the page.
 int ExerciseKey(int key);
 
 // The exercise of this page can still be answered: neither solved nor out of attempts.
@@ -33,6 +35,10 @@ struct ExerciseArea {
     Tone tone = Plain;
     std::string offerLine;    // Line: how to reach the worked solution or leave it; may be empty
     int caretX = 0;           // Field: left edge of the caret block
+    // Field: the answer kept from a wrong check, selected, from selectionX over selectionWidth
+    // overlay units; no width, nothing selected.
+    int selectionX = 0;
+    int selectionWidth = 0;
 };
 
 // Decides the exercise area of this frame. Closes the field when none is to be shown: Enter

@@ -25,6 +25,7 @@ KeptExercise* KeptOfPageShown() {
 // typed text and the worked solution's view do not stay.
 void TakeUpExercise() {
     lesson.exerciseInput.Clear();
+    lesson.exerciseSelected = false;
     lesson.solutionShown = false;
     const KeptExercise* kept = KeptOfPageShown();
     lesson.exerciseVerdict = kept ? kept->verdict : VerdictNone;

@@ -33,6 +33,9 @@ constexpr int kPageNumberX = 90;        // overlay units from the left
 constexpr int kPageNumberRaise = 155;   // overlay units above the bottom edge
 constexpr std::size_t kPanelColumns = 86;  // characters of 7 units from x = 20 to the panel's edge
 constexpr auto kNoModel = Cp1251("У этого урока нет 3D-модели");
+// The selection behind a kept answer: the typed line's glyphs, baseline 250, overlay units.
+constexpr unsigned kSelectionTop = 239;
+constexpr unsigned kSelectionHeight = 15;
 constexpr auto kSettingsFault = Cp1251("Настройки: ошибка в строке ");
 constexpr auto kJournalOff = Cp1251(" — журнал выключен");
 constexpr int kSettingsFaultX = 20;   // overlay units: the settings' line at the list panel's foot
@@ -46,7 +49,9 @@ int FigurePicture() {
     return app.lessonIndex + 2;
 }
 
+// A font whose lists could not be made (handle 0) draws nothing.
 void CallGlyphs(FontHandle font, const std::string& text) {
+    if (font == 0) return;
     glListBase(font - kFirstFontCode);
     glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());
 }
@@ -67,6 +72,9 @@ void DrawExerciseText(const ExerciseArea& area) {
     case ExerciseArea::Nothing: break;
     case ExerciseArea::Field:
         DrawImage(kExerciseField, texInput);
+        if (area.selectionWidth > 0)
+            DrawRect(static_cast<std::uint32_t>(area.selectionX), kSelectionTop,
+                     static_cast<std::uint32_t>(area.selectionWidth), kSelectionHeight, 40, 100, 210);
         glColor3ub(255, 255, 255);
         DrawTextLiteral(245, 250, area.answerLine);
         glColor3ub(255, 255, 255);
@@ -136,6 +144,7 @@ LayerKey PageLayerKey(int x, int y, const ExerciseArea& area) {
     key.Add(lesson.lessonPage).Add(lesson.lessonPageCount).Add(k).Add(k != 0 ? texView[k] : 0u);
     key.Add(lesson.pageTexture).Add(texInput).Add(static_cast<int>(area.kind)).Add(lesson.noModelNote > 0 ? 1 : 0);
     key.Add(area.answerLine).Add(area.attemptLine).Add(area.line).Add(static_cast<int>(area.tone)).Add(area.offerLine);
+    key.Add(area.selectionX).Add(area.selectionWidth);
     return key;
 }
 

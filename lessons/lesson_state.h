@@ -56,7 +56,8 @@ struct LessonState {
     bool decorSwap;                // the two rows of bars have changed edges
 
     bool exerciseTyping;           // the answer field is open and takes the keys
-    AnswerInput exerciseInput;     // the answer typed so far, as typed
+    AnswerInput exerciseInput;     // the answer typed so far, as typed; after a wrong check, that answer
+    bool exerciseSelected;         // exerciseInput is the answer checked wrong, selected: typing replaces it
     Verdict exerciseVerdict;       // result of the last check on this page
     std::uint8_t exerciseFailures; // wrong answers on this page, 0..3
 

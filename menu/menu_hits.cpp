@@ -60,7 +60,6 @@ int MenuDestination() {
 }
 
 HitTable MenuHitAreas(double aspect) {
-    if (app.aboutVisible) return {HitArea({0, 0, 640, 480}, {kKeyEscape})};
     std::vector<PanelView> views;
     for (int panel = 1; panel <= kMenuItemCount; ++panel) {
         const OverlayRect rect = MenuPanelRect(panel, app.menuRollAngle, aspect);

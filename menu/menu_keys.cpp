@@ -84,11 +84,8 @@ void AnimateMenu() {
     if (app.menuRollAngle >= kFullTurn || app.menuRollAngle <= -kFullTurn) app.menuRollAngle = 0.0f;
 }
 
+// While the about box is shown its keys never come here (app/dispatch.cpp closes it).
 void MenuKey(int key) {
-    if (app.aboutVisible) {
-        app.aboutVisible = false;
-        return;
-    }
     switch (key) {
     case kKeyEnter:
         FinishRolls();

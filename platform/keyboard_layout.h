@@ -33,8 +33,16 @@ bool RussianLayoutActive();
 
 // The character the screens receive for one the keyboard callback delivered: translated by
 // the Russian layout when it is active and the system layout gives Latin letters, since a
-// Cyrillic system layout already gives the Russian characters of every key.
+// Cyrillic system layout already gives the Russian characters of every key. The numeric
+// keypad is never translated: its digits are digits on every layout, and its decimal key gives
+// the decimal separator, the Russian comma while the Russian layout is active, a point before,
+// never the letter «ю» of the main keyboard's point.
 unsigned char LayoutKey(unsigned char delivered);
+
+// Under X the keypad's decimal key is told from the main keyboard's point by the byte it is
+// bound to deliver (platform/linux/keyboard_layout.cpp): the one Windows-1251 byte without a
+// character, which no layout's key gives.
+inline constexpr unsigned char kKeypadDecimalByte = 0x98;
 
 namespace keyboard_layout_detail {
 

@@ -19,6 +19,7 @@ void AnswerQuestion() {
     if (entry.correct) ++app.correctCount;
     ++app.answersGiven;
     app.selectedOption = 1;
+    app.optionPicked = false;
     // The header keeps the place of the question answered last.
     if (app.answersGiven < testRun.length) {
         ++app.questionNumber;
@@ -35,6 +36,7 @@ void LeaveTestRun() {
     app.answersGiven = 0;
     app.questionNumber = 1;
     app.selectedOption = 1;
+    app.optionPicked = false;
     app.screen = ScreenLessons;
 }
 
@@ -46,15 +48,28 @@ void UnreadableTestKey(int key) {
     LeaveTestRun();
 }
 
+// The digits 1..5 pick their option, as a click on it does: the highlight moves there and a
+// click on it then answers. The arrows only move the highlight.
 void AnsweringKey(int key) {
+    if (key >= kKeyDigit1 && key < kKeyDigit1 + kOptionCount && keyOrigin == KeyOrigin::Keyboard) {
+        app.selectedOption = static_cast<std::uint8_t>(key - kKeyDigit1 + 1);
+        app.optionPicked = true;
+        return;
+    }
     switch (key) {
     case kKeyEnter: AnswerQuestion(); break;
     case kKeyEscape:
         app.testFinished = true;
         RecordTestRun();  // as not finished, with the answers given
         break;
-    case kKeyUp: app.selectedOption = app.selectedOption == 1 ? kOptionCount : app.selectedOption - 1; break;
-    case kKeyDown: app.selectedOption = app.selectedOption == kOptionCount ? 1 : app.selectedOption + 1; break;
+    case kKeyUp:
+        app.selectedOption = app.selectedOption == 1 ? kOptionCount : app.selectedOption - 1;
+        app.optionPicked = false;
+        break;
+    case kKeyDown:
+        app.selectedOption = app.selectedOption == kOptionCount ? 1 : app.selectedOption + 1;
+        app.optionPicked = false;
+        break;
     default: break;
     }
 }

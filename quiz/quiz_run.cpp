@@ -60,6 +60,7 @@ void FixRunSeeds(std::uint64_t seed) {
 void StartTestRun() {
     app.questionNumber = 1;
     app.answersGiven = 0;
+    app.optionPicked = false;
     app.testFinished = false;
     app.screen = ScreenTest;
     testRun = TestRun{};
@@ -97,6 +98,18 @@ void LoadTestQuestion() {
     entry.fileNumber = static_cast<std::uint32_t>(testQuestion.questionNumber);
     entry.right = static_cast<std::uint8_t>(testQuestion.rightOption);
     ShowOptionsInOrder(testQuestion, entry.shownOrder);
+}
+
+std::span<const AskedQuestion> TestRunAsked() {
+    return {testRun.asked.items.data(), static_cast<std::size_t>(testRun.length)};
+}
+
+bool TestRunFinished() {
+    return testRun.length > 0 && app.answersGiven == testRun.length;
+}
+
+RunScore TestRunScore() {
+    return ScoreRun(TestRunAsked(), TestRunFinished());
 }
 
 bool IsRightAnswer(std::string_view chosen, std::string_view rightAnswer) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "quiz/test_draw.h"
@@ -36,6 +37,13 @@ void FixRunSeeds(std::uint64_t seed);
 // and shows the first. A file that cannot be read, or holds no question, is shown instead of a
 // question (testFileFault) and nothing is drawn or graded.
 void StartTestRun();
+
+// The questions of the run under way or the last one ended, asked[1..length]; whether its last
+// question was answered (not left with Escape); and its score, as the results window shows it
+// and the journal records it.
+std::span<const AskedQuestion> TestRunAsked();
+bool TestRunFinished();
+RunScore TestRunScore();
 
 // Reads the question at place app.questionNumber of the run into testQuestion, its options in
 // the order drawn.

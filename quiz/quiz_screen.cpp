@@ -15,6 +15,7 @@
 #include "quiz/quiz_layout.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
+#include "quiz/test_results.h"
 #include "quiz/test_review.h"
 #include "render/kept_layer.h"
 #include "render/primitives.h"
@@ -27,12 +28,11 @@ namespace {
 constexpr auto kQuestionLabel = Cp1251("Вопрос:");
 constexpr auto kOf = Cp1251("из");
 constexpr auto kOptionsLabel = Cp1251("Варианты ответов:");
-constexpr auto kRight = Cp1251("Правильных: ");
-constexpr auto kWrong = Cp1251("Неправильных: ");
-constexpr auto kPercent = Cp1251("Процент: ");
+constexpr auto kFaultBack = Cp1251("Esc — назад");
 constexpr auto kNameLabel = Cp1251("Фамилия и имя:");
 constexpr auto kNameHint = Cp1251("Enter — начать тест, Esc — назад");
 constexpr auto kNameRefused = Cp1251("Введите фамилию и имя буквами, не меньше двух");
+constexpr auto kNameOffered = Cp1251("Enter — это вы?");
 constexpr auto kRecordWritten = Cp1251("Результат записан в журнал.");
 constexpr auto kRecordFailed = Cp1251("Результат не записан: ");
 constexpr auto kRecordRetry = Cp1251(". Enter — ещё раз.");
@@ -45,8 +45,12 @@ constexpr int kQuestionLeading = 20;
 constexpr std::size_t kFaultColumns = 86;  // characters of 7 units from x = 20 to the right edge
 constexpr int kNameFieldX = 120;    // the name field: the answer field's picture, 400 x 50
 constexpr int kNameFieldY = 230;
+constexpr int kNameFieldWidth = 400;
 constexpr int kNameTextX = 135;     // the name's first character
 constexpr int kCharWidth = 7;       // overlay units a character of the field's font
+constexpr int kNameFieldRight = 510;  // overlay units the field's text may reach
+constexpr int kOfferGap = 2;          // characters between a name offered and its question
+constexpr unsigned kSelectionHeight = 15;  // the selection behind a name offered, over its glyphs
 // The journal's line stands on a plate of its own under the results window: inside it, the
 // medal and the picture's legend of the marks fill the rows below the mark.
 constexpr int kRecordPlateTop = 344;     // overlay units, 4 under the window's bottom edge
@@ -73,7 +77,8 @@ void DrawHeader() {
     DrawTextBlock(static_cast<std::uint32_t>(110 + shift), 85, std::to_string(testRun.length));
 }
 
-// A test file that could not be read: why, in red, where the question stands.
+// A test file that could not be read: why, in red, where the question stands, and the one key
+// that acts; no question number, as there is no question.
 void DrawFileFault() {
     glColor3ub(255, 0, 0);
     int y = kQuestionY;
@@ -81,6 +86,8 @@ void DrawFileFault() {
         DrawTextLiteral(20, static_cast<std::uint32_t>(y), line);
         y += kQuestionLeading;
     }
+    glColor3ub(5, 2, 255);  // the question's blue, on the frame's light face
+    DrawTextLiteral(20, static_cast<std::uint32_t>(y + kQuestionLeading / 2), std::string(kFaultBack.View()));
 }
 
 void DrawQuestion() {
@@ -101,6 +108,7 @@ void DrawOptions() {
         glColor3ub(255, 255, 255);
         DrawTextBlock(25, band + 18, testQuestion.answerOptions[k].View());
     }
+    if (!app.testFinished) DrawImage(kAnswerButton, texAnswerButton);
 }
 
 // Under the mark: whether the journal holds the result, or, in red, why not and what to do, and
@@ -141,22 +149,44 @@ void DrawRecordLine() {
 void DrawResults() {
     DrawImage(kResultsWindow, texResWindow);
     DrawPicture(kResultsMedal, texResMedal);
-    const int percent = TestPercent(app.correctCount, testRun.length);
-    glColor3ub(0, 255, 0);
-    DrawTextBlock(260, 210, std::string(kRight.View()) + std::to_string(app.correctCount));
-    glColor3ub(255, 0, 0);
-    DrawTextBlock(260, 225, std::string(kWrong.View()) + std::to_string(testRun.length - app.correctCount));
-    glColor3ub(255, 235, 0);
-    DrawTextBlock(260, 240, std::string(kPercent.View()) + std::to_string(percent) + "%");
-    DrawTextBlock(260, 255, MarkLine(percent));
+    for (const ResultLine& line : ResultLines(TestRunScore())) {
+        switch (line.tone) {
+        case ResultTone::Right: glColor3ub(0, 255, 0); break;
+        case ResultTone::Wrong: glColor3ub(255, 0, 0); break;
+        case ResultTone::Summary: glColor3ub(255, 235, 0); break;
+        }
+        DrawTextLiteral(kResultsTextX, static_cast<std::uint32_t>(line.y), line.text);
+    }
     DrawRecordLine();
 }
 
-// Before the test, with the journal on: the pupil's name in the answer field's picture.
+// Where «Enter — это вы?» stands beside a name offered: after it on its line, or, after a name
+// too long for both, at the right end of the label's line above the field.
+struct Offer {
+    int x, y;
+};
+Offer NameOfferPlace(std::size_t nameLength) {
+    const int width = kCharWidth * static_cast<int>(kNameOffered.length);
+    const int after = kNameTextX + kCharWidth * (static_cast<int>(nameLength) + kOfferGap);
+    if (after + width <= kNameFieldRight) return {after, kNameFieldY + 20};
+    return {kNameFieldX + kNameFieldWidth - width, kNameFieldY - 8};
+}
+
+// Before the test, with the journal on: the pupil's name in the answer field's picture. A name
+// offered again stands selected, with the question whether it is the pupil's.
 void DrawNameField() {
     glColor3ub(255, 255, 255);
     DrawTextLiteral(kNameFieldX, kNameFieldY - 8, std::string(kNameLabel.View()));
-    DrawImage(kNameFieldX, kNameFieldY, 400, 50, texInput);
+    DrawImage(kNameFieldX, kNameFieldY, kNameFieldWidth, 50, texInput);
+    if (journal.nameSelected) {
+        DrawRect(kNameTextX, kNameFieldY + 9, static_cast<std::uint32_t>(kCharWidth * journal.name.length),
+                 kSelectionHeight, 40, 100, 210);
+        const Offer offer = NameOfferPlace(journal.name.length);
+        glColor3ub(255, 255, 200);
+        DrawTextLiteral(static_cast<std::uint32_t>(offer.x), static_cast<std::uint32_t>(offer.y),
+                        std::string(kNameOffered.View()));
+    }
+    glColor3ub(255, 255, 255);
     DrawTextLiteral(kNameTextX, kNameFieldY + 20, std::string(journal.name.View()));
     if (journal.nameRefused) {
         glColor3ub(255, 0, 0);
@@ -204,11 +234,11 @@ void DrawTestLayer() {
         return;
     }
     DrawImage(0, 90, 640, 80, texTestBorder);
-    DrawHeader();
     if (!testFileFault.Empty()) {
         DrawFileFault();
         return;
     }
+    DrawHeader();
     DrawQuestion();
     DrawOptions();
     if (app.testFinished) DrawResults();
@@ -219,8 +249,11 @@ LayerKey TestLayerKey() {
     key.Add(app.questionNumber).Add(testFileFault.View()).Add(testQuestion.questionText.View());
     for (int k = 1; k <= kOptionCount; ++k) key.Add(testQuestion.answerOptions[k].View());
     key.Add(app.selectedOption).Add(app.testFinished).Add(app.correctCount).Add(testRun.length);
+    if (app.testFinished)
+        for (const ResultLine& line : ResultLines(TestRunScore())) key.Add(line.text);
     key.Add(texTavroSite).Add(texTestBorder).Add(texTestQuestion).Add(texTestAnswer).Add(texResWindow);
-    key.Add(journal.naming).Add(journal.name.View()).Add(journal.nameRefused).Add(texInput);
+    key.Add(texAnswerButton);
+    key.Add(journal.naming).Add(journal.name.View()).Add(journal.nameRefused).Add(journal.nameSelected).Add(texInput);
     key.Add(journal.record).Add(journal.fault);
     key.Add(testReview.shown);
     if (testReview.shown)

@@ -1,4 +1,4 @@
-// The percentage and the mark of a run.
+// The percentage and the mark of a run, and its counts.
 #include "quiz/test_score.h"
 
 #include <cmath>
@@ -15,4 +15,20 @@ int MarkOf(int percent) {
     if (percent >= 80) return 4;
     if (percent > 40) return 3;
     return 2;
+}
+
+RunScore ScoreRun(std::span<const AskedQuestion> asked, bool finished) {
+    RunScore score;
+    score.asked = static_cast<int>(asked.size());
+    for (const AskedQuestion& question : asked) {
+        if (question.correct)
+            ++score.right;
+        else if (question.chosen != 0)
+            ++score.wrong;
+    }
+    score.answered = score.right + score.wrong;
+    score.percent = TestPercent(score.right, score.asked);
+    score.finished = finished;
+    score.mark = finished ? MarkOf(score.percent) : 0;
+    return score;
 }

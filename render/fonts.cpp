@@ -41,6 +41,10 @@ void SetFontScreen(int width, int height) {
     fontScreen = {width, height};
 }
 
+void ForgetFontScreen() {
+    fontScreen = FontPixels{};
+}
+
 void DeleteBitmapFont(FontHandle handle) {
     if (handle != 0) glDeleteLists(handle, kFontListCount);
 }

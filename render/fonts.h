@@ -32,3 +32,5 @@ FontPixels ScaledFontSize(int size, int screenWidth, int screenHeight);
 // another, the window's once the program runs in a window of its own.
 FontPixels FontScreen();
 void SetFontScreen(int width, int height);
+// The screen's own size from now on, as at start-up (the fonts made stay as they are).
+void ForgetFontScreen();

@@ -31,6 +31,9 @@ void DrawSteps(std::uint32_t x, std::uint32_t y, const std::vector<TextStep>& st
     for (const TextStep& step : steps) {
         switch (step.kind) {
         case TextStep::Glyph:
+            // A font whose lists could not be made draws nothing: its handle 0 would call the
+            // lists of another font, or list 1, the textured square.
+            if (HandleOf(step.font) == 0) break;
             if (step.font != listFont) {
                 listFont = step.font;
                 glListBase(HandleOf(listFont) - kFirstFontCode);
@@ -62,7 +65,7 @@ void DrawText(std::uint32_t x, std::uint32_t y, std::string_view text) {
     glRasterPos2d(x, kOverlayHeight - y);
     glPushAttrib(GL_LIST_BIT);
     glListBase(app.fontTimes18 - kFirstFontCode);
-    if (!drawn.empty()) glCallLists(static_cast<GLsizei>(drawn.size()), GL_UNSIGNED_BYTE, drawn.data());
+    if (!drawn.empty() && app.fontTimes18 != 0) glCallLists(static_cast<GLsizei>(drawn.size()), GL_UNSIGNED_BYTE, drawn.data());
     glPopAttrib();
     glColor3ub(255, 255, 255);
 }

@@ -38,6 +38,7 @@ TextureName texTestAnswer;
 TextureName texTavroSite;
 TextureName texResWindow;
 TextureName texResMedal;
+TextureName texAnswerButton;
 TextureName texAbout;
 
 namespace {
@@ -49,7 +50,7 @@ struct CatalogueLoad {
 
 // The loads in their order. The order matters once: the wrap mode set after the strip's
 // load falls on the texture then bound.
-constexpr std::array<CatalogueLoad, 57> kCatalogue{{
+constexpr std::array<CatalogueLoad, 58> kCatalogue{{
     {&texMenuPanel.items[0], R"(images\tex01.bmp)"},
     {&texMenuPanel.items[1], R"(images\tex02.bmp)"},
     {&texMenuPanel.items[2], R"(images\tex03.bmp)"},
@@ -106,6 +107,7 @@ constexpr std::array<CatalogueLoad, 57> kCatalogue{{
     {&texTavroSite, R"(images\tavro_site.png)"},
     {&texResWindow, R"(images\res_window.png)"},
     {&texResMedal, R"(images\res_medal.png)"},
+    {&texAnswerButton, R"(images\answer_button.png)"},
     {&texAbout, R"(images\about.png)"},
 }};
 

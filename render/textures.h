@@ -37,6 +37,7 @@ extern TextureName texTestAnswer;
 extern TextureName texTavroSite;
 extern TextureName texResWindow;               // results window
 extern TextureName texResMedal;                // its medal, drawn over it at its own shape
+extern TextureName texAnswerButton;            // «Ответить» under a test's options
 extern TextureName texAbout;                   // about box
 
 // Pictures loaded so far: a name given back by the GL after a delete may stand for another

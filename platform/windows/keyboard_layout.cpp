@@ -88,7 +88,20 @@ bool RussianLayoutActive() {
     return keyboardLayout.russianActive;
 }
 
+namespace {
+
+// The key state is the one of the message being handled (GetKeyState follows the thread's
+// queue), so the keypad's decimal key is told from the main keyboard's point by its own key.
+bool KeypadDecimalDown() {
+    constexpr SHORT kDown = static_cast<SHORT>(0x8000);
+    return (GetKeyState(VK_DECIMAL) & kDown) != 0 || (GetKeyState(VK_SEPARATOR) & kDown) != 0;
+}
+
+}  // namespace
+
 unsigned char LayoutKey(unsigned char delivered) {
+    if ((delivered == '.' || delivered == ',') && KeypadDecimalDown())
+        return keyboardLayout.russianActive ? ',' : delivered;
     if (!keyboardLayout.russianActive || TranslateKey(delivered, true) == delivered) return delivered;
     return TranslateKey(delivered, layoutSwitch.latin);
 }

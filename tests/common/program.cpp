@@ -13,15 +13,19 @@
 #include "app/dispatch.h"
 #include "app/frame_loop.h"
 #include "app/gl_setup.h"
+#include "app/projection.h"
 #include "app/startup.h"
 #include "lessons/lesson_state.h"
+#include "platform/field_keys.h"
 #include "platform/keyboard_layout.h"
+#include "platform/screen.h"
 #include "quiz/quiz_question.h"
 #include "quiz/test_review.h"
 #include "quiz/quiz_run.h"
 #include "journal/journal.h"
 #include "journal/settings.h"
 #include "render/gl_capabilities.h"
+#include "render/fonts.h"
 #include "render/kept_layer.h"
 
 namespace {
@@ -71,14 +75,15 @@ void RestartLesson() {
     lesson = LessonState{};
 }
 
+// Records restarted together, by the names they are defined with, between spaces.
 struct GlobalRecord {
-    std::string_view name;
+    std::string_view names;
     void (*restart)();
 };
 
-// Every global record of the program but the catalogue's textures (render/textures.h), which
-// live for the whole run.
-constexpr std::array<GlobalRecord, 17> kGlobalRecords{{
+// Every global record of the program but those of KeptRecords, in the order they are put back:
+// the fonts sized for the screen again before the application state keeps them.
+constexpr std::array<GlobalRecord, 21> kGlobalRecords{{
     {"lesson", RestartLesson},
     {"testQuestion", [] { testQuestion = Question{}; }},
     {"testFileFault", [] { testFileFault.Clear(); }},
@@ -93,11 +98,12 @@ constexpr std::array<GlobalRecord, 17> kGlobalRecords{{
      }},
     {"journalTrial", [] { journalTrial = JournalTrial{}; }},
     {"keyboardLayout", [] { keyboardLayout = KeyboardLayoutState{}; }},
+    {"keyOrigin", [] { keyOrigin = KeyOrigin::Keyboard; }},
     {"keptLayersEnabled", [] { keptLayersEnabled = true; }},
     {"keptLayersByBlit", [] { keptLayersByBlit = true; }},
-    // As the window's GL answers (a test may have narrowed it), with the layer path chosen
-    // from it forgotten.
-    {"glCapabilities", [] {
+    // As the window's GL answers (a test may have narrowed it), with the kept layer and the
+    // path it was kept by forgotten.
+    {"glCapabilities kept choice", [] {
          if (started) ReadGlCapabilities();
          ForgetKeptLayer();
      }},
@@ -107,8 +113,31 @@ constexpr std::array<GlobalRecord, 17> kGlobalRecords{{
          ForgetShownFrame();
      }},
     {"decorStripsEnabled", [] { decorStripsEnabled = true; }},
+    {"framePace stepClock frameAsked windowShown hiddenWatch shownFrame shownButDecoration backBufferHoldsShown "
+     "redrawAsked",
+     ResetFrameLoop},
+    // The view start-up leaves, in the record and in the GL's matrices, which the restart keeps.
+    {"lastView", [] {
+         if (started) SetProjection(true);
+     }},
+    // Fonts made for a window of a test's own are made again for the screen.
+    {"fontScreen", [] {
+         if (started) FitFonts(ScreenWidth(), ScreenHeight());
+         ForgetFontScreen();
+     }},
     {"app", RestartApp},
 }};
+
+// Records that outlive a restart, with why.
+constexpr std::string_view kKeptRecords[] = {
+    // The hooks a test sets for itself, for as long as it needs them.
+    "keyInterceptor", "endProcessInterceptor",
+    // The window and the display's connection, which the restart keeps: whether the window
+    // covers the screen, the error handler in place, the keypad's binding on the connection.
+    "fullScreen", "badWindow", "previousErrorHandler", "keypadBound",
+    // GL objects of the kept layer, made once and used again at any size.
+    "fbo", "layerTexture",
+};
 
 }  // namespace
 
@@ -141,8 +170,19 @@ void RestartState() {
 
 std::vector<std::string_view> RestoredRecords() {
     std::vector<std::string_view> names;
-    for (const GlobalRecord& record : kGlobalRecords) names.push_back(record.name);
+    for (const GlobalRecord& record : kGlobalRecords) {
+        std::string_view rest = record.names;
+        while (!rest.empty()) {
+            const std::size_t space = rest.find(' ');
+            if (space != 0) names.push_back(rest.substr(0, space));
+            rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
+        }
+    }
     return names;
+}
+
+std::vector<std::string_view> KeptRecords() {
+    return {std::begin(kKeptRecords), std::end(kKeptRecords)};
 }
 
 void Press(unsigned char key) {

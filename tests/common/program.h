@@ -17,8 +17,10 @@ bool ProgramStarted();
 // display lists). A record added to the program is added to the table in program.cpp.
 void RestartState();
 
-// The global records RestartState puts back, by the names they are declared with.
+// The global records RestartState puts back, by the names they are defined with; and those it
+// keeps, which outlive a restart (the catalogue's textures aside).
 std::vector<std::string_view> RestoredRecords();
+std::vector<std::string_view> KeptRecords();
 
 // Keys and idle calls as the main loop would deliver them, with a frame after each.
 void Press(unsigned char key);

@@ -7,6 +7,7 @@
 
 #include "e2e/harness.h"
 #include "e2e/screens.h"
+#include "quiz/quiz_layout.h"
 
 namespace {
 
@@ -55,16 +56,29 @@ TEST(ClickE2E, ThePupilsWayByClicksAlone) {
     program.Keys({"Escape", "Escape"});
     program.WaitForShot("the lesson list again", OnLessonList);
 
-    // The test's picture starts the test; each question: a click chooses the third option, a
-    // second click on it answers; the results close with a click.
+    // The test's picture starts the test; each question: a click picks an option and a second
+    // click on it answers, or «Ответить» does, for the first option as for the third.
     program.Click(540, 70);
     program.WaitForShot("question 1", OnTestScreen);
     for (int question = 1; question <= 10; ++question) {
-        program.Click(320, 362);
-        program.Click(320, 362);
+        if (question % 2 == 0) {
+            program.Click(320, 362);
+            program.Click(320, 362);
+        } else {
+            program.Click(320, 300);
+            program.Click(kAnswerButton.left + kAnswerButton.width / 2.0, kAnswerButton.top + kAnswerButton.height / 2.0);
+        }
     }
-    program.WaitForShot("the results", ShowsResults);
+    // On the results a click beside the buttons changes nothing; the review's button opens the
+    // review, a click on it goes back, and «Выход» closes the results.
+    const Screenshot results = program.WaitForShot("the results", ShowsResults);
     program.Click(40, 40);
+    program.Click(320, 240);
+    program.Click(kResultsReviewButton.left + 30.0, kResultsReviewButton.top + 12.0);
+    program.WaitForShot("the review", ShowsReview);
+    program.Click(320, 240);
+    program.WaitForShot("the results again", [&](const Screenshot& shot) { return shot.rgb == results.rgb; });
+    program.Click(kResultsExitButton.left + 30.0, kResultsExitButton.top + 12.0);
     program.WaitForShot("the lesson list after the results", OnLessonList);
 
     program.Keys({"Escape", "Escape"});

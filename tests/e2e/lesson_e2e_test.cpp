@@ -61,11 +61,14 @@ TEST(LessonE2E, AnExerciseIsAnsweredOnTheRussianLayout) {
     program.WaitForShot("the answer field", ShowsAnswerField);
     program.Keys({"x", "Return"});
     const Screenshot wrong = program.WaitForShot("the verdict on \"x\"", ShowsVerdict);
-    EXPECT_GT(RedRightOf(wrong, 245), 0);
-    EXPECT_EQ(RedRightOf(wrong, 245 + 7 * 17), 0) << "\"Ответ: Неверно. \" is short";
+    EXPECT_GT(RedRightOf(wrong, 245 + 7 * 34), 0) << "«Ответ: Неверно. Осталось попыток: 2»";
+    EXPECT_EQ(RedRightOf(wrong, 245 + 7 * 36), 0);
 
+    // The field opens again on the answer kept, selected; the first letter typed replaces it.
+    constexpr Rgb kSelection{40, 100, 210};
     program.Keys({"Return"});
-    program.WaitForShot("the answer field again", ShowsAnswerField);
+    const Screenshot kept = program.WaitForShot("the answer field again", ShowsAnswerField);
+    EXPECT_GT(kept.CountInOverlay(294, 239, 7, 15, kSelection), 0) << "«ч» kept, selected";
     program.Keys({"r", "e", "comma", "Return"});
     const Screenshot right = program.WaitForShot("the verdict on \"куб\"", ShowsVerdict);
     EXPECT_GT(GreenRightOf(right, 245 + 7 * 20), 0) << "\"Ответ: Верно. Со 2-й попытки\", green";

@@ -59,6 +59,40 @@ TEST(QuizE2E, ATestRunEndsInTheResultsAndEscapeLeadsBackToTheList) {
     EXPECT_EQ(program.StandardError(), "");
 }
 
+// The help over a question takes the keys: Enter answers nothing and Escape only closes it.
+// Left with Escape after four answers (three right, the fourth wrong), the results say how far
+// the test went, the right and wrong answers given, and no mark.
+TEST(QuizE2E, TheHelpTakesTheKeysAndATestLeftEarlySaysSo) {
+    TempFolder folder;
+    WriteTest(folder);
+    XServer server;
+    Program program(server, folder.Path().string());
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    program.Keys({"space", "Return", "q"});
+    program.WaitForShot("question 1", OnTestScreen);
+    for (int i = 0; i < 4; ++i) program.Keys({"Return"});
+    ASSERT_TRUE(program.WaitUntilStill());
+    const Screenshot question5 = program.Shot();
+    program.Keys({"F1"});
+    program.WaitForShot("the help over question 5", ShowsHelp);
+    program.Keys({"Return", "Escape"});
+    program.WaitForShot("the help closed", [](const Screenshot& shot) { return !ShowsHelp(shot); });
+    ASSERT_TRUE(program.WaitUntilStill());
+    EXPECT_FALSE(ShowsResults(program.Shot())) << "Escape closed the help and did not end the test";
+    EXPECT_EQ(program.Shot().rgb, question5.rgb) << "Enter answered nothing: still question 5";
+    program.Keys({"Escape"});
+    const Screenshot left = program.WaitForShot("the results of a test left early", ShowsResults);
+    EXPECT_EQ(ResultsLine(left, 210, kYellow), 34) << "Тест не завершён: отвечено 4 из 10";
+    EXPECT_EQ(ResultsLine(left, 225, kRightGreen), 13) << "Правильных: 3";
+    EXPECT_EQ(ResultsLine(left, 240, kWrongRed), 15) << "Неправильных: 1";
+    EXPECT_EQ(ResultsLine(left, 255, kYellow), 0) << "no mark";
+    program.Keys({"Escape"});
+    program.WaitForShot("the lesson list", OnLessonList);
+    program.Keys({"Escape", "Escape"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
+    EXPECT_EQ(program.StandardError(), "");
+}
+
 // Text lines of a colour in the review's list: runs of the screenshot's pixel rows that hold it.
 int LinesOf(const Screenshot& shot, Rgb colour) {
     int lines = 0;
@@ -70,10 +104,6 @@ int LinesOf(const Screenshot& shot, Rgb colour) {
         inLine = holds;
     }
     return lines;
-}
-
-bool ShowsReview(const Screenshot& shot) {
-    return shot.Overlay(140, 160) == Rgb{20, 20, 40};
 }
 
 // The review of a run with two wrong answers (questions 4 and 9): F2 on the results, each wrong

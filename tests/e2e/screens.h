@@ -52,9 +52,15 @@ inline bool ShowsHelp(const Screenshot& shot) {
     return WhiteInHelpFrame(shot) > (196 * 186 - 190 * 180) * 1.6 * 1.6 * 0.95;
 }
 
-// The test's results window: its first line, "Правильных: N", in green.
+// The test's results window: "Правильных: N" in green, its first line, or the second under the
+// line of a test left early.
 inline bool ShowsResults(const Screenshot& shot) {
-    return ResultsLine(shot, 210, Rgb{0, 255, 0}) > 0;
+    return ResultsLine(shot, 210, Rgb{0, 255, 0}) > 0 || ResultsLine(shot, 225, Rgb{0, 255, 0}) > 0;
+}
+
+// The review of a test, over the test's background.
+inline bool ShowsReview(const Screenshot& shot) {
+    return shot.Overlay(140, 160) == Rgb{20, 20, 40};
 }
 
 // Pixels of one colour on the exercise's line (the hint or a verdict), right of x (overlay units).

@@ -101,8 +101,8 @@ TEST(StartupE2E, StartsWithoutAnyFont) {
     EXPECT_EQ(program.StandardError(), "");
 }
 
-// The first key only leaves the intro; Escape on the menu ends the program with status 1.
-// Shift, as freeglut reports it, is no key press at all.
+// The first key only leaves the intro; Escape on the menu ends the program with status 1, but
+// for an Escape that closes the help. Shift, as freeglut reports it, is no key press at all.
 struct KeyRun {
     const char* name;
     std::vector<std::string> keys;
@@ -128,6 +128,10 @@ TEST_P(ExitPathE2E, EndsWithStatus1OnlyOnEscapeInTheMenu) {
         program.Keys({"F1"});
         program.WaitForShot("the help on the menu", [](const Screenshot& shot) { return OnMenu(shot) && ShowsHelp(shot); });
         EXPECT_TRUE(program.Running());
+        // Escape closes the help and ends nothing; the next one is the menu's.
+        program.Keys({"Escape"});
+        program.WaitForShot("the help closed", [](const Screenshot& shot) { return OnMenu(shot) && !ShowsHelp(shot); });
+        EXPECT_TRUE(program.Running());
         program.Keys({"Escape"});
         EXPECT_EQ(program.WaitForExit(), std::optional<int>(1)) << "the menu's Escape";
     }
@@ -139,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(KeyRun{"EscapeOnTheIntro", {"Escape"}, false},
                     KeyRun{"EscapeTwice", {"Escape", "Escape"}, true},
                     KeyRun{"ShiftThenEscape", {"Shift_L", "Escape"}, false},
-                    KeyRun{"F1ThenEscape", {"F1", "Escape"}, true},
+                    KeyRun{"F1ThenEscapeClosesTheHelpOnly", {"F1", "Escape", "Escape"}, true},
                     KeyRun{"LetterThenEscape", {"a", "Escape"}, true}),
     [](const testing::TestParamInfo<KeyRun>& info) { return info.param.name; });
 

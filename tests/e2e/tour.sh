@@ -193,8 +193,9 @@ keys Right; shot exercise_hint
 keys Return; shot exercise_field_open
 keys x y; shot exercise_typing
 keys Return; shot exercise_wrong
-# "18", the section's area over √3.
-keys Return 1 8; shot exercise_retyped
+keys Return; shot exercise_kept_selected
+# "18", the section's area over √3, typed over the answer kept.
+keys 1 8; shot exercise_retyped
 keys Return; shot exercise_right
 keys F2; shot exercise_solution
 keys F2; shot exercise_after_solution

@@ -45,6 +45,23 @@ TEST(WindowE2E, AnUnmappedWindowCostsAboutNothingAndIsDrawnAgainWhenMapped) {
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
 }
 
+// The menu at rest on a mapped window: each idle call sleeps to the frame's pace and draws
+// nothing when the frame would be the one shown, under a tenth of a CPU over two seconds (a
+// loop without its sleep spins a whole one).
+TEST(WindowE2E, TheMenuAtRestCostsAboutNothing) {
+    XServer server;
+    Program program(server);
+    ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
+    program.Keys({"space"});
+    program.WaitForShot("the menu", OnMenu);
+    ASSERT_TRUE(program.WaitUntilStill()) << "the menu at rest";
+    const double cpu = CpuOver(program, 2.0);
+    std::printf("the menu at rest: %.3f s of CPU in 2 s\n", cpu);
+    EXPECT_LT(cpu, 0.2);
+    program.Keys({"Escape"});
+    EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
+}
+
 TEST(WindowE2E, AWindowManagersCloseIsThePupilLeaving) {
     XServer server;
     Program program(server);

@@ -93,6 +93,21 @@ TEST_F(KeyboardRenderTest, UsLayoutGivesAsciiThenTheRussianLayout) {
               (Codes{0xE9, 0xC9, 0xE6, 0xFE, '.', 0xF3, kKeyUp, kKeyBackspace}));
 }
 
+// The numeric keypad types its digits and the decimal separator whatever the layout: a point
+// before the answer field asks for the Russian layout, the Russian comma after, never the «ю»
+// that the main keyboard's point gives on the Russian keys of a Latin layout.
+TEST_F(KeyboardRenderTest, TheKeypadTypesDigitsAndTheDecimalSeparatorOnEveryLayout) {
+    const std::vector<std::string> keypad = {"KP_3", "KP_1", "KP_Decimal", "KP_1", "KP_8"};
+    UseLayout("us");
+    EXPECT_EQ(Type(keypad, 5), (Codes{'3', '1', '.', '1', '8'}));
+    ActivateRussianLayout();
+    EXPECT_EQ(Type(keypad, 5), (Codes{'3', '1', ',', '1', '8'}));
+    EXPECT_EQ(Type({"period", "Caps_Lock", "KP_Decimal", "Caps_Lock"}, 2), (Codes{0xFE, ','}))
+        << "the main keyboard's point is «ю»; the keypad's stays a comma under Caps Lock too";
+    UseLayout("ru");
+    EXPECT_EQ(Type(keypad, 5), (Codes{'3', '1', ',', '1', '8'}));
+}
+
 // Another Latin layout's characters above ASCII: one that Windows-1251 has keeps its code
 // (the section sign, 167); one it lacks gives nothing, rather than the Cyrillic letter that
 // its Latin-1 byte would be (a with diaeresis, 228, would read as "д").

@@ -228,16 +228,17 @@ TEST_F(LessonRenderTest, TheExerciseAreaInItsStates) {
     lesson.exerciseVerdict = VerdictRight;
     frame = DrawFrame();
     SaveScreenshot(frame, "lesson_exercise_right");
-    // "Ответ: Верно. С 1-й попытки" is 27 characters, "Ответ: Неверно. " 15 drawn; a right
-    // answer is green, a wrong one red.
+    // "Ответ: Верно. С 1-й попытки" is 27 characters, "Ответ: Неверно. Осталось попыток: 2"
+    // 35; a right answer is green, a wrong one red.
     EXPECT_GT(InLine(frame, 245 + 7 * 24, 250, 21, kGreen), 0);
     EXPECT_EQ(InLine(frame, 245, 250, 200, kRed), 0);
     lesson.exerciseVerdict = VerdictWrong;
     lesson.exerciseFailures = 1;
     frame = DrawFrame();
+    SaveScreenshot(frame, "lesson_exercise_wrong");
     EXPECT_GT(InLine(frame, 245, 250, 100, kRed), 0);
-    EXPECT_GT(InLine(frame, 245 + 7 * 14, 250, 7, kRed), 0);
-    EXPECT_EQ(InLine(frame, 245 + 7 * 16, 250, 200, kRed), 0);
+    EXPECT_GT(InLine(frame, 245 + 7 * 34, 250, 7, kRed), 0) << "the attempts left, its 35th character";
+    EXPECT_EQ(InLine(frame, 245 + 7 * 36, 250, 200, kRed), 0);
     lesson.exerciseFailures = 3;
     frame = DrawFrame();
     EXPECT_GT(InLine(frame, 245 + 7 * 20, 250, 50, kRed), 0) << "«Ответ: Попытки кончились...» in red";

@@ -57,6 +57,19 @@ protected:
     SavedTextures saved_{texTavroSite, texTestBorder, texTestQuestion, texTestAnswer, texResWindow, texInput};
 };
 
+// The run's record as the keys leave it: `given` questions answered, the first `right` of them
+// right, the test left with Escape when that is fewer than the run.
+void AnswerRun(int right, int given) {
+    for (int i = 1; i <= testRun.length; ++i) {
+        AskedQuestion& asked = testRun.asked[static_cast<std::size_t>(i)];
+        asked.chosen = i <= given ? 1 : 0;
+        asked.correct = i <= right;
+    }
+    app.answersGiven = static_cast<std::uint8_t>(given);
+    app.correctCount = right;
+    app.testFinished = true;
+}
+
 // The rightmost overlay x of a colour in a text line, -1 when there is none.
 double LineEnd(const Frame& frame, double baseline, Rgb colour) {
     for (double x = 639.5; x >= 0; x -= 0.5)
@@ -87,13 +100,19 @@ TEST_F(TestRenderTest, TheHeaderMakesRoomForATwoDigitNumber) {
     EXPECT_NEAR(LineStart(ten, 85, kOfColour), LineStart(one, 85, kOfColour) + 7, 0.6);
 }
 
-// A test file that cannot be read: the message in red where the question stands, no options.
+// A test file that cannot be read: the message in red where the question stands and under it
+// the key that goes back; no options, and no header of a question that does not exist.
 TEST_F(TestRenderTest, AnUnreadableTestFileShowsItsMessageAndNoOptions) {
     testFileFault.Assign("Cannot open geometry\\test_1.VLM: not found.");
+    testRun.length = 0;
     const Frame frame = DrawFrame();
+    SaveScreenshot(frame, "test_file_unreadable");
     testFileFault.Clear();
+    EXPECT_EQ(InLine(frame, 15, 85, 130, kWhite) + InLine(frame, 15, 85, 130, Rgb{5, 255, 20}), 0)
+        << "no «Вопрос: 1 из 0»";
+    EXPECT_GT(InLine(frame, 20, 145, 77, kQuestionBlue), 0) << "«Esc — назад» under the message";
     EXPECT_GT(InLine(frame, 20, 115, 300, kWrongRed), 0);
-    EXPECT_EQ(InLine(frame, 20, 115, 300, kQuestionBlue), 0);
+    EXPECT_EQ(InLine(frame, 20, 115, 300, kQuestionBlue), 0) << "no question";
     EXPECT_EQ(frame.Count(kBand) + frame.Count(kHighlightBand), 0) << "no option bands";
     EXPECT_EQ(InLine(frame, 15, 280, 150, kWhite), 0) << "no \"Варианты ответов:\"";
 }
@@ -138,9 +157,8 @@ TEST_F(TestRenderTest, ALongQuestionGoesOnOverLines) {
 
 // The results window covers the middle; the counts change what its lines say.
 TEST_F(TestRenderTest, TheResultsWindowShowsCountsPercentageAndMark) {
-    app.testFinished = true;
     app.questionNumber = 10;
-    app.correctCount = 10;
+    AnswerRun(10, 10);
     const Frame all = DrawFrame();
     SaveScreenshot(all, "test_results");
     EXPECT_EQ(all.Overlay(140, 160), kResults);
@@ -150,7 +168,7 @@ TEST_F(TestRenderTest, TheResultsWindowShowsCountsPercentageAndMark) {
     EXPECT_GT(InLine(all, 260, 240, 200, kPercentYellow), 0);
     EXPECT_GT(InLine(all, 260, 255, 250, kPercentYellow), 0) << "the mark line";
 
-    app.correctCount = 0;
+    AnswerRun(0, 10);
     const Frame none = DrawFrame();
     // "Правильных: 10" / "Неправильных: 0" / "Процент: 100%" / "... 5 (отлично)" against
     // "Правильных: 0" / "Неправильных: 10" / "Процент: 0%" / "... 2 (неудовлетворительно)".
@@ -158,6 +176,21 @@ TEST_F(TestRenderTest, TheResultsWindowShowsCountsPercentageAndMark) {
     EXPECT_LT(LineEnd(all, 225, kWrongRed), LineEnd(none, 225, kWrongRed));
     EXPECT_GT(LineEnd(all, 240, kPercentYellow), LineEnd(none, 240, kPercentYellow));
     EXPECT_LT(LineEnd(all, 255, kPercentYellow), LineEnd(none, 255, kPercentYellow));
+}
+
+// Left with Escape after four answers, one of them right: the first line says the test was not
+// finished and how far it went, the right and wrong answers given follow it, and no line of
+// percentage or mark stands under them.
+TEST_F(TestRenderTest, ATestLeftEarlySaysSoAndShowsNoMark) {
+    app.questionNumber = 5;
+    AnswerRun(1, 4);
+    const Frame left = DrawFrame();
+    SaveScreenshot(left, "test_results_left_early");
+    EXPECT_GT(InLine(left, 260, 210, 250, kPercentYellow), 0) << "«Тест не завершён: отвечено 4 из 10»";
+    EXPECT_GT(InLine(left, 260, 225, 200, kRightGreen), 0);
+    EXPECT_GT(InLine(left, 260, 240, 200, kWrongRed), 0);
+    EXPECT_EQ(InLine(left, 260, 255, 250, kPercentYellow), 0) << "no mark";
+    EXPECT_EQ(InLine(left, 260, 240, 250, kPercentYellow), 0) << "no percentage";
 }
 
 // Text lines of a colour between two overlay heights: runs of the window's pixel rows that
@@ -230,6 +263,33 @@ TEST_F(TestRenderTest, TheNameFieldBeforeATest) {
     const Frame refused = DrawFrame();
     EXPECT_GT(InLine(refused, 135, 270, 300, kWrongRed), 0) << "why the name is refused";
     EXPECT_EQ(InLine(frame, 135, 270, 300, kWrongRed), 0);
+    journal = JournalState{};
+}
+
+// The name offered again: selected behind its letters, with «Enter — это вы?» two characters
+// after it on its line; a name too long for both puts the question at the right end of the
+// label's line. Typed over, neither the selection nor the question is there.
+TEST_F(TestRenderTest, TheNameOfferedAgainStandsSelectedWithItsQuestion) {
+    constexpr Rgb kField{120, 120, 0};
+    constexpr Rgb kSelection{40, 100, 210};
+    constexpr Rgb kOffer{255, 255, 200};
+    texInput = Flat(kField);
+    journal.naming = true;
+    journal.name.Assign("Ivanova Maria");
+    journal.nameSelected = true;
+    const Frame offered = DrawFrame();
+    SaveScreenshot(offered, "test_name_offered");
+    EXPECT_GT(offered.CountInOverlay(135, 240, 13 * 7, 15, kSelection), 13 * 7 * 8) << "the name selected";
+    EXPECT_EQ(offered.CountInOverlay(135 + 13 * 7 + 1, 240, 200, 15, kSelection), 0) << "and no further";
+    EXPECT_GT(InLine(offered, 135 + 15 * 7, 250, 15 * 7, kOffer), 0) << "«Enter — это вы?» beside it";
+    journal.name.Assign(std::string(38, 'A'));
+    const Frame longName = DrawFrame();
+    EXPECT_EQ(InLine(longName, 135, 250, 380, kOffer), 0);
+    EXPECT_GT(InLine(longName, 520 - 15 * 7, 222, 15 * 7, kOffer), 0) << "at the right of the label's line";
+    journal.nameSelected = false;
+    const Frame typed = DrawFrame();
+    EXPECT_EQ(typed.Count(kSelection), 0);
+    EXPECT_EQ(InLine(typed, 120, 222, 400, kOffer) + InLine(typed, 135 + 40 * 7, 250, 100, kOffer), 0);
     journal = JournalState{};
 }
 

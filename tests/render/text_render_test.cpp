@@ -123,6 +123,30 @@ TEST_F(TextRenderTest, PlainTextUsesTheGlyphAdvances) {
 }
 
 // Six fonts of 255 names each, none overlapping another or the quad list's name.
+// A font whose display lists could not be made has handle 0: its text draws nothing, where the
+// lists it would call are another font's glyphs (or list 1, the textured square). The fonts
+// that were made still draw.
+TEST_F(TextRenderTest, AFontWithoutListsDrawsNoText) {
+    const FontHandle courier = app.fontCourier18, times = app.fontTimes18;
+    app.fontCourier18 = 0;
+    app.fontTimes18 = 0;
+    const Frame none = DrawOverlay([] {
+        glColor3ub(255, 0, 0);
+        DrawTextLiteral(100, 100, "ABC !~ 123");
+        DrawTextBlock(100, 150, "<RABC");
+        DrawText(100, 200, "ABC");
+    });
+    const Frame symbols = DrawOverlay([] {
+        glColor3ub(255, 0, 0);
+        DrawTextBlock(100, 100, "#abc");
+    });
+    app.fontCourier18 = courier;
+    app.fontTimes18 = times;
+    EXPECT_TRUE(BoxOf(none, {255, 0, 0}).Empty()) << "nothing drawn with the fonts of handle 0";
+    EXPECT_TRUE(BoxOf(none, {255, 255, 255}).Empty());
+    EXPECT_FALSE(BoxOf(symbols, {255, 0, 0}).Empty()) << "the Symbol font still draws";
+}
+
 TEST_F(TextRenderTest, FontRangesKeepClearOfEachOtherAndOfTheQuadList) {
     const std::array<FontHandle, 6> handles{app.fontCourier18, app.fontSymbol12, app.fontSymbol18,
                                             app.fontArial50,   app.fontArial30,  app.fontTimes18};

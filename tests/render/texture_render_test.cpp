@@ -203,7 +203,7 @@ std::vector<CatalogueEntry> Catalogue() {
              {&texInput, "input.png"}, {&texTestBorder, "test_border.png"},
              {&texTestQuestion, "test_question.png"}, {&texTestAnswer, "test_answer.png"},
              {&texTavroSite, "tavro_site.png"}, {&texResWindow, "res_window.png"}, {&texResMedal, "res_medal.png"},
-             {&texAbout, "about.png"}})
+             {&texAnswerButton, "answer_button.png"}, {&texAbout, "about.png"}})
         entries.push_back({texture, file});
     return entries;
 }
@@ -219,7 +219,7 @@ GLint TextureWidth(TextureName texture) {
 // width tells which file it was made from.
 TEST_F(TextureRenderTest, CatalogueLoadsEachTextureFromItsFile) {
     const std::vector<CatalogueEntry> catalogue = Catalogue();
-    ASSERT_EQ(catalogue.size(), 57u);
+    ASSERT_EQ(catalogue.size(), 58u);
     TempFolder folder;
     std::map<std::string, int> widths;
     for (const CatalogueEntry& entry : catalogue) {
@@ -229,7 +229,7 @@ TEST_F(TextureRenderTest, CatalogueLoadsEachTextureFromItsFile) {
         folder.WritePicture("images/" + entry.file, width, 1, entry.file.ends_with(".png") ? 4 : 3,
                             std::vector<std::uint8_t>(static_cast<std::size_t>(width) * 4, 128));
     }
-    ASSERT_EQ(widths.size(), 54u);
+    ASSERT_EQ(widths.size(), 55u);
     {
         const WorkingDirectory inside(folder.Path());
         LoadTextures();
@@ -241,7 +241,7 @@ TEST_F(TextureRenderTest, CatalogueLoadsEachTextureFromItsFile) {
         names.insert(*entry.texture);
         EXPECT_EQ(TextureWidth(*entry.texture), widths[entry.file]);
     }
-    EXPECT_EQ(names.size(), 57u) << "57 loads make 57 textures, the four filler panels among them";
+    EXPECT_EQ(names.size(), 58u) << "58 loads make 58 textures, the four filler panels among them";
 
     // With no pictures at all, start-up goes on and every name is 0.
     TempFolder empty;

@@ -89,7 +89,7 @@ TEST(Exercise, KeySequencesFromAFreshPage) {
         {"Enter opens the field", "10|p.png", kOpen, Typing, 0, ""},
         {"typed characters are appended as typed", "10|p.png", kOpen + Typed("1A"), Typing, 0, "1A"},
         {"right at the first attempt", "10|p.png", kOpen + Typed("10") + kCheck, Right, 0, ""},
-        {"wrong once", "10|p.png", kOpen + Typed("9") + kCheck, Wrong, 1, ""},
+        {"wrong once: the answer is kept", "10|p.png", kOpen + Typed("9") + kCheck, Wrong, 1, "9"},
         {"wrong twice, then right", "10|p.png",
          kOpen + Typed("9") + kCheck + kOpen + Typed("8") + kCheck + kOpen + Typed("10") + kCheck, Right, 2, ""},
         {"three wrong: no attempts left", "10|p.png",
@@ -125,7 +125,7 @@ TEST(Exercise, KeySequencesFromAFreshPage) {
          kOpen + Typed("9") + std::vector<int>{kEscape} + kOpen + Typed("10") + kCheck, Right, 0, ""},
         {"spaces before and after the answer are not part of it", "110|p.png", kOpen + Typed("  110 ") + kCheck,
          Right, 0, ""},
-        {"a space inside the answer still counts", "1 10|p.png", kOpen + Typed("110") + kCheck, Wrong, 1, ""},
+        {"a space inside the answer still counts", "1 10|p.png", kOpen + Typed("110") + kCheck, Wrong, 1, "110"},
         {"capitals count as right", cube + "|p.png", kOpen + Typed(W("КУБ")) + kCheck, Right, 0, ""},
         {"Latin capitals too", "abc|p.png", kOpen + Typed("AbC") + kCheck, Right, 0, ""},
         {"a capital Ё for the page's е", W("еж") + "|p.png", kOpen + Typed(W("Ёж")) + kCheck, Right, 0, ""},
@@ -139,10 +139,26 @@ TEST(Exercise, KeySequencesFromAFreshPage) {
         {"... and the first one", W("тетраэдр|четырёхгранник") + "|p.png", kOpen + Typed(W("тетраэдр")) + kCheck,
          Right, 0, ""},
         {"... but not the picture's name", W("тетраэдр|четырёхгранник") + "|p.png", kOpen + Typed("p.png") + kCheck,
-         Wrong, 1, ""},
+         Wrong, 1, "p.png"},
         {"a number with a point for one with a comma", "12,5|p.png", kOpen + Typed("12.50") + kCheck, Right, 0, ""},
         {"digits grouped by a space", "6480|p.png", kOpen + Typed("6 480") + kCheck, Right, 0, ""},
-        {"a number of another value stays wrong", "12,5|p.png", kOpen + Typed("125") + kCheck, Wrong, 1, ""},
+        {"a number of another value stays wrong", "12,5|p.png", kOpen + Typed("125") + kCheck, Wrong, 1, "125"},
+        {"the wrong answer is kept as typed, its spaces and capitals too", "10|p.png",
+         kOpen + Typed(" 9A ") + kCheck, Wrong, 1, " 9A "},
+        {"the answer kept comes back in the field, and a character typed replaces it", "10|p.png",
+         kOpen + Typed("9") + kCheck + kOpen + Typed("10") + kCheck, Right, 1, ""},
+        {"... Backspace removes it whole", "10|p.png",
+         kOpen + Typed("91") + kCheck + kOpen + std::vector<int>{kBackspace}, Typing, 1, ""},
+        {"... a special key leaves it selected", "10|p.png",
+         kOpen + Typed("9") + kCheck + kOpen + std::vector<int>{Special(kKeyRight)} + Typed("1"), Typing, 1, "1"},
+        {"... Enter on it checks nothing again and spends no attempt", "10|p.png",
+         kOpen + Typed("9") + kCheck + kOpen + kCheck + kOpen + kCheck, Wrong, 1, "9"},
+        {"... once changed, Enter checks it", "10|p.png",
+         kOpen + Typed("9") + kCheck + kOpen + Typed("8") + kCheck, Wrong, 2, "8"},
+        {"... Escape drops it", "10|p.png", kOpen + Typed("9") + kCheck + kOpen + std::vector<int>{kEscape}, Wrong,
+         1, ""},
+        {"the third wrong answer keeps nothing", "10|p.png",
+         kOpen + Typed("1") + kCheck + kOpen + Typed("2") + kCheck + kOpen + Typed("3") + kCheck, Exhausted, 3, ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -212,7 +228,12 @@ TEST(Exercise, WhatTheAreaShowsInEachState) {
         {"typing", kOpen + Typed("12"), ExerciseArea::Field, W("Ответ: ") + "12", W("Попытка 1 из 3"), "", 294 + 14},
         {"typing again after a wrong answer", kOpen + kCheck + kOpen, ExerciseArea::Field, W("Ответ: "),
          W("Попытка 2 из 3"), "", 294},
-        {"wrong", kOpen + kCheck, ExerciseArea::Line, "", "", W("Ответ: Неверно. "), 0},
+        {"wrong once: how many attempts are left", kOpen + kCheck, ExerciseArea::Line, "", "",
+         W("Ответ: Неверно. Осталось попыток: 2"), 0},
+        {"wrong twice", kOpen + kCheck + kOpen + kCheck, ExerciseArea::Line, "", "",
+         W("Ответ: Неверно. Осталось попыток: 1"), 0},
+        {"typing over the answer kept", kOpen + Typed("7") + kCheck + kOpen + Typed("8"), ExerciseArea::Field,
+         W("Ответ: ") + "8", W("Попытка 2 из 3"), "", 294 + 7},
         {"exhausted", kOpen + kCheck + kOpen + kCheck + kOpen + kCheck, ExerciseArea::Line, "", "",
          W("Ответ: Попытки кончились…"), 0},
         {"right at the first attempt", kOpen + Typed("5") + kCheck, ExerciseArea::Line, "", "",
@@ -233,6 +254,20 @@ TEST(Exercise, WhatTheAreaShowsInEachState) {
         EXPECT_EQ(area.line, row.line);
         EXPECT_EQ(area.caretX, row.caretX);
     }
+}
+
+// The answer kept from a wrong check stands selected in the field when it opens again: the
+// selection covers its characters, from the first after "Ответ: ", and goes once it is typed over.
+TEST(Exercise, TheAnswerKeptIsSelectedInTheField) {
+    OnExercisePage("5|p.png");
+    Press(kOpen + Typed("31,8") + kCheck + kOpen);
+    const ExerciseArea kept = DecideExerciseArea();
+    EXPECT_EQ(kept.answerLine, W("Ответ: ") + "31,8");
+    EXPECT_EQ(kept.selectionX, 294);
+    EXPECT_EQ(kept.selectionWidth, 7 * 4);
+    EXPECT_EQ(kept.caretX, 294 + 7 * 4);
+    Press(Typed("3"));
+    EXPECT_EQ(DecideExerciseArea().selectionWidth, 0);
 }
 
 // The worked solution is offered once the exercise is over, on a page that has one, and not

@@ -17,7 +17,12 @@
 #include "platform/keys.h"
 #include "platform/process_end.h"
 #include "quiz/quiz_layout.h"
+#include "common/question_records.h"
+#include "common/temp_folder.h"
 #include "quiz/quiz_question.h"
+#include "quiz/quiz_run.h"
+#include "quiz/quiz_screen.h"
+#include "quiz/test_review.h"
 #include "viewer/viewer_buttons.h"
 #include "viewer/viewer_hits.h"
 
@@ -43,6 +48,7 @@ protected:
         InitState();
         lesson = LessonState{};
         testFileFault.Clear();
+        testReview = TestReview{};
         journal.naming = false;
         endProcessInterceptor = [](int) {};
     }
@@ -108,8 +114,9 @@ TEST_F(HitAreasTest, MenuPanelsOpenTheirItemOrRollTheRingToIt) {
     ExpectKeys(rolling, {"the panel left", one.left + one.width / 2.0f, one.top + one.height / 2.0f, {kKeyUp}});
     ExpectKeys(rolling, {"the panel ahead", two.left + two.width / 2.0f, two.top + two.height - 1.0f, {kKeyEnter}});
 
+    app.screen = ScreenMenu;
     app.aboutVisible = true;
-    ExpectKeys(MenuHitAreas(), {"anywhere over the about box", 5.0f, 470.0f, {kKeyEscape}});
+    ExpectKeys(ScreenHitAreas(), {"anywhere over the about box", 5.0f, 470.0f, {kKeyEscape}});
 }
 
 // The menu driven by clicks alone: the panel below rolls the ring, the front panel then opens
@@ -174,25 +181,37 @@ TEST_F(HitAreasTest, PageArrowsTurnThePageAndTheFieldOpens) {
     ExpectKeys(LessonHitAreas(), {"the field of a solved exercise", 400.0f, 250.0f, {}});
 }
 
-// An option's band chooses it, the chosen one's answers; the results close from anywhere; an
-// unreadable test file offers nothing.
-TEST_F(HitAreasTest, TestOptionsAreChosenThenAnsweredAndTheResultsClose) {
+// A click on an option picks it (its digit), a click on the option picked answers, and so does
+// «Ответить»; the first option, highlighted from the start, takes two clicks as every other
+// does. On the results only the two buttons are clicked; an unreadable test file offers nothing.
+TEST_F(HitAreasTest, TestOptionsArePickedThenAnsweredAndOnlyTheResultsButtonsClose) {
     const auto band = [](int option) { return OptionBandRect(option).top + 15.0f; };
-    const ClickRow fromTheFirst[] = {
-        {"the chosen option", 320.0f, band(1), {kKeyEnter}},
-        {"the fourth option", 10.0f, band(4), {kKeyDown, kKeyDown, kKeyDown}},
-        {"the last option's bottom edge", 630.0f, OptionBandRect(5).top + 29.9f, {kKeyDown, kKeyDown, kKeyDown, kKeyDown}},
-        {"below the last option", 320.0f, OptionBandRect(5).top + 30.0f, {}},
+    const float answerX = kAnswerButton.left + 10.0f, answerY = kAnswerButton.top + 15.0f;
+    const ClickRow fromTheStart[] = {
+        {"the first option, highlighted but not picked", 320.0f, band(1), {'1'}},
+        {"the fourth option", 10.0f, band(4), {'4'}},
+        {"the last option's bottom edge", 630.0f, OptionBandRect(5).top + 29.9f, {'5'}},
+        {"below the last option, left of the button", 320.0f, OptionBandRect(5).top + 30.0f, {}},
+        {"«Ответить»", answerX, answerY, {kKeyEnter}},
         {"the question", 320.0f, 120.0f, {}},
     };
-    for (const ClickRow& row : fromTheFirst) ExpectKeys(TestHitAreas(), row);
+    for (const ClickRow& row : fromTheStart) ExpectKeys(TestHitAreas(), row);
     app.selectedOption = 5;
-    ExpectKeys(TestHitAreas(), {"the first from the last", 320.0f, band(1), {kKeyUp, kKeyUp, kKeyUp, kKeyUp}});
-    ExpectKeys(TestHitAreas(), {"the last, chosen", 320.0f, band(5), {kKeyEnter}});
+    app.optionPicked = true;
+    ExpectKeys(TestHitAreas(), {"the first when the last is picked", 320.0f, band(1), {'1'}});
+    ExpectKeys(TestHitAreas(), {"the last, picked", 320.0f, band(5), {kKeyEnter}});
 
     app.testFinished = true;
-    ExpectKeys(TestHitAreas(), {"the results window", 320.0f, 240.0f, {kKeyEscape}});
-    ExpectKeys(TestHitAreas(), {"beside the results window", 10.0f, band(5), {kKeyEscape}});
+    const OverlayRect exit = kResultsExitButton, review = kResultsReviewButton;
+    const ClickRow results[] = {
+        {"«Выход»", exit.left + 5.0f, exit.top + 12.0f, {kKeyEscape}},
+        {"«F2 — разбор теста»", review.left + review.width - 5.0f, review.top + 12.0f, {kKeyF2}},
+        {"the window's middle", 320.0f, 240.0f, {}},
+        {"between the buttons", exit.left + exit.width + 3.0f, exit.top + 12.0f, {}},
+        {"beside the window, where option 5 was", 10.0f, band(5), {}},
+        {"where «Ответить» was", answerX, answerY, {}},
+    };
+    for (const ClickRow& row : results) ExpectKeys(TestHitAreas(), row);
 
     app.testFinished = false;
     journal.naming = true;
@@ -200,6 +219,51 @@ TEST_F(HitAreasTest, TestOptionsAreChosenThenAnsweredAndTheResultsClose) {
     journal.naming = false;
     testFileFault.Assign("geometry\\test_2.VLM");
     ExpectKeys(TestHitAreas(), {"an option's place, no file", 320.0f, band(1), {}});
+    ExpectKeys(TestHitAreas(), {"«Ответить»'s place, no file", answerX, answerY, {}});
+}
+
+// A test answered by the mouse alone: one click on any option, the first one included, answers
+// nothing; a second click on it, or «Ответить», answers it. On the results a click beside the
+// buttons keeps them, the review's button opens the review and «Выход» goes back to the list.
+TEST_F(HitAreasTest, ATestByTheMouseAnswersNoOptionWithOneClick) {
+    TempFolder folder;
+    const WorkingDirectory inFolder(folder.Path());
+    folder.Write("geometry/test_1.VLM", Records(10));
+    FixRunSeeds(1);
+    app.menuItem = 1;
+    StartTestRun();
+    const auto click = [](int option) { ClickAt(320.0f, OptionBandRect(option).top + 15.0f); };
+    for (int option : {1, 3}) {
+        SCOPED_TRACE(option);
+        const int given = app.answersGiven;
+        click(option);
+        EXPECT_EQ(app.answersGiven, given) << "one click answers nothing";
+        EXPECT_EQ(app.selectedOption, option);
+        click(option);
+        EXPECT_EQ(app.answersGiven, given + 1) << "the second answers";
+        EXPECT_EQ(testRun.asked[static_cast<std::size_t>(given + 1)].chosen, option);
+    }
+    click(2);
+    click(4);
+    EXPECT_EQ(app.answersGiven, 2) << "a click on another option moves the pick";
+    ClickAt(kAnswerButton.left + 10.0f, kAnswerButton.top + 15.0f);
+    EXPECT_EQ(app.answersGiven, 3);
+    EXPECT_EQ(testRun.asked[3].chosen, 4) << "«Ответить» answers the option picked";
+    DispatchKeyboard('2', 0);
+    click(2);
+    EXPECT_EQ(testRun.asked[4].chosen, 2) << "its digit picks an option as a click does";
+
+    while (!app.testFinished) DispatchKeyboard(kKeyEnter, 0);
+    ClickAt(320.0f, 240.0f);
+    ClickAt(10.0f, 10.0f);
+    EXPECT_TRUE(app.testFinished);
+    EXPECT_EQ(app.screen, ScreenTest) << "a click beside the buttons keeps the results";
+    ClickAt(kResultsReviewButton.left + 20.0f, kResultsReviewButton.top + 12.0f);
+    EXPECT_TRUE(testReview.shown);
+    ClickAt(320.0f, 240.0f);
+    EXPECT_FALSE(testReview.shown) << "a click on the review goes back to the results";
+    ClickAt(kResultsExitButton.left + 20.0f, kResultsExitButton.top + 12.0f);
+    EXPECT_EQ(app.screen, ScreenLessons);
 }
 
 // A button switches its option: the focus moves to it, as Left or Right would, and Enter

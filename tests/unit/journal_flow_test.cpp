@@ -22,6 +22,7 @@
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_screen.h"
+#include "quiz/test_results.h"
 #include "unit/test_screen_state.h"
 
 namespace {
@@ -161,6 +162,52 @@ TEST_F(JournalFlowTest, TheNameFieldTypesTrimsRefusesAndGoesBack) {
     EXPECT_EQ(journal.name.length, kPupilNameLimit) << "no more than the field shows";
 }
 
+// The name offered again at the next test stands selected: Enter takes it (the same pupil), the
+// first character typed replaces it, Backspace removes it whole; a special key changes nothing.
+TEST_F(JournalFlowTest, TheNameOfferedAgainIsSelectedAndTheFirstLetterReplacesIt) {
+    const std::string before = W("Иванова Мария");
+    const struct {
+        const char* what;
+        std::vector<int> keys;  // with kKeyLeft from the special-key callback
+        std::string name;
+        bool selected;
+    } cases[] = {
+        {"nothing pressed", {}, before, true},
+        {"a letter", {0xCF}, W("П"), false},  // П
+        {"two letters", {0xCF, 0xE5}, W("Пе"), false},
+        {"Backspace", {kKeyBackspace}, "", false},
+        {"Backspace, then a letter", {kKeyBackspace, 'A'}, "A", false},
+        {"the left arrow", {kKeyLeft}, before, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        TurnOn();
+        journal.name.Assign(before);
+        BeginTest();
+        ASSERT_TRUE(journal.naming);
+        for (int key : c.keys) {
+            if (key == kKeyLeft)
+                Special(key);
+            else
+                TestKey(key);
+        }
+        EXPECT_EQ(journal.name.View(), c.name);
+        EXPECT_EQ(journal.nameSelected, c.selected);
+    }
+    TearDown();
+    SetUp();
+    TurnOn();
+    journal.name.Assign(before);
+    BeginTest();
+    TestKey(kKeyEnter);
+    EXPECT_FALSE(journal.naming) << "Enter takes the name offered";
+    EXPECT_FALSE(journal.nameSelected);
+    TestKey(kKeyEscape);
+    EXPECT_EQ(Split(Records(File()).back())[3], "Иванова Мария");
+}
+
 TEST_F(JournalFlowTest, AFinishedRunIsWrittenAndTheLineSaysSo) {
     TurnOn();
     BeginTest();
@@ -217,6 +264,49 @@ TEST_F(JournalFlowTest, ARunLeftEarlyIsWrittenAsNotFinished) {
     EXPECT_EQ(f[7], numbers) << "the questions drawn, as numbered in the file";
     EXPECT_EQ(f[8], std::to_string(chosen) + " 0 0 0 0 0 0 0 0 0") << "the file's number of the option chosen";
     EXPECT_EQ(f[13], "");
+}
+
+// The results window and the journal say the same of a run, finished or left early: the
+// window's counts are the record's, and a run left early shows how far it went and no mark.
+TEST_F(JournalFlowTest, TheResultsWindowSaysWhatTheJournalHolds) {
+    const struct {
+        const char* what;
+        int right, wrong;  // answered in this order; fewer than ten in all leaves with Escape
+        std::vector<const char*> window;
+        const char* mark;  // the record's
+    } cases[] = {
+        {"left after four answers", 1, 3,
+         {"Тест не завершён: отвечено 4 из 10", "Правильных: 1", "Неправильных: 3"}, ""},
+        {"left before any answer", 0, 0,
+         {"Тест не завершён: отвечено 0 из 10", "Правильных: 0", "Неправильных: 0"}, ""},
+        {"left at the last question", 9, 0,
+         {"Тест не завершён: отвечено 9 из 10", "Правильных: 9", "Неправильных: 0"}, ""},
+        {"finished", 7, 3,
+         {"Правильных: 7", "Неправильных: 3", "Процент: 70%", "Ваша оценка: 3 (удовлетворительно)"}, "3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        TurnOn();
+        BeginTest();
+        Type("Ann Lee");
+        TestKey(kKeyEnter);
+        for (int i = 0; i < c.right; ++i) AnswerPlace(2);
+        for (int i = 0; i < c.wrong; ++i) AnswerPlace(3);
+        if (c.right + c.wrong < 10) TestKey(kKeyEscape);
+        ASSERT_TRUE(app.testFinished);
+        std::vector<std::string> window;
+        for (const ResultLine& line : ResultLines(TestRunScore())) window.push_back(line.text);
+        std::vector<std::string> expected;
+        for (const char* line : c.window) expected.push_back(W(line));
+        EXPECT_EQ(window, expected);
+        const std::vector<std::string> f = Split(Records(File()).back());
+        EXPECT_EQ(f[10], std::to_string(c.right));
+        EXPECT_EQ(f[11], std::to_string(c.wrong));
+        EXPECT_EQ(f[13], c.mark);
+        TestKey(kKeyEscape);
+    }
 }
 
 // The folder missing at the end of the run: the record waits in the outbox; Enter while it is

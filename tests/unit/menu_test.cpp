@@ -219,25 +219,6 @@ TEST_F(MenuTest, SectionsSetTheirLessonCountEachTime) {
     EXPECT_EQ(app.lessonCount, 5);
 }
 
-// With the about box shown any key only closes it; Escape again then ends the program.
-TEST_F(MenuTest, AnyKeyClosesTheAboutBoxAndDoesNothingElse) {
-    for (int key : {27, 13, kKeyUp, kKeyDown, int{'x'}}) {
-        SCOPED_TRACE(key);
-        SetUp();
-        StartAt(3);
-        MenuKey(kKeyEnter);
-        ASSERT_TRUE(app.aboutVisible);
-        MenuKey(key);
-        EXPECT_FALSE(app.aboutVisible);
-        EXPECT_TRUE(exits.empty());
-        EXPECT_FALSE(app.menuRollingUp || app.menuRollingDown);
-        EXPECT_EQ(app.screen, ScreenMenu);
-        EXPECT_EQ(app.menuItem, 3);
-    }
-    OnKeyboard(kKeyEscape, 0, 0);
-    EXPECT_EQ(exits, std::vector<int>{1});
-}
-
 TEST_F(MenuTest, F1OverTheAboutBoxClosesItAndTogglesTheHelp) {
     StartAt(3);
     MenuKey(kKeyEnter);

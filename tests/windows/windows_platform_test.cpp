@@ -73,6 +73,30 @@ TEST(WindowsKeyboardLayout, LatinKeysGiveRussianOnesOnceTheFieldAskedForIt) {
         EXPECT_EQ(Cp1251ToUnicode(LayoutKey(static_cast<unsigned char>(key.key))), key.russian[0]) << key.key;
 }
 
+// The keypad's decimal key gives the byte of the point on a Latin layout, as the main keyboard's
+// point does: told apart by the key down in the thread's key state (what GetKeyState reads while
+// the key's message is handled), it gives the Russian comma once the field asked for the Russian
+// layout, where the main keyboard's point gives «ю».
+TEST(WindowsKeyboardLayout, TheKeypadsDecimalKeyGivesTheSeparator) {
+    const auto typedWith = [](int virtualKey, unsigned char delivered) {
+        BYTE state[256] = {};
+        state[virtualKey] = 0x80;
+        SetKeyboardState(state);
+        const unsigned char key = LayoutKey(delivered);
+        BYTE none[256] = {};
+        SetKeyboardState(none);
+        return Cp1251ToUnicode(key);
+    };
+    RestoreKeyboardLayout();
+    EXPECT_EQ(typedWith(VK_DECIMAL, '.'), U'.');
+    ActivateRussianLayout();
+    EXPECT_EQ(typedWith(VK_DECIMAL, '.'), U',');
+    EXPECT_EQ(typedWith(VK_SEPARATOR, ','), U',');
+    EXPECT_EQ(typedWith(VK_OEM_PERIOD, '.'), U'ю');
+    EXPECT_EQ(typedWith(VK_NUMPAD7, '7'), U'7');
+    RestoreKeyboardLayout();
+}
+
 std::vector<HKL> UsersLayouts() {
     std::vector<HKL> layouts(64);
     layouts.resize(static_cast<std::size_t>(GetKeyboardLayoutList(static_cast<int>(layouts.size()), layouts.data())));

@@ -74,6 +74,7 @@ const std::array<PictureInfo, kPictureCount> kPictures{{
     {"tavro_site.png", 408, 204, 128, 64, DrawTestTile, nullptr, Png},
     {"res_window.png", 1280, 640, 400, 200, DrawResultsWindow, nullptr, Png},
     {"res_medal.png", 224, 352, 70, 110, DrawResultsMedal, nullptr, Png},
+    {"answer_button.png", 448, 96, 140, 30, DrawAnswerButton, nullptr, Png},
     {"about.png", 1024, 1024, 480, 480, DrawAboutBox, nullptr, Png},
 }};
 

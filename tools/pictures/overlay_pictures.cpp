@@ -54,8 +54,9 @@ void DrawHelpStrip1(cairo_t* cr) {
                 Align::Right);
     DrawTextFit(cr, Face::Sans, 8.4, kStripW - 6, kRowH / 2 + 8, 110, "PgUp PgDn, колесо — сечение",
                 Align::Right);
-    // F1 and, after an exercise is over, F2 for its worked solution.
-    DrawHelpRow(cr, 1, {"F1"}, "справка");
+    // F1 shows and hides the help, Escape hides it too; after an exercise is over, F2 shows its
+    // worked solution.
+    DrawHelpRow(cr, 1, {"F1", "Esc"}, "справка");
     DrawHelpRow(cr, 1, {"F2"}, "разбор", 114, 138);
 }
 
@@ -70,7 +71,8 @@ void DrawHelpStrip3(cairo_t* cr) {
     DrawHelpRow(cr, 0, {"Enter"}, "открыть, ответить");
     DrawHelpRow(cr, 1, {"Пробел"}, "3D-модель");
     SetColour(cr, Bytes(170, 195, 255));
-    DrawTextFit(cr, Face::Sans, 7.6, kStripW - 6, kRowH + kRowH / 2 - 2, 70, "1–5 — тело",
+    // The digits: a regular polyhedron in the viewer, an option in a test.
+    DrawTextFit(cr, Face::Sans, 7.6, kStripW - 6, kRowH + kRowH / 2 - 2, 62, "1–5 — тело, вариант",
                 Align::Right);
     DrawTextFit(cr, Face::Sans, 7.6, kStripW - 6, kRowH + kRowH / 2 + 7.5, 70, "Home — в центр",
                 Align::Right);

@@ -56,3 +56,4 @@ void DrawChosenOptionBand(cairo_t* cr);
 void DrawTestTile(cairo_t* cr);
 void DrawResultsWindow(cairo_t* cr);
 void DrawResultsMedal(cairo_t* cr);
+void DrawAnswerButton(cairo_t* cr);

@@ -1,5 +1,7 @@
 // The test screen: the tile of its background, the light frame behind the blue question,
 // the option bands under white text, and the results window.
+#include <optional>
+
 #include "canvas.h"
 #include "pictures.h"
 #include "solids.h"
@@ -7,6 +9,29 @@
 namespace {
 
 constexpr Rgb kTestGrey = Bytes(50, 50, 50);  // the screen's own background
+
+// A button of the test screen: a raised plate in the chosen option's blue, with the key cap of
+// its key and what it does, both centred on the plate together. The plate fills its box but
+// for its rounded corners, which show what lies under them, or `around` where nothing does.
+void DrawTestButton(cairo_t* cr, double x, double y, double w, double h, const char* key, const char* label,
+                    std::optional<Rgb> around = std::nullopt) {
+    if (around) FillRect(cr, x, y, w, h, *around);
+    RoundedRectPath(cr, x, y, w, h, 5);
+    SetColour(cr, Bytes(170, 210, 255));
+    cairo_fill(cr);
+    RoundedRectPath(cr, x + 1.2, y + 1.2, w - 2.4, h - 2.4, 4);
+    FillVertical(cr, y + 1.2, y + h - 1.2, Bytes(50, 120, 240), Bytes(20, 66, 186));
+    constexpr double kLabelSize = 11;
+    const double capH = h - 10, capLabel = capH * 0.55;
+    const double capW = KeyCapWidth(cr, key, capLabel, capH * 1.3);
+    SetFont(cr, Face::SansBold, kLabelSize);
+    const double gap = 5, textW = TextWidth(cr, label);
+    const double left = x + (w - (capW + gap + textW)) / 2;
+    DrawKeyCap(cr, left, y + 5, capW, capH, key, capLabel);
+    SetColour(cr, kWhite);
+    DrawTextFit(cr, Face::SansBold, kLabelSize, left + capW + gap, y + h / 2 + kLabelSize * 0.36,
+                x + w - 4 - (left + capW + gap), label);
+}
 
 }  // namespace
 
@@ -87,17 +112,17 @@ void DrawResultsWindow(cairo_t* cr) {
     SetColour(cr, Bytes(4, 6, 26));
     cairo_fill(cr);
     SetColour(cr, Bytes(190, 205, 245));
-    DrawTextFit(cr, Face::Sans, 10.5, 258, 150, 250, "5 — отлично, 4 — хорошо,", Align::Centre);
-    DrawTextFit(cr, Face::Sans, 10.5, 258, 164, 250, "3 и 2 — повторите уроки", Align::Centre);
-    // The two keys of the results: back to the lessons, and the review of the run.
-    const double escW = KeyCapWidth(cr, "Esc", 8, 16);
-    DrawKeyCap(cr, 128, 172, escW, 15, "Esc", 8);
-    SetColour(cr, kWhite);
-    DrawTextFit(cr, Face::Sans, 10.5, 128 + escW + 5, 183.5, 118, "— к списку уроков");
-    const double f2W = KeyCapWidth(cr, "F2", 8, 16);
-    DrawKeyCap(cr, 266, 172, f2W, 15, "F2", 8);
-    SetColour(cr, kWhite);
-    DrawTextFit(cr, Face::Sans, 10.5, 266 + f2W + 5, 183.5, 388 - (266 + f2W + 5), "— разбор теста");
+    DrawTextFit(cr, Face::Sans, 10.5, 258, 145, 250, "5 — отлично, 4 — хорошо,", Align::Centre);
+    DrawTextFit(cr, Face::Sans, 10.5, 258, 158, 250, "3 и 2 — повторите уроки", Align::Centre);
+    // The two buttons of the results, where the program takes their clicks (quiz/quiz_layout.h):
+    // back to the lessons, and the review of the run.
+    DrawTestButton(cr, 128, 167, 118, 25, "Esc", "Выход");
+    DrawTestButton(cr, 254, 167, 138, 25, "F2", "— разбор теста");
+}
+
+void DrawAnswerButton(cairo_t* cr) {
+    // Under the options, at the right: it answers with the option highlighted, as Enter does.
+    DrawTestButton(cr, 0, 0, 140, 30, "Enter", "Ответить", kTestGrey);
 }
 
 void DrawResultsMedal(cairo_t* cr) {
