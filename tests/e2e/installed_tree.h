@@ -56,7 +56,10 @@ inline void ExpectJournalReportFindsItsData(const std::filesystem::path& prefix)
     EXPECT_NE(report.output.find("  Вопрос 1: неверно 1 из 1 (100 %); чаще всего выбирали вариант 1 (1 раз): «"),
               std::string::npos)
         << report.output;
-    EXPECT_NE(report.output.find("«Точка называется внутренней точкой фигуры, если:»\n      верный ответ: 2, «"),
+    EXPECT_NE(report.output.find("«Точка называется внутренней точкой фигуры, если:»\n      верный ответ: "),
+              std::string::npos)
+        << report.output;
+    EXPECT_NE(report.output.find("«существует шар с центром в этой точке, целиком принадлежащий фигуре»\n"),
               std::string::npos)
         << report.output;
 }
