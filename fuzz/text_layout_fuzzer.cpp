@@ -11,8 +11,15 @@
 
 namespace {
 
-// Never drawn as glyphs; "^" is, as the perpendicular of symbol mode.
-constexpr std::string_view kMarkupBytes = "?|~#$<>";
+// Never drawn as glyphs; "^" is, as the perpendicular of symbol mode, and "<" and ">" are when
+// the text names them ("&lt;", "&gt;").
+constexpr std::string_view kMarkupBytes = "?|~#$";
+
+bool DrawnAsNamed(unsigned char code, std::string_view text) {
+    if (code == '<') return text.find("&lt;") != std::string_view::npos;
+    if (code == '>') return text.find("&gt;") != std::string_view::npos;
+    return true;
+}
 
 bool KnownColour(TextColour c) {
     constexpr TextColour kColours[] = {
@@ -24,7 +31,7 @@ bool KnownColour(TextColour c) {
 }
 
 void CheckLayout(const std::vector<TextStep>& steps, int x, int y, std::string_view text) {
-    FUZZ_CHECK(steps.size() <= text.size());
+    FUZZ_CHECK(steps.size() <= text.size());  // a named sign is four bytes and one step
     std::size_t glyphs = 0;
     int lastX = 0;
     const int reach = static_cast<int>(text.size()) * 4;  // the farthest ^ or ~ can move a baseline
@@ -32,6 +39,7 @@ void CheckLayout(const std::vector<TextStep>& steps, int x, int y, std::string_v
         switch (step.kind) {
         case TextStep::Glyph:
             FUZZ_CHECK(kMarkupBytes.find(static_cast<char>(step.code)) == std::string_view::npos);
+            FUZZ_CHECK(DrawnAsNamed(step.code, text));
             FUZZ_CHECK(step.font == TextCourier18 || step.font == TextSymbol12 || step.font == TextSymbol18);
             if (glyphs == 0)
                 FUZZ_CHECK(step.x == x);

@@ -1,11 +1,28 @@
-// Typed answers against expected ones: the text as it stands, numbers by their value.
+// Typed answers against expected ones: the text as it stands, «ё» as «е», numbers by their
+// value.
 #include "lessons/answer_match.h"
 
 #include <algorithm>
 
+#include "platform/cp1251.h"
+
 namespace {
 
 constexpr std::size_t kDigitGroup = 3;  // digits of a group after the first: "6 480"
+
+// The course spells «ё» where it belongs and many pupils type «е» for it (and the other way
+// round): a spelling is no mistake of geometry, so both letters count as one.
+constexpr auto kSmallYo = static_cast<unsigned char>(UnicodeToCp1251(U'ё'));
+constexpr auto kSmallYe = static_cast<unsigned char>(UnicodeToCp1251(U'е'));
+
+unsigned char YoAsYe(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte == kSmallYo ? kSmallYe : byte;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return YoAsYe(x) == YoAsYe(y); });
+}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -61,7 +78,7 @@ std::optional<std::string> NumberValue(std::string_view text) {
 }
 
 bool AnswerMatches(std::string_view typed, std::string_view expected) {
-    if (typed == expected) return true;
+    if (SameLetters(typed, expected)) return true;
     const std::optional<std::string> typedValue = NumberValue(typed);
     return typedValue && *typedValue == NumberValue(expected);
 }

@@ -29,7 +29,8 @@ inline constexpr std::size_t kAnswerFieldCharacters =
 std::optional<std::string> NumberValue(std::string_view text);
 
 // The typed answer (lower-cased, without the spaces before and after it) is the expected one:
-// the same characters, or, where both are numbers, the same value.
+// the same characters, «ё» and «е» taken as one letter, or, where both are numbers, the same
+// value.
 bool AnswerMatches(std::string_view typed, std::string_view expected);
 
 // ... one of the expected answers.

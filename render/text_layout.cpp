@@ -33,6 +33,28 @@ std::optional<TextColour> ColourOfLetter(char letter) {
     return std::nullopt;
 }
 
+// Signs that the markup would swallow or that Courier New lacks, written by name: "<" and
+// ">" open and close colours, so "&lt;" and "&gt;" draw them; "&le;" and "&ge;" draw ≤ and ≥
+// from the Symbol font. No lesson or test wrote "&" before them, so every text reads as it did.
+struct NamedSign {
+    std::string_view name;
+    unsigned char code;  // in the current font, or in the Symbol encoding when fromSymbol
+    bool fromSymbol;
+};
+
+constexpr std::array<NamedSign, 4> kNamedSigns{{
+    {"&lt;", '<', false},
+    {"&gt;", '>', false},
+    {"&le;", 0xA3, true},
+    {"&ge;", 0xB3, true},
+}};
+
+const NamedSign* NamedSignAt(std::string_view text, std::size_t i) {
+    for (const NamedSign& sign : kNamedSigns)
+        if (text.substr(i, sign.name.size()) == sign.name) return &sign;
+    return nullptr;
+}
+
 // The Symbol-encoding byte drawn for a byte of symbol mode: π, ⊥, ∠ and √ in place of Π,
 // %, < and Σ.
 constexpr unsigned char SymbolSubstitute(unsigned char c) {
@@ -59,6 +81,18 @@ int Layout(int x, int y, std::string_view text, std::vector<TextStep>& steps) {
 
     for (std::size_t i = 0; i < text.size(); ++i) {
         auto c = static_cast<unsigned char>(text[i]);
+        if (const NamedSign* sign = c == '&' ? NamedSignAt(text, i) : nullptr) {
+            // One drawn character: a pending colour tag swallows it as it would any other.
+            i += sign->name.size() - 1;
+            if (tagPending) {
+                tagPending = false;
+                continue;
+            }
+            const TextFont signFont = !sign->fromSymbol ? font : small ? TextSymbol12 : TextSymbol18;
+            steps.push_back(GlyphStep(signFont, sign->code, penX, baselineY));
+            penX += small ? kSmallPitch : kPitch;
+            continue;
+        }
         switch (c) {
         case '?':
             font = TextSymbol12;

@@ -63,6 +63,8 @@ constexpr TextStep BarStep(int left, int right, int y) {
 //   $  root bar from just after the last √ to the pen, 10 units above the line's baseline
 //   <  colour tag: the next byte B C G R Y picks the colour and is swallowed
 //   >  white
+//   &lt; &gt;  the signs < and > themselves, in the current font
+//   &le; &ge;  the signs ≤ and ≥, from the Symbol font (small in small mode)
 // Every drawn byte moves the pen by exactly 7 units, 5 in small mode. The codes 0..31 have no
 // glyph: they draw nothing and do not move the pen.
 std::vector<TextStep> LayoutTextBlock(int x, int y, std::string_view text);

@@ -194,9 +194,8 @@ keys Return; shot exercise_field_open
 keys x y; shot exercise_typing
 keys Return; shot exercise_wrong
 keys Return; shot exercise_kept_selected
-# "31,18" on the Latin keys, typed over the answer kept: the answer field's Russian layout makes
-# Shift+/ the comma.
-keys 3 1 question 1 8; shot exercise_retyped
+# "18", the section's area over √3, typed over the answer kept.
+keys 1 8; shot exercise_retyped
 keys Return; shot exercise_right
 keys F2; shot exercise_solution
 keys F2; shot exercise_after_solution
@@ -296,7 +295,8 @@ echo "tour: $step steps in $out, the program ended with status 1"
 if [ -n "$gallery" ]; then
   mkdir -p "$gallery"
   for name in "${gallery_steps[@]}"; do
-    file=$(ls "$out"/[0-9][0-9]_"$name".png "$out"/[0-9][0-9][0-9]_"$name".png 2>/dev/null)
+    # One of the two patterns never matches, and ls then ends with status 2: not a fault here.
+    file=$(ls "$out"/[0-9][0-9]_"$name".png "$out"/[0-9][0-9][0-9]_"$name".png 2>/dev/null || true)
     convert "$file" -resize "${gallery_width}x" -colors 128 -strip "$gallery/$name.png"
   done
   echo "tour: ${#gallery_steps[@]} gallery pictures in $gallery"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cp1251_bytes.h"
 #include "lessons/answer_match.h"
 
 namespace {
@@ -65,8 +66,8 @@ TEST(AnswerMatch, NumbersAsAPupilWritesThem) {
 
 TEST(AnswerMatch, TypedAgainstExpected) {
     const struct {
-        const char* typed;
-        const char* expected;
+        std::string typed;
+        std::string expected;
         bool right;
     } cases[] = {
         {"12,5", "12,5", true},
@@ -90,9 +91,14 @@ TEST(AnswerMatch, TypedAgainstExpected) {
         {"1/2", "1/2", true},
         {"0,5", "1/2", false},
         {"", "", true},
+        // «ё» and «е» are one letter, whichever the page or the pupil writes.
+        {W("четырехгранник"), W("четырёхгранник"), true},
+        {W("четырёхгранник"), W("четырехгранник"), true},
+        {W("ёж"), W("уж"), false},
+        {W("ёё"), W("е"), false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.typed) + " against " + c.expected);
+        SCOPED_TRACE(c.typed + " against " + c.expected);
         EXPECT_EQ(AnswerMatches(c.typed, c.expected), c.right);
     }
 }

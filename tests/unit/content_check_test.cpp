@@ -20,7 +20,8 @@ namespace {
 // Lines of a clean page, by kind. Line 3 of a theory page has exactly 85 drawn characters
 // (with markup between them), line 11 of an exercise page exactly 30.
 const std::string kHeading = "<YПризма>";
-const std::string kFormula = "<GV = S~осн|·h>, d = a#S#3$, S = #P#R^2|, #<#ABC = 90°, AB #%# BC, a #-# b";
+const std::string kFormula =
+    "<GV = S~осн|·h>, d = a#S#3$, S = #P#R^2|, #<#ABC = 90°, AB #%# BC, a #-# b &lt; c &le; d, #a# &gt; 0";
 const std::string k85 = "<G" + std::string(80, 'x') + ">a^2|b~1|c";
 const std::string k30 = "Ответ: " + std::string(23, '1');
 const std::string kTheoryPicture = R"(images\pages\p.png)";
@@ -40,9 +41,11 @@ std::map<int, std::string> ExerciseLines(int number = 1) {
 }
 
 // An exercise with its worked solution on lines 15..27: line 15 has 85 drawn characters,
-// line 25 (shown as line 11, beside the answer field) 30.
+// line 25 (shown as line 11, beside the answer field) 30. Its answer is spelt with «ё», which
+// the answer check takes for «е».
 std::map<int, std::string> SolvedExerciseLines(int number = 1) {
     std::map<int, std::string> lines = ExerciseLines(number);
+    lines[14] = R"(четырёхгранник|images\pages\p.png)";
     lines[15] = k85;
     lines[16] = "      <GS = 6a^2|>";
     lines[25] = k30;
@@ -214,7 +217,7 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
         {"12 lines: the answer written on line 12", telo3,
          PageSource(With(With(ExerciseLines(), 14, ""), 12, "12|images\\pages\\p.png"), 12), telo3 + ":14: ",
          "в файле 12 строк"},
-        {"line over 255 bytes, drawn short", telo1, PageSource(With(TheoryLines(), 6, "<Y>" + std::string(297, '>'))),
+        {"line over 255 bytes, drawn short", telo1, PageSource(With(TheoryLines(), 6, "<Y>" + std::string(297, '^'))),
          telo1 + ":6: ", "255"},
         // width
         {"86 drawn characters", telo1, PageSource(With(TheoryLines(), 5, k85 + "f")), telo1 + ":5: ", "край панели"},
@@ -225,8 +228,10 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
         // markup
         {"question mark", telo1, PageSource(With(TheoryLines(), 4, "Чему равен объём?")), telo1 + ":4: ", "«?»"},
         {"colour left on", telo1, PageSource(With(TheoryLines(), 7, "<GV = a^3|")), telo1 + ":7: ", "«>»"},
-        {"< with no colour letter", telo1, PageSource(With(TheoryLines(), 8, "если a < b")), telo1 + ":8: ",
-         "буквы цвета"},
+        {"< with no colour letter, and the way to write the sign", telo1, PageSource(With(TheoryLines(), 8, "если a < b")),
+         telo1 + ":8: ", "буквы цвета B, C, G, R или Y: он не выводится и скрывает следующий знак (знак «<» пишется «&lt;»)"},
+        {"> that closes no colour", telo1, PageSource(With(TheoryLines(), 8, "<GV> = a^3|, a > 0")), telo1 + ":8: ",
+         "«>» не закрывает цвета и не выводится (знак «>» пишется «&gt;»)"},
         {"$ with no root", telo1, PageSource(With(TheoryLines(), 9, "цена 5$")), telo1 + ":9: ", "«$»"},
         {"tab", telo1, PageSource(With(TheoryLines(), 2, "a\tb")), telo1 + ":2: ", "кодом 9"},
         // the house style
@@ -258,7 +263,6 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
          "заглавная буква «К»"},
         {"capital Ё", telo3, PageSource(With(ExerciseLines(), 14, R"(Ёж|images\pages\p.png)")), telo3 + ":14: ",
          "заглавная"},
-        {"ё", telo3, PageSource(With(ExerciseLines(), 14, R"(ребёр|images\pages\p.png)")), telo3 + ":14: ", "«ё»"},
         {"47 characters, more than the field takes", telo3,
          PageSource(With(ExerciseLines(), 14, std::string(47, '7') + R"(|images\pages\p.png)")), telo3 + ":14: ",
          "не помещается в поле ответа: оно берёт 46"},
@@ -406,6 +410,9 @@ TEST(ContentCheck, PoolsAndTheSettingsFile) {
     EXPECT_TRUE(report.settingsFiles.empty());
     EXPECT_EQ(TestsSummary(report), "Тест 1: 30 вопросов, тест 2: 10 вопросов; тест задаёт 10 по порядку файла.");
 
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the settings file is the one beside the program, not the data folder's";
+#endif
     folder.Write("settings.ini", "[test]\nquestions = 12\norder = any\nshuffle_options = yes\n[journal]\nfolder = j\n");
     const std::vector<std::string> faults = CheckFolder(folder, &report);
     const std::string settings = (folder.Path() / "settings.ini").string();

@@ -122,7 +122,7 @@ TEST(Exercise, KeySequencesFromAFreshPage) {
         {"a space inside the answer still counts", "1 10|p.png", kOpen + Typed("110") + kCheck, Wrong, 1, "110"},
         {"capitals count as right", cube + "|p.png", kOpen + Typed(W("КУБ")) + kCheck, Right, 0, ""},
         {"Latin capitals too", "abc|p.png", kOpen + Typed("AbC") + kCheck, Right, 0, ""},
-        {"Ё is not Е", W("ёж") + "|p.png", kOpen + Typed(W("еж")) + kCheck, Wrong, 1, W("еж")},
+        {"a capital Ё for the page's е", W("еж") + "|p.png", kOpen + Typed(W("Ёж")) + kCheck, Right, 0, ""},
         {"the empty answer is wrong", "10|p.png", kOpen + kCheck, Wrong, 1, ""},
         {"... unless line 14 starts with |", "|p.png", kOpen + kCheck, Right, 0, ""},
         {"no | : the whole line is the answer", "10", kOpen + Typed("10") + kCheck, Right, 0, ""},

@@ -23,6 +23,21 @@ std::string::size_type StrayTagOpening(std::string_view text) {
     return std::string::npos;
 }
 
+// Whether a ">" ends no colour: it draws nothing, where a writer most likely meant the sign.
+bool StrayTagClosing(std::string_view text) {
+    bool symbol = false;
+    bool coloured = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '#') symbol = !symbol;
+        if (text[i] == '<' && !symbol && i + 1 < text.size() && IsColourLetter(text[i + 1])) coloured = true;
+        if (text[i] == '>') {
+            if (!coloured) return true;
+            coloured = false;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<std::string> MarkupProblems(std::string_view text) {
@@ -37,7 +52,10 @@ std::vector<std::string> MarkupProblems(std::string_view text) {
     if (text.find('?') != std::string_view::npos)
         problems.push_back("знак «?» не выводится: он переключает остаток строки на мелкий шрифт Symbol");
     if (StrayTagOpening(text) != std::string::npos)
-        problems.push_back("«<» без буквы цвета B, C, G, R или Y: он не выводится и скрывает следующий знак");
+        problems.push_back("«<» без буквы цвета B, C, G, R или Y: он не выводится и скрывает следующий знак "
+                           "(знак «<» пишется «&lt;»)");
+    if (StrayTagClosing(text))
+        problems.push_back("«>» не закрывает цвета и не выводится (знак «>» пишется «&gt;»)");
 
     const std::vector<TextStep> steps = LayoutTextBlock(kAnyX, 0, text);
     const TextStep* lastColour = nullptr;

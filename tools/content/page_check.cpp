@@ -72,7 +72,7 @@ bool RussianLayoutTypes(unsigned char wanted) {
 }
 
 // Why an expected answer can never match what a pupil types, or empty when it can: the typed
-// answer is lower-cased and compared with the answer byte for byte.
+// answer is lower-cased and compared with the answer letter for letter («ё» for «е» too).
 std::string AnswerProblem(std::string_view answer) {
     if (answer.empty()) return "ожидаемый ответ пуст";
     if (answer.size() > ExpectedAnswerText::capacity)
@@ -83,7 +83,6 @@ std::string AnswerProblem(std::string_view answer) {
                "берёт " + std::to_string(kAnswerFieldCharacters) + ", больше ученик не наберёт";
     for (char c : answer) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte == 0xB8) return "в ответе буква «ё»: ученик набирает «е», пишите «е»";
         if (Cp1251ToLower(byte) != byte)
             return "в ответе заглавная буква " + QuotedByte(byte) +
                    ": ответ ученика переводится в строчные и никогда не совпадёт";

@@ -72,7 +72,8 @@ void DrawPageKeyPrev(cairo_t* cr) { DrawPageKey(cr, false); }
 void DrawPageKeyNext(cairo_t* cr) { DrawPageKey(cr, true); }
 
 void DrawViewKeyCube(cairo_t* cr) { DrawViewKey(cr, Solid::Cube, "куб"); }
-void DrawViewKeyPyramid(cairo_t* cr) { DrawViewKey(cr, Solid::Tetrahedron, "пирамида: тетраэдр"); }
+// The model is a triangular pyramid; its other name is the answer of the lesson's first task.
+void DrawViewKeyPyramid(cairo_t* cr) { DrawViewKey(cr, Solid::Tetrahedron, "пирамида"); }
 void DrawViewKeyCylinder(cairo_t* cr) { DrawViewKey(cr, Solid::Cylinder, "цилиндр"); }
 void DrawViewKeyCone(cairo_t* cr) { DrawViewKey(cr, Solid::Cone, "конус"); }
 void DrawViewKeySphere(cairo_t* cr) { DrawViewKey(cr, Solid::Sphere, "шар"); }

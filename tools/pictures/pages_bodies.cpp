@@ -1,6 +1,6 @@
-// Page pictures of the lessons on bodies and on polyhedral angles: the points of a body,
-// a section of a cube, the perpendicular and the oblique to a plane, the
-// dihedral and trihedral angles, and a vertex of a polyhedron with its four edges.
+// Page pictures of the lessons on bodies and on polyhedral angles: the points of a body, the
+// perpendicular and the oblique to a plane, the dihedral and trihedral angles, and a vertex
+// of a polyhedron with its four edges.
 #include <cmath>
 
 #include "page_pictures.h"
@@ -44,23 +44,6 @@ void DrawTeloPoints(cairo_t* cr) {
     LabelAt(s, a + P2{18, -13}, "A");
     LabelAt(s, b + P2{15, -12}, "B");
     LabelAt(s, c + P2{6, -6}, "C");
-}
-
-void DrawTeloSection(cairo_t* cr) {
-    // Seen from the left, so that B1 stands on the outline with room for its name, and the
-    // side LM of the section lies on the hidden right face.
-    Sketch s = StartSketch(cr, ObliqueView({186, 128}, 1, 135, 0.55));
-    const std::vector<Vec3> v = Parallelepiped({0, 0, 0}, {78, 0, 0}, {0, 78, 0}, {0, 0, 78});
-    const Vec3 b1 = v[5];
-    const Vec3 k = Lerp(b1, v[4], 0.56), l = Lerp(b1, v[6], 0.6), m = Lerp(b1, v[1], 0.45);
-    Tint(s, {k, l, m}, kTintBlue, 0.3);
-    DrawPolyhedron(s, ConvexHull(v));
-    DrawCurve(s, {k, l, m}, true, {kSketchInk, 1.0, Stroke::ByDepth});
-    for (Vec3 p : {k, l, m}) Dot(s, p);
-    LabelPoint(s, k, "K", 90);
-    LabelPoint(s, l, "L", 0);
-    LabelPoint(s, m, "M", 0);
-    LabelAll(s, v, {"A", "B", "C", "D", "A1", "B1", "C1", "D1"}, Centroid(v));
 }
 
 // The perpendicular BH to the plane, the oblique BO and its projection HO; the line c of the

@@ -1,12 +1,29 @@
 // Page pictures of the prism lesson: the prism's elements, the right prism, the
-// parallelepiped, the rectangular parallelepiped, the cube with a section or two skew
-// diagonals, and the regular quadrilateral prism with its diagonal section or a distance.
+// parallelepiped, the rectangular parallelepiped (of the theory and of two tasks), the cube
+// with a section or two skew diagonals, and the regular quadrilateral prisms of two tasks.
 #include "page_pictures.h"
 #include "page_shapes.h"
 
 namespace {
 
 const std::vector<const char*> kBoxNames{"A", "B", "C", "D", "A1", "B1", "C1", "D1"};
+
+// A rectangular box of a task, its edges AB, AD, AA1 in units of `unit`, with its diagonal
+// AC1 and the lengths the task gives (an empty label for one the pupil finds).
+void DrawTaskBox(cairo_t* cr, double ab, double ad, double aa1, double unit, const char* abLabel,
+                 const char* adLabel, const char* aa1Label, const char* diagonalLabel) {
+    Sketch s = StartSketch(cr, Cabinet({150, 134}));
+    const std::vector<Vec3> v =
+        Parallelepiped({0, 0, 0}, {ab * unit, 0, 0}, {0, ad * unit, 0}, {0, 0, aa1 * unit});
+    DrawPolyhedron(s, ConvexHull(v));
+    DrawSegment(s, v[0], v[6], kAccentPen);
+    LabelAll(s, v, kBoxNames, Centroid(v));
+    if (*abLabel) LabelLength(s, v[0], v[1], abLabel, -90);
+    // AD's length on BC, its equal on the seen right face: the hidden AD runs in the corner.
+    if (*adLabel) LabelLength(s, v[1], v[2], adLabel, -45);
+    if (*aa1Label) LabelLength(s, v[0], v[4], aa1Label, 180);
+    if (*diagonalLabel) LabelLength(s, v[0], v[6], diagonalLabel, 120, kAccent, 0.42);
+}
 
 }  // namespace
 
@@ -66,23 +83,25 @@ void DrawPrizmBox(cairo_t* cr) {
     LabelLength(s, v[0], v[6], "d", 120, kAccent, 0.42);
 }
 
+// The cube of the volume's page, with its edge a.
 void DrawPrizmCube(cairo_t* cr) {
-    // Depth at 30 degrees: at 45 the diagonal AC1 would run through B1 on the drawing.
     Sketch s = StartSketch(cr, ObliqueView({160, 124}, 1, 30, 0.55));
     const std::vector<Vec3> v = Parallelepiped({0, 0, 0}, {84, 0, 0}, {0, 84, 0}, {0, 0, 84});
     DrawPolyhedron(s, ConvexHull(v));
-    DrawSegment(s, v[0], v[2], kAuxPen);
-    DrawSegment(s, v[0], v[6], kAccentPen);
-    const Vec3 centre = Centroid(v);
-    LabelAll(s, v, kBoxNames, centre);
+    LabelAll(s, v, kBoxNames, Centroid(v));
     LabelLength(s, v[0], v[1], "a", -90);
-    LabelLength(s, v[0], v[6], "d", 120, kAccent, 0.42);
 }
 
-// A regular quadrilateral prism, taller than wide, with its diagonal section AA1C1C.
+// AB = 3, AD = 4, AA1 = 5: the angle of the diagonal AC1 with the base.
+void DrawPrizmBox345(cairo_t* cr) { DrawTaskBox(cr, 3, 4, 5, 18, "3", "4", "5", ""); }
+
+// AB = 2, AD = 3 and the diagonal AC1 = 7; the edge AA1 (6) is the pupil's to find.
+void DrawPrizmBox236(cairo_t* cr) { DrawTaskBox(cr, 2, 3, 6, 17, "2", "3", "", "7"); }
+
+// A regular quadrilateral prism with its diagonal section AA1C1C: base 4, height 6.
 void DrawPrizmSquare(cairo_t* cr) {
     Sketch s = StartSketch(cr, ObliqueView({166, 130}, 1, 30, 0.55));
-    const std::vector<Vec3> v = Parallelepiped({0, 0, 0}, {66, 0, 0}, {0, 66, 0}, {0, 0, 96});
+    const std::vector<Vec3> v = Parallelepiped({0, 0, 0}, {64, 0, 0}, {0, 64, 0}, {0, 0, 96});
     Tint(s, {v[0], v[2], v[6], v[4]}, kTintBlue, 0.28);
     DrawPolyhedron(s, ConvexHull(v));
     DrawSegment(s, v[0], v[2], kAuxPen);
@@ -90,20 +109,19 @@ void DrawPrizmSquare(cairo_t* cr) {
     LabelAll(s, v, kBoxNames, Centroid(v));
 }
 
-// The same prism with the centre K of its top: A1K is square to B1D1, so AK is square to it
-// too, by the theorem of three perpendiculars.
+// A regular quadrilateral prism of base 8 and lateral edge 7, with the line B1D1 whose
+// distance from A the task asks; the perpendicular is the pupil's.
 void DrawPrizmDistance(cairo_t* cr) {
-    Sketch s = StartSketch(cr, ObliqueView({166, 130}, 1, 30, 0.55));
-    const std::vector<Vec3> v = Parallelepiped({0, 0, 0}, {66, 0, 0}, {0, 66, 0}, {0, 0, 96});
+    Sketch s = StartSketch(cr, ObliqueView({150, 128}, 1, 30, 0.55));
+    const double unit = 11;
+    const std::vector<Vec3> v =
+        Parallelepiped({0, 0, 0}, {8 * unit, 0, 0}, {0, 8 * unit, 0}, {0, 0, 7 * unit});
     DrawPolyhedron(s, ConvexHull(v));
-    const Vec3 k = Lerp(v[5], v[7], 0.5);
-    DrawSegment(s, v[5], v[7], kAuxPen);
-    DrawSegment(s, v[4], k, kAuxPen);
-    DrawSegment(s, v[0], k, kAccentPen);
-    RightAngleMark(s, k, v[4] - k, v[5] - k, 5);
-    Dot(s, k);
+    DrawSegment(s, v[5], v[7], kAccentPen);
+    Dot(s, v[0]);
     LabelAll(s, v, kBoxNames, Centroid(v));
-    LabelPoint(s, k, "K", 60);
+    LabelLength(s, v[0], v[1], "8", -90);
+    LabelLength(s, v[0], v[4], "7", 180);
 }
 
 // The cube cut by the plane ACD1: the section is the triangle of three faces' diagonals.
@@ -117,14 +135,13 @@ void DrawPrizmCubeSection(cairo_t* cr) {
     LabelAll(s, v, kBoxNames, Centroid(v));
 }
 
-// The skew diagonals AB1 and BC1 of two neighbouring faces, and AD1, parallel to BC1 through A.
+// The skew diagonals AB1 and BC1 of two neighbouring faces; the parallel through A is the
+// pupil's to draw.
 void DrawPrizmCubeSkew(cairo_t* cr) {
     Sketch s = StartSketch(cr, ObliqueView({160, 124}, 1, 30, 0.55));
     const std::vector<Vec3> v = Parallelepiped({0, 0, 0}, {84, 0, 0}, {0, 84, 0}, {0, 0, 84});
     DrawPolyhedron(s, ConvexHull(v));
     DrawSegment(s, v[0], v[5], kAccentPen);
     DrawSegment(s, v[1], v[6], kAccentPen);
-    DrawSegment(s, v[0], v[7], {kAccent, 1.0, Stroke::Dashed});
-    DrawSegment(s, v[5], v[7], kAuxPen);
     LabelAll(s, v, kBoxNames, Centroid(v));
 }

@@ -1,6 +1,6 @@
 // Page pictures of the pyramid lesson and of the regular polyhedra: the pyramid's elements,
-// the regular pyramid, the tetrahedron, the truncated pyramid, the five regular solids and
-// the regular tetrahedron in a cube.
+// the regular pyramid, the pyramids of three tasks, the tetrahedron, the truncated pyramid,
+// the five regular solids, the dodecahedron alone and the regular tetrahedron in a cube.
 #include <cmath>
 
 #include "page_pictures.h"
@@ -37,11 +37,12 @@ void DrawPiramElements(cairo_t* cr) {
 void DrawPiramRegular(cairo_t* cr) {
     // The apothem SM lies on the right-hand face SCD, seen at an angle, so that the right
     // triangle SOM opens out on the drawing instead of standing edge-on.
-    Sketch s = StartSketch(cr, Cabinet({176, 124}));
+    // Side 6 and height 4, as in the lesson's tasks.
+    Sketch s = StartSketch(cr, Cabinet({176, 116}));
     const double half = 48;
     const std::vector<Vec3> base{{-half, half, 0}, {-half, -half, 0}, {half, -half, 0},
                                  {half, half, 0}};
-    const Vec3 o{0, 0, 0}, apex{0, 0, 94};
+    const Vec3 o{0, 0, 0}, apex{0, 0, 64};
     const Vec3 m = Lerp(base[2], base[3], 0.5);
     std::vector<Vec3> v = base;
     v.push_back(apex);
@@ -60,6 +61,69 @@ void DrawPiramRegular(cairo_t* cr) {
     LabelLength(s, o, apex, "h", 180, kAccent);
     LabelLength(s, m, apex, "l", 20, kAccent);
     LabelLength(s, o, m, "r", 90);
+}
+
+// The regular quadrilateral pyramid of the task on the angle between a face and the base:
+// side 6, height SO = 3√3; the linear angle is the pupil's to build.
+void DrawAnglPyramid(cairo_t* cr) {
+    Sketch s = StartSketch(cr, Cabinet({176, 114}));
+    const double unit = 14, half = 3 * unit;
+    const std::vector<Vec3> base{{-half, half, 0}, {-half, -half, 0}, {half, -half, 0},
+                                 {half, half, 0}};
+    const Vec3 o{0, 0, 0}, apex{0, 0, 3 * std::sqrt(3.0) * unit};
+    std::vector<Vec3> v = base;
+    v.push_back(apex);
+    DrawPolyhedron(s, ConvexHull(v));
+    DrawSegment(s, base[0], base[2], kAuxPen);
+    DrawSegment(s, base[1], base[3], kAuxPen);
+    DrawSegment(s, o, apex, kAccentPen);
+    RightAngleMark(s, o, base[2] - o, apex - o, 5);
+    Dot(s, o);
+    LabelAll(s, v, {"", "B", "C", "D", "S"}, o);
+    LabelPoint(s, base[0], "A", -45);
+    LabelPoint(s, o, "O", 200);
+}
+
+// A pyramid cut by the plane through K on its height, SK : KO = 1 : 2, parallel to the base:
+// the pyramid cut off is the one with its apex S.
+void DrawPiramSection(cairo_t* cr) {
+    Sketch s = StartSketch(cr, Cabinet({196, 126}));
+    const std::vector<Vec3> base{{-70, -16, 0}, {30, -32, 0}, {64, 76, 0}, {-44, 72, 0}};
+    const Vec3 o = Crossing(base[0], base[2], base[1], base[3]);
+    const Vec3 apex = o + Vec3{0, 0, 96};
+    const Vec3 k = Lerp(apex, o, 1.0 / 3);
+    std::vector<Vec3> section;
+    for (Vec3 corner : base) section.push_back(Lerp(apex, corner, 1.0 / 3));
+    std::vector<Vec3> v = base;
+    v.push_back(apex);
+    Tint(s, section, kTintBlue, 0.3);
+    DrawPolyhedron(s, ConvexHull(v));
+    DrawCurve(s, section, true, kAuxPen);
+    DrawSegment(s, o, apex, kAccentPen);
+    RightAngleMark(s, o, base[2] - o, apex - o);
+    Dot(s, o);
+    Dot(s, k);
+    LabelAll(s, v, {"A", "B", "C", "D", "S"}, Centroid(base));
+    LabelPoint(s, o, "O", -20);
+    LabelPoint(s, k, "K", 0);
+}
+
+// The pyramid DABC of the task on equal lateral edges: the right angle at C, AC = 6, BC = 8,
+// the apex above the middle O of the hypotenuse at the height 12.
+void DrawPiramRightBase(cairo_t* cr) {
+    Sketch s = StartSketch(cr, Cabinet({150, 134}));
+    const double unit = 8.5;
+    const Vec3 c{0, 0, 0}, b{8 * unit, 0, 0}, a{0, 6 * unit, 0};
+    const Vec3 o = Lerp(a, b, 0.5), apex = o + Vec3{0, 0, 12 * unit};
+    const std::vector<Vec3> v{a, b, c, apex};
+    DrawPolyhedron(s, ConvexHull(v));
+    DrawSegment(s, o, apex, kAccentPen);
+    RightAngleMark(s, c, a - c, b - c, 5);
+    RightAngleMark(s, o, b - o, apex - o, 5);
+    Dot(s, o);
+    LabelAll(s, v, {"", "B", "C", "D"}, Centroid(v));
+    LabelAt(s, Project(s.view, a) + P2{-4, -6}, "A");  // above its corner: inside the base O's name stands
+    LabelPoint(s, o, "O", -30);
 }
 
 void DrawPiramTetra(cairo_t* cr) {
@@ -175,6 +239,14 @@ void DrawTryFive(cairo_t* cr) {
         DrawPolyhedron(s, solid, {kSketchInk, 1.0, Stroke::ByDepth});
         Caption(s, cx, 122, slot.name);
     }
+}
+
+// The regular polyhedron whose faces are regular pentagons, without its name: the task asks it.
+void DrawTryDodecahedron(cairo_t* cr) {
+    Sketch s = StartSketch(cr, OrthoView({200, 75}, 1, 12, 18));
+    std::vector<Vec3> vertices = RegularVertices(Regular::Dodecahedron);
+    for (Vec3& p : vertices) p = p * 62;
+    DrawPolyhedron(s, ConvexHull(vertices));
 }
 
 // The regular tetrahedron ACB1D1 in the cube: its edges are diagonals of the cube's faces, and

@@ -1,6 +1,6 @@
-// Page pictures of the sphere lesson: the sphere's elements, a section of the ball by a
-// plane, the tangent plane, a segment, and balls inscribed in or described about a cube, a
-// cone and a cylinder.
+// Page pictures of the sphere lesson: the sphere's elements, sections of the ball by a plane
+// (of the theory and of a task), the tangent plane, a segment, and balls inscribed in or
+// described about a cube, a cone, a pyramid and a cylinder.
 #include <cmath>
 
 #include "page_pictures.h"
@@ -24,6 +24,31 @@ Vec3 FootOnLine(Vec3 p, Vec3 a, Vec3 b) {
     return a + along * Dot(p - a, along);
 }
 
+// The section disc alone, tinted: an outline of the cutting plane would have to pass in
+// front of the triangle OO1A and crowd its labels. The plane at the distance lift from the
+// centre of a ball of the radius given.
+void DrawBallSection(cairo_t* cr, double radius, double lift) {
+    Sketch s = StartSketch(cr, Upright({200, 76}));
+    const double cut = std::sqrt(radius * radius - lift * lift);
+    const Vec3 o{0, 0, 0}, o1{0, 0, lift};
+    const std::vector<Vec3> circle = CirclePoints(o1, kAcross, kDeep, cut);
+    Tint(s, circle);
+    DrawBall(s, o, radius);
+    DrawCurve(s, circle, true);
+    const Vec3 a = OnLevelCircle(o1, cut, -28);
+    DrawSegment(s, o, o1, kAccentPen);
+    DrawSegment(s, o1, a, kAccentPen);
+    DrawSegment(s, o, a, kAccentPen);
+    RightAngleMark(s, o1, o - o1, a - o1, 5);
+    for (Vec3 p : {o, o1, a}) Dot(s, p);
+    LabelPoint(s, o, "O", 200);
+    LabelPoint(s, o1, "O1", 150);
+    LabelPoint(s, a, "A", -20);
+    LabelLength(s, o1, a, "r", 90, kAccent);
+    LabelLength(s, o, o1, "d", 180, kAccent);
+    LabelLength(s, o, a, "R", -60, kAccent);
+}
+
 }  // namespace
 
 void DrawSphElements(cairo_t* cr) {
@@ -44,30 +69,11 @@ void DrawSphElements(cairo_t* cr) {
     LabelLength(s, d0, o, "d", 90, kSketchInk, 0.45);
 }
 
-// The section disc alone, tinted: an outline of the cutting plane would have to pass in
-// front of the triangle OO1A and crowd its labels.
-void DrawSphSection(cairo_t* cr) {
-    Sketch s = StartSketch(cr, Upright({200, 76}));
-    const double radius = 65, lift = 32;
-    const double cut = std::sqrt(radius * radius - lift * lift);
-    const Vec3 o{0, 0, 0}, o1{0, 0, lift};
-    const std::vector<Vec3> circle = CirclePoints(o1, kAcross, kDeep, cut);
-    Tint(s, circle);
-    DrawBall(s, o, radius);
-    DrawCurve(s, circle, true);
-    const Vec3 a = OnLevelCircle(o1, cut, -28);
-    DrawSegment(s, o, o1, kAccentPen);
-    DrawSegment(s, o1, a, kAccentPen);
-    DrawSegment(s, o, a, kAccentPen);
-    RightAngleMark(s, o1, o - o1, a - o1, 5);
-    for (Vec3 p : {o, o1, a}) Dot(s, p);
-    LabelPoint(s, o, "O", 200);
-    LabelPoint(s, o1, "O1", 150);
-    LabelPoint(s, a, "A", -20);
-    LabelLength(s, o1, a, "r", 90, kAccent);
-    LabelLength(s, o, o1, "d", 180, kAccent);
-    LabelLength(s, o, a, "R", -60, kAccent);
-}
+// R = 5, d = 3, as in the lesson's example.
+void DrawSphSection(cairo_t* cr) { DrawBallSection(cr, 65, 39); }
+
+// R = 13, d = 5, as in the task on the section's area.
+void DrawSphSection13(cairo_t* cr) { DrawBallSection(cr, 65, 25); }
 
 void DrawSphTangent(cairo_t* cr) {
     Sketch s = StartSketch(cr, Upright({200, 64}));
@@ -92,10 +98,10 @@ void DrawSphTangent(cairo_t* cr) {
 }
 
 // A ball cut by a plane at the distance d = OO1 from the centre: the smaller part above the
-// plane is a ball segment of height h = O1K.
+// plane is a ball segment of height h = O1K; d = R/2, as in the task on the segment.
 void DrawSphSegment(cairo_t* cr) {
     Sketch s = StartSketch(cr, Upright({200, 76}));
-    const double radius = 65, lift = 30;
+    const double radius = 65, lift = radius / 2;
     const double cut = std::sqrt(radius * radius - lift * lift);
     const Vec3 o{0, 0, 0}, o1{0, 0, lift}, top{0, 0, radius};
     const std::vector<Vec3> circle = CirclePoints(o1, kAcross, kDeep, cut);
@@ -127,12 +133,17 @@ void DrawSphCube(cairo_t* cr) {
     AddPolyhedron(s, cube);
     DrawBall(s, o, edge / 2, {kSketchInk, 1.0, Stroke::Dashed});
     DrawPolyhedron(s, cube);
-    // r to the centre of the right face, R to the vertex C1.
+    // r to K, the centre of the right face where the inscribed ball touches it; R to the
+    // vertex C1.
     const Vec3 touch = o + Vec3{edge / 2, 0, 0};
     DrawSegment(s, o, v[6], kAccentPen);
     DrawSegment(s, o, touch, kAccentPen);
     for (Vec3 p : {o, v[6], touch}) Dot(s, p);
-    LabelAll(s, v, {"A", "B", "C", "D", "A1", "B1", "C1", "D1"}, o);
+    // B1 by hand, up and to the left of its corner inside the top face: away from the centre
+    // its name would fall beside K.
+    LabelAll(s, v, {"A", "B", "C", "D", "A1", "", "C1", "D1"}, o);
+    LabelAt(s, Project(s.view, v[5]) + P2{-7, -6}, "B1");
+    LabelPoint(s, touch, "K", 0);
     LabelPoint(s, o, "O", 200);
     LabelLength(s, o, touch, "r", -90, kAccent);
     LabelLength(s, o, v[6], "R", 150, kAccent, 0.6);
@@ -164,12 +175,12 @@ void DrawSphCone(cairo_t* cr) {
     LabelLength(s, q, touch, "r", 90, kAccent);
 }
 
-// A ball in a regular quadrilateral pyramid, side 10 and height 12 at 8 units a unit: its centre Q
-// on the height SO; the plane through S and the midpoints N, M of AB and CD cuts the ball in the
-// circle inscribed in the triangle SMN, which touches the apothem SM.
+// A ball in a regular quadrilateral pyramid, side 18 and height 12 at 5.5 units a unit: its
+// centre Q on the height SO; the plane through S and the midpoints N, M of AB and CD cuts the
+// ball in the circle inscribed in the triangle SMN, which touches the apothem SM.
 void DrawSphPyramid(cairo_t* cr) {
-    Sketch s = StartSketch(cr, Cabinet({176, 126}));
-    const double half = 40, height = 96;
+    Sketch s = StartSketch(cr, Cabinet({186, 118}));
+    const double half = 49.5, height = 66;
     const double ball = half * height / (half + std::hypot(half, height));  // the inradius of SMN
     const std::vector<Vec3> base{{-half, half, 0}, {-half, -half, 0}, {half, -half, 0}, {half, half, 0}};
     const Vec3 o{0, 0, 0}, apex{0, 0, height}, q{0, 0, ball};
@@ -205,8 +216,10 @@ void DrawSphCylinder(cairo_t* cr) {
     DrawFrustum(s, low, cylinder, cylinder, 2 * half);
     s.bodies.clear();
     DrawBall(s, o, radius);
+    // The diagonal AC of the axial section is a diameter: its half OC is the radius R.
     DrawSegment(s, low, high, kAxisPen);
-    DrawSegment(s, a, c, kAccentPen);
+    DrawSegment(s, a, o, kAuxPen);
+    DrawSegment(s, o, c, kAccentPen);
     DrawSegment(s, low, a, kAuxPen);
     for (Vec3 p : {o, a, c, low, high}) Dot(s, p);
     LabelPoint(s, o, "O", 0);
