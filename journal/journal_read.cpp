@@ -159,10 +159,57 @@ std::string MakeRecord(std::vector<std::string>& f, JournalRecord& r) {
     return {};
 }
 
-// The header of either version: the first version's sixteen names, or all of them.
+// The record of an exercise's line of the third version; an empty text, or the reason it
+// cannot be taken.
+std::string MakeExercise(std::vector<std::string>& f, JournalRecord& r) {
+    r.kind = RecordKind::Exercise;
+    if (!ParseJournalTime(f[0], r.instant))
+        return "дата и время «" + f[0] + "» не в виде 2026-12-21T10:05:31+03:00";
+    r.dateTime = std::move(f[0]);
+    r.machine = std::move(f[1]);
+    r.className = std::move(f[2]);
+    r.pupil = std::move(f[3]);
+    if (r.pupil.empty()) return "нет имени ученика";
+    const std::string& finished = f[kColumnFinished];
+    if (finished != "да" && finished != "нет") return "в столбце «Завершён» «" + finished + "», а не «да» или «нет»";
+    r.finished = finished == "да";
+    if (!ParseCount(f[kColumnWrong], r.wrong) || r.wrong > kExerciseAttemptsRecorded)
+        return "неверных ответов «" + f[kColumnWrong] + "», а не от 0 до 3";
+    if (!ParseCount(f[kColumnSeconds], r.seconds)) return "время «" + f[kColumnSeconds] + "» — не целое число секунд";
+    r.version = std::move(f[kColumnVersion]);
+    r.lesson = std::move(f[kColumnLesson]);
+    if (r.lesson.empty()) return "у упражнения не назван урок";
+    r.lessonTitle = std::move(f[kColumnLessonTitle]);
+    if (!ParseCount(f[kColumnPage], r.page) || r.page < 1)
+        return "страница «" + f[kColumnPage] + "» — не номер страницы";
+    const std::string& solvedAt = f[kColumnSolvedAt];
+    if (!solvedAt.empty() && (solvedAt.size() != 1 || solvedAt[0] < '1' || solvedAt[0] > '3'))
+        return "«Решено с попытки» «" + solvedAt + "», а не 1, 2, 3 или пусто";
+    r.solvedAt = solvedAt.empty() ? 0 : solvedAt[0] - '0';
+    const std::string& solution = f[kColumnSolution];
+    if (solution != "да" && solution != "нет") return "в столбце «Разбор решения» «" + solution + "», а не «да» или «нет»";
+    r.solutionOpened = solution == "да";
+    // The columns say one thing: right at attempt n after n - 1 wrong answers; at its end when
+    // solved or out of attempts.
+    if ((r.solvedAt > 0 && r.wrong != r.solvedAt - 1) ||
+        r.finished != (r.solvedAt > 0 || r.wrong == kExerciseAttemptsRecorded))
+        return "решено с попытки «" + solvedAt + "», неверных ответов " + std::to_string(r.wrong) + ", завершено «" +
+               finished + "»: одно другому не отвечает";
+    return {};
+}
+
+// The header of any version: the first version's sixteen names, the second's with the kind and
+// the id, or all of them.
 bool IsHeader(const std::vector<std::string>& fields) {
-    return (fields.size() == kJournalColumnsFirst || fields.size() == kJournalColumnCount) &&
-           std::equal(fields.begin(), fields.end(), kJournalHeader.begin());
+    switch (fields.size()) {
+    case kJournalColumnsFirst: return std::equal(fields.begin(), fields.end(), kJournalHeader.begin());
+    case kJournalColumnsSecond:
+        return std::equal(fields.begin(), fields.begin() + kJournalColumnsFirst, kJournalHeader.begin()) &&
+               fields[kJournalColumnsFirst] == kJournalHeader[kColumnKind] &&
+               fields[kJournalColumnsFirst + 1] == kJournalHeader[kColumnId];
+    case kJournalColumnCount: return std::equal(fields.begin(), fields.end(), kJournalHeader.begin());
+    default: return false;
+    }
 }
 
 // "1.0": the version a record of the first version ends with, whole.
@@ -200,21 +247,26 @@ void TakeLine(std::string_view text, bool ended, int lineNumber, int file, Journ
     std::string reason;
     if (!SplitCsvLine(text, fields, reason)) return skip(std::move(reason));
     if (IsHeader(fields)) return;
-    if (fields.size() != kJournalColumnsFirst && fields.size() != kJournalColumnCount)
+    if (fields.size() != kJournalColumnsFirst && fields.size() != kJournalColumnsSecond &&
+        fields.size() != kJournalColumnCount)
         return skip("в строке " + std::to_string(fields.size()) + " полей, а не " + std::to_string(kJournalColumnsFirst) +
-                    " или " + std::to_string(kJournalColumnCount));
+                    ", " + std::to_string(kJournalColumnsSecond) + " или " + std::to_string(kJournalColumnCount));
     JournalRecord record;
     record.file = file;
     record.line = lineNumber;
-    const bool second = fields.size() == kJournalColumnCount;
+    // The kind and the id are the last two columns of the second and the third version.
+    const bool second = fields.size() != kJournalColumnsFirst;
+    bool exercise = false;
     if (second) {
-        if (fields[16] != kKindTest) return skip("запись вида «" + fields[16] + "» этой версией не читается");
-        if (!IsRecordId(fields[17])) return skip("код записи «" + fields[17] + "» не в виде 0123abcd-0123456789ab");
-        record.id = std::move(fields[17]);
+        const std::string& kind = fields[fields.size() - 2];
+        exercise = fields.size() == kJournalColumnCount && kind == kKindExercise;
+        if (kind != kKindTest && !exercise) return skip("запись вида «" + kind + "» этой версией не читается");
+        if (!IsRecordId(fields.back())) return skip("код записи «" + fields.back() + "» не в виде 0123abcd-0123456789ab");
+        record.id = std::move(fields.back());
     } else if (!ended && !IsWholeVersion(fields[15])) {
         return skip({});
     }
-    reason = MakeRecord(fields, record);
+    reason = exercise ? MakeExercise(fields, record) : MakeRecord(fields, record);
     if (!reason.empty()) return skip(std::move(reason));
     if (second) {
         const auto [seen, added] = reading.ids.try_emplace(IdHash(record.id), JournalPlace{file, lineNumber});

@@ -18,8 +18,13 @@
 // under two kilobytes): it is named and passed over, and memory never holds more of it.
 inline constexpr std::size_t kJournalLineLimit = 64 * 1024;  // bytes
 
-// One attempt at a test, as a line of the journal holds it (texts in UTF-8).
+// The kinds of record a journal holds.
+enum class RecordKind : std::uint8_t { Test, Exercise };
+
+// One attempt at a test, or one exercise of a lesson page, as a line of the journal holds it
+// (texts in UTF-8). The fields of the one kind are left at rest in a record of the other.
 struct JournalRecord {
+    RecordKind kind = RecordKind::Test;
     std::string dateTime;        // as written: 2026-12-21T10:05:31+03:00
     std::int64_t instant = 0;    // the same moment in seconds since 1970-01-01 UTC, for ordering
     std::string machine;
@@ -27,16 +32,22 @@ struct JournalRecord {
     std::string pupil;
     int test = 0;                // 1 or 2
     std::string testTitle;
-    bool finished = false;
+    bool finished = false;       // a test answered to its end; an exercise solved, or out of attempts
     std::vector<int> questions;  // the question numbers asked, in order (1-based in the test file)
     std::vector<int> answers;    // the option chosen for each, 1..5, 0 for none
     std::string verdicts;        // '+' or '-' for each
     int right = 0;
-    int wrong = 0;
+    int wrong = 0;               // a test's wrong answers among those given; an exercise's, 0..3
     int percent = 0;
     int mark = 0;                // 2..5; 0 for a test not finished
     int seconds = 0;
     std::string version;
+    // An exercise's.
+    std::string lesson;          // the lesson's page files' base name: "rot_con"
+    std::string lessonTitle;
+    int page = 0;                // from 1
+    int solvedAt = 0;            // 1..3; 0 not solved
+    bool solutionOpened = false;
     std::string id;              // the record's id; empty in a file of the first version
     int file = 0;                // index of the file it was read from (JournalReading::files)
     int line = 0;                // its line in that file, from 1

@@ -95,9 +95,39 @@ std::string JournalLine(const RunRecord& r) {
         score.finished ? std::to_string(score.mark) : std::string(),
         std::to_string(r.seconds),
         r.version,
+        {}, {}, {}, {}, {},  // the exercise's columns
         std::string(kKindTest),
         r.id,
     });
+}
+
+std::string ExerciseLine(const ExerciseRecord& r) {
+    const bool ended = r.solvedAt > 0 || r.wrongAnswers >= kExerciseAttemptsRecorded;
+    return Joined({
+        IsoTime(r.time),
+        r.machine,
+        r.className,
+        r.pupil,
+        {}, {},  // the test and its title
+        ended ? "да" : "нет",
+        {}, {}, {}, {},  // the questions, the answers, their verdicts, the right ones
+        std::to_string(r.wrongAnswers),
+        {}, {},  // the percent and the mark
+        std::to_string(r.seconds),
+        r.version,
+        r.lesson,
+        r.lessonTitle,
+        std::to_string(r.page),
+        r.solvedAt > 0 ? std::to_string(r.solvedAt) : std::string(),
+        r.solutionOpened ? "да" : "нет",
+        std::string(kKindExercise),
+        r.id,
+    });
+}
+
+std::string_view LessonBaseName(std::string_view fileBase) {
+    const std::size_t slash = fileBase.find_last_of("\\/");
+    return slash == std::string_view::npos ? fileBase : fileBase.substr(slash + 1);
 }
 
 namespace {

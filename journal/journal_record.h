@@ -1,11 +1,16 @@
-// One record of the class journal: a test run as one CSV line, in the columns and the form the
-// teacher's report and spreadsheet programs read (UTF-8, ";", CR LF, RFC 4180 quoting). No
-// file access here.
+// One record of the class journal as one CSV line, in the columns and the form the teacher's
+// report and spreadsheet programs read (UTF-8, ";", CR LF, RFC 4180 quoting): a test run, or an
+// exercise of a lesson page. No file access here.
 //
-// The format has two versions. The first (sixteen columns, up to «Версия») is a test run
+// The format has three versions. The first (sixteen columns, up to «Версия») is a test run
 // without an id; the second adds the record's kind and its id, so that a record that waited on
-// this computer is delivered once, and other kinds of record can join the tests' later. A
-// record never holds a line break: one line of the file is one record.
+// this computer is delivered once; the third puts five columns of an exercise before those two
+// (the lesson by its page files' base name, its title, the page, the attempt it was solved at,
+// whether its worked solution was opened). Each kind fills the columns it has and leaves the
+// other kind's empty; both fill the date and time, the machine, the class, the pupil, whether
+// it came to its end («Завершён»), the wrong answers, the seconds and the version, which mean
+// the same for both. The id stays the last column in every version. A record never holds a line
+// break: one line of the file is one record.
 #pragma once
 
 #include <array>
@@ -36,17 +41,55 @@ struct RunRecord {
     std::string id;         // RecordId(): the installation's id and a random part
 };
 
+// The attempts an exercise gives; three wrong answers end it unsolved.
+inline constexpr int kExerciseAttemptsRecorded = 3;
+
+// An exercise as a visit of its page left it: the pupil came to the page, answered or opened the
+// worked solution, and left. The exercise's outcome is as it stands then (its attempts count over
+// the visits of one run of the program); the seconds and the solution are the visit's own.
+struct ExerciseRecord {
+    LocalTime time;           // when the visit ended
+    std::string machine;      // UTF-8
+    std::string className;    // UTF-8, may be empty
+    std::string pupil;        // UTF-8
+    std::string lesson;       // the lesson's page files' base name: "rot_con"
+    std::string lessonTitle;  // UTF-8, as the lesson list shows it
+    int page = 0;             // the page of the lesson, from 1
+    int solvedAt = 0;         // the attempt the right answer came at, 1..3; 0: not solved
+    int wrongAnswers = 0;     // wrong answers checked, 0..3 (three: no attempts left)
+    bool solutionOpened = false;  // its worked solution was shown in this visit
+    long long seconds = 0;    // whole seconds of the visit
+    std::string version;
+    std::string id;
+};
+
 inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";  // at the start of a new journal file
 
-// The columns of the first version, then the two the second adds.
+// The columns of each version: the first's sixteen, the second's with the kind and the id, the
+// third's with the exercise's five before them.
 inline constexpr std::size_t kJournalColumnsFirst = 16;
-inline constexpr std::size_t kJournalColumnCount = 18;
+inline constexpr std::size_t kJournalColumnsSecond = 18;
+inline constexpr std::size_t kJournalColumnCount = 23;
 inline constexpr std::array<std::string_view, kJournalColumnCount> kJournalHeader{
-    "Дата и время", "Компьютер", "Класс",  "Ученик",  "Тест",    "Название теста", "Завершён",   "Вопросы",
-    "Ответы",       "Верно",     "Верных", "Неверных", "Процент", "Оценка",         "Секунд",     "Версия",
-    "Вид записи",   "Код записи"};
-// The kind of a test run's record.
+    "Дата и время", "Компьютер",      "Класс",    "Ученик",  "Тест",       "Название теста",
+    "Завершён",     "Вопросы",        "Ответы",   "Верно",   "Верных",     "Неверных",
+    "Процент",      "Оценка",         "Секунд",   "Версия",  "Урок",       "Название урока",
+    "Страница",     "Решено с попытки", "Разбор решения", "Вид записи", "Код записи"};
+// Where the third version's columns stand (from 0).
+inline constexpr std::size_t kColumnFinished = 6;
+inline constexpr std::size_t kColumnWrong = 11;
+inline constexpr std::size_t kColumnSeconds = 14;
+inline constexpr std::size_t kColumnVersion = 15;
+inline constexpr std::size_t kColumnLesson = 16;
+inline constexpr std::size_t kColumnLessonTitle = 17;
+inline constexpr std::size_t kColumnPage = 18;
+inline constexpr std::size_t kColumnSolvedAt = 19;
+inline constexpr std::size_t kColumnSolution = 20;
+inline constexpr std::size_t kColumnKind = 21;
+inline constexpr std::size_t kColumnId = 22;
+// The kinds of record.
 inline constexpr std::string_view kKindTest = "тест";
+inline constexpr std::string_view kKindExercise = "упражнение";
 
 // An installation's id: eight hexadecimal digits (lower case), made once on a machine.
 inline constexpr std::size_t kInstallationIdLength = 8;
@@ -69,6 +112,11 @@ std::string CsvQuoted(std::string_view text);
 // The header line of a new file and the line of a record, each ended by CR LF.
 std::string JournalHeader();
 std::string JournalLine(const RunRecord& record);
+std::string ExerciseLine(const ExerciseRecord& record);
+
+// A lesson's base name as a record holds it: the page files' base name without its folder
+// ("rot_con" of R"(geometry\rot_con)").
+std::string_view LessonBaseName(std::string_view fileBase);
 
 // "<machine>-<installation>.csv", the machine's name whole (a long name with its dots too) and
 // kept to letters, digits, "-", "_" and "." (no leading "."), so that no machine name can make a

@@ -61,6 +61,37 @@ struct Attempt {
     }
 };
 
+// An exercise of a lesson page, as the third version of the format writes it: when the visit
+// ended, who, the lesson and page, the attempt it was solved at (empty: not solved), the wrong
+// answers, the worked solution, the seconds; whether it came to its end follows from those
+// unless given.
+struct ExerciseAttempt {
+    std::string time = "2026-12-21T10:15:00+03:00";
+    std::string machine = "pc1";
+    std::string className = "10А";
+    std::string pupil = "Иванов Иван";
+    std::string lesson = "rot_con";
+    std::string title = "2. Конус";
+    std::string page = "5";
+    std::string solvedAt = "1";
+    std::string wrong = "0";
+    std::string solution = "нет";
+    std::string seconds = "40";
+    std::string finished = "";  // empty: from solvedAt and wrong
+    std::string id = "0a1b2c3d-00000000e001";
+
+    std::string Line() const {
+        const std::string ended =
+            !finished.empty() ? finished : (!solvedAt.empty() || wrong == "3") ? std::string("да") : std::string("нет");
+        const std::vector<std::string> fields = {time,    machine, className, pupil, "", "", ended, "", "", "", "",
+                                                 wrong,   "",      "",        seconds, "1.0", lesson, title, page,
+                                                 solvedAt, solution, "упражнение", id};
+        std::string line;
+        for (const std::string& field : fields) line += (line.empty() ? "" : ";") + CsvField(field);
+        return line + "\r\n";
+    }
+};
+
 // The start of a new journal file: the byte-order mark and the header line.
 inline std::string JournalStart() {
     std::string line = "\xEF\xBB\xBF";

@@ -9,6 +9,7 @@
 #include "common/journal_lines.h"
 #include "common/temp_folder.h"
 #include "journal/journal_read.h"
+#include "journal/journal_record.h"
 
 namespace {
 
@@ -68,6 +69,70 @@ TEST(JournalRead, TheSecondVersionCarriesTheKindAndTheId) {
     EXPECT_EQ(reading.skipped[0].reason, "запись вида «упражнение» этой версией не читается");
 }
 
+// The third version: a test's line with the exercise's columns empty, and an exercise's line
+// with its own, read into the record's kind; an exercise whose columns contradict each other is
+// named and skipped, and the lines after it are read.
+TEST(JournalRead, TheThirdVersionHoldsTestsAndExercises) {
+    RunRecord run;
+    run.time = {2026, 12, 21, 10, 0, 0, 180};
+    run.machine = "pc1";
+    run.pupil = "Иванов Иван";
+    run.test = 2;
+    run.finished = true;
+    run.asked.resize(3);
+    for (std::size_t i = 0; i < run.asked.size(); ++i) {
+        run.asked[i].fileNumber = static_cast<std::uint32_t>(i + 1);
+        run.asked[i].chosen = 1;
+        run.asked[i].correct = i != 1;
+    }
+    run.version = "1.0";
+    run.id = "0a1b2c3d-00000000e000";
+    const std::string good = ExerciseAttempt{.solvedAt = "2", .wrong = "1", .solution = "да"}.Line();
+    const JournalReading reading = Read(JournalStart() + JournalLine(run) + good +
+                                        ExerciseAttempt{.solvedAt = "", .wrong = "2", .id = "0a1b2c3d-00000000e002"}.Line());
+    ASSERT_TRUE(reading.skipped.empty()) << reading.skipped[0].reason;
+    ASSERT_EQ(reading.records.size(), 3u);
+    EXPECT_EQ(reading.records[0].kind, RecordKind::Test);
+    EXPECT_EQ(reading.records[0].test, 2);
+    EXPECT_EQ(reading.records[0].verdicts, "+-+");
+    const JournalRecord& e = reading.records[1];
+    EXPECT_EQ(e.kind, RecordKind::Exercise);
+    EXPECT_EQ(e.pupil, "Иванов Иван");
+    EXPECT_EQ(e.className, "10А");
+    EXPECT_EQ(e.lesson, "rot_con");
+    EXPECT_EQ(e.lessonTitle, "2. Конус");
+    EXPECT_EQ(e.page, 5);
+    EXPECT_EQ(e.solvedAt, 2);
+    EXPECT_EQ(e.wrong, 1);
+    EXPECT_TRUE(e.finished);
+    EXPECT_TRUE(e.solutionOpened);
+    EXPECT_EQ(e.seconds, 40);
+    EXPECT_EQ(e.id, "0a1b2c3d-00000000e001");
+    EXPECT_FALSE(reading.records[2].finished) << "left with attempts to spare";
+
+    const struct {
+        ExerciseAttempt line;
+        const char* reason;
+    } bad[] = {
+        {{.pupil = ""}, "нет имени ученика"},
+        {{.lesson = ""}, "не назван урок"},
+        {{.page = "0"}, "страница «0»"},
+        {{.solvedAt = "4"}, "«Решено с попытки» «4»"},
+        {{.wrong = "4"}, "неверных ответов «4»"},
+        {{.solution = "может"}, "«Разбор решения» «может»"},
+        {{.solvedAt = "2", .wrong = "0"}, "одно другому не отвечает"},
+        {{.solvedAt = "", .wrong = "1", .finished = "да"}, "одно другому не отвечает"},
+        {{.solvedAt = "", .wrong = "3", .finished = "нет"}, "одно другому не отвечает"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.reason);
+        const JournalReading r = Read(JournalStart() + c.line.Line() + good);
+        ASSERT_EQ(r.skipped.size(), 1u);
+        EXPECT_NE(r.skipped[0].reason.find(c.reason), std::string::npos) << r.skipped[0].reason;
+        EXPECT_EQ(r.records.size(), 1u);
+    }
+}
+
 // A record delivered twice (its delivery cut off before it was noted, or the waiting records of
 // a computer copied in by hand) is counted once, and the repeat is named with the first's place.
 TEST(JournalRead, ARecordReadTwiceIsTakenOnce) {
@@ -94,7 +159,7 @@ TEST(JournalRead, ALineThatCannotBeTakenIsNamedAndTheRestIsRead) {
         std::string line;
         std::string reason;
     } cases[] = {
-        {"2026-12-21T10:05:31+03:00;pc1;10А\r\n", "в строке 3 полей, а не 16 или 18"},
+        {"2026-12-21T10:05:31+03:00;pc1;10А\r\n", "в строке 3 полей, а не 16, 18 или 23"},
         {with([](Attempt& a) { a.time = "21.12.2026 10:05"; }), "дата и время «21.12.2026 10:05»"},
         {with([](Attempt& a) { a.time = "2026-02-30T10:05:31+03:00"; }), "дата и время"},
         {with([](Attempt& a) { a.pupil = ""; }), "нет имени ученика"},

@@ -1,6 +1,6 @@
-// A run as a line of the class journal: the columns in their order, the quoting of fields, the
-// time with its offset, the counts of a run finished and of one left early, the record's kind
-// and id, and the file name.
+// A run and an exercise as lines of the class journal: the columns in their order, the quoting
+// of fields, the time with its offset, the counts of a run finished and of one left early, an
+// exercise's outcome in its own columns, the record's kind and id, and the file name.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,7 +48,8 @@ TEST(RunRecord, TheHeaderNamesTheColumns) {
     EXPECT_EQ(Fields(header), (std::vector<std::string>{"Дата и время", "Компьютер", "Класс", "Ученик", "Тест",
                                                         "Название теста", "Завершён", "Вопросы", "Ответы", "Верно",
                                                         "Верных", "Неверных", "Процент", "Оценка", "Секунд", "Версия",
-                                                        "Вид записи", "Код записи"}));
+                                                        "Урок", "Название урока", "Страница", "Решено с попытки",
+                                                        "Разбор решения", "Вид записи", "Код записи"}));
 }
 
 TEST(RunRecord, AFinishedRunInItsColumns) {
@@ -62,8 +63,59 @@ TEST(RunRecord, AFinishedRunInItsColumns) {
     EXPECT_EQ(Fields(line), (std::vector<std::string>{
                                 "2026-12-21T10:05:31+03:00", "class-pc-07", "10 А", "Иванова Мария", "2",
                                 "Тела вращения", "да", "3 17 5 22 9 1 30 12 8 26", "2 2 2 2 2 2 2 2 4 4",
-                                "+ + + + + + + + - -", "8", "2", "80", "4", "312", "1.0", "тест",
-                                "0a1b2c3d-00000000beef"}));
+                                "+ + + + + + + + - -", "8", "2", "80", "4", "312", "1.0", "", "", "", "", "",
+                                "тест", "0a1b2c3d-00000000beef"}));
+}
+
+ExerciseRecord AnExercise(int solvedAt, int wrong, bool solution) {
+    ExerciseRecord r;
+    r.time = {2026, 12, 21, 10, 5, 31, 180};
+    r.machine = "class-pc-07";
+    r.className = "10 А";
+    r.pupil = "Иванова Мария";
+    r.lesson = "rot_con";
+    r.lessonTitle = "2. Конус";
+    r.page = 6;
+    r.solvedAt = solvedAt;
+    r.wrongAnswers = wrong;
+    r.solutionOpened = solution;
+    r.seconds = 95;
+    r.version = "1.0";
+    r.id = "0a1b2c3d-00000000cafe";
+    return r;
+}
+
+// An exercise fills its own columns and the ones it shares with a test (when, where, who, whether
+// it came to its end, its wrong answers, seconds, version), and leaves the test's empty.
+TEST(RunRecord, AnExerciseInItsColumns) {
+    const std::string line = ExerciseLine(AnExercise(2, 1, true));
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line";
+    EXPECT_EQ(Fields(line), (std::vector<std::string>{"2026-12-21T10:05:31+03:00", "class-pc-07", "10 А",
+                                                      "Иванова Мария", "", "", "да", "", "", "", "", "1", "", "",
+                                                      "95", "1.0", "rot_con", "2. Конус", "6", "2", "да",
+                                                      "упражнение", "0a1b2c3d-00000000cafe"}));
+    const struct {
+        const char* what;
+        int solvedAt, wrong;
+        const char* finished;
+        const char* solvedColumn;
+    } cases[] = {
+        {"right at the first attempt", 1, 0, "да", "1"},
+        {"right at the third", 3, 2, "да", "3"},
+        {"three wrong answers", 0, 3, "да", ""},
+        {"left after one wrong answer", 0, 1, "нет", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> f = Fields(ExerciseLine(AnExercise(c.solvedAt, c.wrong, false)));
+        ASSERT_EQ(f.size(), kJournalColumnCount);
+        EXPECT_EQ(f[kColumnFinished], c.finished);
+        EXPECT_EQ(f[kColumnWrong], std::to_string(c.wrong));
+        EXPECT_EQ(f[kColumnSolvedAt], c.solvedColumn);
+        EXPECT_EQ(f[kColumnSolution], "нет");
+    }
+    EXPECT_EQ(LessonBaseName(R"(geometry\rot_con)"), "rot_con");
+    EXPECT_EQ(LessonBaseName("rot_con"), "rot_con");
 }
 
 // Unanswered questions are 0 and "-", count in neither count, and the percentage is over the
