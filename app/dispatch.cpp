@@ -10,6 +10,8 @@
 #include "platform/full_screen.h"
 #include "platform/keyboard_layout.h"
 #include "platform/keys.h"
+#include "pupil/pupil_badge.h"
+#include "pupil/pupil_keys.h"
 #include "quiz/quiz_layout.h"
 #include "quiz/quiz_screen.h"
 #include "render/projection.h"
@@ -64,12 +66,14 @@ void DispatchKey(Key key) {
         return;
     }
     if (OverlayKey(key)) return;
+    if (ChangePupilKey(key)) return;
     switch (app.screen) {
-    case ScreenIntro:   app.screen = ScreenMenu; break;
+    case ScreenIntro:   LeaveIntro(); break;
     case ScreenMenu:    MenuKey(key); break;
     case ScreenLessons: LessonKey(key); break;
     case ScreenViewer:  ViewerKey(key); break;
     case ScreenTest:    TestKey(key); break;
+    case ScreenPupil:   PupilKey(key); break;
     }
 }
 
@@ -103,14 +107,19 @@ HitTable ScreenHitAreas(double aspect) {
     // A click on the help or the about box is a key to it: Escape, which closes it.
     if (app.screen != ScreenIntro && (app.helpVisible || app.aboutVisible))
         return {HitArea({0, 0, 640, 480}, {kKeyEscape})};
+    // The corner's «Сменить ученика», where it is shown, lies over the screen's own areas.
+    HitTable table = PupilChangeHitAreas();
+    HitTable screen;
     switch (app.screen) {
-    case ScreenIntro:   return {HitArea({0, 0, 640, 480}, {kKeyEnter})};
-    case ScreenMenu:    return MenuHitAreas(aspect);
-    case ScreenLessons: return LessonHitAreas();
-    case ScreenViewer:  return ViewerHitAreas();
-    case ScreenTest:    return TestHitAreas();
+    case ScreenIntro:   screen = {HitArea({0, 0, 640, 480}, {kKeyEnter})}; break;
+    case ScreenMenu:    screen = MenuHitAreas(aspect); break;
+    case ScreenLessons: screen = LessonHitAreas(); break;
+    case ScreenViewer:  screen = ViewerHitAreas(); break;
+    case ScreenTest:    screen = TestHitAreas(); break;
+    case ScreenPupil:   screen = PupilHitAreas(); break;
     }
-    return {};
+    table.insert(table.end(), screen.begin(), screen.end());
+    return table;
 }
 
 // The keys are taken from the table as it stands at the click: each goes to the screen as its

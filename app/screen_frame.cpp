@@ -1,7 +1,10 @@
 // The frame of the current screen, and the signatures of what lies over and round it.
 #include "app/screen_frame.h"
 
+#include "journal/journal.h"
 #include "menu/menu.h"
+#include "pupil/pupil_badge.h"
+#include "pupil/pupil_screen.h"
 #include "render/kept_layer.h"
 #include "render/textures.h"
 #include "state/window_size.h"
@@ -16,6 +19,10 @@ std::optional<std::string> WithFrameParts(std::optional<LayerSignature> signatur
     signature->Add(app.screen).Add(app.helpVisible ? 1 : 0).Add(app.aboutVisible ? 1 : 0);
     signature->Add(texHelp[1]).Add(texHelp[2]).Add(texHelp[3]).Add(texHelp[4]).Add(texAbout).Add(texGui01);
     signature->Add(windowSize.width).Add(windowSize.height).Add(textureLoads);
+    // The pupil at the desk in the corner, and the help's row of the key that changes them.
+    const PupilBadge badge = DecidePupilBadge();
+    signature->Add(badge.shown).Add(badge.text).Add(badge.plate.left).Add(badge.buttonShown);
+    signature->Add(JournalOn()).Add(texHelp5).Add(texPupilButton);
     return signature->Bytes();
 }
 
@@ -28,6 +35,7 @@ void AdvanceScreen(int steps) {
     case ScreenLessons: AdvanceLessons(steps); break;
     case ScreenViewer:  AdvanceViewer(steps); break;
     case ScreenTest:    AdvanceTest(steps); break;
+    case ScreenPupil:   AdvancePupil(steps); break;
     }
 }
 
@@ -47,6 +55,7 @@ FramePlan DecideFrame() {
         plan.test = DecideTestFrame();
         plan.signature = WithFrameParts(plan.test.signature);
         break;
+    case ScreenPupil: plan.signature = WithFrameParts(PupilSignature()); break;
     }
     return plan;
 }
@@ -58,5 +67,6 @@ void DrawScreen(const FramePlan& plan) {
     case ScreenLessons: DrawLessons(plan.lessons); break;
     case ScreenViewer:  DrawViewer(); break;
     case ScreenTest:    DrawTest(plan.test); break;
+    case ScreenPupil:   DrawPupil(); break;
     }
 }

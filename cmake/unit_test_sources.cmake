@@ -18,7 +18,11 @@ set(VELLOMIR_LESSON_TEST_SOURCES
     ${PROJECT_SOURCE_DIR}/tests/unit/journal_file_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/unit/journal_flow_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/unit/outbox_test.cpp
+    ${PROJECT_SOURCE_DIR}/tests/unit/roster_test.cpp
+    ${PROJECT_SOURCE_DIR}/tests/unit/pupil_screen_test.cpp
+    ${PROJECT_SOURCE_DIR}/tests/unit/exercise_visit_test.cpp
     ${PROJECT_SOURCE_DIR}/lessons/exercise.cpp
+    ${PROJECT_SOURCE_DIR}/lessons/exercise_visit.cpp
     ${PROJECT_SOURCE_DIR}/lessons/lesson_keys.cpp
     ${PROJECT_SOURCE_DIR}/lessons/lesson_pages.cpp
     ${PROJECT_SOURCE_DIR}/quiz/quiz_keys.cpp
@@ -27,6 +31,8 @@ set(VELLOMIR_LESSON_TEST_SOURCES
     ${PROJECT_SOURCE_DIR}/quiz/quiz_results.cpp
     ${PROJECT_SOURCE_DIR}/quiz/quiz_review.cpp
     ${PROJECT_SOURCE_DIR}/journal/journal.cpp
+    ${PROJECT_SOURCE_DIR}/pupil/pupil_keys.cpp
+    ${PROJECT_SOURCE_DIR}/state/hit_area.cpp
     ${PROJECT_SOURCE_DIR}/platform/${VELLOMIR_PLATFORM}/text_case.cpp
 )
 

@@ -1,4 +1,5 @@
-// The journal on the pupil's side: settings at start-up, the name field, the record of a run.
+// The journal on the pupil's side: settings at start-up, the pupil named, the records of a run
+// and of an exercise.
 #include "journal/journal.h"
 
 #include <algorithm>
@@ -7,11 +8,11 @@
 
 #include "base/steady_time.h"
 #include "base/trim.h"
+#include "journal/name_fold.h"
 #include "journal/outbox.h"
 #include "journal/settings.h"
+#include "platform/cp1251.h"
 #include "platform/data_file.h"
-#include "platform/field_keys.h"
-#include "platform/keys.h"
 #include "platform/state_files.h"
 #include "quiz/quiz_run.h"
 #include "state/app_state.h"
@@ -28,12 +29,28 @@ bool Holds(const std::vector<std::string>& ids, std::string_view id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-// The record in memory: after the outbox, so that the journal takes them oldest first; what the
-// journal does not take goes into the outbox.
-void TryWrite() {
+// Exercises' lines that neither the journal nor the outbox took go into the outbox now, where
+// the delivery that follows takes them with the rest; those it still does not take wait on.
+void KeepUnkept() {
+    std::vector<std::string> still;
+    for (std::string& line : journal.unkept)
+        if (KeepInOutbox(journal.stateFolder, line) != JournalWritten) still.push_back(std::move(line));
+    journal.unkept = std::move(still);
+}
+
+// The outbox delivered, then a line appended: the journal takes them oldest first.
+JournalFault WriteAfterOutbox(std::string_view line) {
+    KeepUnkept();
     const std::string file = JournalFile();
     JournalFault fault = DeliverOutbox(journal.stateFolder, settings.journalFolder, file).fault;
-    if (fault == JournalWritten) fault = AppendJournal(settings.journalFolder, file, JournalHeader(), journal.line);
+    if (fault == JournalWritten) fault = AppendJournal(settings.journalFolder, file, JournalHeader(), line);
+    journal.folderAway = fault != JournalWritten;
+    return fault;
+}
+
+// The record in memory: after the outbox; what the journal does not take goes into the outbox.
+void TryWrite() {
+    const JournalFault fault = WriteAfterOutbox(journal.line);
     if (fault == JournalWritten) {
         journal.record = RecordWritten;
         journal.line.clear();
@@ -45,7 +62,9 @@ void TryWrite() {
 
 // The record in the outbox: delivered with the rest of it.
 void TryDelivery() {
+    KeepUnkept();
     const Delivery delivery = DeliverOutbox(journal.stateFolder, settings.journalFolder, JournalFile());
+    journal.folderAway = delivery.fault != JournalWritten;
     if (Holds(delivery.taken, journal.recordId)) {
         journal.record = RecordWritten;
         journal.line.clear();
@@ -98,16 +117,7 @@ bool JournalOn() {
 }
 
 void BeginTest() {
-    if (!JournalOn()) {
-        StartTestRun();
-        return;
-    }
-    app.screen = ScreenTest;
-    journal.naming = true;
-    journal.nameRefused = false;
-    journal.nameSelected = !journal.name.Empty();
-    journal.record = RecordNone;
-    journal.line.clear();
+    StartTestRun();
 }
 
 // A name begins with a letter: a name beginning with "=", "+", "-" or "@" would be a formula in
@@ -120,31 +130,33 @@ bool NameAccepted(std::string_view name) {
     return letters >= 2;
 }
 
-void NameKey(Key key) {
-    const int fieldKey = FieldKey(key);
-    if (fieldKey == kKeyEscape) {
-        journal.naming = false;
-        app.screen = ScreenLessons;
-    } else if (fieldKey == kKeyBackspace) {
-        if (journal.nameSelected)
-            journal.name.Clear();
-        else
-            journal.name.RemoveLast();
-        journal.nameSelected = false;
-        journal.nameRefused = false;
-    } else if (fieldKey == kKeyEnter) {
-        journal.nameRefused = !NameAccepted(journal.name.View());
-        if (journal.nameRefused) return;
-        journal.name.Assign(TrimSpaces(journal.name.View()));
-        journal.naming = false;
-        journal.nameSelected = false;
-        StartTestRun();
-    } else if (TypesCharacter(fieldKey)) {
-        if (journal.nameSelected) journal.name.Clear();
-        journal.nameSelected = false;
-        journal.name.Append(static_cast<char>(fieldKey));
-        journal.nameRefused = false;
+void NamePupil(std::string_view pupilUtf8, std::string_view rosterClassUtf8) {
+    const bool another = journal.pupilSerial == 0 || FoldedName(pupilUtf8) != FoldedName(journal.pupil) ||
+                         FoldedName(rosterClassUtf8) != FoldedName(journal.rosterClass);
+    journal.pupil = pupilUtf8;
+    journal.rosterClass = rosterClassUtf8;
+    journal.name.Assign(ShownCp1251(pupilUtf8));
+    if (another) ++journal.pupilSerial;
+}
+
+std::string ShownCp1251(std::string_view utf8) {
+    std::string shown;
+    for (std::size_t i = 0; i < utf8.size();) {
+        FixedText<1> byte;
+        std::size_t next = i + 1;
+        while (next < utf8.size() && (static_cast<unsigned char>(utf8[next]) & 0xC0) == 0x80) ++next;
+        if (!Utf8ToCp1251(utf8.substr(i, next - i), byte).failed) shown.append(byte.View());
+        i = next;
     }
+    return shown;
+}
+
+bool PupilNamed() {
+    return !journal.pupil.empty();
+}
+
+std::string RecordClass() {
+    return journal.rosterClass.empty() ? settings.journalClass : journal.rosterClass;
 }
 
 void RecordTestRun() {
@@ -152,8 +164,8 @@ void RecordTestRun() {
     RunRecord record;
     record.time = LocalTimeNow();
     record.machine = journal.machine;
-    record.className = settings.journalClass;
-    record.pupil = Utf8OfCp1251(journal.name.View());
+    record.className = RecordClass();
+    record.pupil = journal.pupil;
     record.test = app.section;
     record.testTitle = Utf8OfCp1251(app.topicTitles[0][app.section].View());
     record.finished = TestRunFinished();
@@ -179,4 +191,26 @@ void DropRecord() {
     journal.record = RecordNone;
     journal.line.clear();
     journal.recordId.clear();
+}
+
+void RecordExercise(const ExerciseVisit& visit) {
+    if (!JournalOn()) return;
+    ExerciseRecord record;
+    record.time = LocalTimeNow();
+    record.machine = journal.machine;
+    record.className = RecordClass();
+    record.pupil = journal.pupil;
+    record.lesson = visit.lesson;
+    record.lessonTitle = Utf8OfCp1251(visit.lessonTitle);
+    record.page = visit.page;
+    record.solvedAt = visit.solvedAt;
+    record.wrongAnswers = visit.wrongAnswers;
+    record.solutionOpened = visit.solutionOpened;
+    record.seconds = visit.seconds;
+    record.version = VELLOMIR_VERSION;
+    record.id = RecordId(journal.installation.empty() ? "00000000" : journal.installation, FreshRandom());
+    const std::string line = ExerciseLine(record);
+    // Once the folder has failed in this run, the lesson does not wait on it again.
+    if (!journal.folderAway && WriteAfterOutbox(line) == JournalWritten) return;
+    if (KeepInOutbox(journal.stateFolder, line) != JournalWritten) journal.unkept.push_back(line);
 }

@@ -1,13 +1,18 @@
-// The class journal on the pupil's side: the settings read at start-up, the pupil's name asked
-// before a test, and the run's record written when the run ends. A record the journal folder
-// cannot take is kept in the outbox on this computer and delivered at the next test's end, at
-// the next start, or on Enter; one that not even the outbox takes stays in memory for Enter to
-// try again, and is dropped when the pupil leaves the results. Off (no folder in the settings),
-// none of it shows and the test runs exactly as without settings.
+// The class journal on the pupil's side: the settings read at start-up, the pupil at the desk
+// (named once a run on the pupil's screen, and again whenever another sits down), a test run's
+// record written when the run ends, and an exercise's when the pupil leaves its page. A record
+// the journal folder cannot take is kept in the outbox on this computer and delivered at the
+// next test's end, at the next start, or on Enter on the results; a test's that not even the
+// outbox takes stays in memory for Enter to try again, and is dropped when the pupil leaves the
+// results. An exercise's never holds the pupil up: the lesson says nothing of where it went.
+// Off (no folder in the settings), none of it shows and the program runs exactly as without
+// settings.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/fixed_text.h"
 #include "platform/journal_file.h"
@@ -23,18 +28,22 @@ enum RecordState : std::uint8_t {
     RecordFailed,   // neither: kept in memory for Enter to try again
 };
 
-// Lives for the whole run of the program: the name is offered again at the next test.
+// Lives for the whole run of the program: the pupil stays named until another is.
 struct JournalState {
     std::string machine;       // the machine's name (UTF-8), read at start-up
     std::string stateFolder;   // the user's state folder (UTF-8), where the outbox waits; empty: none
     std::string installation;  // this installation's id, kept in stateFolder; empty: none could be kept
     int settingsLine = 0;      // the first settings line refused (counted over the files read); 0: none
-    bool naming = false;       // the test screen asks the pupil's name
-    PupilName name;            // Windows-1251, as typed; the last name of this run of the program
-    // The name is the one offered again, selected: the first character typed replaces it, so
-    // that the next pupil at the desk never goes on under a classmate's name by mistake.
-    bool nameSelected = false;
-    bool nameRefused = false;  // Enter was pressed on a name NameAccepted refuses
+    // The pupil at the desk: the records' name, and the class chosen from the class lists (empty
+    // when the name was typed: the records then carry settings.ini's class).
+    std::string pupil;         // UTF-8; empty until the pupil's screen has named one
+    std::string rosterClass;   // UTF-8
+    PupilName name;            // the same name in Windows-1251, as the screens show it
+    std::uint32_t pupilSerial = 0;  // pupils named in this run: one more whenever another sits down
+    // A write to the journal folder failed in this run: an exercise's record goes to the outbox
+    // at once, rather than wait on the share again, until a test's end delivers the outbox.
+    bool folderAway = false;
+    std::vector<std::string> unkept;  // exercises' lines neither the journal nor the outbox took
     RecordState record = RecordNone;
     JournalFault fault = JournalWritten;  // why the journal did not take the record
     std::string line;          // the record of the run that ended, until written or left
@@ -54,15 +63,35 @@ std::string JournalFile();
 // Whether a folder is set: the journal is on.
 bool JournalOn();
 
-// Q on a lesson list: the name first when the journal is on, else the test at once.
+// Q on a lesson list: the test, under the pupil named.
 void BeginTest();
-
-// The name field's keys while journal.naming (quiz_keys.cpp routes them here). The name offered
-// again is selected: Enter takes it, a character typed replaces it, Backspace removes it.
-void NameKey(Key key);
 
 // Whether a name, trimmed, begins with a letter (Latin or Cyrillic) and has at least two.
 bool NameAccepted(std::string_view name);
+
+// The pupil's screen has named the pupil at the desk (UTF-8), with the class chosen from the
+// class lists (empty: none chosen). Another pupil than the one before counts one more pupil.
+void NamePupil(std::string_view pupilUtf8, std::string_view rosterClassUtf8);
+// A UTF-8 name as the screens show it, in Windows-1251: a character the code page lacks is left
+// out of what is shown (never out of the records, which keep the UTF-8).
+std::string ShownCp1251(std::string_view utf8);
+// With the journal on, whether a pupil is named.
+bool PupilNamed();
+// The class the records carry: the one chosen from the lists, else settings.ini's.
+std::string RecordClass();
+
+// An exercise's visit has ended with an answer checked or its worked solution shown: its
+// record goes to the journal, else to the outbox, and nothing is said on the page.
+struct ExerciseVisit {
+    std::string_view lesson;       // the page files' base name: "rot_con"
+    std::string_view lessonTitle;  // Windows-1251, as the lesson list shows it
+    int page = 0;
+    int solvedAt = 0;              // 1..3; 0: not solved
+    int wrongAnswers = 0;
+    bool solutionOpened = false;
+    long long seconds = 0;
+};
+void RecordExercise(const ExerciseVisit& visit);
 
 // The run has ended (its last answer, or Escape): its record is made and written, after what
 // the outbox held (oldest first).

@@ -5,6 +5,7 @@
 
 #include "base/trim.h"
 #include "lessons/answer_match.h"
+#include "lessons/exercise_visit.h"
 #include "lessons/lesson_pages.h"
 #include "platform/cp1251.h"
 #include "platform/field_keys.h"
@@ -54,6 +55,7 @@ void CheckAnswer() {
     // Spaces before and after the typed answer are not part of it.
     for (char c : TrimSpaces(lesson.exerciseInput.View()))
         typed.Append(static_cast<char>(SystemLowerCase(static_cast<unsigned char>(c))));
+    NoteExerciseAnswered();
     if (AnswerMatchesAny(typed.View(), expected)) {
         lesson.exerciseVerdict = VerdictRight;
     } else {
@@ -80,6 +82,7 @@ Key SolutionKey(Key key) {
     }
     if (!lesson.solutionShown && f2 && SolutionOffered()) {
         lesson.solutionShown = true;
+        NoteSolutionShown();
         return 0;
     }
     return key;

@@ -3,6 +3,7 @@
 // answer field, which types them.
 #include "journal/journal.h"
 #include "lessons/exercise.h"
+#include "lessons/exercise_visit.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_state.h"
@@ -44,6 +45,7 @@ void StepLessonNote() {
 }
 
 void LessonKey(Key key) {
+    OpenExerciseVisit();
     key = ExerciseKey(key);
     switch (NavigationKey(key).code) {
     case kKeyEnter:
@@ -51,6 +53,7 @@ void LessonKey(Key key) {
         break;
     case kKeyEscape:
         if (app.lessonOpen) {
+            EndExerciseVisit();
             app.lessonOpen = false;
             lesson.noModelNote = 0;
         } else {

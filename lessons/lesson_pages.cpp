@@ -2,6 +2,7 @@
 // changes, and a new page picture with every page turn.
 #include "lessons/lesson_pages.h"
 
+#include "lessons/exercise_visit.h"
 #include "lessons/lesson_table.h"
 #include "platform/data_file.h"
 #include "state/app_state.h"
@@ -33,6 +34,7 @@ void TakeUpExercise() {
 }
 
 void TurnPage(bool forward) {
+    EndExerciseVisit();
     ReadLessonFile(lesson.lessonFileBase.View(), lesson.lessonPageCount, forward);
     LoadPagePicture();
     TakeUpExercise();

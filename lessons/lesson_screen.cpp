@@ -10,6 +10,7 @@
 
 #include "journal/journal.h"
 #include "lessons/exercise.h"
+#include "lessons/exercise_visit.h"
 #include "lessons/lesson_layout.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/page_decor.h"
@@ -226,6 +227,7 @@ void DrawPageDecor() {
 }  // namespace
 
 void AdvanceLessons(int steps) {
+    OpenExerciseVisit();
     if (!app.lessonOpen) {
         RestoreKeyboardLayout();
         return;

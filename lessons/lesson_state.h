@@ -65,6 +65,14 @@ struct LessonState {
     bool solutionShown;            // the solution stands in place of the page text
 
     KeptExercises keptExercises;   // every exercise of the run as it was left; a new run starts fresh
+    std::uint32_t keptPupil;       // the pupil (journal.pupilSerial) whose exercises keptExercises holds
+
+    // The visit of the exercise page shown, from its showing to the pupil's leaving it, and what
+    // it will record then (exercise_visit.h).
+    bool visitOpen;
+    std::int64_t visitStartedMs;   // steady clock
+    bool visitAnswered;            // an answer was checked: an attempt spent, or the right one
+    bool visitSolution;            // the worked solution was shown
 
     std::uint8_t noModelNote;      // caret periods (200 ms) the note "no 3D model" still shows, 0 none
 

@@ -1,5 +1,4 @@
 // The test screen's hit areas, from quiz_layout.h and the state.
-#include "journal/journal.h"
 #include "platform/keys.h"
 #include "quiz/question_file.h"
 #include "quiz/quiz_layout.h"
@@ -8,9 +7,6 @@
 #include "state/app_state.h"
 
 HitTable TestHitAreas() {
-    // The pupil's name is typed before the first question: a click would hand its keys to the
-    // name field.
-    if (journal.naming) return {};
     if (testReview.shown) return {HitArea({0, 0, 640, 480}, {kKeyEscape})};
     if (app.testFinished) return {HitArea(kResultsExitButton, {kKeyEscape}), HitArea(kResultsReviewButton, {kKeyF2})};
     if (!testFileFault.Empty()) return {};

@@ -94,9 +94,7 @@ void ResultsKey(Key key) {
 }  // namespace
 
 void TestKey(Key key) {
-    if (journal.naming)
-        NameKey(key);
-    else if (!testFileFault.Empty() && !app.testFinished)
+    if (!testFileFault.Empty() && !app.testFinished)
         UnreadableTestKey(key);
     else if (app.testFinished)
         ResultsKey(key);

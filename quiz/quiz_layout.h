@@ -23,5 +23,5 @@ constexpr OverlayRect OptionBandRect(int option) {
 // the first, highlighted when the question appears, is answered by one click. On the results
 // window only its two buttons are clicked: «Выход» (Escape) and the review (F2); on the review
 // a click anywhere goes back to the results. A test file that could not be read offers nothing
-// to click: Escape goes back; nor does the field of the pupil's name.
+// to click: Escape goes back.
 HitTable TestHitAreas();

@@ -9,7 +9,6 @@
 
 #include "journal/journal.h"
 #include "platform/cp1251.h"
-#include "platform/keyboard_layout.h"
 #include "quiz/quiz_layout.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_results.h"
@@ -29,10 +28,6 @@ constexpr auto kQuestionLabel = Cp1251("Вопрос:");
 constexpr auto kOf = Cp1251("из");
 constexpr auto kOptionsLabel = Cp1251("Варианты ответов:");
 constexpr auto kFaultBack = Cp1251("Esc — назад");
-constexpr auto kNameLabel = Cp1251("Фамилия и имя:");
-constexpr auto kNameHint = Cp1251("Enter — начать тест, Esc — назад");
-constexpr auto kNameRefused = Cp1251("Введите фамилию и имя буквами, не меньше двух");
-constexpr auto kNameOffered = Cp1251("Enter — это вы?");
 constexpr auto kRecordWritten = Cp1251("Результат записан в журнал.");
 constexpr auto kRecordFailed = Cp1251("Результат не записан: ");
 constexpr auto kRecordRetry = Cp1251(". Enter — ещё раз.");
@@ -43,14 +38,6 @@ constexpr int kTileHeight = 64;
 constexpr int kQuestionY = 115;     // baseline of the question's first line
 constexpr int kQuestionLeading = 20;
 constexpr std::size_t kFaultColumns = 86;  // characters of 7 units from x = 20 to the right edge
-constexpr int kNameFieldX = 120;    // the name field: the answer field's picture, 400 x 50
-constexpr int kNameFieldY = 230;
-constexpr int kNameFieldWidth = 400;
-constexpr int kNameTextX = 135;     // the name's first character
-constexpr int kCharWidth = 7;       // overlay units a character of the field's font
-constexpr int kNameFieldRight = 510;  // overlay units the field's text may reach
-constexpr int kOfferGap = 2;          // characters between a name offered and its question
-constexpr unsigned kSelectionHeight = 15;  // the selection behind a name offered, over its glyphs
 // The journal's line stands on a plate of its own under the results window: inside it, the
 // medal and the picture's legend of the marks fill the rows below the mark.
 constexpr int kRecordPlateTop = 344;     // overlay units, 4 under the window's bottom edge
@@ -160,43 +147,6 @@ void DrawResults() {
     DrawRecordLine();
 }
 
-// Where «Enter — это вы?» stands beside a name offered: after it on its line, or, after a name
-// too long for both, at the right end of the label's line above the field.
-struct Offer {
-    int x, y;
-};
-Offer NameOfferPlace(std::size_t nameLength) {
-    const int width = kCharWidth * static_cast<int>(kNameOffered.length);
-    const int after = kNameTextX + kCharWidth * (static_cast<int>(nameLength) + kOfferGap);
-    if (after + width <= kNameFieldRight) return {after, kNameFieldY + 20};
-    return {kNameFieldX + kNameFieldWidth - width, kNameFieldY - 8};
-}
-
-// Before the test, with the journal on: the pupil's name in the answer field's picture. A name
-// offered again stands selected, with the question whether it is the pupil's.
-void DrawNameField() {
-    glColor3ub(255, 255, 255);
-    DrawTextLiteral(kNameFieldX, kNameFieldY - 8, std::string(kNameLabel.View()));
-    DrawImageStretched(kNameFieldX, kNameFieldY, kNameFieldWidth, 50, texInput);
-    if (journal.nameSelected) {
-        DrawRect(kNameTextX, kNameFieldY + 9, static_cast<std::uint32_t>(kCharWidth * journal.name.length),
-                 kSelectionHeight, 40, 100, 210);
-        const Offer offer = NameOfferPlace(journal.name.length);
-        glColor3ub(255, 255, 200);
-        DrawTextLiteral(static_cast<std::uint32_t>(offer.x), static_cast<std::uint32_t>(offer.y),
-                        std::string(kNameOffered.View()));
-    }
-    glColor3ub(255, 255, 255);
-    DrawTextLiteral(kNameTextX, kNameFieldY + 20, std::string(journal.name.View()));
-    if (journal.nameRefused) {
-        glColor3ub(255, 0, 0);
-        DrawTextLiteral(kNameTextX, kNameFieldY + 40, std::string(kNameRefused.View()));
-    } else {
-        glColor3ub(255, 255, 200);
-        DrawTextLiteral(kNameTextX, kNameFieldY + 40, std::string(kNameHint.View()));
-    }
-}
-
 void SetReviewColour(ReviewColour colour) {
     switch (colour) {
     case ReviewColour::White: glColor3ub(255, 255, 255); break;
@@ -229,10 +179,6 @@ void DrawTestLayer() {
         DrawReview();
         return;
     }
-    if (journal.naming) {
-        DrawNameField();
-        return;
-    }
     DrawImageStretched(0, 90, 640, 80, texTestBorder);
     if (!testFileFault.Empty()) {
         DrawFileFault();
@@ -253,8 +199,7 @@ LayerSignature TestLayerSignature() {
         for (const ResultLine& line : ResultLines(TestRunScore())) signature.Add(line.text);
     signature.Add(texTavroSite).Add(texTestBorder).Add(texTestQuestion).Add(texTestAnswer).Add(texResWindow);
     signature.Add(texAnswerButton);
-    signature.Add(journal.naming).Add(journal.name.View()).Add(journal.nameRefused).Add(journal.nameSelected);
-    signature.Add(texInput).Add(journal.record).Add(journal.fault);
+    signature.Add(journal.record).Add(journal.fault);
     signature.Add(testReview.shown);
     if (testReview.shown)
         for (const ReviewLine& line : ReviewScreenLines()) signature.Add(line.x).Add(line.y).Add(line.text);
@@ -263,24 +208,17 @@ LayerSignature TestLayerSignature() {
 
 }  // namespace
 
-void AdvanceTest(int) {
-    if (journal.naming) ActivateRussianLayout();
-}
+void AdvanceTest(int) {}
 
 TestFrame DecideTestFrame() {
     TestFrame frame;
     frame.layer = TestLayerSignature();
     frame.signature = frame.layer;
-    if (journal.naming) frame.signature.Add(app.caretVisible);
     return frame;
 }
 
-// Nothing on the test screen moves between keys: the whole screen is one kept layer, with the
-// name field's caret blinking over it.
+// Nothing on the test screen moves between keys: the whole screen is one kept layer.
 void DrawTest(const TestFrame& frame) {
     SetProjection(false);
     DrawKeptLayer(frame.layer, DrawTestLayer);
-    if (journal.naming && app.caretVisible)
-        DrawRect(static_cast<std::uint32_t>(kNameTextX + kCharWidth * static_cast<int>(journal.name.length)),
-                 kNameFieldY + 12, 7, 9, 255, 255, 255);
 }

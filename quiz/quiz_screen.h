@@ -4,14 +4,13 @@
 #include "platform/keys.h"
 #include "render/kept_layer.h"
 
-// Once a frame, before it is decided: the keyboard's Russian layout on while the pupil's name is
-// typed.
+// Once a frame, before it is decided: nothing moves on the test screen between keys.
 void AdvanceTest(int steps);
 
 // A frame of the screen as the state stands, decided once and handed to the draw: nothing on it
 // moves between keys.
 struct TestFrame {
-    LayerSignature layer{""};      // the kept layer: the whole screen but the name field's caret
+    LayerSignature layer{""};      // the kept layer: the whole screen
     LayerSignature signature{""};  // everything the screen's pixels depend on
 };
 TestFrame DecideTestFrame();

@@ -39,6 +39,8 @@ TextureName texTavroSite;
 TextureName texResWindow;
 TextureName texResMedal;
 TextureName texAnswerButton;
+TextureName texHelp5;
+TextureName texPupilButton;
 TextureName texAbout;
 
 namespace {
@@ -50,7 +52,7 @@ struct CatalogueLoad {
 
 // The loads in their order. The order matters once: the wrap mode set after the strip's
 // load falls on the texture then bound.
-constexpr std::array<CatalogueLoad, 58> kCatalogue{{
+constexpr std::array<CatalogueLoad, 60> kCatalogue{{
     {&texMenuPanel.items[0], R"(images\tex01.bmp)"},
     {&texMenuPanel.items[1], R"(images\tex02.bmp)"},
     {&texMenuPanel.items[2], R"(images\tex03.bmp)"},
@@ -108,6 +110,8 @@ constexpr std::array<CatalogueLoad, 58> kCatalogue{{
     {&texResWindow, R"(images\res_window.png)"},
     {&texResMedal, R"(images\res_medal.png)"},
     {&texAnswerButton, R"(images\answer_button.png)"},
+    {&texHelp5, R"(images\help05.bmp)"},
+    {&texPupilButton, R"(images\pupil_button.png)"},
     {&texAbout, R"(images\about.png)"},
 }};
 

@@ -38,6 +38,8 @@ extern TextureName texTavroSite;
 extern TextureName texResWindow;               // results window
 extern TextureName texResMedal;                // its medal, drawn over it at its own shape
 extern TextureName texAnswerButton;            // «Ответить» under a test's options
+extern TextureName texHelp5;                   // the help's row of the journal's key, under the four
+extern TextureName texPupilButton;             // «Сменить ученика» in the corner's plate
 extern TextureName texAbout;                   // about box
 
 // Pictures loaded so far: a name given back by the GL after a delete may stand for another

@@ -22,7 +22,7 @@ FLOORS = [
     ("shared state", ["state"]),
     ("render", ["render"]),
     ("journal", ["journal"]),
-    ("screens", ["menu", "lessons", "viewer", "quiz", "overlays"]),
+    ("screens", ["menu", "lessons", "viewer", "quiz", "overlays", "pupil"]),
     ("app", ["app"]),
 ]
 BESIDE = ["tools", "tests", "fuzz"]

@@ -15,6 +15,7 @@ enum Screen : std::uint8_t {
     ScreenLessons = 2,
     ScreenViewer = 3,
     ScreenTest = 4,
+    ScreenPupil = 5,  // who sits at the desk, with the journal on (pupil/)
 };
 
 using Title = FixedText<50>;

@@ -9,9 +9,9 @@
 
 #include "base/overlay_rect.h"
 
-// Enough for the longest walk a click stands for: from the first of five lesson lines or test
-// options to the last, and Enter.
-inline constexpr int kHitKeysMax = 6;
+// Enough for the longest walk a click stands for: from none of the pupil's screen's fifteen rows
+// selected to the last of them, and Enter.
+inline constexpr int kHitKeysMax = 16;
 
 struct HitArea {
     OverlayRect rect{0, 0, 0, 0};

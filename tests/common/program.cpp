@@ -21,6 +21,7 @@
 #include "platform/keyboard_layout.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
+#include "pupil/pupil_state.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_review.h"
 #include "quiz/quiz_run.h"
@@ -87,7 +88,7 @@ struct GlobalRecord {
 
 // Every global record of the program but those of KeptRecords, in the order they are put back:
 // the fonts sized for the screen again before the application state keeps them.
-constexpr std::array<GlobalRecord, 21> kGlobalRecords{{
+constexpr std::array<GlobalRecord, 22> kGlobalRecords{{
     {"lesson", RestartLesson},
     {"testQuestion", [] { testQuestion = Question{}; }},
     {"testFileFault", [] { testFileFault.Clear(); }},
@@ -101,6 +102,7 @@ constexpr std::array<GlobalRecord, 21> kGlobalRecords{{
          journal.machine = MachineName();
      }},
     {"journalTrial", [] { journalTrial = JournalTrial{}; }},
+    {"pupilScreen", [] { pupilScreen = PupilScreenState{}; }},
     {"keyboardLayout", [] { keyboardLayout = KeyboardLayoutState{}; }},
     {"keptLayersEnabled", [] { keptLayersEnabled = true; }},
     {"keptLayersByBlit", [] { keptLayersByBlit = true; }},

@@ -244,55 +244,6 @@ TEST_F(TestRenderTest, TheReviewAfterTwoWrongAnswersShowsThem) {
     EXPECT_EQ(DrawFrame().rgb, results.rgb) << "Escape: the results as they were";
 }
 
-// With the journal on: the pupil's name in the answer field's picture under its label, the
-// caret after it.
-TEST_F(TestRenderTest, TheNameFieldBeforeATest) {
-    constexpr Rgb kField{120, 120, 0};
-    texInput = Flat(kField);
-    journal.naming = true;
-    journal.name.Assign("Ivanova Maria");
-    app.caretVisible = true;
-    const Frame frame = DrawFrame();
-    SaveScreenshot(frame, "test_name_field");
-    EXPECT_EQ(frame.Overlay(500, 235), kField);
-    EXPECT_GT(InLine(frame, 120, 222, 110, kWhite), 0) << "Фамилия и имя:";
-    EXPECT_GT(InLine(frame, 135, 250, 13 * 7, kWhite), 0) << "the name";
-    EXPECT_GT(frame.CountInOverlay(135 + 13 * 7, 242, 7, 9, kWhite), 40) << "the caret after the 13th character";
-    EXPECT_EQ(frame.Count(kBand) + frame.Count(kHighlightBand), 0) << "no question yet";
-    journal.nameRefused = true;
-    const Frame refused = DrawFrame();
-    EXPECT_GT(InLine(refused, 135, 270, 300, kWrongRed), 0) << "why the name is refused";
-    EXPECT_EQ(InLine(frame, 135, 270, 300, kWrongRed), 0);
-    journal = JournalState{};
-}
-
-// The name offered again: selected behind its letters, with «Enter — это вы?» two characters
-// after it on its line; a name too long for both puts the question at the right end of the
-// label's line. Typed over, neither the selection nor the question is there.
-TEST_F(TestRenderTest, TheNameOfferedAgainStandsSelectedWithItsQuestion) {
-    constexpr Rgb kField{120, 120, 0};
-    constexpr Rgb kSelection{40, 100, 210};
-    constexpr Rgb kOffer{255, 255, 200};
-    texInput = Flat(kField);
-    journal.naming = true;
-    journal.name.Assign("Ivanova Maria");
-    journal.nameSelected = true;
-    const Frame offered = DrawFrame();
-    SaveScreenshot(offered, "test_name_offered");
-    EXPECT_GT(offered.CountInOverlay(135, 240, 13 * 7, 15, kSelection), 13 * 7 * 8) << "the name selected";
-    EXPECT_EQ(offered.CountInOverlay(135 + 13 * 7 + 1, 240, 200, 15, kSelection), 0) << "and no further";
-    EXPECT_GT(InLine(offered, 135 + 15 * 7, 250, 15 * 7, kOffer), 0) << "«Enter — это вы?» beside it";
-    journal.name.Assign(std::string(38, 'A'));
-    const Frame longName = DrawFrame();
-    EXPECT_EQ(InLine(longName, 135, 250, 380, kOffer), 0);
-    EXPECT_GT(InLine(longName, 520 - 15 * 7, 222, 15 * 7, kOffer), 0) << "at the right of the label's line";
-    journal.nameSelected = false;
-    const Frame typed = DrawFrame();
-    EXPECT_EQ(typed.Count(kSelection), 0);
-    EXPECT_EQ(InLine(typed, 120, 222, 400, kOffer) + InLine(typed, 135 + 40 * 7, 250, 100, kOffer), 0);
-    journal = JournalState{};
-}
-
 // Under the mark, the journal's line: written, or in red why not and that Enter tries again,
 // and below it, when the outbox holds the result, that it waits on this computer; without the
 // journal, nothing.

@@ -50,7 +50,6 @@ protected:
         lesson = LessonState{};
         testFileFault.Clear();
         testReview = TestReview{};
-        journal.naming = false;
         endProcessInterceptor = [](int) {};
     }
     void TearDown() override { endProcessInterceptor = nullptr; }
@@ -215,9 +214,6 @@ TEST_F(HitAreasTest, TestOptionsArePickedThenAnsweredAndOnlyTheResultsButtonsClo
     for (const ClickRow& row : results) ExpectKeys(TestHitAreas(), row);
 
     app.testFinished = false;
-    journal.naming = true;
-    ExpectKeys(TestHitAreas(), {"an option's place while the name is typed", 320.0f, band(1), {}});
-    journal.naming = false;
     testFileFault.Assign("geometry\\test_2.VLM");
     ExpectKeys(TestHitAreas(), {"an option's place, no file", 320.0f, band(1), {}});
     ExpectKeys(TestHitAreas(), {"«Ответить»'s place, no file", answerX, answerY, {}});

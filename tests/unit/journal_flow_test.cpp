@@ -1,8 +1,9 @@
-// The journal on the pupil's side through the keys: off, Q starts the test at once; on, the
-// name is asked first, the run's record reaches the file when the run ends (finished or left
-// early); a record the journal does not take waits in the outbox on this computer, for Enter,
-// the next run's end or the next start, and reaches the journal once, oldest first; one that
-// not even the outbox takes stays for Enter to try again, and leaving drops it.
+// The journal on the pupil's side through the keys: Q starts the test at once, under the pupil
+// named (the pupil's screen has its own tests), and the run's record reaches the file when the
+// run ends (finished or left early); a record the journal does not take waits in the outbox on
+// this computer, for Enter, the next run's end or the next start, and reaches the journal once,
+// oldest first; one that not even the outbox takes stays for Enter to try again, and leaving
+// drops it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -78,15 +79,12 @@ protected:
         testRun = TestRun{};
     }
 
-    void TurnOn() {
+    // The journal on, and the pupil named as the pupil's screen names one who typed the name.
+    void TurnOn(std::string_view pupil = "Ann Lee") {
         settings.journalFolder = journalFolder.string();
         settings.journalClass = "10 А";
+        NamePupil(pupil, "");
     }
-
-    static void Type(std::string_view cp1251) {
-        for (char c : cp1251) TestKey(static_cast<unsigned char>(c));
-    }
-
 
     static void AnswerPlace(int place) {
         for (int i = 1; i < place; ++i) TestKey(kKeyDown);
@@ -102,7 +100,6 @@ protected:
 
 TEST_F(JournalFlowTest, OffTheTestStartsAtOnceAndNothingIsWritten) {
     BeginTest();
-    EXPECT_FALSE(journal.naming);
     EXPECT_EQ(app.screen, ScreenTest);
     EXPECT_EQ(testQuestion.questionText.View(), "q1");
     for (int i = 0; i < 10; ++i) AnswerPlace(2);
@@ -111,97 +108,10 @@ TEST_F(JournalFlowTest, OffTheTestStartsAtOnceAndNothingIsWritten) {
     EXPECT_TRUE(std::filesystem::is_empty(journalFolder));
 }
 
-TEST_F(JournalFlowTest, TheNameFieldTypesTrimsRefusesAndGoesBack) {
-    TurnOn();
-    BeginTest();
-    ASSERT_TRUE(journal.naming);
-    EXPECT_EQ(app.screen, ScreenTest);
-    Type(W("  Ив"));
-    TestKey(kKeyLeft);  // a special key types nothing, though its number is the code of "d"
-    TestKey(kKeyF8);    // nor is F8 a Backspace here
-    TestKey('d');       // the letter typed on the keyboard is one
-    TestKey(kKeyBackspace);
-    EXPECT_EQ(journal.name.View(), W("  Ив"));
-    TestKey(kKeyEscape);
-    EXPECT_EQ(app.screen, ScreenLessons) << "Escape: back to the list";
-    EXPECT_FALSE(journal.naming);
-
-    BeginTest();
-    EXPECT_EQ(journal.name.View(), W("  Ив")) << "the name typed is offered again";
-    for (int i = 0; i < 4; ++i) TestKey(kKeyBackspace);
-    const struct {
-        const char* typed;
-        bool accepted;
-    } cases[] = {{"", false}, {"   ", false}, {"Я", false}, {"=Ив", false}, {"-Ан", false},
-                 {"12 Ян", false}, {"Ян", true}, {"Jo", true}, {"Ёж Ё", true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        EXPECT_EQ(NameAccepted(W(c.typed)), c.accepted);
-    }
-    TestKey(kKeyEnter);
-    EXPECT_TRUE(journal.nameRefused) << "an empty name is refused";
-    EXPECT_TRUE(journal.naming);
-    Type(W("Иванова Мария  "));
-    EXPECT_FALSE(journal.nameRefused);
-    TestKey(kKeyEnter);
-    EXPECT_FALSE(journal.naming);
-    EXPECT_EQ(journal.name.View(), W("Иванова Мария")) << "trimmed";
-    EXPECT_EQ(testQuestion.questionText.View(), "q1") << "the test runs";
-
-    journal.name.Clear();
-    TestKey(kKeyEscape);
-    TestKey(kKeyEscape);
-    BeginTest();
-    Type(std::string(kPupilNameLimit + 5, 'a'));
-    EXPECT_EQ(journal.name.length, kPupilNameLimit) << "no more than the field shows";
-}
-
-// The name offered again at the next test stands selected: Enter takes it (the same pupil), the
-// first character typed replaces it, Backspace removes it whole; a special key changes nothing.
-TEST_F(JournalFlowTest, TheNameOfferedAgainIsSelectedAndTheFirstLetterReplacesIt) {
-    const std::string before = W("Иванова Мария");
-    const struct {
-        const char* what;
-        std::vector<int> keys;  // with kKeyLeft from the special-key callback
-        std::string name;
-        bool selected;
-    } cases[] = {
-        {"nothing pressed", {}, before, true},
-        {"a letter", {0xCF}, W("П"), false},  // П
-        {"two letters", {0xCF, 0xE5}, W("Пе"), false},
-        {"Backspace", {kKeyBackspace}, "", false},
-        {"Backspace, then a letter", {kKeyBackspace, 'A'}, "A", false},
-        {"the left arrow", {kKeyLeft}, before, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        TurnOn();
-        journal.name.Assign(before);
-        BeginTest();
-        ASSERT_TRUE(journal.naming);
-        for (int key : c.keys) TestKey(key);
-        EXPECT_EQ(journal.name.View(), c.name);
-        EXPECT_EQ(journal.nameSelected, c.selected);
-    }
-    TearDown();
-    SetUp();
-    TurnOn();
-    journal.name.Assign(before);
-    BeginTest();
-    TestKey(kKeyEnter);
-    EXPECT_FALSE(journal.naming) << "Enter takes the name offered";
-    EXPECT_FALSE(journal.nameSelected);
-    TestKey(kKeyEscape);
-    EXPECT_EQ(Split(Records(File()).back())[3], "Иванова Мария");
-}
-
 TEST_F(JournalFlowTest, AFinishedRunIsWrittenAndTheLineSaysSo) {
-    TurnOn();
+    TurnOn("Петров Пётр");
     BeginTest();
-    Type(W("Петров Пётр"));
-    TestKey(kKeyEnter);
+    EXPECT_EQ(testQuestion.questionText.View(), "q1") << "no name asked: the test at once";
     for (int i = 1; i <= 10; ++i) AnswerPlace(i <= 7 ? 2 : 3);
     ASSERT_TRUE(app.testFinished);
     EXPECT_EQ(journal.record, RecordWritten);
@@ -223,9 +133,11 @@ TEST_F(JournalFlowTest, AFinishedRunIsWrittenAndTheLineSaysSo) {
     EXPECT_EQ(f[12], "70");
     EXPECT_EQ(f[13], "3");
     EXPECT_EQ(f[15], "1.0");
-    EXPECT_EQ(f[16], "тест");
-    EXPECT_EQ(f[17], journal.recordId);
-    EXPECT_TRUE(IsRecordId(f[17])) << f[17];
+    for (std::size_t column = kColumnLesson; column < kColumnKind; ++column)
+        EXPECT_EQ(f[column], "") << "an exercise's column " << column;
+    EXPECT_EQ(f[kColumnKind], "тест");
+    EXPECT_EQ(f[kColumnId], journal.recordId);
+    EXPECT_TRUE(IsRecordId(f[kColumnId])) << f[kColumnId];
 
     TestKey(kKeyEnter);
     EXPECT_EQ(Records(File()).size(), 1u) << "Enter on a written record writes nothing more";
@@ -238,8 +150,6 @@ TEST_F(JournalFlowTest, ARunLeftEarlyIsWrittenAsNotFinished) {
     TurnOn();
     testDrawRule = DrawRule{10, true, true};
     BeginTest();
-    Type("Jones Ann");
-    TestKey(kKeyEnter);
     std::vector<std::uint32_t> drawn;
     for (int i = 1; i <= 10; ++i) drawn.push_back(testRun.asked[static_cast<std::size_t>(i)].fileNumber);
     AnswerPlace(1);
@@ -279,8 +189,6 @@ TEST_F(JournalFlowTest, TheResultsWindowSaysWhatTheJournalHolds) {
         SetUp();
         TurnOn();
         BeginTest();
-        Type("Ann Lee");
-        TestKey(kKeyEnter);
         for (int i = 0; i < c.right; ++i) AnswerPlace(2);
         for (int i = 0; i < c.wrong; ++i) AnswerPlace(3);
         if (c.right + c.wrong < 10) TestKey(kKeyEscape);
@@ -304,8 +212,6 @@ TEST_F(JournalFlowTest, ARecordTheJournalDoesNotTakeWaitsInTheOutbox) {
     TurnOn();
     settings.journalFolder = (folder.Path() / "later").string();
     BeginTest();
-    Type("Ann Lee");
-    TestKey(kKeyEnter);
     for (int i = 0; i < 10; ++i) AnswerPlace(2);
     EXPECT_EQ(journal.record, RecordKept);
     EXPECT_EQ(journal.fault, JournalFolderMissing);
@@ -327,8 +233,6 @@ TEST_F(JournalFlowTest, TheNextRunDeliversWhatWaitedFirst) {
     TurnOn();
     settings.journalFolder = (folder.Path() / "later").string();
     BeginTest();
-    Type("Ann Lee");
-    TestKey(kKeyEnter);
     AnswerPlace(2);
     TestKey(kKeyEscape);
     ASSERT_EQ(journal.record, RecordKept);
@@ -337,14 +241,13 @@ TEST_F(JournalFlowTest, TheNextRunDeliversWhatWaitedFirst) {
     EXPECT_EQ(journal.record, RecordNone);
     std::filesystem::create_directories(folder.Path() / "later");
     BeginTest();
-    TestKey(kKeyEnter);  // the name offered again
     for (int i = 0; i < 10; ++i) AnswerPlace(2);
     EXPECT_EQ(journal.record, RecordWritten);
     const std::vector<std::string> records = Records(folder.Path() / "later" / "pc-07.csv");
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(Split(records[0])[17], first) << "oldest first";
+    EXPECT_EQ(Split(records[0])[kColumnId], first) << "oldest first";
     EXPECT_EQ(Split(records[0])[6], "нет");
-    EXPECT_EQ(Split(records[1])[17], journal.recordId);
+    EXPECT_EQ(Split(records[1])[kColumnId], journal.recordId);
 }
 
 // No outbox to keep it in (the state folder cannot be made): the record stays in memory for
@@ -355,8 +258,6 @@ TEST_F(JournalFlowTest, WithoutAnOutboxTheRecordWaitsInMemoryUntilLeft) {
     folder.Write("blocked", "a file where the state folder would go");
     journal.stateFolder = (folder.Path() / "blocked" / "vellomir").string();
     BeginTest();
-    Type("Ann Lee");
-    TestKey(kKeyEnter);
     for (int i = 0; i < 10; ++i) AnswerPlace(2);
     EXPECT_EQ(journal.record, RecordFailed);
     std::filesystem::create_directories(folder.Path() / "later");
@@ -367,7 +268,6 @@ TEST_F(JournalFlowTest, WithoutAnOutboxTheRecordWaitsInMemoryUntilLeft) {
     TestKey(kKeyEscape);
     std::filesystem::remove_all(folder.Path() / "later");
     BeginTest();
-    TestKey(kKeyEnter);
     TestKey(kKeyEscape);
     EXPECT_EQ(journal.record, RecordFailed);
     TestKey(kKeyEscape);
@@ -375,14 +275,12 @@ TEST_F(JournalFlowTest, WithoutAnOutboxTheRecordWaitsInMemoryUntilLeft) {
     EXPECT_TRUE(journal.line.empty()) << "dropped when the pupil leaves";
 }
 
-// A test file without questions: the name was asked, nothing is graded or written.
+// A test file without questions: nothing is graded or written.
 TEST_F(JournalFlowTest, NoQuestionsNoRecord) {
     TurnOn();
     folder.Write("geometry/test_1.VLM", "");
-    BeginTest();
-    Type("Ann Lee");
     testing::internal::CaptureStderr();
-    TestKey(kKeyEnter);
+    BeginTest();
     testing::internal::GetCapturedStderr();
     EXPECT_FALSE(testFileFault.Empty());
     TestKey(kKeyEscape);

@@ -28,7 +28,7 @@ struct CataloguePicture {
 };
 
 // The menu panels and the intro picture are shown through the 3D view: 5:1 and square.
-constexpr std::array<CataloguePicture, 55> kCatalogue{{
+constexpr std::array<CataloguePicture, 57> kCatalogue{{
     {"tex01.bmp", 5, 1},           {"tex02.bmp", 5, 1},
     {"tex03.bmp", 5, 1},           {"tex04.bmp", 5, 1},
     {"tex05.bmp", 5, 1},           {"tex_blend.bmp", 5, 1},
@@ -57,6 +57,7 @@ constexpr std::array<CataloguePicture, 55> kCatalogue{{
     {"test_answer.png", 640, 30},  {"tavro_site.png", 128, 64},
     {"res_window.png", 400, 200},  {"res_medal.png", 70, 110},
     {"about.png", 480, 480},       {"answer_button.png", 140, 30},
+    {"help05.bmp", 190, 45},       {"pupil_button.png", 124, 20},
 }};
 
 bool IsBmp(const std::string& name) { return name.ends_with(".bmp"); }

@@ -5,6 +5,8 @@
 #include "menu/menu.h"
 #include "menu/menu_ring.h"
 #include "platform/full_screen.h"
+#include "pupil/pupil_badge.h"
+#include "pupil/pupil_keys.h"
 #include "quiz/quiz_layout.h"
 #include "quiz/quiz_screen.h"
 #include "render/fonts.h"
@@ -28,12 +30,18 @@ void MenuKey(Key key) { Record("MenuKey", key.code); }
 void LessonKey(Key key) { Record("LessonKey", key.code); }
 void ViewerKey(Key key) { Record("ViewerKey", key.code); }
 void TestKey(Key key) { Record("TestKey", key.code); }
+void PupilKey(Key key) { Record("PupilKey", key.code); }
+// Without a journal: the intro goes to the menu, and no key changes the pupil.
+void LeaveIntro() { app.screen = ScreenMenu; }
+bool ChangePupilKey(Key) { return false; }
 void ViewerMouse(int button, int, int, int) { Record("ViewerMouse", button); }
 
 HitTable MenuHitAreas(double) { return spyHitTable; }
 HitTable LessonHitAreas() { return spyHitTable; }
 HitTable TestHitAreas() { return spyHitTable; }
 HitTable ViewerHitAreas() { return spyHitTable; }
+HitTable PupilHitAreas() { return spyHitTable; }
+HitTable PupilChangeHitAreas() { return {}; }
 bool PressOnViewerStrip(double, double y) { return y >= 445.0; }
 
 void DeleteBitmapFont(FontHandle handle) { Record("DeleteBitmapFont", static_cast<int>(handle)); }

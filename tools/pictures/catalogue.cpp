@@ -75,6 +75,8 @@ const std::array<PictureInfo, kPictureCount> kPictures{{
     {"res_window.png", 1280, 640, 400, 200, DrawResultsWindow, nullptr, Png},
     {"res_medal.png", 224, 352, 70, 110, DrawResultsMedal, nullptr, Png},
     {"answer_button.png", 448, 96, 140, 30, DrawAnswerButton, nullptr, Png},
+    {"help05.bmp", 608, 144, 190, 45, DrawHelpStrip5, nullptr, Bmp},
+    {"pupil_button.png", 400, 64, 124, 20, DrawPupilButton, nullptr, Png},
     {"about.png", 1024, 1024, 480, 480, DrawAboutBox, nullptr, Png},
 }};
 

@@ -18,7 +18,7 @@ struct PictureInfo {
     PictureFormat format;
 };
 
-inline constexpr int kPictureCount = 55;
+inline constexpr int kPictureCount = 57;
 extern const std::array<PictureInfo, kPictureCount> kPictures;
 
 // Draws one picture into a new RGB24 image surface of its pixel size; the caller destroys it.

@@ -86,6 +86,16 @@ void DrawHelpStrip4(cairo_t* cr) {
     DrawHelpRow(cr, 1, {"Alt", "Enter"}, "окно", 94, 158);
 }
 
+void DrawHelpStrip5(cairo_t* cr) {
+    // Under the four, with the journal on alone: the stack's last colour, and a rule above.
+    FillRect(cr, 0, 0, kStripW, kStripH, Bytes(10, 16, 80));
+    FillRect(cr, 6, 0, kStripW - 12, 0.8, Bytes(70, 95, 180));
+    DrawHelpRow(cr, 0, {"F3"}, "сменить ученика");
+    SetColour(cr, Bytes(170, 195, 255));
+    DrawTextFit(cr, Face::Sans, 8.4, 6, kRowH + kRowH / 2 + 3, kStripW - 12,
+                "в списке класса: первые буквы фамилии — поиск");
+}
+
 void DrawCornerMark(cairo_t* cr) {
     // Added to the frame beneath: black leaves it as it is, so the mark is drawn in light
     // colours on black and stays faint enough not to compete with the screen.

@@ -22,6 +22,7 @@ void DrawHelpStrip1(cairo_t* cr);
 void DrawHelpStrip2(cairo_t* cr);
 void DrawHelpStrip3(cairo_t* cr);
 void DrawHelpStrip4(cairo_t* cr);
+void DrawHelpStrip5(cairo_t* cr);  // with the journal on
 void DrawCornerMark(cairo_t* cr);
 void DrawAboutBox(cairo_t* cr);
 
@@ -57,3 +58,6 @@ void DrawTestTile(cairo_t* cr);
 void DrawResultsWindow(cairo_t* cr);
 void DrawResultsMedal(cairo_t* cr);
 void DrawAnswerButton(cairo_t* cr);
+
+// The corner's plate of the pupil at the desk, with the journal on.
+void DrawPupilButton(cairo_t* cr);

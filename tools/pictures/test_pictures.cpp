@@ -125,6 +125,24 @@ void DrawAnswerButton(cairo_t* cr) {
     DrawTestButton(cr, 0, 0, 140, 30, "Enter", "Ответить", kTestGrey);
 }
 
+void DrawPupilButton(cairo_t* cr) {
+    // On the corner's plate of the pupil at the desk, whose colour shows round its corners: the
+    // test's buttons' plate, its key cap and label smaller, for the plate's height.
+    constexpr double w = 124, h = 20, kLabelSize = 9;
+    FillRect(cr, 0, 0, w, h, Bytes(20, 28, 80));
+    RoundedRectPath(cr, 0, 0, w, h, 5);
+    SetColour(cr, Bytes(170, 210, 255));
+    cairo_fill(cr);
+    RoundedRectPath(cr, 1.2, 1.2, w - 2.4, h - 2.4, 4);
+    FillVertical(cr, 1.2, h - 1.2, Bytes(50, 120, 240), Bytes(20, 66, 186));
+    const double capH = h - 7, capLabel = capH * 0.55;
+    const double capW = KeyCapWidth(cr, "F3", capLabel, capH * 1.3);
+    DrawKeyCap(cr, 4, 3.5, capW, capH, "F3", capLabel);
+    SetColour(cr, kWhite);
+    DrawTextFit(cr, Face::SansBold, kLabelSize, 4 + capW + 5, h / 2 + kLabelSize * 0.36, w - 8 - capW - 5,
+                "Сменить ученика");
+}
+
 void DrawResultsMedal(cairo_t* cr) {
     // Opaque, on the window's own gradient at these rows: the gradient runs down only, so the
     // medal's edges vanish into the window however much wider the window is drawn.
