@@ -29,6 +29,7 @@ constexpr int kNameFieldRight = 510;        // overlay units the field's text ma
 constexpr unsigned kSelectionHeight = 15;   // the selection behind a name offered, over its glyphs
 constexpr int kNoteColumns = 76;            // characters of 7 units across the panel
 constexpr int kSearchCaretY = kPupilFilterY - 8;
+constexpr unsigned kFrame = 2;              // overlay units of the panel's frame
 
 void DrawNameField(const PupilLines& lines) {
     glColor3ub(255, 255, 255);
@@ -68,6 +69,9 @@ void DrawNameField(const PupilLines& lines) {
 }
 
 void DrawList(const PupilLines& lines) {
+    // The panel in a thin light frame, as the lesson list's bands are edged.
+    DrawRect(kPupilPanel.left - kFrame, kPupilPanel.top - kFrame, kPupilPanel.width + 2 * kFrame,
+             kPupilPanel.height + 2 * kFrame, 60, 80, 180);
     DrawRect(kPupilPanel.left, kPupilPanel.top, kPupilPanel.width, kPupilPanel.height, 5, 0, 100);
     const std::vector<PupilRow> rows = PupilRows();
     for (int shown = 0; shown < kPupilRowsShown; ++shown) {
@@ -105,6 +109,7 @@ void DrawList(const PupilLines& lines) {
 
 void DrawPupilLayer() {
     DrawRect(0, 0, 640, 480, 10, 0, 120);
+    DrawRect(0, kPupilTitleY - 26, 640, 38, 5, 0, 100);  // the title's band
     const PupilLines lines = DecidePupilLines();
     glColor3ub(255, 235, 0);
     DrawText(kPupilTextX, kPupilTitleY, lines.title);
