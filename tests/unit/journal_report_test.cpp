@@ -180,6 +180,150 @@ TEST(JournalReport, FiltersByClassAndByTheRecordsLocalDate) {
     EXPECT_EQ(empty.pupils[0].pupil, "Вера");
 }
 
+ClassReport ExerciseReport(const std::vector<ExerciseAttempt>& exercises, const Rosters& lists = {},
+                           const ReportFilter& filter = {}) {
+    std::string bytes = JournalStart();
+    std::uint64_t id = 0x100;
+    for (ExerciseAttempt e : exercises) {
+        char text[13];
+        std::snprintf(text, sizeof text, "%012llx", static_cast<unsigned long long>(++id));
+        e.id = std::string("0a1b2c3d-") + text;
+        bytes += e.Line();
+    }
+    JournalReading reading;
+    ReadJournalBytes(bytes, "pc1.csv", reading);
+    EXPECT_TRUE(reading.skipped.empty()) << reading.skipped[0].reason;
+    return MakeReport(reading, filter, lists);
+}
+
+ExerciseAttempt Did(std::string pupil, std::string page, std::string solvedAt, std::string wrong,
+                    std::string time = "2026-12-21T10:15:00+03:00") {
+    return {.time = std::move(time), .pupil = std::move(pupil), .page = std::move(page),
+            .solvedAt = std::move(solvedAt), .wrong = std::move(wrong)};
+}
+
+const LessonPupil* InLesson(const LessonReport& lesson, const std::string& pupil) {
+    for (const LessonPupil& p : lesson.pupils)
+        if (p.pupil == pupil) return &p;
+    return nullptr;
+}
+
+// A pupil's outcome of an exercise: the latest record that ended it, else the latest; its time
+// every visit's together, its solution opened by any visit.
+TEST(JournalReport, AnExercisesOutcomeIsTheLatestThatEndedIt) {
+    const struct {
+        const char* what;
+        std::vector<ExerciseAttempt> records;
+        int solvedAt;
+        bool ended;
+        long long seconds;
+        bool solution;
+    } cases[] = {
+        {"one visit, right at the second attempt", {Did("Аня", "5", "2", "1")}, 2, true, 40, false},
+        {"left after a wrong answer, solved at a later visit",
+         {Did("Аня", "5", "", "1", "2026-12-21T10:00:00+03:00"), Did("Аня", "5", "2", "1", "2026-12-21T10:05:00+03:00")},
+         2, true, 80, false},
+        {"a later run left unsolved does not undo a solved one",
+         {Did("Аня", "5", "1", "0", "2026-12-21T10:00:00+03:00"), Did("Аня", "5", "", "1", "2026-12-22T10:00:00+03:00")},
+         1, true, 80, false},
+        {"of two that ended the later, whatever the order read",
+         {Did("Аня", "5", "3", "2", "2026-12-22T10:00:00+03:00"), Did("Аня", "5", "", "3", "2026-12-21T10:00:00+03:00")},
+         3, true, 80, false},
+        {"never ended: left unsolved",
+         {Did("Аня", "5", "", "1", "2026-12-21T10:00:00+03:00"), Did("Аня", "5", "", "2", "2026-12-21T10:05:00+03:00")},
+         0, false, 80, false},
+        {"the solution opened at a visit after the verdict",
+         {Did("Аня", "5", "", "3", "2026-12-21T10:00:00+03:00"),
+          ExerciseAttempt{.time = "2026-12-21T10:05:00+03:00", .pupil = "Аня", .solvedAt = "", .wrong = "3",
+                          .solution = "да", .seconds = "15"}},
+         0, true, 55, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ClassReport report = ExerciseReport(c.records);
+        ASSERT_EQ(report.lessons.size(), 1u);
+        const LessonPupil* anya = InLesson(report.lessons[0], "Аня");
+        ASSERT_NE(anya, nullptr);
+        const ExerciseCell& cell = anya->cells.at(5);
+        EXPECT_EQ(cell.solvedAt, c.solvedAt);
+        EXPECT_EQ(cell.ended, c.ended);
+        EXPECT_EQ(cell.seconds, c.seconds);
+        EXPECT_EQ(cell.solution, c.solution);
+        EXPECT_EQ(anya->done, c.ended ? 1 : 0);
+        EXPECT_EQ(report.lessons[0].outcomes, 1) << "one pupil, one exercise, however many visits";
+    }
+}
+
+// Per lesson: the shares at each attempt over the pupils' outcomes, the exercises hardest first
+// (the attempts needed on the average, not solved counting four) with those done by fewer than
+// five apart, and the lessons in the course's order.
+TEST(JournalReport, TheLessonsSharesAndTheirHardestExercises) {
+    std::vector<ExerciseAttempt> records;
+    const char* pupils[] = {"Аня", "Борис", "Вера", "Глеб", "Даша", "Егор"};
+    for (int i = 0; i < 6; ++i) {
+        records.push_back(Did(pupils[i], "5", "1", "0"));                       // page 5: all at once
+        records.push_back(i < 3 ? Did(pupils[i], "6", "", "3") : Did(pupils[i], "6", "2", "1"));  // page 6: hard
+        if (i < 2) records.push_back(Did(pupils[i], "7", "", "3"));            // page 7: two pupils only
+    }
+    records.push_back(ExerciseAttempt{.lesson = "mngr_telo", .title = "1. Тело и его поверхность", .page = "3"});
+    records.push_back(ExerciseAttempt{.lesson = "свой_урок", .title = "Мой урок", .page = "2"});
+    const ClassReport report = ExerciseReport(records);
+    ASSERT_EQ(report.lessons.size(), 3u);
+    EXPECT_EQ(report.lessons[0].lesson, "mngr_telo") << "the course's order";
+    EXPECT_EQ(report.lessons[1].lesson, "rot_con");
+    EXPECT_EQ(report.lessons[2].lesson, "свой_урок") << "past the course";
+    EXPECT_EQ(report.lessons[0].pages, (std::vector<int>{3, 4, 5, 6, 7})) << "the course's last five pages";
+    EXPECT_EQ(report.lessons[2].pages, (std::vector<int>{2})) << "a lesson the course does not hold: the pages recorded";
+    const LessonReport& cone = report.lessons[1];
+    EXPECT_EQ(cone.title, "2. Конус");
+    EXPECT_EQ(cone.outcomes, 14);
+    EXPECT_EQ(cone.solvedAt[1], 6);
+    EXPECT_EQ(cone.solvedAt[2], 3);
+    EXPECT_EQ(cone.notSolved, 5);
+    EXPECT_EQ(cone.Percent(cone.solvedAt[1]), 43);
+    std::vector<int> order;
+    for (const ExerciseResult& e : cone.exercises) order.push_back(e.page);
+    EXPECT_EQ(order, (std::vector<int>{6, 5, 7})) << "the hardest ranked first, the one of two pupils last";
+    const ExerciseResult& six = cone.exercises[0];
+    EXPECT_EQ(six.pupils, 6);
+    EXPECT_EQ(six.solvedAt[2], 3);
+    EXPECT_EQ(six.exhausted, 3);
+    EXPECT_EQ(six.medianSeconds, 40);
+    EXPECT_FALSE(cone.exercises[2].Ranked());
+}
+
+// Who has not done a lesson's exercises yet: against the class lists where there are (of the
+// class asked for), else against the pupils the journal knows, tests' included.
+TEST(JournalReport, WhoHasNotDoneTheExercisesYet) {
+    Rosters lists;
+    lists.state = Rosters::Read;
+    lists.classes = {{"10А", {"Аня", "Зоя"}}, {"10Б", {"Ким"}}};
+    const std::vector<ExerciseAttempt> records{Did("Аня", "5", "1", "0"), Did("Аня", "6", "", "1"),
+                                               ExerciseAttempt{.className = "10Б", .pupil = "Лев"}};
+    const auto notDone = [](const LessonReport& lesson) {
+        std::vector<std::string> names;
+        for (const LessonPupil& p : lesson.pupils)
+            if (p.listed && p.done < static_cast<int>(lesson.pages.size()))
+                names.push_back(p.pupil + " " + std::to_string(p.done));
+        return names;
+    };
+    const ClassReport withLists = ExerciseReport(records, lists);
+    ASSERT_EQ(withLists.lessons.size(), 1u);
+    EXPECT_TRUE(withLists.lessons[0].againstLists);
+    EXPECT_EQ(notDone(withLists.lessons[0]), (std::vector<std::string>{"Аня 1", "Зоя 0", "Ким 0"}))
+        << "Лев is in no list; Ким and Зоя have done none";
+    EXPECT_NE(InLesson(withLists.lessons[0], "Лев"), nullptr) << "his outcomes still shown";
+
+    ReportFilter tenA;
+    tenA.byClass = true;
+    tenA.className = "10а";
+    EXPECT_EQ(notDone(ExerciseReport(records, lists, tenA).lessons.at(0)), (std::vector<std::string>{"Аня 1", "Зоя 0"}));
+
+    const ClassReport known = ExerciseReport(records);
+    EXPECT_FALSE(known.lessons.at(0).againstLists);
+    EXPECT_EQ(notDone(known.lessons[0]), (std::vector<std::string>{"Аня 1", "Лев 1"}));
+}
+
 TEST(QuestionTexts, MarkupIsShownAsThePupilSeesIt) {
     const struct {
         std::string markup;  // UTF-8, converted to Windows-1251 as the test file holds it

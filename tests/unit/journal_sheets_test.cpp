@@ -8,6 +8,7 @@
 
 #include "common/journal_lines.h"
 #include "common/question_records.h"
+#include "tools/journal/exercise_output.h"
 #include "tools/journal/report_sheets.h"
 #include "tools/journal/report_xlsx.h"
 
@@ -19,10 +20,11 @@ struct Book {
     std::vector<Sheet> sheets;
 };
 
-Book Made(const std::vector<Attempt>& attempts) {
+Book Made(const std::vector<Attempt>& attempts, const std::vector<ExerciseAttempt>& exercises = {}) {
     Book book;
     std::string bytes = JournalStart();
     for (const Attempt& a : attempts) bytes += a.Line();
+    for (const ExerciseAttempt& e : exercises) bytes += e.Line();
     ReadJournalBytes(bytes, "pc1.csv", book.reading);
     EXPECT_TRUE(book.reading.skipped.empty());
     book.report = MakeReport(book.reading, {});
@@ -119,22 +121,75 @@ TEST(ReportSheets, EveryRecordAsTheJournalHoldsIt) {
     early.time = "2026-12-21T09:00:00+04:00";
     early.pupil = "Ранний";
     early.finished = false;
-    const Book book = Made({late, early});
+    ExerciseAttempt cone;
+    cone.pupil = "Ранний";
+    cone.page = "6";
+    cone.solvedAt = "";
+    cone.wrong = "3";
+    cone.solution = "да";
+    const Book book = Made({late, early}, {cone});
     const Sheet& records = book.sheets.back();
     EXPECT_EQ(records.name, kRecordsSheetName);
     std::vector<SheetRow> rows;
     EachRow(records, [&rows](const SheetRow& row) { rows.push_back(row); });
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
+    const std::size_t file = kJournalColumnCount, line = kJournalColumnCount + 1;
     EXPECT_EQ(rows[0][3].text, "Ученик");
+    EXPECT_EQ(rows[0][file].text, "Файл");
     EXPECT_EQ(rows[1][3].text, "Поздний");
     EXPECT_EQ(rows[1][13].number, 3);  // 2 of 3 right: 67 %
-    EXPECT_EQ(rows[1][14].kind, SheetCell::Number);  // seconds, as the journal's column
-    EXPECT_EQ(rows[1][16].text, "тест");
-    EXPECT_EQ(rows[1][18].text, "pc1.csv");
-    EXPECT_EQ(rows[1][19].number, 2);
+    EXPECT_EQ(rows[1][kColumnSeconds].kind, SheetCell::Number);  // seconds, as the journal's column
+    EXPECT_EQ(rows[1][kColumnLesson].kind, SheetCell::Empty);
+    EXPECT_EQ(rows[1][kColumnKind].text, "тест");
+    EXPECT_EQ(rows[1][file].text, "pc1.csv");
+    EXPECT_EQ(rows[1][line].number, 2);
     EXPECT_EQ(rows[2][3].text, "Ранний");
     EXPECT_EQ(rows[2][6].text, "нет");
     EXPECT_EQ(rows[2][13].kind, SheetCell::Empty);  // no mark for a test left early
+    // An exercise fills its own columns and leaves the test's empty.
+    const SheetRow& exercise = rows[3];
+    ASSERT_EQ(exercise.size(), rows[0].size());
+    EXPECT_EQ(exercise[4].kind, SheetCell::Empty);
+    EXPECT_EQ(exercise[kColumnFinished].text, "да");
+    EXPECT_EQ(exercise[kColumnWrong].number, 3);
+    EXPECT_EQ(exercise[kColumnLesson].text, "rot_con");
+    EXPECT_EQ(exercise[kColumnPage].number, 6);
+    EXPECT_EQ(exercise[kColumnSolvedAt].kind, SheetCell::Empty);
+    EXPECT_EQ(exercise[kColumnSolution].text, "да");
+    EXPECT_EQ(exercise[kColumnKind].text, "упражнение");
+    EXPECT_EQ(exercise[line].number, 4);
+}
+
+// The exercises' sheet stands between the tests' and every record's, only where an exercise is
+// recorded; its grid gives each pupil's outcome by page, the attempt as a number.
+TEST(ReportSheets, TheExercisesSheetOnlyWhereTheJournalHoldsOne) {
+    EXPECT_EQ(Made({Attempt{}}).sheets.size(), 2u);
+    ExerciseAttempt solved;
+    solved.pupil = "Аня";
+    ExerciseAttempt given;
+    given.pupil = "Аня";
+    given.page = "6";
+    given.solvedAt = "";
+    given.wrong = "3";
+    given.id = "0a1b2c3d-00000000e002";
+    const Book book = Made({Attempt{}}, {solved, given});
+    ASSERT_EQ(book.sheets.size(), 3u);
+    const Sheet& sheet = book.sheets[1];
+    EXPECT_EQ(sheet.name, kExercisesSheetName);
+    const SheetRow& header = RowOf(sheet, "Ученик");
+    ASSERT_EQ(header.size(), 9u);  // name, class, the cone's five exercise pages, done, not done yet
+    EXPECT_EQ(header[2].text, "стр. 5");
+    const SheetRow& anya = RowOf(sheet, "Аня");
+    ASSERT_EQ(anya.size(), header.size());
+    EXPECT_EQ(anya[2].kind, SheetCell::Number);
+    EXPECT_EQ(anya[2].number, 1);
+    EXPECT_EQ(anya[3].text, "—");
+    EXPECT_EQ(anya[4].kind, SheetCell::Empty);
+    EXPECT_EQ(anya[7].number, 2);
+    EXPECT_EQ(anya[8].text, "да");
+    const SheetRow& ivan = RowOf(sheet, "Иванов Иван");  // known by his test only
+    ASSERT_EQ(ivan.size(), header.size());
+    EXPECT_EQ(ivan[7].number, 0);
 }
 
 // A field longer than a cell holds (nothing bounds a journal's field) is cut, and the book is

@@ -32,11 +32,13 @@ constexpr const char* kUsage =
     "Читает все файлы .csv папки журнала и выводит по каждому тесту: у каждого ученика попытки, последнюю\n"
     "и лучшую оценку и время; оценки класса (сколько «5», «4», «3», «2») и медиану времени; классы рядом;\n"
     "у каждого вопроса долю неверных ответов, неверный вариант, который выбирали чаще всего, и верный ответ,\n"
-    "с текстами из файла теста.\n"
+    "с текстами из файла теста. По каждому уроку: сколько упражнений решено с 1-й, 2-й и 3-й попытки,\n"
+    "самые трудные упражнения и кто их ещё не сделал (по спискам классов в папке «классы», если они есть).\n"
     "  --html ФАЙЛ   ещё и страница HTML с диаграммами и ответами каждого ученика на каждый вопрос\n"
     "                (открывается в любом браузере, печатается на A4); --html - выводит страницу\n"
     "                вместо текста отчёта\n"
-    "  --xlsx ФАЙЛ   ещё и книга Excel: лист на каждый тест с ответами учеников и лист всех записей\n"
+    "  --xlsx ФАЙЛ   ещё и книга Excel: лист на каждый тест с ответами учеников, лист упражнений\n"
+    "                и лист всех записей\n"
     "  --class КЛАСС только записи этого класса (большие и малые буквы, ё и е, пробелы не различаются)\n"
     "  --since ДАТА  только записи с этой даты (ГГГГ-ММ-ДД) и позже\n"
     "  --until ДАТА  только записи по эту дату (ГГГГ-ММ-ДД) включительно\n"
@@ -232,7 +234,8 @@ int main(int argc, char** argv) {
     if ((!pageOnly && !MayWrite(arguments.html, ReportPage, arguments, filesRead)) ||
         !MayWrite(arguments.xlsx, ReportWorkbook, arguments, filesRead))
         return 2;
-    const ClassReport report = FinishReport(tally);
+    // The class lists beside the journal count who has not done the lessons' exercises yet.
+    const ClassReport report = FinishReport(tally, ReadRosters(arguments.folder));
     if (pageOnly) {
         std::cout << ReportHtml(report, sources) << std::flush;
         if (!std::cout) return 2;

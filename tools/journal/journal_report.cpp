@@ -133,6 +133,11 @@ void AddToReport(ReportTally& tally, const JournalRecord& r) {
         tally.lastInstant = r.instant;
         report.lastTime = r.dateTime;
     }
+    AddToExercises(tally.exercises, r);
+    if (r.kind == RecordKind::Exercise) {
+        ++report.exercisesTaken;
+        return;
+    }
     auto [testAt, newTest] = tally.tests.try_emplace(r.test);
     ReportTally::Test& test = testAt->second;
     if (newTest || r.instant >= test.titleInstant) {
@@ -169,8 +174,9 @@ void AddToReport(ReportTally& tally, const JournalRecord& r) {
     }
 }
 
-ClassReport FinishReport(ReportTally& tally) {
+ClassReport FinishReport(ReportTally& tally, const Rosters& lists) {
     ClassReport& report = tally.report;
+    report.lessons = FinishExercises(tally.exercises, lists, tally.filter.byClass, tally.filter.className);
     std::vector<ReportTally::Pupil*> ordered;
     ordered.reserve(tally.pupils.size());
     for (auto& [key, state] : tally.pupils) {
@@ -211,9 +217,9 @@ ClassReport FinishReport(ReportTally& tally) {
     return std::move(report);
 }
 
-ClassReport MakeReport(const JournalReading& reading, const ReportFilter& filter) {
+ClassReport MakeReport(const JournalReading& reading, const ReportFilter& filter, const Rosters& lists) {
     ReportTally tally;
     tally.filter = filter;
     for (const JournalRecord& record : reading.records) AddToReport(tally, record);
-    return FinishReport(tally);
+    return FinishReport(tally, lists);
 }

@@ -1,7 +1,8 @@
 // The teacher's report of a class journal: per pupil and test the attempts one by one, the last
 // and the best mark, the time taken and the latest answer to each question asked; per test
 // question how many answered it wrong and the wrong option chosen most; per test the class's
-// marks counted 5/4/3/2, the class's median time and each class beside the others. Made in one
+// marks counted 5/4/3/2, the class's median time and each class beside the others; per lesson
+// its exercises (exercise_report.h). Made in one
 // pass over the records as they are read (hash tables a pupil and a question), so its time grows
 // with the journal's size and no faster; its memory grows with the pupils and questions, and with
 // the records only by each pupil's history (a few dozen bytes an attempt), not by the records
@@ -17,6 +18,8 @@
 #include <vector>
 
 #include "journal/journal_read.h"
+#include "journal/roster.h"
+#include "tools/journal/exercise_report.h"
 
 // A question with fewer answers than this is listed apart from the ranking: its wrong share
 // says little yet.
@@ -107,6 +110,8 @@ struct ClassReport {
     std::vector<PupilResult> pupils;        // by test, then by name, then by class (folded)
     std::vector<QuestionResult> questions;  // by test; the ranked ones first, the most often wrong
                                             // first, then by number; those never answered last
+    std::vector<LessonReport> lessons;      // the lessons with an exercise recorded, in the course's order
+    int exercisesTaken = 0;                 // of the records taken, those of an exercise
     std::string firstTime, lastTime;        // the earliest and the latest record taken, as written
     const TestReport* Test(int test) const {
         for (const TestReport& t : tests)
@@ -153,11 +158,14 @@ struct ReportTally {
     std::unordered_map<std::string, Pupil> pupils;
     std::unordered_map<long long, Question> questions;  // by test << 32 | number
     std::map<int, Test> tests;                          // by number
+    ExerciseTally exercises;
     std::int64_t firstInstant = 0, lastInstant = 0;
 };
 
 void AddToReport(ReportTally& tally, const JournalRecord& record);
-ClassReport FinishReport(ReportTally& tally);
+// The class lists beside the journal, where there are any, count who has not done the lessons'
+// exercises yet.
+ClassReport FinishReport(ReportTally& tally, const Rosters& lists = {});
 
 // The report of the records a reading collected.
-ClassReport MakeReport(const JournalReading& reading, const ReportFilter& filter);
+ClassReport MakeReport(const JournalReading& reading, const ReportFilter& filter, const Rosters& lists = {});

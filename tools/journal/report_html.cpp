@@ -1,8 +1,9 @@
 // The teacher's report as one HTML page: no script, no link to anything outside it, the two
-// charts of each test (the class's marks, the questions' wrong shares) drawn as inline SVG,
-// laid out for A4 when printed. Every text from a journal or a test file is escaped.
+// charts of each test (the class's marks, the questions' wrong shares) drawn as inline SVG, the
+// lessons' exercises after the tests, laid out for A4 when printed. Every text from a journal or a test file is escaped.
 #include <string>
 
+#include "tools/journal/exercise_output.h"
 #include "tools/journal/report_html_parts.h"
 
 namespace {
@@ -39,6 +40,11 @@ tr.key th { background: #f4f4f4; font-weight: normal; }
 .none { color: #777; }
 td.absent { background: #eeeeee; }
 table.history tbody { break-inside: avoid; }
+section.exercises { break-before: page; }
+div.lesson { break-inside: avoid-page; }
+table.exercises { width: auto; }
+table.exercises th, table.exercises td { padding: 0.6mm 1.4mm; }
+tr.few td { color: #777; }
 )";
 
 }  // namespace
@@ -90,5 +96,6 @@ std::string ReportHtml(const ClassReport& report, const ReportSources& sources) 
         AppendHistory(out, report, test.test);
         out += "</section>\n";
     }
+    AppendExercisesHtml(out, report);
     return out + "</body>\n</html>\n";
 }

@@ -2,6 +2,8 @@
 // (so that a teacher can sort and sum them), times as times.
 #include "tools/journal/report_sheets.h"
 
+#include "tools/journal/exercise_output.h"
+
 #include <algorithm>
 
 namespace {
@@ -157,12 +159,20 @@ std::string Verdicts(const std::string& verdicts) {
     return out;
 }
 
+// A record in the journal's columns, each kind filling its own, as the third version writes them.
 SheetRow RecordRow(const JournalRecord& r, const JournalReading& reading) {
+    const SheetCell place[] = {Text(reading.files[static_cast<std::size_t>(r.file)]), Number(r.line)};
+    if (r.kind == RecordKind::Exercise)
+        return {Text(r.dateTime), Text(r.machine), Text(r.className), Text(r.pupil), Blank(), Blank(),
+                Text(r.finished ? "да" : "нет"), Blank(), Blank(), Blank(), Blank(), Number(r.wrong), Blank(),
+                Blank(), Number(r.seconds), Text(r.version), Text(r.lesson), Text(r.lessonTitle), Number(r.page),
+                r.solvedAt > 0 ? Number(r.solvedAt) : Blank(), Text(r.solutionOpened ? "да" : "нет"),
+                Text(std::string(kKindExercise)), Text(r.id), place[0], place[1]};
     return {Text(r.dateTime), Text(r.machine), Text(r.className), Text(r.pupil), Number(r.test), Text(r.testTitle),
             Text(r.finished ? "да" : "нет"), Text(Joined(r.questions)), Text(Joined(r.answers)),
             Text(Verdicts(r.verdicts)), Number(r.right), Number(r.wrong), Number(r.percent),
-            r.finished ? Number(r.mark) : Blank(), Number(r.seconds), Text(r.version), Text(std::string(kKindTest)),
-            Text(r.id), Text(reading.files[static_cast<std::size_t>(r.file)]), Number(r.line)};
+            r.finished ? Number(r.mark) : Blank(), Number(r.seconds), Text(r.version), Blank(), Blank(), Blank(),
+            Blank(), Blank(), Text(std::string(kKindTest)), Text(r.id), place[0], place[1]};
 }
 
 Sheet RecordsSheet(const ReportSources& sources) {
@@ -185,7 +195,7 @@ Sheet RecordsSheet(const ReportSources& sources) {
         }
         for (const JournalRecord& r : reading->records) visit(r, *reading);
     };
-    sheet.columnWidths = {25, 12, 8, 24, 6, 18, 9, 28, 20, 20, 7, 9, 8, 7, 8, 7, 8, 22, 30, 7};
+    sheet.columnWidths = {25, 12, 8, 24, 6, 18, 9, 28, 20, 20, 7, 9, 8, 7, 8, 7, 10, 16, 9, 9, 9, 11, 22, 30, 7};
     return sheet;
 }
 
@@ -194,6 +204,7 @@ Sheet RecordsSheet(const ReportSources& sources) {
 std::vector<Sheet> ReportSheets(const ClassReport& report, const ReportSources& sources) {
     std::vector<Sheet> sheets;
     for (const TestReport& test : report.tests) sheets.push_back(TestSheet(report, test, sources.Questions(test.test)));
+    if (Sheet exercises; ExercisesSheet(report, exercises)) sheets.push_back(std::move(exercises));
     sheets.push_back(RecordsSheet(sources));
     return sheets;
 }

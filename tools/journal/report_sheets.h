@@ -54,7 +54,8 @@ inline void EachRow(const Sheet& sheet, const std::function<void(const SheetRow&
 // The name of the sheet of every record; the tests' sheets are «Тест N».
 inline constexpr const char* kRecordsSheetName = "Все записи";
 
-// The workbook's sheets: one a test of the report, in its order, then every record taken, in the
-// order the journal holds them (file by file, line by line). The sheet of every record makes its
+// The workbook's sheets: one a test of the report, in its order, the lessons' exercises
+// («Упражнения», where the journal holds any), then every record taken, in the order the journal
+// holds them (file by file, line by line). The sheet of every record makes its
 // rows from sources' replay, or from sources.reading's records, which must outlive it.
 std::vector<Sheet> ReportSheets(const ClassReport& report, const ReportSources& sources);

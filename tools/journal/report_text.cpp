@@ -1,11 +1,13 @@
 // The teacher's report as Russian text for the terminal: what was read and skipped, then per
 // test the pupils, the class's marks and time, the classes side by side, the questions answered
-// wrong most often with their right answers, and each pupil's attempts. The grid of answers is
+// wrong most often with their right answers, and each pupil's attempts; then the lessons'
+// exercises. The grid of answers is
 // the page's and the workbook's (too wide for a terminal). Every text from a journal or a test
 // file goes out with its control characters written as codes.
 #include <string>
 
 #include "tools/content/text_bytes.h"
+#include "tools/journal/exercise_output.h"
 #include "tools/journal/report_output.h"
 
 namespace {
@@ -169,5 +171,6 @@ std::string ReportText(const ClassReport& report, const ReportSources& sources) 
         out += "\n";
         AppendHistory(out, report, test.test);
     }
+    AppendExercisesText(out, report);
     return out;
 }
