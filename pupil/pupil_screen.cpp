@@ -72,7 +72,7 @@ void DrawList(const PupilLines& lines) {
     // The panel in a thin light frame, as the lesson list's bands are edged.
     DrawRect(kPupilPanel.left - kFrame, kPupilPanel.top - kFrame, kPupilPanel.width + 2 * kFrame,
              kPupilPanel.height + 2 * kFrame, 60, 80, 180);
-    DrawRect(kPupilPanel.left, kPupilPanel.top, kPupilPanel.width, kPupilPanel.height, 5, 0, 100);
+    DrawRect(kPupilPanel.left, kPupilPanel.top, kPupilPanel.width, kPupilPanel.height, 0, 20, 90);
     const std::vector<PupilRow> rows = PupilRows();
     for (int shown = 0; shown < kPupilRowsShown; ++shown) {
         const int row = pupilScreen.firstShown + shown;

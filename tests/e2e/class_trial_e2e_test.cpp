@@ -1,8 +1,10 @@
 // A lesson as a class has it, on three machines: two cloned from one disk image (one host name,
-// each its own user state), one with a long name of its own (64 characters, dots and all); settings.ini saved by Notepad as ANSI;
-// the share taken away in the middle of a test and given back; a machine's journal file opened
-// in an editor and saved without its last line end. Every result ends up in the journal exactly
-// once, and vellomir-journal --html shows them all.
+// each its own user state), one with a long name of its own (64 characters, dots and all);
+// settings.ini saved by Notepad as ANSI; the class lists on the share, each pupil choosing their
+// name, one of them not in the lists and typing it under settings.ini's class; an exercise done
+// beside the tests; the share taken away in the middle of a test and given back; a machine's
+// journal file opened in an editor and saved without its last line end. Every result ends up in
+// the journal exactly once, and vellomir-journal --html shows them all.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -56,24 +58,41 @@ struct Machine {
         return {"--uts", "sh", "-c", "hostname \"$0\" && exec \"$1\"", hostName, VELLOMIR_BINARY};
     }
 
-    // To the lesson list, the name typed (after clearing whatever is offered), to question 1.
-    void StartTest(const std::vector<std::string>& nameKeys) {
+    // On the pupil's screen: the class 10А by its first letters, the name by the first letters
+    // given, to the menu and the lesson list.
+    void Choose(const std::vector<std::string>& nameKeys) {
+        program.Keys({"1", "0", "Return"});
+        program.Keys(nameKeys);
+        program.Keys({"Return"});
+        program.WaitForShot("the menu", OnMenu);
+        program.Keys({"Return"});
         program.WaitForShot("the lesson list", OnLessonList);
-        program.Keys({"q"});
+    }
+    // A pupil the lists do not hold: «Моего класса нет в списке», the name typed.
+    void TypeName(const std::vector<std::string>& nameKeys) {
+        program.Keys({"End", "Return"});
         program.WaitForShot("the name field", [](const Screenshot& shot) {
             return shot.CountInOverlay(135, 258, 200, 14, kHintColour) > 0;
         });
-        program.Keys(std::vector<std::string>(12, "BackSpace"));
         program.Keys(nameKeys);
         program.Keys({"Return"});
+        program.WaitForShot("the menu", OnMenu);
+        program.Keys({"Return"});
+        program.WaitForShot("the lesson list", OnLessonList);
+    }
+    // From the lesson list to question 1.
+    void StartTest() {
+        program.Keys({"q"});
         program.WaitForShot("question 1", OnTestScreen);
     }
     void Answer(int questions) {
         for (int i = 0; i < questions; ++i) program.Keys({"Return"});
     }
+    // Past the intro to the pupil's screen's classes.
     void Open() {
         ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
-        program.Keys({"space", "Return"});
+        program.Keys({"space"});
+        program.WaitForShot("the classes", OnPupilList);
     }
     void Leave(int escapes) {
         program.Keys(std::vector<std::string>(static_cast<std::size_t>(escapes), "Escape"));
@@ -85,7 +104,7 @@ struct Machine {
     Program program;
 };
 
-// The journal's records by pupil, over every file of the share.
+// The journal's records by pupil, class and kind, over every file of the share.
 std::map<std::string, int> PupilsInJournal(const fs::path& share, int& files) {
     std::map<std::string, int> pupils;
     files = 0;
@@ -95,8 +114,7 @@ std::map<std::string, int> PupilsInJournal(const fs::path& share, int& files) {
         const std::string bytes = ReadAll(entry.path());
         for (const auto& record : CsvRecords(std::string_view(bytes).substr(3))) {
             if (record.size() != kJournalColumnCount || record[0] == "Дата и время") continue;
-            ++pupils[record[3]];
-            EXPECT_EQ(record[2], "10 А") << "the class of the ANSI settings";
+            ++pupils[record[3] + " (" + record[2] + ", " + record[kColumnKind] + ")"];
         }
     }
     return pupils;
@@ -113,20 +131,26 @@ TEST(ClassTrial, ThreeMachinesTwoClonedTheShareAwayAndBackEveryResultOnce) {
     fs::create_directory_symlink(fs::path(VELLOMIR_DATA_DIR) / "geometry", data / "geometry");
     // Saved by Notepad as ANSI: «10 А» in Windows-1251.
     folder.Write("data/settings.ini", "[journal]\r\nfolder = " + share.string() + "\r\nclass = 10 \xC0\r\n");
+    // The class lists, one saved by Notepad as ANSI too.
+    folder.Write("share/классы/10А.txt", "\xEF\xBB\xBFАндреева Анна\r\nВасильева Вера\r\nОрлов Олег\r\n");
+    folder.Write("share/классы/10Б.txt", "\xC1\xE5\xEB\xEE\xE2 \xC1\xEE\xF0\xE8\xF1\r\n");  // «Белов Борис»
 
-    // The third machine first: «Лев», written at once.
+    // The third machine first: «Лев», not in the lists, under settings.ini's class; written at once.
     {
         Machine c(data, folder.Path() / "c", kThirdMachine);
         c.Open();
-        c.StartTest({"shift+k", "t", "d"});
+        c.TypeName({"shift+k", "t", "d"});
+        c.StartTest();
         c.Answer(10);
         c.program.WaitForShot("Лев's result written", Written);
         c.Leave(3);
     }
     int files = 0;
-    ASSERT_EQ(PupilsInJournal(share, files), (std::map<std::string, int>{{"Лев", 1}}));
+    ASSERT_EQ(PupilsInJournal(share, files), (std::map<std::string, int>{{"Лев (10 А, тест)", 1}}));
     // The teacher opens that file in an editor and saves it without its last line end.
-    const fs::path cFile = fs::directory_iterator(share)->path();
+    fs::path cFile;
+    for (const auto& entry : fs::directory_iterator(share))
+        if (entry.path().extension() == ".csv") cFile = entry.path();
     std::string edited = ReadAll(cFile);
     ASSERT_TRUE(edited.ends_with("\r\n"));
     edited.resize(edited.size() - 2);
@@ -137,8 +161,13 @@ TEST(ClassTrial, ThreeMachinesTwoClonedTheShareAwayAndBackEveryResultOnce) {
     Machine b(data, folder.Path() / "b", "");
     a.Open();
     b.Open();
-    a.StartTest({"shift+f", "y", "y", "f"});  // «Анна»
-    b.StartTest({"shift+d", "t", "h", "f"});  // «Вера»
+    a.Choose({"f", "y"});  // «ан»: Андреева Анна
+    b.Choose({"d", "f"});  // «ва»: Васильева Вера
+    // Анна does an exercise first: the first lesson's page 3, one wrong answer, the lesson closed.
+    a.program.Keys({"Return", "Right", "Right", "Return", "1", "Return", "Escape"});
+    a.program.WaitForShot("the lesson list again", OnLessonList);
+    a.StartTest();
+    b.StartTest();
     a.Answer(3);
     a.program.WaitUntilStill();
     // The share goes away in the middle of the test.
@@ -154,28 +183,35 @@ TEST(ClassTrial, ThreeMachinesTwoClonedTheShareAwayAndBackEveryResultOnce) {
     a.Leave(3);
     b.Leave(3);
     {
+        // Вера's result delivered as the program starts, before anybody is named.
         Machine again(data, folder.Path() / "b", "");
         again.Open();
-        again.program.WaitForShot("the lesson list", OnLessonList);
+        again.Choose({"d", "f"});
         again.Leave(2);
     }
     // The third machine's next pupil, after the file saved without its last line end.
     {
         Machine c(data, folder.Path() / "c", kThirdMachine);
         c.Open();
-        c.StartTest({"shift+j", "k", "t", "u"});  // «Олег»
+        c.Choose({"j", "h"});  // «ор»: Орлов Олег
+        c.StartTest();
         c.Answer(10);
         c.program.WaitForShot("Олег's result written", Written);
         c.Leave(3);
     }
 
     EXPECT_EQ(PupilsInJournal(share, files),
-              (std::map<std::string, int>{{"Анна", 1}, {"Вера", 1}, {"Лев", 1}, {"Олег", 1}}));
+              (std::map<std::string, int>{{"Андреева Анна (10А, тест)", 1},
+                                          {"Андреева Анна (10А, упражнение)", 1},
+                                          {"Васильева Вера (10А, тест)", 1},
+                                          {"Лев (10 А, тест)", 1},
+                                          {"Орлов Олег (10А, тест)", 1}}));
     EXPECT_EQ(files, 3) << "two clones apart by their installations, and the third machine";
     char host[256] = {};
     gethostname(host, sizeof host - 1);
     std::map<std::string, int> named;
     for (const auto& entry : fs::directory_iterator(share)) {
+        if (entry.path().extension() != ".csv") continue;
         const std::string name = entry.path().filename().string();
         ++named[name.substr(0, name.size() - std::string("-0123abcd.csv").size())];
     }
@@ -184,7 +220,7 @@ TEST(ClassTrial, ThreeMachinesTwoClonedTheShareAwayAndBackEveryResultOnce) {
     const XServer::Result report =
         RunCommand({VELLOMIR_JOURNAL, share.string(), "--html", page.string(), "--data", VELLOMIR_DATA_DIR});
     ASSERT_EQ(report.status, 0) << report.output;
-    EXPECT_NE(report.output.find("Файлов: 3, записей: 4;"), std::string::npos) << report.output;
+    EXPECT_NE(report.output.find("Файлов: 3, записей: 5;"), std::string::npos) << report.output;
     EXPECT_EQ(report.output.find("Пропущено"), std::string::npos) << report.output;
     const std::string html = ReadAll(page);
     for (const char* pupil : {"Анна", "Вера", "Лев", "Олег"}) EXPECT_NE(html.find(pupil), std::string::npos) << pupil;

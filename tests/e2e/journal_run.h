@@ -1,6 +1,7 @@
 // What the end-to-end tests of the class journal share: a data folder with a pool of 30
-// questions and the settings given, the name field and the journal's line of the results
-// window read off a screenshot, and the journal folder's files and records.
+// questions and the settings given, the pupil named on the pupil's screen, the name field and
+// the journal's line of the results window read off a screenshot, and the journal folder's
+// files and records.
 #pragma once
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "common/csv_fields.h"
 #include "common/temp_folder.h"
 #include "e2e/harness.h"
+#include "e2e/screens.h"
 #include "e2e/text_lines.h"
 
 namespace journal_run {
@@ -51,6 +53,16 @@ inline void WriteData(const TempFolder& folder, const std::string& settings) {
 
 inline bool OnNameField(const Screenshot& shot) {
     return shot.CountInOverlay(135, 258, 200, 14, kHintColour) > 0;
+}
+
+// Past the intro with the journal on and no class lists: the pupil's screen's name field, the
+// name typed by the keys given (none: the name offered again), Enter, and the menu.
+inline void NameThePupil(Program& program, const std::vector<std::string>& nameKeys) {
+    program.Keys({"space"});
+    program.WaitForShot("the name field", OnNameField);
+    program.Keys(nameKeys);
+    program.Keys({"Return"});
+    program.WaitForShot("the menu", OnMenu);
 }
 
 inline int RecordLine(const Screenshot& shot, Rgb colour) {

@@ -1,7 +1,7 @@
 // The class journal written by the real program: the settings file in the data folder switches it
-// on, the pupil's name is typed on Latin keys (the program's Russian layout) and on a Russian
-// system layout, a drawn test runs to its results, and the line in the file is read back field
-// by field. The folder's faults (missing, a file, read-only, full) show the red line, the result
+// on, the pupil's name is typed on the pupil's screen after the intro on Latin keys (the
+// program's Russian layout) and on a Russian system layout, a drawn test runs to its results,
+// and the line in the file is read back field by field. The folder's faults (missing, a file, read-only, full) show the red line, the result
 // waits on this computer, Enter writes it once the fault is gone, and no line is lost or
 // doubled.
 #include <gtest/gtest.h>
@@ -43,11 +43,9 @@ OneBased<AskedQuestion, kMaxTestQuestions> FirstDraw() {
     return asked;
 }
 
-void RunTheTest(Program& program, const std::vector<std::string>& nameKeys) {
+// From the lesson list: Q, the test at once under the pupil named, ten answers.
+void RunTheTest(Program& program) {
     program.Keys({"q"});
-    program.WaitForShot("the name field", OnNameField);
-    program.Keys(nameKeys);
-    program.Keys({"Return"});
     program.WaitForShot("question 1", OnTestScreen);
     for (int i = 0; i < 10; ++i) program.Keys({"Return"});
 }
@@ -64,10 +62,11 @@ TEST(JournalE2E, ANameOnLatinKeysAndARunDrawnAtRandomAreWrittenFieldByField) {
     Program program(server, folder.Path().string(), {},
                     {{"VELLOMIR_TEST_SEED", std::to_string(kSeed)}, {"XDG_STATE_HOME", state.string()}});
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
-    program.Keys({"space", "Return"});
-    program.WaitForShot("the lesson list", OnLessonList);
     // «Иванова Мария» by the keys of the standard Russian layout on a US keyboard.
-    RunTheTest(program, {"shift+b", "d", "f", "y", "j", "d", "f", "space", "shift+v", "f", "h", "b", "z"});
+    NameThePupil(program, {"shift+b", "d", "f", "y", "j", "d", "f", "space", "shift+v", "f", "h", "b", "z"});
+    program.Keys({"Return"});
+    program.WaitForShot("the lesson list", OnLessonList);
+    RunTheTest(program);
     const Screenshot results = program.WaitForShot("the results, written", [](const Screenshot& shot) {
         return ShowsResults(shot) && RecordLine(shot, kWhite) > 0;
     });
@@ -109,14 +108,14 @@ TEST(JournalE2E, ANameOnLatinKeysAndARunDrawnAtRandomAreWrittenFieldByField) {
     EXPECT_FALSE(f[13].empty());
     EXPECT_LT(std::stoi(f[14]), 120);
     EXPECT_EQ(f[15], VELLOMIR_VERSION);
-    EXPECT_EQ(f[16], "тест");
+    EXPECT_EQ(f[kColumnKind], "тест");
     // The installation's id, made at this first start and kept in the state folder, names the
     // file and begins the record's id.
     std::string installation = Contents(state / "vellomir" / "installation-id");
     ASSERT_EQ(installation.size(), 10u) << installation;
     installation.resize(8);
     EXPECT_TRUE(IsInstallationId(installation)) << installation;
-    EXPECT_TRUE(IsRecordId(f[17]) && f[17].starts_with(installation + "-")) << f[17];
+    EXPECT_TRUE(IsRecordId(f[kColumnId]) && f[kColumnId].starts_with(installation + "-")) << f[kColumnId];
     EXPECT_EQ(JournalFiles(folder.Path() / "journal").at(0).filename(), JournalFileName(host, installation));
 
     program.Keys({"Escape"});
@@ -136,12 +135,11 @@ TEST(JournalE2E, ANameOnARussianLayoutAndARunLeftEarly) {
     Program program(server, folder.Path().string(), {}, {{"VELLOMIR_TEST_SEED", std::to_string(kSeed)}});
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
     ASSERT_EQ(server.Run({"setxkbmap", "ru"}).status, 0);
-    program.Keys({"space", "Return"});
+    NameThePupil(program, {"shift+Cyrillic_pe", "Cyrillic_ie", "Cyrillic_te", "Cyrillic_er", "Cyrillic_o",
+                           "Cyrillic_ve", "space", "shift+Cyrillic_pe", "Cyrillic_io", "Cyrillic_te", "Cyrillic_er"});
+    program.Keys({"Return"});
     program.WaitForShot("the lesson list", OnLessonList);
     program.Keys({"Cyrillic_shorti"});  // the key of Q
-    program.WaitForShot("the name field", OnNameField);
-    program.Keys({"shift+Cyrillic_pe", "Cyrillic_ie", "Cyrillic_te", "Cyrillic_er", "Cyrillic_o", "Cyrillic_ve",
-                  "space", "shift+Cyrillic_pe", "Cyrillic_io", "Cyrillic_te", "Cyrillic_er", "Return"});
     program.WaitForShot("question 1", OnTestScreen);
     program.Keys({"Return", "Return", "Escape"});
     program.WaitForShot("the results, written", [](const Screenshot& shot) {
@@ -205,17 +203,15 @@ TEST(JournalE2E, EachFaultOfTheFolderShowsTheRedLineAndEnterWritesOnceItIsGone) 
     XServer server;
     Program program(server, folder.Path().string());
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
-    program.Keys({"space", "Return"});
+    NameThePupil(program, {"shift+f", "y", "y", "f"});
+    program.Keys({"Return"});
     program.WaitForShot("the lesson list", OnLessonList);
 
     // Runs the test to its red line of the given length, presses Enter, mends the fault and
     // presses Enter again: the white line, and the records counted.
-    int run = 0;
     const auto faultyRun = [&](const char* what, int redCharacters, const std::function<void()>& mend) {
         SCOPED_TRACE(what);
-        ++run;
-        // The name is offered again from the second run on.
-        RunTheTest(program, run == 1 ? std::vector<std::string>{"shift+f", "y", "y", "f"} : std::vector<std::string>{});
+        RunTheTest(program);
         const Screenshot red = program.WaitForShot(std::string("the red line: ") + what, [](const Screenshot& shot) {
             return ShowsResults(shot) && RecordLine(shot, kRed) > 0;
         });
@@ -284,11 +280,10 @@ TEST(JournalE2E, TwoInstancesFinishingAtOnceWriteTwoWholeLines) {
     ASSERT_TRUE(a.WaitForFirstFrame()) << a.StandardError();
     ASSERT_TRUE(b.WaitForFirstFrame()) << b.StandardError();
     for (Program* program : {&a, &b}) {
-        program->Keys({"space", "Return"});
+        NameThePupil(*program, {program == &a ? "f" : "b", "f"});
+        program->Keys({"Return"});
         program->WaitForShot("the lesson list", OnLessonList);
         program->Keys({"q"});
-        program->WaitForShot("the name field", OnNameField);
-        program->Keys({program == &a ? "f" : "b", "f", "Return"});
         program->WaitForShot("question 1", OnTestScreen);
         for (int i = 0; i < 9; ++i) program->Keys({"Return"});
         program->WaitUntilStill();
@@ -326,9 +321,10 @@ TEST(JournalE2E, BadSettingsLinesAreNamedAndTheProgramGoesOn) {
     XServer server;
     Program program(server, folder.Path().string());
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
-    program.Keys({"space", "Return"});
+    NameThePupil(program, {"f", "f"});
+    program.Keys({"Return"});
     program.WaitForShot("the lesson list", OnLessonList);
-    RunTheTest(program, {"f", "f"});
+    RunTheTest(program);
     program.WaitForShot("the results, written", [](const Screenshot& shot) { return RecordLine(shot, kWhite) == 27; });
     const auto records = JournalRecords(folder.Path() / "journal");
     ASSERT_EQ(records.size(), 1u);

@@ -28,11 +28,10 @@ TEST(JournalE2E, AResultTheJournalCouldNotTakeWaitsHereAndArrivesOnce) {
     {
         Program program(server, folder.Path().string(), {}, user);
         ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
-        program.Keys({"space", "Return"});
+        NameThePupil(program, {"shift+f", "y", "y", "f"});
+        program.Keys({"Return"});
         program.WaitForShot("the lesson list", OnLessonList);
         program.Keys({"q"});
-        program.WaitForShot("the name field", OnNameField);
-        program.Keys({"shift+f", "y", "y", "f", "Return"});
         program.WaitForShot("question 1", OnTestScreen);
         program.Keys({"Return", "Return", "Escape"});
         const Screenshot kept = program.WaitForShot("the result kept on this computer", [](const Screenshot& shot) {
@@ -47,7 +46,7 @@ TEST(JournalE2E, AResultTheJournalCouldNotTakeWaitsHereAndArrivesOnce) {
     ASSERT_EQ(waiting.size(), 2u) << "the header and the record";
     ASSERT_EQ(waiting[1].size(), kJournalColumnCount);
     EXPECT_EQ(waiting[1][6], "нет") << "left early";
-    const std::string id = waiting[1][17];
+    const std::string id = waiting[1][kColumnId];
 
     std::filesystem::create_directories(journal);
     for (int start = 1; start <= 2; ++start) {
@@ -56,10 +55,11 @@ TEST(JournalE2E, AResultTheJournalCouldNotTakeWaitsHereAndArrivesOnce) {
         ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
         const auto records = JournalRecords(journal);
         ASSERT_EQ(records.size(), 1u) << "delivered before the first frame, once";
-        EXPECT_EQ(records[0][17], id);
+        EXPECT_EQ(records[0][kColumnId], id);
         EXPECT_EQ(records[0][3], "Анна");
         EXPECT_FALSE(std::filesystem::exists(outbox)) << "taken out once the journal held it";
-        program.Keys({"Escape", "Escape"});
+        NameThePupil(program, {"f", "f"});  // a name is this run's own: typed anew at each start
+        program.Keys({"Escape"});
         EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
     }
 }

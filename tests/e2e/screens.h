@@ -37,6 +37,16 @@ inline bool InViewer(const Screenshot& shot) {
     return shot.Overlay(5, 200) == kViewerFrame;
 }
 
+// The pupil's screen, with the journal on: its own blue at the left edge; its list's panel.
+inline constexpr Rgb kPupilBackground{10, 0, 120};
+inline constexpr Rgb kPupilPanel{0, 20, 90};
+inline bool OnPupilScreen(const Screenshot& shot) {
+    return shot.Overlay(4, 240) == kPupilBackground;
+}
+inline bool OnPupilList(const Screenshot& shot) {
+    return OnPupilScreen(shot) && shot.Overlay(104, 240) == kPupilPanel;
+}
+
 inline bool OnTestScreen(const Screenshot& shot) {
     return shot.CountInOverlay(110, 73, 20, 14, kQuestionCount) > 0;
 }

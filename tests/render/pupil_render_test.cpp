@@ -20,7 +20,7 @@
 namespace {
 
 constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kPanel{5, 0, 100};
+constexpr Rgb kPanel{0, 20, 90};
 constexpr Rgb kSelection{40, 100, 210};
 constexpr Rgb kMore{174, 255, 174};
 constexpr Rgb kHint{255, 255, 200};
@@ -78,6 +78,7 @@ TEST_F(PupilRenderTest, AClassOf35ScrollsWithinItsPanel) {
     EXPECT_EQ(frame.CountInOverlay(kPupilPanel.left, panelBottom, kPupilPanel.width, 10, kWhite), 0)
         << "no row runs past the panel";
     EXPECT_GT(InLine(frame, kPupilTextX, kPupilHintY, 400, kHint), 0) << "the keys";
+    EXPECT_EQ(frame.Overlay(kPupilPanel.left + 2, 420), kPanel) << "the panel, below its last row";
 
     ClassOf35(0, -1);
     const Frame top = DrawFrame();
