@@ -198,7 +198,9 @@ TEST_F(JournalTool, ThePageAloneOnStandardOutput) {
 // seeded rule against the right options of the shipped files, each record made and appended
 // by the program's own journal writing; then the last line of one file cut short, as a crash
 // in the middle of a write would leave it.
-void WriteClassJournal(const fs::path& journal) {
+// Twenty test runs of eight pupils on three machines, and with exercises, each pupil's
+// exercises of the cone lesson, some solved at one attempt or another, some not.
+void WriteClassJournal(const fs::path& journal, bool exercises = false) {
     const char* pupils[] = {"Алексеев Артём", "Белова Дарья", "Волков Иван", "Громова Ева",
                             "Дмитриев Лев", "Егорова Мила", "Жуков Никита", "<b>Зайцева</b> Ника"};
     unsigned seed = 12345;
@@ -234,6 +236,28 @@ void WriteClassJournal(const fs::path& journal) {
         // Files of machines that keep no installation's id: "pc3.csv".
         ASSERT_EQ(AppendJournal(journal.string(), JournalFileName(record.machine, ""), JournalHeader(), JournalLine(record)),
                   JournalWritten);
+    }
+    for (int pupil = 0; exercises && pupil < 8; ++pupil) {
+        for (int page = 5; page <= 9; ++page) {
+            if ((pupil + page) % 4 == 0) continue;  // not visited yet
+            ExerciseRecord record;
+            record.time = {2026, 12, 21, 11, pupil * 5 + page - 5, 0, 180};
+            record.machine = "pc" + std::to_string(pupil % 3 + 1);
+            record.className = pupil >= 6 ? "10Б" : "10А";
+            record.pupil = pupils[pupil];
+            record.lesson = "rot_con";
+            record.lessonTitle = "2. Конус";
+            record.page = page;
+            record.wrongAnswers = (pupil * page) % 4;
+            record.solvedAt = record.wrongAnswers == 3 || page == 9 ? 0 : record.wrongAnswers + 1;
+            record.solutionOpened = pupil % 3 == 0;
+            record.seconds = 30 + pupil * page;
+            record.version = "1.0";
+            record.id = RecordId("0000000" + std::to_string(pupil % 3 + 1), 1000ULL + static_cast<unsigned>(pupil * 10 + page));
+            ASSERT_EQ(AppendJournal(journal.string(), JournalFileName(record.machine, ""), JournalHeader(),
+                                    ExerciseLine(record)),
+                      JournalWritten);
+        }
     }
     std::ofstream(journal / "pc3.csv", std::ios::binary | std::ios::app) << "2026-12-21T11:00:00+03:00;pc3;10А;Би";
 }
@@ -344,7 +368,7 @@ TEST(JournalWorkbook, CalcReadsEveryCellOfEverySheetBack) {
     TempFolder folder;
     const fs::path journal = folder.Path() / "журнал 10А";
     fs::create_directories(journal);
-    ASSERT_NO_FATAL_FAILURE(WriteClassJournal(journal));
+    ASSERT_NO_FATAL_FAILURE(WriteClassJournal(journal, true));
     const fs::path workbook = folder.Path() / "отчёт.xlsx";
     // Named as a teacher types them, from the folder they are in.
     const XServer::Result made =
@@ -364,7 +388,8 @@ TEST(JournalWorkbook, CalcReadsEveryCellOfEverySheetBack) {
     const ClassReport report = MakeReport(reading, {});
     for (const TestReport& test : report.tests) sources.tests[test.test] = ReadTestQuestions(VELLOMIR_DATA_DIR, test.test);
     const std::vector<Sheet> sheets = ReportSheets(report, sources);
-    ASSERT_EQ(sheets.size(), 3u);
+    ASSERT_EQ(sheets.size(), 4u);
+    EXPECT_EQ(sheets[2].name, "Упражнения");
 
     // Every sheet as CSV (the last option: all sheets, each into BASE-SHEET.csv), each cell as shown.
     const fs::path back = folder.Path() / "back";

@@ -40,7 +40,7 @@ tr.key th { background: #f4f4f4; font-weight: normal; }
 .none { color: #777; }
 td.absent { background: #eeeeee; }
 table.history tbody { break-inside: avoid; }
-section.exercises { break-before: page; }
+section.test + section.exercises { break-before: page; }
 div.lesson { break-inside: avoid-page; }
 table.exercises { width: auto; }
 table.exercises th, table.exercises td { padding: 0.6mm 1.4mm; }
