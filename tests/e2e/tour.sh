@@ -3,7 +3,8 @@
 # with one screenshot a step: the intro, the menu at rest and rolling, the about box and the
 # help, both lesson lists, a theory page, an exercise in each of its states, the viewer with
 # each of the five solids in each display option, the cutting plane's sections of the cube
-# and the cone, the five regular polyhedra, and a test to its results and its review.
+# and the cone, the five regular polyhedra, and a test to its results and its review; then,
+# started again with the class journal on, the pupil's screen and the pupil's plate.
 #
 #   tests/e2e/tour.sh [-b BUILD_DIR] [-g GALLERY_DIR] [-w] [-l LIBRARY] [OUTDIR]
 #
@@ -82,8 +83,13 @@ if [ -n "$preload" ]; then
   launcher=(env "LD_PRELOAD=$preload" "${launcher[@]}")
 fi
 
-(cd "$build/data" && exec "${launcher[@]}" 2>"$out/stderr.txt") &
-program_pid=$!
+# start_program DATA_DIR: the program started from that data folder, its standard error kept.
+start_program() {
+  (cd "$1" && exec "${launcher[@]}" 2>>"$out/stderr.txt") &
+  program_pid=$!
+}
+: >"$out/stderr.txt"
+start_program "$build/data"
 
 step=0
 current=start
@@ -160,13 +166,26 @@ shot() {
 }
 
 # The window is up once it covers the screen.
-for _ in $(seq 200); do
-  geometry=$(xdotool search --name '^Vellomir$' getwindowgeometry --shell 2>/dev/null || true)
-  case $geometry in *"WIDTH=$width"*"HEIGHT=$height"*) break ;; esac
-  alive window
-  sleep 0.1
-done
-xdotool mousemove $((width / 2)) $((height / 2))
+wait_for_window() {
+  for _ in $(seq 200); do
+    geometry=$(xdotool search --name '^Vellomir$' getwindowgeometry --shell 2>/dev/null || true)
+    case $geometry in *"WIDTH=$width"*"HEIGHT=$height"*) break ;; esac
+    alive window
+    sleep 0.1
+  done
+  xdotool mousemove $((width / 2)) $((height / 2))
+}
+# leave: out through the menu, status 1 and nothing on standard error.
+leave() {
+  keys Escape
+  local status=0
+  for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+  wait "$program_pid" || status=$?
+  program_pid=
+  [ "$status" -eq 1 ] || fail exit "the program ended with status $status, not 1"
+  [ ! -s "$out/stderr.txt" ] || fail exit "the program wrote to standard error"
+}
+wait_for_window
 
 sleep 0.3; shot intro_fading_in now
 sleep 2.5; shot intro now
@@ -282,14 +301,39 @@ changes Escape; shot test_results_after_review
 keys Escape; shot lessons_after_test
 keys Escape; shot menu_at_the_end long
 
-# Out through the menu: status 1.
-keys Escape
-status=0
-for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-wait "$program_pid" || status=$?
-program_pid=
-[ "$status" -eq 1 ] || fail exit "the program ended with status $status, not 1"
-[ ! -s "$out/stderr.txt" ] || fail exit "the program wrote to standard error"
+leave
+
+# With the class journal on (the Linux program, whose settings.ini is its data folder's): a data
+# folder of its own names a journal folder holding class lists, one of them a class of 35. The
+# pupil's screen after the intro, the classes narrowed by the first letters typed (the first that matches selected), the names
+# scrolled, the plate on the menu and the lesson list, «Сменить ученика» and the name field for
+# whoever the lists do not hold; the steps above are the same with the journal off.
+if [ -z "$windows" ]; then
+  mkdir -p "$work/data" "$work/state" "$work/journal/классы"
+  ln -s "$build/data/images" "$work/data/images"
+  ln -s "$build/data/geometry" "$work/data/geometry"
+  printf '[journal]\r\nfolder = %s\r\n' "$work/journal" >"$work/data/settings.ini"
+  printf 'Белов Борис\r\nГромова Ева\r\n' >"$work/journal/классы/10Б.txt"
+  printf 'Яковлев Ян\r\n' >"$work/journal/классы/11А.txt"
+  printf 'Андреев Андрей\nБорисова Белла\nВасильев Василий\nГалкина Галина\nДенисов Денис\nЕвсеева Елена\n' \
+    >"$work/journal/классы/10А.txt"
+  for n in $(seq 29); do printf 'Ученикова Ученица %02d\n' "$n"; done >>"$work/journal/классы/10А.txt"
+  # The installation's id is made in a state folder of the tour's own.
+  export XDG_STATE_HOME=$work/state
+  start_program "$work/data"
+  wait_for_window
+  sleep 2.5; keys space; shot journal_classes
+  keys 1 0; shot journal_classes_narrowed
+  keys Return; shot journal_names
+  keys Page_Down Page_Down Down; shot journal_names_scrolled
+  keys Return; shot journal_menu_plate long
+  keys Return; shot journal_lessons_plate
+  keys F3; shot journal_change_pupil
+  keys End Return; shot journal_name_field
+  keys Escape Escape; shot journal_lessons_again
+  keys Escape; shot journal_menu_again long
+  leave
+fi
 echo "tour: $step steps in $out, the program ended with status 1"
 
 if [ -n "$gallery" ]; then
