@@ -26,6 +26,11 @@ inline constexpr int kNameFieldWidth = 400;
 inline constexpr int kNameFieldHeight = 50;
 inline constexpr int kNameTextX = 135;  // the name's first character
 inline constexpr int kNameCharWidth = 7;  // overlay units a character of the field's font
+// Why a name is refused, on a line of its own under the field: the field's picture names Enter
+// at its right end, where a refusal of 46 characters would run into it. Then why no list is
+// offered, a line further down.
+inline constexpr int kNameWarningY = kNameFieldY + kNameFieldHeight + kPupilLeading;
+inline constexpr int kNameNoteY = kNameWarningY + 2 * kPupilLeading;
 
 constexpr OverlayRect PupilRowRect(int shownRow) {
     return {kPupilListTop.left, kPupilListTop.top + shownRow * kPupilRowHeight, kPupilListTop.width, kPupilRowHeight};

@@ -52,16 +52,15 @@ void DrawNameField(const PupilLines& lines) {
     }
     glColor3ub(255, 255, 255);
     DrawTextLiteral(kNameTextX, kNameFieldY + 20, std::string(pupilScreen.typed.View()));
+    glColor3ub(255, 255, 200);
+    DrawTextLiteral(kNameTextX, kNameFieldY + 40, lines.hint);
     if (!lines.warning.empty()) {
         glColor3ub(255, 0, 0);
-        DrawTextLiteral(kNameTextX, kNameFieldY + 40, lines.warning);
-    } else {
-        glColor3ub(255, 255, 200);
-        DrawTextLiteral(kNameTextX, kNameFieldY + 40, lines.hint);
+        DrawTextLiteral(kNameTextX, kNameWarningY, lines.warning);
     }
     if (lines.note.empty()) return;
     glColor3ub(255, 235, 0);
-    int y = kNameFieldY + 80;
+    int y = kNameNoteY;
     for (const std::string& line : WrapWords(lines.note, kNoteColumns)) {
         DrawTextLiteral(kPupilTextX, static_cast<std::uint32_t>(y), line);
         y += kPupilLeading;

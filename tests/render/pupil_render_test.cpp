@@ -107,13 +107,16 @@ TEST_F(PupilRenderTest, TheNameFieldAndWhyNoListIsOffered) {
         << "no lists: nothing said of them";
     pupilScreen.typedRefused = true;
     const Frame refused = DrawFrame();
-    EXPECT_GT(InLine(refused, 135, 270, 300, kRed), 0) << "why the name is refused";
-    EXPECT_EQ(InLine(frame, 135, 270, 300, kRed), 0);
+    EXPECT_GT(InLine(refused, 135, kNameWarningY, 300, kRed), 0) << "why the name is refused";
+    EXPECT_EQ(refused.CountInOverlay(kNameFieldX, kNameFieldY, kNameFieldWidth, kNameFieldHeight, kRed), 0)
+        << "clear of the field's picture, whose right end names Enter";
+    EXPECT_GT(InLine(refused, 135, 270, 100, kHint), 0) << "the keys still in the field";
+    EXPECT_EQ(InLine(frame, 135, kNameWarningY, 300, kRed), 0);
 
     pupilScreen.rosters = Rosters{Rosters::Unreadable, {}, "в папке «классы» нет списков (файлов .txt)", "", {}};
     const Frame unread = DrawFrame();
     SaveScreenshot(unread, "pupil_lists_unread");
-    EXPECT_GT(InLine(unread, kPupilTextX, kNameFieldY + 80, 400, kNote), 0) << "why no list is offered";
+    EXPECT_GT(InLine(unread, kPupilTextX, kNameNoteY, 400, kNote), 0) << "why no list is offered";
 }
 
 // The name offered again: selected behind its letters, with «Enter — это вы?» two characters
