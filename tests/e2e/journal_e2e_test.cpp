@@ -347,6 +347,50 @@ TEST(JournalPage, TwentyRunsOfThreeMachinesInABrowser) {
     EXPECT_GE(pages, 2);
 }
 
+// With the lessons' exercises: in the terminal and on the page after the tests, their grid, and
+// printed from a page of their own after the tests' pages.
+TEST(JournalPage, TheLessonsExercisesAfterTheTests) {
+    TempFolder folder;
+    const fs::path journal = folder.Path() / "journal";
+    fs::create_directories(journal);
+    ASSERT_NO_FATAL_FAILURE(WriteClassJournal(journal, true));
+    const fs::path page = folder.Path() / "report.html";
+    const XServer::Result made =
+        RunCommand({VELLOMIR_JOURNAL, journal.string(), "--html", page.string(), "--data", VELLOMIR_DATA_DIR});
+    ASSERT_EQ(made.status, 0) << made.output;
+    EXPECT_TRUE(Has(made.output, "Файлов: 3, записей: 50")) << made.output;
+    EXPECT_TRUE(Has(made.output, "\nУрок «2. Конус» (rot_con): упражнений 5\n")) << made.output;
+    EXPECT_TRUE(Has(made.output, "  Ещё не сделали (из учеников в журнале):\n")) << made.output;
+    EXPECT_LT(made.output.find("\nТест 2. "), made.output.find("\nУпражнения уроков")) << made.output;
+
+    const std::string html = ReadAll(page);
+    EXPECT_LT(html.find("<h2>Тест 2. Тела вращения</h2>"), html.find("<h2>Упражнения уроков</h2>"));
+    EXPECT_TRUE(Has(html, "<td class=\"name\">&lt;b&gt;Зайцева&lt;/b&gt; Ника (10Б)</td>")) << "in the exercises' grid";
+    for (const char* outside : {"<script", "src=", "href=", "url(", "http"}) EXPECT_FALSE(Has(html, outside)) << outside;
+
+    const auto pagesOf = [&folder](const fs::path& from, const std::string& name) {
+        const fs::path pdf = folder.Path() / name;
+        TempFolder profile;
+        std::vector<std::string> print = Chromium(profile.Path());
+        print.insert(print.end(), {"--no-pdf-header-footer", "--print-to-pdf=" + pdf.string(), "file://" + from.string()});
+        EXPECT_EQ(RunCommand(print).status, 0);
+        const std::string document = ReadAll(pdf);
+        int pages = 0;
+        for (std::size_t at = document.find("/Type /Page"); at != std::string::npos; at = document.find("/Type /Page", at + 1))
+            pages += document.compare(at, 12, "/Type /Pages") != 0;
+        return pages;
+    };
+    const int withExercises = pagesOf(page, "with.pdf");
+    // The same journal without the exercises' records, as a teacher had it before.
+    const fs::path bare = folder.Path() / "bare";
+    fs::create_directories(bare);
+    ASSERT_NO_FATAL_FAILURE(WriteClassJournal(bare));
+    const fs::path barePage = folder.Path() / "bare.html";
+    ASSERT_EQ(RunCommand({VELLOMIR_JOURNAL, bare.string(), "--html", barePage.string(), "--data", VELLOMIR_DATA_DIR}).status, 0);
+    EXPECT_FALSE(Has(ReadAll(barePage), "Упражнения уроков"));
+    EXPECT_GT(withExercises, pagesOf(barePage, "bare.pdf")) << "the exercises on pages of their own";
+}
+
 // What Calc shows of a cell of the workbook's sheets, as the CSV it writes says it.
 std::string Shown(const SheetCell& cell) {
     switch (cell.kind) {
