@@ -21,10 +21,23 @@ namespace {
 
 constexpr Rgb kWhite{255, 255, 255};
 
+// Past the intro, the pupil's screen's name field (no class lists here), the name typed by the
+// keys given, and the menu.
+void NameThePupil(Program& program, const std::vector<std::string>& name) {
+    program.Keys({"space"});
+    program.WaitForShot("the name field", [](const Screenshot& shot) {
+        return shot.CountInOverlay(135, 258, 200, 14, Rgb{255, 255, 200}) > 0;
+    });
+    program.Keys(name);
+    program.Keys({"Return"});
+    program.WaitForShot("the menu", OnMenu);
+}
+
 // The class journal of the Windows program: settings.ini beside a copy of vellomir.exe names
 // the folder, once as a drive path and once as an extended-length path (\\?\Z:\..., the
 // UNC-style form Wine offers; Wine has no SMB client for \\server\share); the pupil's name
-// typed on Latin keys, the test run to its results, and the record read back from the file.
+// typed on Latin keys on the pupil's screen after the intro, the test run to its results, and
+// the record read back from the file.
 TEST(WindowsE2E, TheJournalIsWrittenThroughADrivePathAndAnExtendedPath) {
     const auto windowsPath = [](const std::filesystem::path& path) {
         std::string text = "Z:" + path.string();
@@ -44,13 +57,10 @@ TEST(WindowsE2E, TheJournalIsWrittenThroughADrivePathAndAnExtendedPath) {
         XServer server;
         WindowsProgram program(server, folder.Path().string(), (folder.Path() / "vellomir.exe").string());
         ASSERT_TRUE(program.WaitForFirstFrame(120000)) << program.StandardError();
-        program.Keys({"space", "Return"});
+        NameThePupil(program, {"shift+c", "j", "r", "j", "k", "j", "d", "f", "space", "shift+f", "y", "y", "f"});
+        program.Keys({"Return"});
         program.WaitForShot("the lesson list", OnLessonList);
         program.Keys({"q"});
-        program.WaitForShot("the name field", [](const Screenshot& shot) {
-            return shot.CountInOverlay(135, 258, 200, 14, Rgb{255, 255, 200}) > 0;
-        });
-        program.Keys({"shift+c", "j", "r", "j", "k", "j", "d", "f", "space", "shift+f", "y", "y", "f", "Return"});
         program.WaitForShot("question 1", OnTestScreen);
         for (int i = 0; i < 10; ++i) program.Keys({"Return"});
         program.WaitForShot("the results, written", [](const Screenshot& shot) {
@@ -96,13 +106,10 @@ TEST(WindowsE2E, AnInstallFolderInCyrillicStartedFromElsewhereWithAnsiSettings) 
     XServer server;
     WindowsProgram program(server, elsewhere.string(), (install / "vellomir.exe").string());
     ASSERT_TRUE(program.WaitForFirstFrame(120000)) << program.StandardError();
-    program.Keys({"space", "Return"});
+    NameThePupil(program, {"shift+c", "j", "r", "j", "k", "j", "d", "f", "space", "shift+f", "y", "y", "f"});
+    program.Keys({"Return"});
     program.WaitForShot("the lesson list, drawn from the data beside the program", OnLessonList);
     program.Keys({"q"});
-    program.WaitForShot("the name field", [](const Screenshot& shot) {
-        return shot.CountInOverlay(135, 258, 200, 14, Rgb{255, 255, 200}) > 0;
-    });
-    program.Keys({"shift+c", "j", "r", "j", "k", "j", "d", "f", "space", "shift+f", "y", "y", "f", "Return"});
     program.WaitForShot("question 1", OnTestScreen);
     for (int i = 0; i < 10; ++i) program.Keys({"Return"});
     program.WaitForShot("the results, written", [](const Screenshot& shot) {
@@ -162,15 +169,10 @@ TEST(WindowsE2E, TwoClonedMachinesTheShareAwayAndBackEveryResultOnce) {
                shot.CountInOverlay(140, 348, 360, 30, Rgb{255, 0, 0}) == 0;
     };
     const auto startTest = [](Program& program, const std::vector<std::string>& name) {
-        program.Keys({"space", "Return"});
+        NameThePupil(program, name);
+        program.Keys({"Return"});
         program.WaitForShot("the lesson list", OnLessonList);
         program.Keys({"q"});
-        program.WaitForShot("the name field", [](const Screenshot& shot) {
-            return shot.CountInOverlay(135, 258, 200, 14, Rgb{255, 255, 200}) > 0;
-        });
-        program.Keys(std::vector<std::string>(12, "BackSpace"));
-        program.Keys(name);
-        program.Keys({"Return"});
         program.WaitForShot("question 1", OnTestScreen);
     };
     const auto answer = [](Program& program, int questions) {
@@ -217,7 +219,9 @@ TEST(WindowsE2E, TwoClonedMachinesTheShareAwayAndBackEveryResultOnce) {
     {
         Program b(serverB, install.string(), {exe}, cloneEnvironment, VELLOMIR_WINE);
         ASSERT_TRUE(b.WaitForFirstFrame(120000)) << b.StandardError();
-        leave(b, 2);
+        // Вера's result delivered as the program starts, before the next pupil is named.
+        NameThePupil(b, {"shift+d", "t", "h", "f"});
+        leave(b, 1);
         Program a(serverA, install.string(), {exe}, WinePrefix::ProgramEnvironment(), VELLOMIR_WINE);
         ASSERT_TRUE(a.WaitForFirstFrame(120000)) << a.StandardError();
         startTest(a, {"shift+j", "k", "t", "u"});  // «Олег»
