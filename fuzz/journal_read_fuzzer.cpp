@@ -22,10 +22,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t lineEnds = 0;
     for (char c : bytes) lineEnds += c == '\n';
     FUZZ_CHECK(reading.records.size() + reading.skipped.size() <= lineEnds + 1);
+    int exercises = 0;
     for (const JournalRecord& r : reading.records) {
         FUZZ_CHECK(r.file == 0 && r.line >= 1 && static_cast<std::size_t>(r.line) <= lineEnds + 1);
-        FUZZ_CHECK(r.test == 1 || r.test == 2);
         FUZZ_CHECK(!r.pupil.empty());
+        if (r.kind == RecordKind::Exercise) {
+            // An exercise's outcome agrees with itself: solved at one of three attempts after as
+            // many wrong answers, or not solved, and ended when solved or out of attempts.
+            ++exercises;
+            FUZZ_CHECK(!r.lesson.empty() && r.page >= 1);
+            FUZZ_CHECK(r.solvedAt >= 0 && r.solvedAt <= 3 && r.wrong >= 0 && r.wrong <= 3);
+            FUZZ_CHECK(r.solvedAt == 0 || r.solvedAt == r.wrong + 1);
+            FUZZ_CHECK(r.finished == (r.solvedAt > 0 || r.wrong == 3));
+            continue;
+        }
+        FUZZ_CHECK(r.test == 1 || r.test == 2);
         FUZZ_CHECK(r.answers.size() == r.questions.size() && r.verdicts.size() == r.questions.size());
         for (std::size_t i = 0; i < r.questions.size(); ++i) {
             FUZZ_CHECK(r.questions[i] >= 1);
@@ -56,7 +67,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(answer.chosen >= 0 && answer.chosen <= 5 && (answer.chosen != 0 || !answer.right));
         }
     }
-    FUZZ_CHECK(attempts == report.recordsTaken);
+    FUZZ_CHECK(attempts + exercises == report.recordsTaken && report.exercisesTaken == exercises);
+    int outcomes = 0;
+    for (const LessonReport& lesson : report.lessons) {
+        FUZZ_CHECK(lesson.solvedAt[1] + lesson.solvedAt[2] + lesson.solvedAt[3] + lesson.notSolved == lesson.outcomes);
+        for (const ExerciseResult& e : lesson.exercises)
+            FUZZ_CHECK(e.solvedAt[1] + e.solvedAt[2] + e.solvedAt[3] + e.NotSolved() == e.pupils);
+        for (const LessonPupil& p : lesson.pupils) FUZZ_CHECK(p.done <= static_cast<int>(lesson.pages.size()));
+        outcomes += lesson.outcomes;
+    }
+    FUZZ_CHECK(outcomes <= exercises && (outcomes == 0) == (exercises == 0));
     for (const QuestionResult& q : report.questions) {
         FUZZ_CHECK(q.wrong <= q.answered && q.answered <= q.asked);
         FUZZ_CHECK(q.commonWrongCount <= q.wrong && (q.commonWrongOption == 0) == (q.wrong == 0));
@@ -71,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The page's own tags are all there is: no byte of the journal opens one.
     FUZZ_CHECK(page.find("<script") == std::string::npos && page.find("<b>") == std::string::npos);
     const std::vector<Sheet> sheets = ReportSheets(report, sources);
-    FUZZ_CHECK(sheets.size() == report.tests.size() + 1);
+    FUZZ_CHECK(sheets.size() == report.tests.size() + (report.lessons.empty() ? 1 : 2));
     std::size_t rows = 0;
     EachRow(sheets.back(), [&rows](const SheetRow& row) {
         FUZZ_CHECK(row.size() == kJournalColumnCount + 2);

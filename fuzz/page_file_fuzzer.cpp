@@ -1,7 +1,7 @@
 // Lesson page files on arbitrary bytes: the bytes become page 1 of a lesson, read by the
 // lesson's own page reader once as a theory page and once as an exercise page, with the
 // page picture asked for as a page turn asks for it. The picture loader is replaced by a
-// recorder; every other step is the program's.
+// recorder, the exercise's journal record by nothing; every other step is the program's.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "fuzz_check.h"
 #include "fuzz_files.h"
 #include "lessons/answer_match.h"
+#include "lessons/exercise_visit.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_state.h"
 #include "lessons/page_file.h"
@@ -107,6 +108,9 @@ void ReplaceTexture(TextureName& texture, std::string_view fileName) {
     pictureAsked.assign(fileName);
     texture = 1;
 }
+
+// No class journal is built here: a page turned ends no exercise's visit to record.
+void EndExerciseVisit() {}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
