@@ -22,6 +22,7 @@ const std::array<PictureInfo, kPagePictureCount> kPagePictures{{
     Page("pages/telo_traces.png", DrawTeloTraces),
     Page("pages/telo_vertex_midpoints.png", DrawTeloVertexMidpoints),
     Page("pages/telo_edge_point.png", DrawTeloEdgePoint),
+    Page("pages/angl_normal.png", DrawAnglNormal),
     Page("pages/angl_perpendicular.png", DrawAnglPerpendicular),
     Page("pages/angl_dihedral.png", DrawAnglDihedral),
     Page("pages/angl_trihedral.png", DrawAnglTrihedral),

@@ -5,6 +5,7 @@
 
 // Bodies, angles and polyhedra.
 void DrawTeloPoints(cairo_t* cr);
+void DrawAnglNormal(cairo_t* cr);
 void DrawAnglPerpendicular(cairo_t* cr);
 void DrawAnglDihedral(cairo_t* cr);
 void DrawAnglTrihedral(cairo_t* cr);
