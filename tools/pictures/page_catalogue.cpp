@@ -52,6 +52,7 @@ const std::array<PictureInfo, kPagePictureCount> kPagePictures{{
     Page("pages/try_cube_centres.png", DrawTryCubeCentres),
     Page("pages/cylin_elements.png", DrawCylinElements),
     Page("pages/cylin_section.png", DrawCylinSection),
+    Page("pages/cylin_sections.png", DrawCylinSections),
     Page("pages/cylin_chord.png", DrawCylinChord),
     Page("pages/cylin_net.png", DrawCylinNet),
     Page("pages/cylin_diameter.png", DrawCylinDiameter),

@@ -48,6 +48,7 @@ void DrawTryTetraCube(cairo_t* cr);
 // Cylinder and cone.
 void DrawCylinElements(cairo_t* cr);
 void DrawCylinSection(cairo_t* cr);
+void DrawCylinSections(cairo_t* cr);
 void DrawCylinChord(cairo_t* cr);
 void DrawCylinNet(cairo_t* cr);
 void DrawCylinDiameter(cairo_t* cr);

@@ -42,16 +42,17 @@ void DrawTeloPoints(cairo_t* cr) {
     cairo_fill(cr);
     cairo_pattern_destroy(shade);
     DrawFlat(s, outline, true, {kSketchInk, 1.2, Stroke::Solid});
-    // Small balls about A and B: inside the body, and half out of it.
+    // Small balls about A, B and C: inside the body, half out of it, and clear of it.
     const P2 a{166, 84}, b = Potato(-0.55), c{352, 40};
     const Pen neighbourhood{kSketchInk, 0.7, Stroke::Dashed};
     DrawCurve(s, CirclePoints(OnScreen(a), {1, 0, 0}, {0, 0, 1}, 15), true, neighbourhood);
     DrawCurve(s, CirclePoints(OnScreen(b), {1, 0, 0}, {0, 0, 1}, 12), true, neighbourhood);
+    DrawCurve(s, CirclePoints(OnScreen(c), {1, 0, 0}, {0, 0, 1}, 13), true, neighbourhood);
     for (P2 p : {a, b, c}) Dot(s, OnScreen(p));
     // Set by hand just outside the small balls, where nothing else is.
     LabelAt(s, a + P2{18, -13}, "A");
     LabelAt(s, b + P2{15, -12}, "B");
-    LabelAt(s, c + P2{6, -6}, "C");
+    LabelAt(s, c + P2{16, -12}, "C");
 }
 
 // The test for a line square to a plane: the line a through P square to the lines b and c of
