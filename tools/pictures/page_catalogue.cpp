@@ -45,6 +45,8 @@ const std::array<PictureInfo, kPagePictureCount> kPagePictures{{
     Page("pages/piram_tetra.png", DrawPiramTetra),
     Page("pages/piram_frustum.png", DrawPiramFrustum),
     Page("pages/piram_section.png", DrawPiramSection),
+    Page("pages/piram_apex.png", DrawPiramApex),
+    Page("pages/piram_volume.png", DrawPiramVolume),
     Page("pages/piram_right_base.png", DrawPiramRightBase),
     Page("pages/try_five.png", DrawTryFive),
     Page("pages/try_tetra_cube.png", DrawTryTetraCube),

@@ -38,6 +38,8 @@ void DrawPiramElements(cairo_t* cr);
 void DrawPiramRegular(cairo_t* cr);
 void DrawAnglPyramid(cairo_t* cr);
 void DrawPiramSection(cairo_t* cr);
+void DrawPiramApex(cairo_t* cr);
+void DrawPiramVolume(cairo_t* cr);
 void DrawPiramRightBase(cairo_t* cr);
 void DrawPiramTetra(cairo_t* cr);
 void DrawPiramFrustum(cairo_t* cr);
