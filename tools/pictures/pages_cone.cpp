@@ -142,7 +142,7 @@ void DrawConFrustum(cairo_t* cr) {
 }
 
 // R = 4, r = 1, h = 4, as in the lesson's example.
-void DrawConFrustumSection(cairo_t* cr) { DrawFrustumAxialSection(cr, 72, 18, 72, 30, {-8, -12}); }
+void DrawConFrustumSection(cairo_t* cr) { DrawFrustumAxialSection(cr, 72, 18, 72, 30, {-11, -12}); }
 
 // R = 6, r = 3, h = 4, as in the task on the volume.
 void DrawConFrustumHeight(cairo_t* cr) { DrawFrustumAxialSection(cr, 72, 36, 48, 215, {-9, 6}); }
