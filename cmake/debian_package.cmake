@@ -2,7 +2,8 @@
 # everything `cmake --install` puts under a prefix, under /usr, in two packages, one an install
 # component: `vellomir` (the component `program`), all that a pupil's machine needs, and
 # `vellomir-teacher` (`teachers`), the teachers' tools, which need the program's data and
-# pull in the libraries of their own (the page preview's OSMesa).
+# pull in the libraries of their own (the page preview's OSMesa, the journal report's
+# libxlsxwriter).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vellomir)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -36,7 +37,8 @@ vellomir-check checks the lessons and tests of a data folder as the program
 reads them, vellomir-preview draws a lesson page or a test question into a
 PNG file, as a pupil would see it, without a display, and vellomir-journal
 reports the class journal's test results: per pupil, per question and the
-class's marks, in the terminal and as an HTML page.
+class's marks, each pupil's answers to each question and attempts, the
+classes side by side, in the terminal, as an HTML page and as a workbook.
 .
 Инструменты учителя для программы «Велломир»: проверка уроков и тестов,
 просмотр страницы без запуска программы и отчёт по журналу класса.")

@@ -1,7 +1,9 @@
 // The class journal read from arbitrary bytes, and the teacher's report made from what was
 // read: every record taken holds what its columns promise, a line cut short can only be the
-// last one, and the report's counts agree with the records; the page it makes holds no
-// markup that came from the journal.
+// last one, and the report's counts agree with the records (every attempt in a pupil's
+// history, a grid cell only for a question asked); the page it makes holds no markup that came
+// from the journal, and the workbook's sheets hold every record.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,6 +13,7 @@
 #include "journal/journal_read.h"
 #include "tools/journal/journal_report.h"
 #include "tools/journal/report_output.h"
+#include "tools/journal/report_sheets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -45,6 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(p.unfinished <= p.attempts);
         FUZZ_CHECK(p.lastMark <= p.bestMark);
         FUZZ_CHECK((p.lastMark == 0) == (p.unfinished == p.attempts));
+        FUZZ_CHECK(p.history.size() == static_cast<std::size_t>(p.attempts));
+        const TestReport* test = report.Test(p.test);
+        FUZZ_CHECK(test != nullptr);
+        for (const auto& [number, answer] : p.answers) {
+            FUZZ_CHECK(std::binary_search(test->asked.begin(), test->asked.end(), number));
+            FUZZ_CHECK(answer.chosen >= 0 && answer.chosen <= 5 && (answer.chosen != 0 || !answer.right));
+        }
     }
     FUZZ_CHECK(attempts == report.recordsTaken);
     for (const QuestionResult& q : report.questions) {
@@ -60,5 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string page = ReportHtml(report, sources);
     // The page's own tags are all there is: no byte of the journal opens one.
     FUZZ_CHECK(page.find("<script") == std::string::npos && page.find("<b>") == std::string::npos);
+    const std::vector<Sheet> sheets = ReportSheets(report, sources);
+    FUZZ_CHECK(sheets.size() == report.tests.size() + 1);
+    std::size_t rows = 0;
+    EachRow(sheets.back(), [&rows](const SheetRow& row) {
+        FUZZ_CHECK(row.size() == kJournalColumnCount + 2);
+        ++rows;
+    });
+    FUZZ_CHECK(rows == reading.records.size() + 1);
     return 0;
 }

@@ -10,6 +10,8 @@
 #include <limits>
 #include <system_error>
 
+#include "base/utf8_path.h"
+
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -322,18 +324,19 @@ bool ReadJournalFolder(const std::string& folder, JournalReading& reading, std::
                        const JournalSink& sink) {
     namespace fs = std::filesystem;
     std::error_code code;
-    if (!fs::is_directory(folder, code)) {
-        error = fs::exists(folder, code) ? "это не папка" : "папки нет";
+    const fs::path root = PathOfUtf8(folder);
+    if (!fs::is_directory(root, code)) {
+        error = fs::exists(root, code) ? "это не папка" : "папки нет";
         return false;
     }
     std::vector<fs::path> names;
-    fs::directory_iterator entries(folder, code);
+    fs::directory_iterator entries(root, code);
     if (code) {
         error = "папка не читается: " + code.message();
         return false;
     }
     for (const fs::directory_entry& entry : entries) {
-        std::string extension = entry.path().extension().string();
+        std::string extension = Utf8OfPath(entry.path().extension());
         std::transform(extension.begin(), extension.end(), extension.begin(),
                        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
         if (extension == ".csv") names.push_back(entry.path());
@@ -342,13 +345,13 @@ bool ReadJournalFolder(const std::string& folder, JournalReading& reading, std::
     for (const fs::path& name : names) {
         // Only regular files: a FIFO or a device named .csv would wait for ever or never end.
         if (!fs::is_regular_file(name, code)) {
-            reading.files.push_back(name.string());
+            reading.files.push_back(Utf8OfPath(name));
             reading.skipped.push_back({static_cast<int>(reading.files.size()) - 1, 0, "не обычный файл"});
             continue;
         }
         std::ifstream in(name, std::ios::binary);
         const int file = static_cast<int>(reading.files.size());
-        reading.files.push_back(name.string());
+        reading.files.push_back(Utf8OfPath(name));
         if (!in.is_open()) {
             reading.skipped.push_back({file, 0, "файл не открывается"});
             continue;

@@ -5,7 +5,8 @@
 #               Mesa's software renderer, FreeType and fontconfig with the three font families,
 #               stb_image; about 150 packages on a fresh Debian 12
 #     tools     the program's set and what the teacher's tools add: the off-screen page
-#               preview (OSMesa) and the manual pages (scripts/install.sh)
+#               preview (OSMesa), the journal report's workbook writer (libxlsxwriter) and
+#               the manual pages (scripts/install.sh)
 #     package   the tools' set and what the Debian package adds: dpkg-shlibdeps and file(1)
 #               (scripts/build-deb.sh)
 #     windows   the Windows builds and their tests (scripts/build-windows.sh): the mingw-w64
@@ -32,6 +33,8 @@ program=(
 tools=(
   # the off-screen page preview
   libosmesa6-dev
+  # the journal report's workbook (vellomir-journal --xlsx)
+  libxlsxwriter-dev
   # the manual pages: formatted and indexed by man-db
   man-db groff-base
 )

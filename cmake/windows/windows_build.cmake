@@ -40,9 +40,13 @@ add_custom_target(data ALL
     COMMENT "Assembling the data folder")
 add_dependencies(vellomir data)
 
-# The installer's keeper of the teacher's lesson files, beside the program in the build folder.
-add_subdirectory(${PROJECT_SOURCE_DIR}/tools/keep ${CMAKE_BINARY_DIR}/tools/keep)
-set_target_properties(vellomir-keep PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+# The installer's keeper of the teacher's lesson files and the teacher's tools (the content
+# check and the journal report, console programs), beside the program in the build folder.
+add_subdirectory(${PROJECT_SOURCE_DIR}/tools ${CMAKE_BINARY_DIR}/tools)
+set_target_properties(vellomir-keep vellomir-check vellomir-journal PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+foreach(tool vellomir-check vellomir-journal)
+    target_link_options(${tool} PRIVATE $<$<CONFIG:Release>:-s>)
+endforeach()
 
 include(${PROJECT_SOURCE_DIR}/cmake/windows/package.cmake)
 

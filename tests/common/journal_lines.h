@@ -33,6 +33,7 @@ struct Attempt {
     std::string answers = "2 2 1";
     std::string verdicts = "+ + -";
     std::string mark = "";  // empty: from the percent (finished), none (not finished)
+    std::string seconds = "95";
     std::string id = "";    // "0123abcd-0123456789ab"; empty: a line of the first version
     std::string kind = "тест";
 
@@ -49,7 +50,7 @@ struct Attempt {
             shownMark = percent > 90 ? "5" : percent > 80 ? "4" : percent > 40 ? "3" : "2";
         std::vector<std::string> fields = {time, machine, className, pupil, test, title, finished ? "да" : "нет",
                                            questions, answers, verdicts, std::to_string(right), std::to_string(wrong),
-                                           std::to_string(percent), shownMark, "95", "1.0"};
+                                           std::to_string(percent), shownMark, seconds, "1.0"};
         if (!id.empty()) {
             fields.push_back(kind);
             fields.push_back(id);

@@ -197,7 +197,7 @@ TEST_F(DebianPackages, PupilsPackageInstallsAloneAndStartsFromItsMenuEntry) {
     for (const char* needed : {"fonts-liberation2", "fonts-urw-base35", "fonts-dejavu-core", "libgl1-mesa-dri"})
         EXPECT_TRUE(depends.count(needed)) << needed << " in " << dependsField;
     EXPECT_TRUE(AnyStartsWith(depends, "libglut")) << "the libraries found by dpkg-shlibdeps in " << dependsField;
-    for (const char* teachersOnly : {"libosmesa", "vellomir-teacher"})
+    for (const char* teachersOnly : {"libosmesa", "libxlsxwriter", "vellomir-teacher"})
         EXPECT_FALSE(AnyStartsWith(depends, teachersOnly)) << teachersOnly << " in " << dependsField;
 
     // Every file under /usr: the data folder as the build assembled it, and beside it only the
@@ -233,7 +233,8 @@ TEST_F(DebianPackages, PupilsPackageInstallsAloneAndStartsFromItsMenuEntry) {
 }
 
 // The teachers' package on top of the pupil's: the tools and their pages and nothing else, the
-// program's package of the same version and the preview's OSMesa among what it needs, and the
+// program's package of the same version, the preview's OSMesa and the report's libxlsxwriter
+// among what it needs, and the
 // content check and the journal report finding the data of the pupil's package by their own place.
 TEST_F(DebianPackages, TeachersPackageHoldsTheToolsAndNeedsTheProgram) {
     for (const char* name : kPackages) {
@@ -247,6 +248,7 @@ TEST_F(DebianPackages, TeachersPackageHoldsTheToolsAndNeedsTheProgram) {
     const std::string dependsField = Field("vellomir-teacher", "Depends");
     EXPECT_THAT(dependsField, testing::HasSubstr("vellomir (= " VELLOMIR_VERSION ")"));
     EXPECT_TRUE(AnyStartsWith(DependedOn(dependsField), "libosmesa")) << dependsField;
+    EXPECT_TRUE(AnyStartsWith(DependedOn(dependsField), "libxlsxwriter")) << "the workbook's library in " << dependsField;
 
     std::vector<std::string> outsideUsr;
     const std::set<std::string> files = InstalledFiles("vellomir-teacher", outsideUsr);

@@ -42,7 +42,8 @@ inline void ExpectCheckPassesOnItsData(const std::filesystem::path& prefix) {
 }
 
 // The installed journal report, given only a journal folder, takes the questions' texts from
-// the data installed with it: a wrong answer to the shipped first question is named with it.
+// the data installed with it: a wrong answer to the shipped first question is named with it,
+// and so is its right answer.
 inline void ExpectJournalReportFindsItsData(const std::filesystem::path& prefix) {
     TempFolder journal;
     Attempt attempt;
@@ -52,10 +53,14 @@ inline void ExpectJournalReportFindsItsData(const std::filesystem::path& prefix)
     journal.Write("pc1.csv", JournalStart() + attempt.Line());
     const XServer::Result report = RunCommand({(prefix / "bin/vellomir-journal").string(), journal.Path().string()});
     EXPECT_EQ(report.status, 0) << report.output;
-    EXPECT_NE(report.output.find("  Вопрос 1: неверно 100 % (1 из 1 ответа); чаще всего выбирали вариант 1 (1 раз): «"),
+    EXPECT_NE(report.output.find("  Вопрос 1: неверно 1 из 1 (100 %); чаще всего выбирали вариант 1 (1 раз): «"),
               std::string::npos)
         << report.output;
-    EXPECT_NE(report.output.find("«Точка называется внутренней точкой фигуры, если:»"), std::string::npos)
+    EXPECT_NE(report.output.find("«Точка называется внутренней точкой фигуры, если:»\n      верный ответ: "),
+              std::string::npos)
+        << report.output;
+    EXPECT_NE(report.output.find("«существует шар с центром в этой точке, целиком принадлежащий фигуре»\n"),
+              std::string::npos)
         << report.output;
 }
 

@@ -11,12 +11,15 @@
 #include <map>
 
 #include "common/cp1251_bytes.h"
+#include "common/csv_fields.h"
 #include "common/journal_lines.h"
 #include "common/temp_folder.h"
 #include "e2e/harness.h"
 #include "journal/journal_record.h"
 #include "platform/journal_file.h"
 #include "quiz/question_file.h"
+#include "tools/journal/report_sheets.h"
+#include "tools/journal/report_xlsx.h"
 
 namespace {
 
@@ -32,8 +35,9 @@ bool Has(const std::string& text, const std::string& part) {
 }
 
 Attempt PupilRun(std::string machine, std::string pupil, std::string time, std::string answers, std::string verdicts,
-            bool finished = true) {
+                 bool finished = true, int seconds = 95) {
     Attempt a;
+    a.seconds = std::to_string(seconds);
     a.machine = std::move(machine);
     a.pupil = std::move(pupil);
     a.time = "2026-12-21T" + time + "+03:00";
@@ -53,9 +57,9 @@ protected:
                       "<Q Сколько граней у куба:>4>5[6>8>12>\r\n"
                       "<Q Объём куба с ребром a равен:>a^2|[a^3|>3a>6a^2|>a^3|/3>\r\n"
                       "<Q Сечением куба не может быть:>треугольник>квадрат>пятиугольник>шестиугольник[семиугольник>\r\n"));
-        folder_.Write("journal/pc1.csv", JournalStart() + PupilRun("pc1", "Аня", "10:00:00", "3 2 5", "+ + +").Line() +
+        folder_.Write("journal/pc1.csv", JournalStart() + PupilRun("pc1", "Аня", "10:00:00", "3 2 5", "+ + +", true, 200).Line() +
                                              PupilRun("pc1", "Борис", "10:01:00", "4 1 5", "- - +").Line());
-        folder_.Write("journal/pc2.csv", JournalStart() + PupilRun("pc2", "Борис", "10:20:00", "3 4 5", "+ - +").Line() +
+        folder_.Write("journal/pc2.csv", JournalStart() + PupilRun("pc2", "Борис", "10:20:00", "3 4 5", "+ - +", true, 61).Line() +
                                              PupilRun("pc2", "Вера", "10:05:00", "4 0 0", "- - -", false).Line());
         folder_.Write("journal/pc3.csv", JournalStart() + PupilRun("pc3", "Аня", "09:00:00", "4 2 5", "- + +").Line() +
                                              PupilRun("pc3", "Глеб", "10:30:00", "3 2 5", "+ + +").Line().substr(0, 50));
@@ -93,17 +97,26 @@ TEST_F(JournalTool, TheReportOfThreeMachinesFilesInRussian) {
              "Файлов: 3, записей: 5; с 2026-12-21 09:00 по 2026-12-21 10:20.\n",
              "pc3.csv, строка 3: последняя строка оборвана",
              "\nТест 1. Многогранники\n",
-             "  Аня (10А): попыток 2; последняя оценка 5 (2026-12-21 10:00); лучшая 5\n",
-             "  Борис (10А): попыток 2; последняя оценка 3 (2026-12-21 10:20); лучшая 3\n",
+             "  Аня (10А): попыток 2; последняя оценка 5 (2026-12-21 10:00, 100 %, 3:20); лучшая 5\n",
+             "  Борис (10А): попыток 2; последняя оценка 3 (2026-12-21 10:20, 67 %, 1:01); лучшая 3\n",
              "  Вера (10А): попыток 1 (не завершено 1); последняя оценка нет; лучшая нет\n",
              "Оценки класса (последняя оценка каждого ученика): «5» — 1, «4» — 0, «3» — 1, «2» — 0; "
-             "ни одной попытки не завершили: 1\n",
-             "  Вопрос 1: неверно 60 % (3 из 5 ответов); чаще всего выбирали вариант 4 (3 раза): «8»\n"
+             "ни одной попытки не завершили: 1\n"
+             "Время: медиана класса 2:11 (последняя завершённая попытка каждого ученика)\n",
+             "  Вопрос 1: неверно 3 из 5 (60 %); чаще всего выбирали вариант 4 (3 раза): «8»\n"
              "      «Сколько граней у куба:»\n"
-             "  Вопрос 2: неверно 50 % (2 из 4 ответов); чаще всего выбирали вариант 1 (1 раз): «a^2»\n"
+             "      верный ответ: 3, «6»\n"
+             "Вопросы, на которые ответили меньше 5 раз (их доля неверных ответов пока мало о чём говорит):\n"
+             "  Вопрос 2: неверно 2 из 4 (50 %); чаще всего выбирали вариант 1 (1 раз): «a^2»\n"
              "      «Объём куба с ребром a равен:»\n"
-             "  Вопрос 3: неверно 0 % (0 из 4 ответов)\n"
-             "      «Сечением куба не может быть:»\n",
+             "      верный ответ: 2, «a^3»\n"
+             "  Вопрос 3: неверно 0 из 4 (0 %)\n"
+             "      «Сечением куба не может быть:»\n"
+             "      верный ответ: 5, «семиугольник»\n",
+             "  Аня (10А):\n"
+             "    2026-12-21 09:00, pc3: верно 2 из 3 (67 %), оценка 3, 1:35\n"
+             "    2026-12-21 10:00, pc1: верно 3 из 3 (100 %), оценка 5, 3:20\n",
+             "    2026-12-21 10:05, pc2: не завершена, верно 0 из 3 (0 %), 1:35\n",
          })
         EXPECT_TRUE(Has(out, line)) << line << "\n---\n" << out;
     EXPECT_FALSE(Has(out, "Глеб")) << out;
@@ -120,11 +133,19 @@ TEST_F(JournalTool, FiltersAndAMissingDataFolder) {
     EXPECT_EQ(otherClass.status, 0);
     EXPECT_TRUE(Has(otherClass.output, "отобрано 0: класс «10Б»")) << otherClass.output;
 
+    // The class as a teacher types it, small letter and all; the last day whole.
+    const XServer::Result typed =
+        Tool({Journal().string(), "--class", "10а", "--until", "2026-12-21", "--data", data_.Path().string()});
+    EXPECT_EQ(typed.status, 0);
+    EXPECT_TRUE(Has(typed.output, "записей: 5; отобрано 5: класс «10а» по 2026-12-21; с 2026-12-21 09:00")) << typed.output;
+    const XServer::Result until = Tool({Journal().string(), "--until=2026-12-20", "--data", data_.Path().string()});
+    EXPECT_TRUE(Has(until.output, "записей: 5; отобрано 0: по 2026-12-20.")) << until.output;
+
     const XServer::Result noData = Tool({Journal().string(), "--data", (data_.Path() / "none").string()});
     EXPECT_EQ(noData.status, 0);
     EXPECT_TRUE(Has(noData.output, "Тексты вопросов теста 1 не прочитаны: ")) << noData.output;
     EXPECT_TRUE(Has(noData.output, "файл не найден")) << noData.output;
-    EXPECT_TRUE(Has(noData.output, "  Вопрос 1: неверно 60 % (3 из 5 ответов); чаще всего выбирали вариант 4 (3 раза)\n"))
+    EXPECT_TRUE(Has(noData.output, "  Вопрос 1: неверно 3 из 5 (60 %); чаще всего выбирали вариант 4 (3 раза)\n"))
         << noData.output;
 }
 
@@ -137,6 +158,8 @@ TEST_F(JournalTool, WhatItRefusesAndWhereItNeverWrites) {
     } cases[] = {
         {{}, "Использование"},
         {{Journal().string(), "--since", "2026-13-01"}, "не в виде ГГГГ-ММ-ДД"},
+        {{Journal().string(), "--until", "21.12.2026"}, "не в виде ГГГГ-ММ-ДД"},
+        {{Journal().string(), "--since", "2026-12-21", "--until", "2026-12-20"}, "раньше, чем --since"},
         {{Journal().string(), "--html"}, "нужно значение"},
         {{Journal().string(), "--bogus"}, "неизвестный параметр --bogus"},
         {{Journal().string(), Journal().string()}, "папка журнала указывается одна"},
@@ -185,7 +208,8 @@ void WriteClassJournal(const fs::path& journal) {
         RunRecord record;
         record.time = {2026, 12, 21, 10, 10 + run * 2, 0, 180};
         record.machine = "pc" + std::to_string(run % 3 + 1);
-        record.className = "10А";
+        // The last two pupils are of another class, which the report puts beside the first.
+        record.className = run % 8 >= 6 ? "10Б" : "10А";
         record.pupil = pupils[run % 8];
         record.test = test;
         record.testTitle = test == 1 ? "Многогранники" : "Тела вращения";
@@ -243,6 +267,16 @@ TEST(JournalPage, TwentyRunsOfThreeMachinesInABrowser) {
     EXPECT_TRUE(Has(html, "&lt;b&gt;Зайцева&lt;/b&gt; Ника"));
     EXPECT_TRUE(Has(html, "pc3.csv, строка 8: последняя строка оборвана"));
     EXPECT_TRUE(Has(html, "<h2>Тест 2. Тела вращения</h2>"));
+    // The parts a teacher plans from: the classes side by side, the grid under the right
+    // options (the first pupil knows every answer: his row is right throughout), the attempts.
+    for (const char* part : {"<h3>Классы рядом</h3>", "<h3>Ответы учеников</h3>", "<th class=\"name\">Верный вариант</th>",
+                             "<h3>Попытки каждого ученика</h3>", "Время: медиана класса "})
+        EXPECT_TRUE(Has(html, part)) << part;
+    const std::size_t row = html.find("<td class=\"name\">Алексеев Артём");
+    ASSERT_NE(row, std::string::npos);
+    const std::string cells = html.substr(row, html.find("</tr>", row) - row);
+    EXPECT_EQ(cells.find("class=\"wrong\""), std::string::npos) << cells;
+    EXPECT_NE(cells.find("<td class=\"right\">+</td>"), std::string::npos) << cells;
 
     // The page as a browser draws it, kept in the build folder to be looked at.
     const fs::path picture = fs::path(VELLOMIR_BUILD_DIR) / "journal_report.png";
@@ -258,7 +292,7 @@ TEST(JournalPage, TwentyRunsOfThreeMachinesInABrowser) {
     std::map<std::string, int> colours;  // the charts' colours, by the pixels of each
     const std::map<std::string, std::array<int, 3>> wanted{
         {"wrong share", {0xa9, 0x3a, 0x4e}}, {"mark 5", {0x2e, 0x7d, 0x32}}, {"mark 3", {0xf3, 0x9c, 0x12}},
-        {"mark 2", {0xd3, 0x2f, 0x2f}}};
+        {"mark 2", {0xd3, 0x2f, 0x2f}}, {"grid right", {0xd7, 0xec, 0xd9}}, {"grid wrong", {0xf6, 0xd5, 0xd9}}};
     int white = 0;
     for (int i = 0; i < width * height; ++i) {
         const unsigned char* p = pixels + static_cast<std::size_t>(i) * 3;
@@ -287,6 +321,110 @@ TEST(JournalPage, TwentyRunsOfThreeMachinesInABrowser) {
     for (std::size_t at = document.find("/Type /Page"); at != std::string::npos; at = document.find("/Type /Page", at + 1))
         pages += document.compare(at, 12, "/Type /Pages") != 0;
     EXPECT_GE(pages, 2);
+}
+
+// What Calc shows of a cell of the workbook's sheets, as the CSV it writes says it.
+std::string Shown(const SheetCell& cell) {
+    switch (cell.kind) {
+    case SheetCell::Empty: return {};
+    case SheetCell::Text: return cell.text;
+    case SheetCell::Number: return std::to_string(cell.number);
+    case SheetCell::Seconds: {
+        const long long seconds = cell.number % 60;
+        return std::to_string(cell.number / 60) + (seconds < 10 ? ":0" : ":") + std::to_string(seconds);
+    }
+    }
+    return {};
+}
+
+// The workbook of the twenty runs, written by the tool from a journal folder of a Cyrillic name,
+// both named relative to the working directory, read by LibreOffice Calc and written back sheet
+// by sheet as CSV: every cell of every sheet comes back as the report made it.
+TEST(JournalWorkbook, CalcReadsEveryCellOfEverySheetBack) {
+    TempFolder folder;
+    const fs::path journal = folder.Path() / "журнал 10А";
+    fs::create_directories(journal);
+    ASSERT_NO_FATAL_FAILURE(WriteClassJournal(journal));
+    const fs::path workbook = folder.Path() / "отчёт.xlsx";
+    // Named as a teacher types them, from the folder they are in.
+    const XServer::Result made =
+        RunCommand({"/bin/sh", "-c", "cd \"$0\" && exec \"$1\" \"журнал 10А\" --xlsx отчёт.xlsx --data \"$2\"",
+                    folder.Path().string(), VELLOMIR_JOURNAL, VELLOMIR_DATA_DIR});
+    ASSERT_EQ(made.status, 0) << made.output;
+    EXPECT_TRUE(Has(made.output, "Книга отчёта: отчёт.xlsx\n")) << made.output;
+    EXPECT_TRUE(ReadAll(workbook).starts_with("PK"));
+
+    // The same report made here, from the same files, cell by cell.
+    JournalReading reading;
+    std::string error;
+    ASSERT_TRUE(ReadJournalFolder(journal.string(), reading, error)) << error;
+    ReportSources sources;
+    sources.folder = journal.string();
+    sources.reading = &reading;
+    const ClassReport report = MakeReport(reading, {});
+    for (const TestReport& test : report.tests) sources.tests[test.test] = ReadTestQuestions(VELLOMIR_DATA_DIR, test.test);
+    const std::vector<Sheet> sheets = ReportSheets(report, sources);
+    ASSERT_EQ(sheets.size(), 3u);
+
+    // Every sheet as CSV (the last option: all sheets, each into BASE-SHEET.csv), each cell as shown.
+    const fs::path back = folder.Path() / "back";
+    fs::create_directories(back);
+    const XServer::Result converted = RunCommand(
+        {"soffice", "-env:UserInstallation=file://" + (folder.Path() / "profile").string(), "--headless",
+         "--convert-to", "csv:Text - txt - csv (StarCalc):59,34,76,1,,0,false,true,true,false,false,-1", "--outdir",
+         back.string(), workbook.string()});
+    ASSERT_EQ(converted.status, 0) << converted.output;
+    for (const Sheet& sheet : sheets) {
+        const fs::path csv = back / (workbook.stem().string() + "-" + sheet.name + ".csv");
+        ASSERT_TRUE(fs::is_regular_file(csv)) << csv << "\n" << converted.output;
+        const std::vector<std::vector<std::string>> rows = CsvRecords(ReadAll(csv));
+        std::vector<SheetRow> madeRows;
+        EachRow(sheet, [&](const SheetRow& row) { madeRows.push_back(row); });
+        ASSERT_EQ(rows.size(), madeRows.size()) << sheet.name;
+        int cells = 0;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const SheetRow& made = madeRows[r];
+            for (std::size_t c = 0; c < std::max(rows[r].size(), made.size()); ++c) {
+                const std::string expected = c < made.size() ? Shown(made[c]) : std::string();
+                const std::string got = c < rows[r].size() ? rows[r][c] : std::string();
+                EXPECT_EQ(got, expected) << sheet.name << ", row " << r + 1 << ", column " << c + 1;
+                cells += !expected.empty();
+            }
+        }
+        EXPECT_GT(cells, 100) << sheet.name;
+    }
+}
+
+// A sheet of more rows than a worksheet holds goes on in a second one of its name, its head on
+// top again: here with room for four rows a worksheet, as Excel's bound is met by a journal of
+// a million records.
+TEST(JournalWorkbook, RowsPastAWorksheetsLastGoOnInAnother) {
+    TempFolder folder;
+    Sheet sheet;
+    sheet.name = "Все записи";
+    sheet.frozenRows = 1;
+    sheet.rows.push_back({SheetCell{SheetCell::Text, "Ученик"}});
+    sheet.moreRows = [](const std::function<void(const SheetRow&)>& each) {
+        for (int i = 1; i <= 6; ++i) each({SheetCell{SheetCell::Text, "Ученик " + std::to_string(i)}});
+    };
+    std::string bytes, error;
+    ASSERT_TRUE(WorkbookBytes({sheet}, bytes, error, 4)) << error;
+    const fs::path book = folder.Path() / "book.xlsx";
+    std::ofstream(book, std::ios::binary) << bytes;
+    const fs::path back = folder.Path() / "back";
+    const XServer::Result converted = RunCommand(
+        {"soffice", "-env:UserInstallation=file://" + (folder.Path() / "profile").string(), "--headless",
+         "--convert-to", "csv:Text - txt - csv (StarCalc):59,34,76,1,,0,false,true,true,false,false,-1", "--outdir",
+         back.string(), book.string()});
+    ASSERT_EQ(converted.status, 0) << converted.output;
+    const auto first = CsvRecords(ReadAll(back / "book-Все записи.csv"));
+    const auto second = CsvRecords(ReadAll(back / "book-Все записи 2.csv"));
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[3][0], "Ученик 3");
+    ASSERT_EQ(second.size(), 4u);
+    EXPECT_EQ(second[0][0], "Ученик");
+    EXPECT_EQ(second[1][0], "Ученик 4");
+    EXPECT_EQ(second[3][0], "Ученик 6");
 }
 
 }  // namespace

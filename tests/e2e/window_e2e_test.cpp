@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <thread>
 
@@ -111,9 +112,12 @@ TEST(WindowE2E, AltEnterMakesItAWindowAtTheLayoutsScaleAndBack) {
     program.Keys({"alt+Return"});
     const WindowPlace place = WindowedPlace(1024, 768);
     program.WaitFor("the window at 768 x 576", [&] { return ProgramWindow(server) == place; });
-    const Screenshot window = Crop(program.WaitForShot("the lesson list in the window", [&](const Screenshot& shot) {
+    // The frames drawn before freeglut has taken the window's new size still have the screen's
+    // fonts: the first one at the window's scale is awaited (under load a few come between).
+    const Screenshot window = Crop(program.WaitForShot("the lesson list in the window at its scale", [&](const Screenshot& shot) {
         const Screenshot inside = Crop(shot, place);
-        return OnLessonList(inside) && ExtentOf(inside, kTitleGreen).right > 0;
+        const OverlayExtent extent = ExtentOf(inside, kTitleGreen);
+        return OnLessonList(inside) && extent.right > 0 && std::abs(extent.right - title.right) <= 3;
     }), place);
     const OverlayExtent small = ExtentOf(window, kTitleGreen);
     EXPECT_NEAR(small.left, title.left, 2);

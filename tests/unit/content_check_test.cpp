@@ -414,6 +414,9 @@ TEST(ContentCheck, PoolsAndTheSettingsFile) {
     EXPECT_TRUE(report.settingsFiles.empty());
     EXPECT_EQ(TestsSummary(report), "Тест 1: 30 вопросов, тест 2: 10 вопросов; тест задаёт 10 по порядку файла.");
 
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the settings file is the one beside the program, not the data folder's";
+#endif
     folder.Write("settings.ini", "[test]\nquestions = 12\norder = any\nshuffle_options = yes\n[journal]\nfolder = j\n");
     const std::vector<std::string> faults = CheckFolder(folder, &report);
     const std::string settings = (folder.Path() / "settings.ini").string();

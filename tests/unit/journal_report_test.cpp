@@ -72,7 +72,8 @@ TEST(JournalReport, TheClassMarksCountEachPupilOnceByTheLastMark) {
         Of("Вера", "2026-12-21T10:00:00+03:00", "3"),
         Of("Глеб", "2026-12-21T10:00:00+03:00", "", false),
     });
-    const TestMarks& marks = report.tests[1];
+    ASSERT_NE(report.Test(1), nullptr);
+    const TestReport& marks = *report.Test(1);
     EXPECT_EQ(marks.pupilsByMark[5], 2);
     EXPECT_EQ(marks.pupilsByMark[4], 0);
     EXPECT_EQ(marks.pupilsByMark[3], 1);
@@ -164,17 +165,17 @@ TEST(JournalReport, FiltersByClassAndByTheRecordsLocalDate) {
     noClass.className = "";
     const std::vector<Attempt> all{early, midnight, otherClass, noClass};
 
-    const ClassReport since = Report(all, {.byClass = false, .className = "", .since = "2026-12-01"});
+    const ClassReport since = Report(all, {.byClass = false, .className = "", .since = "2026-12-01", .until = ""});
     EXPECT_EQ(since.recordsRead, 4);
     EXPECT_EQ(since.recordsTaken, 3);
     ASSERT_NE(Pupil(since, "Аня"), nullptr);
     EXPECT_EQ(Pupil(since, "Аня")->attempts, 1);
 
-    const ClassReport tenA = Report(all, {.byClass = true, .className = "10А", .since = ""});
+    const ClassReport tenA = Report(all, {.byClass = true, .className = "10А", .since = "", .until = ""});
     EXPECT_EQ(tenA.recordsTaken, 2);
     EXPECT_EQ(Pupil(tenA, "Борис"), nullptr);
 
-    const ClassReport empty = Report(all, {.byClass = true, .className = "", .since = ""});
+    const ClassReport empty = Report(all, {.byClass = true, .className = "", .since = "", .until = ""});
     ASSERT_EQ(empty.pupils.size(), 1u);
     EXPECT_EQ(empty.pupils[0].pupil, "Вера");
 }
@@ -212,33 +213,44 @@ TEST(QuestionTexts, EveryQuestionOfATestFileAndTheFileFoundRegardlessOfCase) {
     EXPECT_TRUE(missing.questions.empty());
 }
 
-TEST(ReportFile, ThePageIsNeverWrittenOverWhatTheReportReadsNorOverAnotherKindOfFile) {
+TEST(ReportFile, AReportIsNeverWrittenOverWhatTheReportReadsNorOverAnotherKindOfFile) {
     TempFolder folder;
     const std::filesystem::path journal = folder.Path() / "journal";
     const std::string journalFile = folder.Write("journal/pc1.csv", JournalStart()).string();
     const std::string testFile = folder.Write("data/geometry/test_1.VLM", Records(1)).string();
     folder.Write("old.html", "\xEF\xBB\xBF\r\n  <!DOCTYPE HTML>\n<html></html>");
+    folder.Write("old.xlsx", std::string("PK\x03\x04\x14\x00", 6) + "[Content_Types].xml");
     folder.Write("notes.txt", "notes");
-    std::filesystem::create_symlink(journalFile, folder.Path() / "link.html");
+    folder.Write("notes.xlsx", "notes");
+    // A link to a file read is that file (where the system lets a test make a link).
+    std::error_code noLink;
+    std::filesystem::create_symlink(journalFile, folder.Path() / "link.html", noLink);
+    const std::string link = noLink ? journalFile : (folder.Path() / "link.html").string();
     const std::vector<std::string> read{journalFile, testFile};
     const struct {
         std::string output;
+        ReportKind kind;
         std::string refusal;  // a part of it; empty: allowed
     } cases[] = {
-        {journalFile, "файл, из которого составляется отчёт"},
-        {(folder.Path() / "link.html").string(), "файл, из которого составляется отчёт"},
-        {testFile, "файл, из которого составляется отчёт"},
-        {(journal / "pc9.csv").string(), "в папке журнала файлы .csv"},
-        {(journal / "PC9.CSV").string(), "в папке журнала файлы .csv"},
-        {(folder.Path() / "notes.txt").string(), "это не страница HTML"},
-        {journal.string(), "это папка"},
-        {(folder.Path() / "old.html").string(), ""},
-        {(folder.Path() / "new.html").string(), ""},
-        {(journal / "report.html").string(), ""},
-        {(folder.Path() / "elsewhere.csv").string(), ""},
+        {journalFile, ReportPage, "файл, из которого составляется отчёт"},
+        {journalFile, ReportWorkbook, "файл, из которого составляется отчёт"},
+        {link, ReportPage, "файл, из которого составляется отчёт"},
+        {testFile, ReportWorkbook, "файл, из которого составляется отчёт"},
+        {(journal / "pc9.csv").string(), ReportPage, "в папке журнала файлы .csv"},
+        {(journal / "PC9.CSV").string(), ReportWorkbook, "в папке журнала файлы .csv"},
+        {(folder.Path() / "notes.txt").string(), ReportPage, "это не страница HTML"},
+        {(folder.Path() / "notes.xlsx").string(), ReportWorkbook, "это не книга Excel"},
+        {(folder.Path() / "old.html").string(), ReportWorkbook, "это не книга Excel"},
+        {(folder.Path() / "old.xlsx").string(), ReportPage, "это не страница HTML"},
+        {journal.string(), ReportWorkbook, "это папка"},
+        {(folder.Path() / "old.html").string(), ReportPage, ""},
+        {(folder.Path() / "old.xlsx").string(), ReportWorkbook, ""},
+        {(folder.Path() / "new.html").string(), ReportPage, ""},
+        {(journal / "report.xlsx").string(), ReportWorkbook, ""},
+        {(folder.Path() / "elsewhere.csv").string(), ReportPage, ""},
     };
     for (const auto& c : cases) {
-        const std::string refusal = OutputRefusal(c.output, journal.string(), read);
+        const std::string refusal = OutputRefusal(c.output, journal.string(), read, c.kind);
         if (c.refusal.empty())
             EXPECT_EQ(refusal, "") << c.output;
         else

@@ -1,8 +1,8 @@
 // vellomir-journal-bench: how the journal report's time grows with the journal. Writes
 // journals of N/10, N/2 and N records (30 machines' files, 600 pupils, both tests, ten of a
 // pool of 30 questions a run, one name in four quoted), then times each step in-process
-// (reading, the report, its text, its page; the best of three) and the tool itself once,
-// with its peak memory.
+// (reading, the report, its text, its page, its workbook; the best of three) and the tool
+// itself once with --html and --xlsx, with its peak memory.
 //   vellomir-journal-bench [--records N] [--tool PATH] [--data DATA_FOLDER] [--smoke]
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,6 +19,8 @@
 #include "journal/journal_read.h"
 #include "tools/journal/journal_report.h"
 #include "tools/journal/report_output.h"
+#include "tools/journal/report_sheets.h"
+#include "tools/journal/report_xlsx.h"
 
 namespace {
 
@@ -90,7 +92,8 @@ double BestMs(const std::function<void()>& step, int runs) {
     return best;
 }
 
-// The tool run once on the folder with --html: its wall time in ms and its peak memory in MiB.
+// The tool run once on the folder with --html and --xlsx: its wall time in ms and its peak
+// memory in MiB.
 bool RunTool(const std::string& tool, const fs::path& folder, const std::string& data, double& ms, double& mib) {
     std::fflush(stdout);  // or the child's stdout would write the table's lines again
     const auto start = std::chrono::steady_clock::now();
@@ -98,7 +101,9 @@ bool RunTool(const std::string& tool, const fs::path& folder, const std::string&
     if (pid == 0) {
         if (!freopen("/dev/null", "w", stdout)) _exit(126);
         const std::string page = (folder.parent_path() / "report.html").string();
-        execl(tool.c_str(), tool.c_str(), folder.c_str(), "--html", page.c_str(), "--data", data.c_str(), nullptr);
+        const std::string book = (folder.parent_path() / "report.xlsx").string();
+        execl(tool.c_str(), tool.c_str(), folder.c_str(), "--html", page.c_str(), "--xlsx", book.c_str(), "--data",
+              data.c_str(), nullptr);
         _exit(127);
     }
     int status = 0;
@@ -130,8 +135,9 @@ int main(int argc, char** argv) {
     char pattern[] = "/tmp/vellomir-journal-bench-XXXXXX";
     if (mkdtemp(pattern) == nullptr) return 2;
     const fs::path work(pattern);
-    std::printf("| records | journal MiB | read ms | report ms | text ms | page ms | page KiB | tool ms | tool peak MiB |\n");
-    std::printf("| ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n");
+    std::printf("| records | journal MiB | read ms | report ms | text ms | page ms | page KiB | book ms | book KiB | tool ms "
+                "| tool peak MiB |\n");
+    std::printf("| ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: | ---: |\n");
     bool ok = true;
     for (const int n : {records / 10, records / 2, records}) {
         const fs::path folder = work / std::to_string(n) / "journal";
@@ -152,19 +158,24 @@ int main(int argc, char** argv) {
         ReportSources sources;
         sources.folder = folder.string();
         sources.reading = &reading;
-        for (int test = 1; test <= kJournalTestCount; ++test)
-            sources.tests[static_cast<std::size_t>(test)] = ReadTestQuestions(data, test);
+        for (const TestReport& test : report.tests) sources.tests[test.test] = ReadTestQuestions(data, test.test);
         std::size_t textBytes = 0, pageBytes = 0;
         const double textMs = BestMs([&] { textBytes = ReportText(report, sources).size(); }, runs);
         const double pageMs = BestMs([&] { pageBytes = ReportHtml(report, sources).size(); }, runs);
+        std::size_t bookBytes = 0;
+        const double bookMs = BestMs([&] {
+            std::string book, bookError;
+            if (!WorkbookBytes(ReportSheets(report, sources), book, bookError)) ok = false;
+            bookBytes = book.size();
+        }, runs);
         double toolMs = 0, toolMib = 0;
         if (!tool.empty() && !RunTool(tool, folder, data, toolMs, toolMib)) {
             std::fprintf(stderr, "%s failed on %d records\n", tool.c_str(), n);
             ok = false;
         }
-        std::printf("| %d | %.1f | %.0f | %.0f | %.1f | %.1f | %zu | %.0f | %.1f |\n", n, mib, readMs, reportMs, textMs,
-                    pageMs, pageBytes / 1024, toolMs, toolMib);
-        if (textBytes == 0) ok = false;
+        std::printf("| %d | %.1f | %.0f | %.0f | %.1f | %.1f | %zu | %.0f | %zu | %.0f | %.1f |\n", n, mib, readMs,
+                    reportMs, textMs, pageMs, pageBytes / 1024, bookMs, bookBytes / 1024, toolMs, toolMib);
+        if (textBytes == 0 || bookBytes == 0) ok = false;
     }
     fs::remove_all(work);
     return ok ? 0 : 1;

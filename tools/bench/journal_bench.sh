@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the journal report on journals of 10,000, 50,000 and 100,000 records (30 machines'
-# files): reading, the report, its text and its page in-process (the best of three), and
-# vellomir-journal itself with --html, with its peak memory. Prints one Markdown table.
+# files): reading, the report, its text, its page and its workbook in-process (the best of
+# three), and vellomir-journal itself with --html and --xlsx, with its peak memory. Prints one
+# Markdown table.
 #   tools/bench/journal_bench.sh [--records N]
 set -euo pipefail
 cd "$(dirname "$0")/../.."

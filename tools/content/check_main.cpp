@@ -3,13 +3,16 @@
 // 0 when there is none; 2 when the folder cannot be checked at all.
 //
 // Without a folder it checks the data installed with it (PREFIX/share/vellomir beside
-// PREFIX/bin/vellomir-check, as the launcher finds it), or else the current directory.
-#include <unistd.h>
-
-#include <cstring>
+// PREFIX/bin/vellomir-check, as the launcher finds it; on Windows the folder of
+// vellomir-check.exe, beside vellomir.exe), or else the current directory.
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <system_error>
+#include <vector>
+
+#include "base/utf8_path.h"
+#include "platform/tool_process.h"
 
 #include "tools/content/content_check.h"
 #include "tools/content/text_bytes.h"
@@ -25,28 +28,21 @@ constexpr const char* kUsage =
     "Без папки проверяется установленная папка данных, а если её нет, текущая папка.\n"
     "Код выхода: 0 ошибок нет, 1 найдены ошибки, 2 папку проверить нельзя.\n";
 
-// PREFIX/share/vellomir for a tool in PREFIX/bin, or empty when there is none.
-std::filesystem::path InstalledDataFolder() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return {};
-    const std::filesystem::path data = self.parent_path().parent_path() / "share" / "vellomir";
-    if (!std::filesystem::is_directory(data / "geometry", error)) return {};
-    return data;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 2 || (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0))) {
-        (argc == 2 ? std::cout : std::cerr) << kUsage;
-        return argc == 2 ? 0 : 2;
+    ToolConsoleUtf8();
+    const std::vector<std::string> arguments = ToolArguments(argc, argv);
+    const bool given = arguments.size() == 2;
+    if (arguments.size() > 2 || (given && (arguments[1] == "-h" || arguments[1] == "--help"))) {
+        (given ? std::cout : std::cerr) << kUsage;
+        return given ? 0 : 2;
     }
-    std::filesystem::path folder = argc == 2 ? std::filesystem::path(argv[1]) : InstalledDataFolder();
+    std::filesystem::path folder = PathOfUtf8(given ? arguments[1] : InstalledDataFolder());
     if (folder.empty()) folder = ".";
 
     // The folder as it may go to the terminal: a control byte in it is written as its code.
-    const std::string shown = PrintableText(folder.string());
+    const std::string shown = PrintableText(Utf8OfPath(folder));
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
         std::cerr << shown << ": папки данных нет\n";
@@ -63,7 +59,7 @@ int main(int argc, char** argv) {
         std::cerr << shown << ": папка данных не открывается: " << error.message() << "\n";
         return 2;
     }
-    if (argc < 2) std::cout << "Папка данных: " << PrintableText(std::filesystem::current_path(error).string()) << "\n";
+    if (!given) std::cout << "Папка данных: " << PrintableText(Utf8OfPath(std::filesystem::current_path(error))) << "\n";
     const ContentReport report = CheckContent();
     for (const ContentFault& fault : report.faults) std::cout << FaultLine(fault) << "\n";
     for (const std::string& file : report.settingsFiles) std::cout << "Настройки: " << PrintableText(file) << "\n";

@@ -105,7 +105,7 @@ void CheckQuestion(TestContext& test, int number) {
 }
 
 void CheckTestFile(ContentReport& report, int testNumber) {
-    TestContext test{report, {}, {}, {}};
+    TestContext test{report, {}, {}, {}, {}};
     std::string bytes;
     report.testQuestions.push_back(0);
     if (const FileFault fault = ReadDataFile(TestFileName(testNumber).View(), test.path, bytes); fault != FaultNone) {

@@ -1,55 +1,72 @@
-// vellomir-journal FOLDER [--html REPORT.html] [--class NAME] [--since DATE] [--data DIR]:
-// the teacher's report of the class journal in FOLDER, in Russian on standard output, and as
-// an HTML page with --html ("--html -": the page alone, on standard output). Status 0 when the
-// report was made (lines that could not be read are named in it), 2 when it could not be
-// (arguments, the folder, the page's file). The journal is read a line at a time into the
-// report's tallies, so its memory does not grow with the journal.
+// vellomir-journal FOLDER [--html REPORT.html] [--xlsx REPORT.xlsx] [--class NAME] [--since DATE]
+// [--until DATE] [--data DIR]: the teacher's report of the class journal in FOLDER, in Russian on
+// standard output, as an HTML page with --html ("--html -": the page alone, on standard output)
+// and as a workbook with --xlsx. Status 0 when the report was made (lines that could not be read
+// are named in it), 2 when it could not be (arguments, the folder, a report's file). The journal
+// is read a line at a time into the report's tallies (the workbook's sheet of every record reads
+// it once more), so that no record is kept.
 //
 // The test files whose questions it names are those of the data folder: --data, else the data
 // installed with it (PREFIX/share/vellomir beside PREFIX/bin/vellomir-journal), else the
 // current directory when it holds geometry/.
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
+#include "base/utf8_path.h"
+#include "platform/tool_process.h"
 #include "tools/content/text_bytes.h"
 #include "tools/journal/report_file.h"
 #include "tools/journal/report_output.h"
+#include "tools/journal/report_sheets.h"
+#include "tools/journal/report_xlsx.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Использование: vellomir-journal ПАПКА_ЖУРНАЛА [--html ОТЧЁТ.html] [--class КЛАСС] [--since ГГГГ-ММ-ДД]\n"
-    "                                [--data ПАПКА_ДАННЫХ]\n"
-    "Читает все файлы .csv папки журнала и выводит по каждому тесту: у каждого ученика число попыток,\n"
-    "последнюю и лучшую оценку; оценки класса (сколько «5», «4», «3», «2»); у каждого вопроса долю\n"
-    "неверных ответов и неверный вариант, который выбирали чаще всего, с текстом из файла теста.\n"
-    "  --html ФАЙЛ   ещё и страница HTML с диаграммами (открывается в любом браузере, печатается на A4);\n"
-    "                --html - выводит страницу вместо текста отчёта\n"
-    "  --class КЛАСС только записи этого класса\n"
+    "Использование: vellomir-journal ПАПКА_ЖУРНАЛА [--html ОТЧЁТ.html] [--xlsx ОТЧЁТ.xlsx] [--class КЛАСС]\n"
+    "                                [--since ГГГГ-ММ-ДД] [--until ГГГГ-ММ-ДД] [--data ПАПКА_ДАННЫХ]\n"
+    "Читает все файлы .csv папки журнала и выводит по каждому тесту: у каждого ученика попытки, последнюю\n"
+    "и лучшую оценку и время; оценки класса (сколько «5», «4», «3», «2») и медиану времени; классы рядом;\n"
+    "у каждого вопроса долю неверных ответов, неверный вариант, который выбирали чаще всего, и верный ответ,\n"
+    "с текстами из файла теста.\n"
+    "  --html ФАЙЛ   ещё и страница HTML с диаграммами и ответами каждого ученика на каждый вопрос\n"
+    "                (открывается в любом браузере, печатается на A4); --html - выводит страницу\n"
+    "                вместо текста отчёта\n"
+    "  --xlsx ФАЙЛ   ещё и книга Excel: лист на каждый тест с ответами учеников и лист всех записей\n"
+    "  --class КЛАСС только записи этого класса (большие и малые буквы, ё и е, пробелы не различаются)\n"
     "  --since ДАТА  только записи с этой даты (ГГГГ-ММ-ДД) и позже\n"
-    "  --data ПАПКА  папка данных программы с geometry/test_1.VLM и test_2.VLM (без неё — установленная)\n"
+    "  --until ДАТА  только записи по эту дату (ГГГГ-ММ-ДД) включительно\n"
+    "  --data ПАПКА  папка данных программы с geometry/test_N.VLM (без неё — установленная)\n"
     "Код выхода: 0 отчёт составлен, 2 составить его нельзя.\n";
+
+// A report written to a file: the page (--html) or the workbook (--xlsx).
+struct Output {
+    bool asked = false;
+    std::string path;  // UTF-8
+};
 
 struct Arguments {
     std::string folder;
-    std::string html;
+    Output html, xlsx;
     std::string data;
     ReportFilter filter;
 };
 
-// Reads "--name VALUE" or "--name=VALUE" at argv[i]; true when argv[i] is that option.
-bool Option(int argc, char** argv, int& i, const char* name, std::string& value, bool& missing) {
-    const std::size_t length = std::strlen(name);
-    if (std::strncmp(argv[i], name, length) != 0) return false;
-    if (argv[i][length] == '=') {
-        value = argv[i] + length + 1;
+// Reads "--name VALUE" or "--name=VALUE" at argument i; true when argument i is that option.
+bool Option(const std::vector<std::string>& argv, std::size_t& i, std::string_view name, std::string& value,
+            bool& missing) {
+    const std::string& argument = argv[i];
+    if (!argument.starts_with(name)) return false;
+    if (argument.size() > name.size() && argument[name.size()] == '=') {
+        value = argument.substr(name.size() + 1);
         return true;
     }
-    if (argv[i][length] != '\0') return false;
-    if (i + 1 >= argc) {
+    if (argument.size() != name.size()) return false;
+    if (i + 1 >= argv.size()) {
         missing = true;
         return true;
     }
@@ -57,18 +74,27 @@ bool Option(int argc, char** argv, int& i, const char* name, std::string& value,
     return true;
 }
 
+bool OutputOption(const std::vector<std::string>& argv, std::size_t& i, std::string_view name, Output& output,
+                  bool& missing) {
+    if (!Option(argv, i, name, output.path, missing)) return false;
+    output.asked = true;
+    return true;
+}
+
 // False, with the error said on standard error, when the arguments cannot be taken.
-bool ParseArguments(int argc, char** argv, Arguments& arguments) {
-    for (int i = 1; i < argc; ++i) {
+bool ParseArguments(const std::vector<std::string>& argv, Arguments& arguments) {
+    for (std::size_t i = 1; i < argv.size(); ++i) {
         bool missing = false;
         std::string className;
-        if (Option(argc, argv, i, "--html", arguments.html, missing) ||
-            Option(argc, argv, i, "--since", arguments.filter.since, missing) ||
-            Option(argc, argv, i, "--data", arguments.data, missing)) {
-        } else if (Option(argc, argv, i, "--class", className, missing)) {
+        if (OutputOption(argv, i, "--html", arguments.html, missing) ||
+            OutputOption(argv, i, "--xlsx", arguments.xlsx, missing) ||
+            Option(argv, i, "--since", arguments.filter.since, missing) ||
+            Option(argv, i, "--until", arguments.filter.until, missing) ||
+            Option(argv, i, "--data", arguments.data, missing)) {
+        } else if (Option(argv, i, "--class", className, missing)) {
             arguments.filter.byClass = true;
             arguments.filter.className = className;
-        } else if (argv[i][0] == '-' && argv[i][1] != '\0') {
+        } else if (argv[i].size() > 1 && argv[i][0] == '-') {
             std::cerr << "vellomir-journal: неизвестный параметр " << PrintableText(argv[i]) << "\n" << kUsage;
             return false;
         } else if (arguments.folder.empty()) {
@@ -79,7 +105,7 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
             return false;
         }
         if (missing) {
-            std::cerr << "vellomir-journal: после " << argv[i] << " нужно значение\n" << kUsage;
+            std::cerr << "vellomir-journal: после " << PrintableText(argv[i]) << " нужно значение\n" << kUsage;
             return false;
         }
     }
@@ -87,38 +113,82 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
         std::cerr << kUsage;
         return false;
     }
-    if (!arguments.filter.since.empty() && !IsJournalDate(arguments.filter.since)) {
-        std::cerr << "vellomir-journal: дата «" << PrintableText(arguments.filter.since)
-                  << "» не в виде ГГГГ-ММ-ДД (например, 2026-12-01)\n";
+    for (const std::string* date : {&arguments.filter.since, &arguments.filter.until}) {
+        if (!date->empty() && !IsJournalDate(*date)) {
+            std::cerr << "vellomir-journal: дата «" << PrintableText(*date)
+                      << "» не в виде ГГГГ-ММ-ДД (например, 2026-12-01)\n";
+            return false;
+        }
+    }
+    if (!arguments.filter.since.empty() && !arguments.filter.until.empty() &&
+        arguments.filter.until < arguments.filter.since) {
+        std::cerr << "vellomir-journal: --until " << arguments.filter.until << " раньше, чем --since "
+                  << arguments.filter.since << ": ни одной записи не отобрать\n";
+        return false;
+    }
+    if (arguments.xlsx.asked && arguments.xlsx.path == "-") {
+        std::cerr << "vellomir-journal: книга (--xlsx) пишется только в файл\n";
+        return false;
+    }
+    if (arguments.html.asked && arguments.xlsx.asked && arguments.html.path == arguments.xlsx.path) {
+        std::cerr << "vellomir-journal: --html и --xlsx называют один и тот же файл\n";
         return false;
     }
     return true;
 }
 
-// PREFIX/share/vellomir for a tool in PREFIX/bin; else the current directory when it is a
-// data folder; else empty.
+// The installed data folder; else the current directory when it is a data folder; else empty.
 std::string DefaultDataFolder() {
+    const std::string installed = InstalledDataFolder();
+    if (!installed.empty()) return installed;
     std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const std::filesystem::path data = self.parent_path().parent_path() / "share" / "vellomir";
-        if (std::filesystem::is_directory(data / "geometry", error)) return data.string();
-    }
     if (std::filesystem::is_directory("geometry", error)) return ".";
     return {};
+}
+
+// Refuses the place of a report asked for, with the reason on standard error.
+bool MayWrite(const Output& output, ReportKind kind, const Arguments& arguments,
+              const std::vector<std::string>& filesRead) {
+    if (!output.asked) return true;
+    const std::string refusal = OutputRefusal(output.path, arguments.folder, filesRead, kind);
+    if (refusal.empty()) return true;
+    std::cerr << "vellomir-journal: " << PrintableText(output.path) << ": " << refusal << "; отчёт не записан\n";
+    return false;
+}
+
+// Writes a report's bytes; names the file on standard output unless `what` is empty.
+bool Write(const Output& output, const std::string& bytes, const char* what) {
+    std::string error;
+    if (!WriteReportFile(output.path, bytes, error)) {
+        std::cerr << "vellomir-journal: " << PrintableText(output.path) << ": отчёт не записан: " << error << "\n";
+        return false;
+    }
+    if (*what != '\0') std::cout << what << PrintableText(output.path) << "\n";
+    return true;
+}
+
+bool WriteWorkbook(const Output& output, const ClassReport& report, const ReportSources& sources, bool named) {
+    std::string workbook, error;
+    if (!WorkbookBytes(ReportSheets(report, sources), workbook, error)) {
+        std::cerr << "vellomir-journal: " << PrintableText(output.path) << ": отчёт не записан: " << error << "\n";
+        return false;
+    }
+    return Write(output, workbook, named ? "Книга отчёта: " : "");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
+    ToolConsoleUtf8();
+    const std::vector<std::string> argumentList = ToolArguments(argc, argv);
+    for (std::size_t i = 1; i < argumentList.size(); ++i) {
+        if (argumentList[i] == "-h" || argumentList[i] == "--help") {
             std::cout << kUsage;
             return 0;
         }
     }
     Arguments arguments;
-    if (!ParseArguments(argc, argv, arguments)) return 2;
+    if (!ParseArguments(argumentList, arguments)) return 2;
 
     JournalReading reading;
     ReportTally tally;
@@ -135,9 +205,19 @@ int main(int argc, char** argv) {
     sources.reading = &reading;
     sources.filter = arguments.filter;
     sources.dataFolder = arguments.data.empty() ? DefaultDataFolder() : arguments.data;
+    // The workbook's sheet of every record reads the journal a second time rather than keep it,
+    // from wherever the working directory is by then (the workbook is made in a folder of its own).
+    std::error_code absolute;
+    const std::string folder = Utf8OfPath(std::filesystem::absolute(PathOfUtf8(arguments.folder), absolute));
+    sources.replay = [folder](const RecordVisit& visit) {
+        JournalReading again;
+        std::string ignored;
+        ReadJournalFolder(folder, again, ignored, [&](JournalRecord&& record) { visit(record, again); });
+    };
     std::vector<std::string> filesRead = reading.files;
-    for (int test = 1; test <= kJournalTestCount; ++test) {
-        TestQuestions& texts = sources.tests[static_cast<std::size_t>(test)];
+    // The test files of every test the records taken hold, whatever its number.
+    for (const auto& [test, tallied] : tally.tests) {
+        TestQuestions& texts = sources.tests[test];
         if (sources.dataFolder.empty()) {
             texts.fileName = "geometry/test_" + std::to_string(test) + ".VLM";
             texts.error = "папка данных не найдена (укажите её: --data ПАПКА)";
@@ -147,29 +227,20 @@ int main(int argc, char** argv) {
         filesRead.push_back(texts.fileName);
     }
 
-    // The page's place is checked before anything is written, so a refusal costs nothing.
-    const bool pageOnly = arguments.html == "-";
-    if (!arguments.html.empty() && !pageOnly) {
-        const std::string refusal = OutputRefusal(arguments.html, arguments.folder, filesRead);
-        if (!refusal.empty()) {
-            std::cerr << "vellomir-journal: " << PrintableText(arguments.html) << ": " << refusal
-                      << "; отчёт не записан\n";
-            return 2;
-        }
-    }
+    // The reports' places are checked before anything is made, so a refusal costs nothing.
+    const bool pageOnly = arguments.html.asked && arguments.html.path == "-";
+    if ((!pageOnly && !MayWrite(arguments.html, ReportPage, arguments, filesRead)) ||
+        !MayWrite(arguments.xlsx, ReportWorkbook, arguments, filesRead))
+        return 2;
     const ClassReport report = FinishReport(tally);
     if (pageOnly) {
         std::cout << ReportHtml(report, sources) << std::flush;
-        return std::cout ? 0 : 2;
+        if (!std::cout) return 2;
+        return !arguments.xlsx.asked || WriteWorkbook(arguments.xlsx, report, sources, false) ? 0 : 2;
     }
     std::cout << ReportText(report, sources);
-    if (!arguments.html.empty()) {
-        if (!WriteReportFile(arguments.html, ReportHtml(report, sources), error)) {
-            std::cerr << "vellomir-journal: " << PrintableText(arguments.html) << ": отчёт не записан: " << error
-                      << "\n";
-            return 2;
-        }
-        std::cout << "\nСтраница отчёта: " << PrintableText(arguments.html) << "\n";
-    }
+    if (arguments.html.asked || arguments.xlsx.asked) std::cout << "\n";
+    if (arguments.html.asked && !Write(arguments.html, ReportHtml(report, sources), "Страница отчёта: ")) return 2;
+    if (arguments.xlsx.asked && !WriteWorkbook(arguments.xlsx, report, sources, true)) return 2;
     return 0;
 }

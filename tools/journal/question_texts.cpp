@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/utf8_path.h"
 #include "platform/data_file.h"
 #include "platform/data_path.h"
 #include "platform/symbol_encoding.h"
@@ -56,6 +57,7 @@ std::vector<QuestionTexts> QuestionsOfBytes(std::string_view bytes) {
         texts.question = ShownMarkup(q.questionText.View());
         for (int option = 1; option <= kOptionCount; ++option)
             texts.options[static_cast<std::size_t>(option - 1)] = ShownMarkup(q.answerOptions[option].View());
+        texts.rightOption = q.rightOption;
         questions.push_back(std::move(texts));
     }
     return questions;
@@ -64,15 +66,15 @@ std::vector<QuestionTexts> QuestionsOfBytes(std::string_view bytes) {
 TestQuestions ReadTestQuestions(const std::string& dataFolder, int test) {
     namespace fs = std::filesystem;
     TestQuestions result;
-    const fs::path geometry = fs::path(dataFolder) / "geometry";
+    const fs::path geometry = PathOfUtf8(dataFolder) / "geometry";
     const std::string wanted = "test_" + std::to_string(test) + ".VLM";
     fs::path file = geometry / wanted;
     std::error_code error;
     if (!fs::exists(file, error)) {
         for (const fs::directory_entry& entry : fs::directory_iterator(geometry, error))
-            if (SameIgnoringCase(entry.path().filename().string(), wanted)) file = entry.path();
+            if (SameIgnoringCase(Utf8OfPath(entry.path().filename()), wanted)) file = entry.path();
     }
-    result.fileName = file.string();
+    result.fileName = Utf8OfPath(file);
     const DataFile data = ReadDataFileBytes(result.fileName);
     if (data.fault != FaultNone) {
         result.error = Cp1251ToUtf8(FileFaultCause(data.fault));

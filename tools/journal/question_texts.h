@@ -1,6 +1,7 @@
-// The questions of the two test files for the teacher's report: each question's text and
+// The questions of the test files for the teacher's report: each question's text and
 // options read by the program's own question reader and turned from the formula markup into
-// the characters a pupil sees (π for #P#, raised and lowered runs kept apart), in UTF-8.
+// the characters a pupil sees (π for #P#, raised and lowered runs kept apart), in UTF-8, with
+// the right option's number.
 #pragma once
 
 #include <array>
@@ -26,6 +27,7 @@ std::string PlainText(const ShownText& text);
 struct QuestionTexts {
     ShownText question;
     std::array<ShownText, 5> options;  // [0] is option 1
+    int rightOption = 0;  // the option introduced by "[" (the first, where there are several); 0 none
 };
 
 struct TestQuestions {

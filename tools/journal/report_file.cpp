@@ -1,15 +1,11 @@
-// The checks on the report's output path and its writing through a new file and a rename.
+// The checks on a report's output path: what is there already, and where it is.
 #include "tools/journal/report_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+
+#include "base/utf8_path.h"
 
 namespace fs = std::filesystem;
 
@@ -21,17 +17,29 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// Whether a file begins as an HTML page (after a byte-order mark and white space).
-bool LooksLikeHtml(const fs::path& file) {
+constexpr std::size_t kHeadBytes = 512;  // what is read of a file to tell its kind
+
+std::string Head(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
-    std::string head(512, '\0');
+    std::string head(kHeadBytes, '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(in.gcount()));
+    return head;
+}
+
+// Whether a file begins as an HTML page (after a byte-order mark and white space).
+bool LooksLikeHtml(const fs::path& file) {
+    std::string head = Head(file);
     if (head.starts_with("\xEF\xBB\xBF")) head.erase(0, 3);
     const std::size_t start = head.find_first_not_of(" \t\r\n");
     if (start == std::string::npos) return false;
     head = Lower(head.substr(start));
     return head.starts_with("<!doctype html") || head.starts_with("<html");
+}
+
+// Whether a file begins as a zip archive, as every .xlsx workbook does.
+bool LooksLikeWorkbook(const fs::path& file) {
+    return Head(file).starts_with("PK\x03\x04");
 }
 
 // The folder a path names its file in, also for a file not made yet.
@@ -43,47 +51,22 @@ fs::path FolderOf(const fs::path& file) {
 }  // namespace
 
 std::string OutputRefusal(const std::string& output, const std::string& journalFolder,
-                          const std::vector<std::string>& filesRead) {
+                          const std::vector<std::string>& filesRead, ReportKind kind) {
     std::error_code error;
-    const fs::path path(output);
+    const fs::path path = PathOfUtf8(output);
     if (output.empty()) return "не указано имя файла";
     if (fs::is_directory(path, error)) return "это папка, а не файл";
     const bool exists = fs::exists(path, error);
     if (exists) {
         for (const std::string& read : filesRead)
-            if (fs::equivalent(path, read, error)) return "это файл, из которого составляется отчёт (" + read + ")";
+            if (fs::equivalent(path, PathOfUtf8(read), error))
+                return "это файл, из которого составляется отчёт (" + read + ")";
     }
-    if (Lower(path.extension().string()) == ".csv" && fs::equivalent(FolderOf(path), journalFolder, error))
+    if (Lower(Utf8OfPath(path.extension())) == ".csv" && fs::equivalent(FolderOf(path), PathOfUtf8(journalFolder), error))
         return "в папке журнала файлы .csv — это журналы компьютеров; отчёт в них не пишется";
-    if (exists && !LooksLikeHtml(path)) return "файл уже есть и это не страница HTML; он не будет перезаписан";
+    if (exists && kind == ReportPage && !LooksLikeHtml(path))
+        return "файл уже есть и это не страница HTML; он не будет перезаписан";
+    if (exists && kind == ReportWorkbook && !LooksLikeWorkbook(path))
+        return "файл уже есть и это не книга Excel (.xlsx); он не будет перезаписан";
     return {};
-}
-
-bool WriteReportFile(const std::string& output, const std::string& bytes, std::string& error) {
-    std::string temporary = (FolderOf(output) / (fs::path(output).filename().string() + ".XXXXXX")).string();
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        error = std::string("не создаётся файл в папке отчёта: ") + std::strerror(errno);
-        return false;
-    }
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0644 & ~mask);
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<std::size_t>(n);
-    }
-    const int writeError = written == bytes.size() ? 0 : errno;
-    const bool synced = writeError == 0 && fsync(fd) == 0;
-    const int syncError = synced ? 0 : errno;
-    close(fd);
-    if (!synced || rename(temporary.c_str(), output.c_str()) != 0) {
-        error = std::strerror(writeError != 0 ? writeError : syncError != 0 ? syncError : errno);
-        unlink(temporary.c_str());
-        return false;
-    }
-    return true;
 }

@@ -2,7 +2,8 @@
 // that needs nothing but itself (no script, no link, the charts inline SVG, A4 when printed).
 #pragma once
 
-#include <array>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -10,13 +11,27 @@
 #include "tools/journal/journal_report.h"
 #include "tools/journal/question_texts.h"
 
+// Every record read once more, each with the reading it was read into (for its file's name).
+using RecordVisit = std::function<void(const JournalRecord&, const JournalReading&)>;
+using RecordReplay = std::function<void(const RecordVisit&)>;
+
 // What the report was made from, for its heading and for the questions' texts.
 struct ReportSources {
     std::string folder;                 // the journal folder, as given
     const JournalReading* reading = nullptr;
     ReportFilter filter;
     std::string dataFolder;             // where the test files were looked for; empty: not found
-    std::array<TestQuestions, kJournalTestCount + 1> tests;  // [1..2]
+    std::map<int, TestQuestions> tests;  // by test number: the test files of the tests the journal holds
+    // The journal read again, record by record, for the workbook's sheet of every record, so that
+    // no record is kept for it; empty: the records `reading` holds.
+    RecordReplay replay;
+
+    // The questions of a test; none (and no error) for a test whose file was not looked for.
+    const TestQuestions& Questions(int test) const {
+        static const TestQuestions kNone;
+        const auto at = tests.find(test);
+        return at == tests.end() ? kNone : at->second;
+    }
 };
 
 std::string ReportText(const ClassReport& report, const ReportSources& sources);
@@ -34,4 +49,14 @@ inline std::string TestHeading(int test, const std::string& title) {
     std::string heading = "Тест " + std::to_string(test);
     if (!title.empty()) heading += ". " + title;
     return heading;
+}
+
+// A time taken as minutes and seconds, "7:05", with the hours before them from an hour on
+// ("1:02:03"); "—" for none (a negative count).
+inline std::string Duration(int seconds) {
+    if (seconds < 0) return "—";
+    const int hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
+    std::string shown = hours > 0 ? std::to_string(hours) + ":" + (minutes < 10 ? "0" : "") : "";
+    shown += std::to_string(minutes) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
+    return shown;
 }
