@@ -129,10 +129,11 @@ TEST(WindowsE2E, AnInstallFolderInCyrillicStartedFromElsewhereWithAnsiSettings) 
 }
 
 // The class trial under Wine: two machines cloned from one disk image (one host name, two Wine
-// prefixes, each its own %LOCALAPPDATA%), settings.ini saved as ANSI, the share taken away in the
-// middle of one pupil's test while the other finishes, then given back; a machine's journal
-// file saved without its last line end before its next pupil. Every result is in the journal
-// once, in the two clones' own files.
+// prefixes, each its own %LOCALAPPDATA%), settings.ini and the class list saved as ANSI, two
+// pupils choosing their names from the list and one typing his, an exercise done before a test,
+// the share taken away in the middle of one pupil's test while the other finishes, then given
+// back; a machine's journal file saved without its last line end before its next pupil. Every
+// record is in the journal once, in the two clones' own files.
 TEST(WindowsE2E, TwoClonedMachinesTheShareAwayAndBackEveryResultOnce) {
     TempFolder folder;
     const std::filesystem::path install = folder.Path() / "Vellomir";
@@ -145,6 +146,9 @@ TEST(WindowsE2E, TwoClonedMachinesTheShareAwayAndBackEveryResultOnce) {
     std::string windowsShare = "Z:" + share.string();
     std::replace(windowsShare.begin(), windowsShare.end(), '/', '\\');
     folder.Write("Vellomir/settings.ini", "[journal]\r\nfolder = " + windowsShare + "\r\nclass = 10 \xC0\r\n");
+    // One class, so the names come at once: «Андреева Анна», «Васильева Вера» in Windows-1251.
+    folder.Write("share/классы/10А.txt", "\xC0\xED\xE4\xF0\xE5\xE5\xE2\xE0 \xC0\xED\xED\xE0\r\n"
+                                          "\xC2\xE0\xF1\xE8\xEB\xFC\xE5\xE2\xE0 \xC2\xE5\xF0\xE0\r\n");
     // The clone's own disk: another prefix, with the same faces.
     TempFolder clone;
     ::Environment cloneEnvironment = WinePrefix::ProgramEnvironment();
@@ -168,10 +172,29 @@ TEST(WindowsE2E, TwoClonedMachinesTheShareAwayAndBackEveryResultOnce) {
         return ShowsResults(shot) && shot.CountInOverlay(140, 348, 189, 14, kWhite) > 0 &&
                shot.CountInOverlay(140, 348, 360, 30, Rgb{255, 0, 0}) == 0;
     };
-    const auto startTest = [](Program& program, const std::vector<std::string>& name) {
-        NameThePupil(program, name);
+    // The name chosen from the list by its first letters, or, with none given, typed as whoever
+    // the list does not hold; then the lesson list.
+    const auto choose = [](Program& program, const std::vector<std::string>& letters,
+                           const std::vector<std::string>& typed = {}) {
+        program.Keys({"space"});
+        program.WaitForShot("the names", OnPupilList);
+        if (typed.empty()) {
+            program.Keys(letters);
+            program.Keys({"Return"});
+            program.WaitForShot("the menu", OnMenu);
+        } else {
+            program.Keys({"End", "Return"});
+            program.WaitForShot("the name field", [](const Screenshot& shot) {
+                return shot.CountInOverlay(135, 258, 200, 14, Rgb{255, 255, 200}) > 0;
+            });
+            program.Keys(typed);
+            program.Keys({"Return"});
+            program.WaitForShot("the menu", OnMenu);
+        }
         program.Keys({"Return"});
         program.WaitForShot("the lesson list", OnLessonList);
+    };
+    const auto startTest = [](Program& program) {
         program.Keys({"q"});
         program.WaitForShot("question 1", OnTestScreen);
     };
@@ -189,8 +212,13 @@ TEST(WindowsE2E, TwoClonedMachinesTheShareAwayAndBackEveryResultOnce) {
         Program b(serverB, install.string(), {exe}, cloneEnvironment, VELLOMIR_WINE);
         ASSERT_TRUE(a.WaitForFirstFrame(120000)) << a.StandardError();
         ASSERT_TRUE(b.WaitForFirstFrame(180000)) << b.StandardError();
-        startTest(a, {"shift+f", "y", "y", "f"});  // «Анна»
-        startTest(b, {"shift+d", "t", "h", "f"});  // «Вера»
+        choose(a, {"f", "y"});  // «ан»: Андреева Анна
+        choose(b, {"d", "f"});  // «ва»: Васильева Вера
+        // Анна does an exercise first: the first lesson's page 3, one wrong answer, the lesson closed.
+        a.Keys({"Return", "Right", "Right", "Return", "1", "Return", "Escape"});
+        a.WaitForShot("the lesson list again", OnLessonList);
+        startTest(a);
+        startTest(b);
         answer(a, 3);
         a.WaitUntilStill();
         std::filesystem::rename(share, folder.Path() / "share-away");
@@ -205,7 +233,8 @@ TEST(WindowsE2E, TwoClonedMachinesTheShareAwayAndBackEveryResultOnce) {
         leave(b, 3);
     }
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(share)) files.push_back(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(share))
+        if (entry.path().extension() == ".csv") files.push_back(entry.path());
     ASSERT_EQ(files.size(), 1u) << "Анна's machine's file; Вера's result still waits on hers";
     // Анна's machine's file opened in an editor and saved without its last line end.
     std::string edited;
@@ -220,11 +249,12 @@ TEST(WindowsE2E, TwoClonedMachinesTheShareAwayAndBackEveryResultOnce) {
         Program b(serverB, install.string(), {exe}, cloneEnvironment, VELLOMIR_WINE);
         ASSERT_TRUE(b.WaitForFirstFrame(120000)) << b.StandardError();
         // Вера's result delivered as the program starts, before the next pupil is named.
-        NameThePupil(b, {"shift+d", "t", "h", "f"});
-        leave(b, 1);
+        choose(b, {"d", "f"});
+        leave(b, 2);
         Program a(serverA, install.string(), {exe}, WinePrefix::ProgramEnvironment(), VELLOMIR_WINE);
         ASSERT_TRUE(a.WaitForFirstFrame(120000)) << a.StandardError();
-        startTest(a, {"shift+j", "k", "t", "u"});  // «Олег»
+        choose(a, {}, {"shift+j", "k", "t", "u"});  // «Олег», whom the list of 10А does not hold: of 10А all the same
+        startTest(a);
         answer(a, 10);
         a.WaitForShot("Олег's result written", written);
         leave(a, 3);
@@ -232,18 +262,24 @@ TEST(WindowsE2E, TwoClonedMachinesTheShareAwayAndBackEveryResultOnce) {
     std::map<std::string, int> pupils;
     files.clear();
     for (const auto& entry : std::filesystem::directory_iterator(share)) {
+        if (entry.path().extension() != ".csv") continue;
         files.push_back(entry.path());
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::istringstream lines(bytes);
         for (std::string line; std::getline(lines, line);) {
             EXPECT_TRUE(line.empty() || line.ends_with('\r')) << "a whole line: " << line;
-            for (const char* pupil : {"Анна", "Вера", "Олег"})
-                if (line.find(std::string(";10 А;") + pupil + ";") != std::string::npos) ++pupils[pupil];
+            for (const char* pupil : {"10А;Андреева Анна", "10А;Васильева Вера", "10А;Олег"})
+                for (const char* kind : {";тест;", ";упражнение;"})
+                    if (line.find(std::string(";") + pupil + ";") != std::string::npos && line.find(kind) != std::string::npos)
+                        ++pupils[std::string(pupil) + kind];
         }
     }
     EXPECT_EQ(files.size(), 2u) << "the clones' files, apart by their installations";
-    EXPECT_EQ(pupils, (std::map<std::string, int>{{"Анна", 1}, {"Вера", 1}, {"Олег", 1}}));
+    EXPECT_EQ(pupils, (std::map<std::string, int>{{"10А;Андреева Анна;тест;", 1},
+                                                  {"10А;Андреева Анна;упражнение;", 1},
+                                                  {"10А;Васильева Вера;тест;", 1},
+                                                  {"10А;Олег;тест;", 1}}));
     std::vector<std::string> stop = {"/usr/bin/env", "DISPLAY="};
     for (const auto& [name, value] : cloneEnvironment) stop.push_back(name + "=" + value);
     stop.insert(stop.end(), {"wineserver", "-k"});
