@@ -2,6 +2,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+// The byte-order mark that begins a UTF-8 file written for Windows programs (Excel, Notepad).
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 inline void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {

@@ -11,11 +11,10 @@
 #include <limits>
 #include <system_error>
 
+#include "base/utf8.h"
 #include "base/utf8_path.h"
 
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Splits one physical line (its line end taken off) into its fields by RFC 4180 with ";". A
 // quoted field holds ";" and doubled quotes; a line end never, since no record holds one.
@@ -190,7 +189,7 @@ void TakeLine(std::string_view text, bool ended, int lineNumber, int file, Journ
               const JournalSink& sink) {
     if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
     // The mark begins the file; a file pasted onto another brings its own along.
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
     if (text.empty()) return;
     const auto skip = [&](std::string reason) {
         // A last line that is not a whole record was cut short: that, not its first fault, is why.

@@ -10,6 +10,7 @@
 #include "quiz/quiz_run.h"
 #include "render/text_layout.h"
 #include "state/app_state.h"
+#include "state/fault_words.h"
 
 TestReview testReview{};
 

@@ -32,3 +32,14 @@ RunScore ScoreRun(std::span<const AskedQuestion> asked, bool finished) {
     score.mark = finished ? MarkOf(score.percent) : 0;
     return score;
 }
+
+void ScoreIntoRecord(RunRecord& record, std::span<const AskedQuestion> asked) {
+    record.answers.clear();
+    for (const AskedQuestion& question : asked)
+        record.answers.push_back({question.fileNumber, question.chosen, question.correct});
+    const RunScore score = ScoreRun(asked, record.finished);
+    record.right = score.right;
+    record.wrong = score.wrong;
+    record.percent = score.percent;
+    record.mark = score.mark;
+}

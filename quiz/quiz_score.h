@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "journal/journal_record.h"
 #include "quiz/quiz_draw.h"
 
 // Right answers out of the questions asked, in percent, to the nearest whole number; 0 when
@@ -25,3 +26,7 @@ struct RunScore {
     int mark = 0;           // 2..5 of a finished run; 0: a run left early earns none
 };
 RunScore ScoreRun(std::span<const AskedQuestion> asked, bool finished);
+
+// A run's questions and score put into its journal record, as ScoreRun scores them (the record
+// says whether the run was finished): the record carries what the results window showed.
+void ScoreIntoRecord(RunRecord& record, std::span<const AskedQuestion> asked);

@@ -18,6 +18,7 @@
 #include "journal/journal_record.h"
 #include "platform/journal_file.h"
 #include "quiz/question_file.h"
+#include "quiz/quiz_score.h"
 #include "tools/journal/report_sheets.h"
 #include "tools/journal/report_xlsx.h"
 
@@ -217,6 +218,7 @@ void WriteClassJournal(const fs::path& journal) {
         record.seconds = 300 + run;
         record.version = "1.0";
         record.id = RecordId("0000000" + std::to_string(run % 3 + 1), static_cast<unsigned long long>(run));
+        std::vector<AskedQuestion> questions;
         for (int q = 1; q <= 10; ++q) {
             const Question question = ParseQuestion(bytes, q);
             seed = seed * 1103515245 + 12345;
@@ -229,8 +231,9 @@ void WriteClassJournal(const fs::path& journal) {
             asked.right = static_cast<std::uint8_t>(right);
             asked.chosen = static_cast<std::uint8_t>(!record.finished && q > 6 ? 0 : knows ? right : (right + q % 3) % 5 + 1);
             asked.correct = asked.chosen == right;
-            record.asked.push_back(asked);
+            questions.push_back(asked);
         }
+        ScoreIntoRecord(record, questions);
         // Files of machines that keep no installation's id: "pc3.csv".
         ASSERT_EQ(AppendJournal(journal.string(), JournalFileName(record.machine, ""), JournalHeader(), JournalLine(record)),
                   JournalWritten);

@@ -15,9 +15,9 @@
 #include "common/question_records.h"
 #include "common/temp_folder.h"
 #include "journal/journal.h"
-#include "journal/settings.h"
 #include "platform/field_keys.h"
 #include "platform/keys.h"
+#include "quiz/quiz_name.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_results.h"
 #include "quiz/quiz_run.h"
@@ -59,7 +59,7 @@ class JournalFlowTest : public testing::Test {
 protected:
     void SetUp() override {
         StartFromTheLessonList(1);
-        settings = Settings{};
+        journalSettings = JournalSettings{};
         journal = JournalState{};
         journal.machine = "pc-07";
         journal.stateFolder = (folder.Path() / "state" / "vellomir").string();
@@ -71,16 +71,16 @@ protected:
     // The records these tests change, back as a program without settings has them, for the
     // tests after them in one process (the Windows build runs them all in one).
     void TearDown() override {
-        settings = Settings{};
+        journalSettings = JournalSettings{};
         journal = JournalState{};
-        testDrawRule = DrawRule{};
+        testSettings = TestSettings{};
         runSeeds = RunSeeds{};
         testRun = TestRun{};
     }
 
     void TurnOn() {
-        settings.journalFolder = journalFolder.string();
-        settings.journalClass = "10 А";
+        journalSettings.folder = journalFolder.string();
+        journalSettings.className = "10 А";
     }
 
     static void Type(std::string_view cp1251) {
@@ -236,7 +236,7 @@ TEST_F(JournalFlowTest, AFinishedRunIsWrittenAndTheLineSaysSo) {
 
 TEST_F(JournalFlowTest, ARunLeftEarlyIsWrittenAsNotFinished) {
     TurnOn();
-    testDrawRule = DrawRule{10, true, true};
+    testSettings.draw = DrawRule{10, true, true};
     BeginTest();
     Type("Jones Ann");
     TestKey(kKeyEnter);
@@ -302,7 +302,7 @@ TEST_F(JournalFlowTest, TheResultsWindowSaysWhatTheJournalHolds) {
 // missing keeps it there; the folder back, Enter delivers it once and empties the outbox.
 TEST_F(JournalFlowTest, ARecordTheJournalDoesNotTakeWaitsInTheOutbox) {
     TurnOn();
-    settings.journalFolder = (folder.Path() / "later").string();
+    journalSettings.folder = (folder.Path() / "later").string();
     BeginTest();
     Type("Ann Lee");
     TestKey(kKeyEnter);
@@ -325,7 +325,7 @@ TEST_F(JournalFlowTest, ARecordTheJournalDoesNotTakeWaitsInTheOutbox) {
 // first, then its own, in the order they were made.
 TEST_F(JournalFlowTest, TheNextRunDeliversWhatWaitedFirst) {
     TurnOn();
-    settings.journalFolder = (folder.Path() / "later").string();
+    journalSettings.folder = (folder.Path() / "later").string();
     BeginTest();
     Type("Ann Lee");
     TestKey(kKeyEnter);
@@ -351,7 +351,7 @@ TEST_F(JournalFlowTest, TheNextRunDeliversWhatWaitedFirst) {
 // Enter, and leaving drops it.
 TEST_F(JournalFlowTest, WithoutAnOutboxTheRecordWaitsInMemoryUntilLeft) {
     TurnOn();
-    settings.journalFolder = (folder.Path() / "later").string();
+    journalSettings.folder = (folder.Path() / "later").string();
     folder.Write("blocked", "a file where the state folder would go");
     journal.stateFolder = (folder.Path() / "blocked" / "vellomir").string();
     BeginTest();

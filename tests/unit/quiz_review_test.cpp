@@ -58,8 +58,8 @@ protected:
 // A run drawn at random with its options shuffled, two answers wrong: the review names each
 // question by its text and the options chosen by what the file says, not where they stood.
 TEST_F(TestReviewTest, EachQuestionAskedWithTheOptionChosenAndTheRightOne) {
-    testDrawRule.randomOrder = true;
-    testDrawRule.shuffleOptions = true;
+    testSettings.draw.randomOrder = true;
+    testSettings.draw.shuffleOptions = true;
     StartTestRun();
     const int wrongAt[] = {3, 7};
     const int wrongOption[] = {5, 1};  // "e<n>" and "a<n>"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "journal/settings.h"
+#include "app/settings.h"
 
 namespace {
 
@@ -14,10 +14,10 @@ TEST(Settings, NoFileAndAnEmptyFileAreTheDefaults) {
     for (const char* bytes : {"", "\xEF\xBB\xBF", "# only a comment\r\n\r\n"}) {
         const SettingsRead read = ParseSettings(bytes);
         EXPECT_TRUE(read.problems.empty());
-        EXPECT_TRUE(read.settings.journalFolder.empty()) << "the journal is off";
-        EXPECT_EQ(read.settings.draw.questions, 10);
-        EXPECT_FALSE(read.settings.draw.randomOrder);
-        EXPECT_FALSE(read.settings.draw.shuffleOptions);
+        EXPECT_TRUE(read.settings.journal.folder.empty()) << "the journal is off";
+        EXPECT_EQ(read.settings.test.draw.questions, 10);
+        EXPECT_FALSE(read.settings.test.draw.randomOrder);
+        EXPECT_FALSE(read.settings.test.draw.shuffleOptions);
     }
 }
 
@@ -35,11 +35,11 @@ TEST(Settings, EveryKeyTakenAsATeacherWritesIt) {
         "order = Random\r\n"
         "shuffle_options = yes   # варианты вперемешку\r\n");
     EXPECT_TRUE(read.problems.empty());
-    EXPECT_EQ(read.settings.journalFolder, "\\\\server\\share\\10а");
-    EXPECT_EQ(read.settings.journalClass, "10 «А»");
-    EXPECT_EQ(read.settings.draw.questions, 15);
-    EXPECT_TRUE(read.settings.draw.randomOrder);
-    EXPECT_TRUE(read.settings.draw.shuffleOptions);
+    EXPECT_EQ(read.settings.journal.folder, "\\\\server\\share\\10а");
+    EXPECT_EQ(read.settings.journal.className, "10 «А»");
+    EXPECT_EQ(read.settings.test.draw.questions, 15);
+    EXPECT_TRUE(read.settings.test.draw.randomOrder);
+    EXPECT_TRUE(read.settings.test.draw.shuffleOptions);
 }
 
 // Saved by Notepad as "Unicode", or written by the Windows installer: UTF-16 with its mark.
@@ -52,8 +52,8 @@ TEST(Settings, Utf16WithItsMarkIsReadAsUtf8) {
     }
     const SettingsRead read = ParseSettings(bytes);
     EXPECT_TRUE(read.problems.empty());
-    EXPECT_EQ(read.settings.journalFolder, "\\\\сервер\\журнал");
-    EXPECT_EQ(read.settings.journalClass, "10 А \U0001F600");
+    EXPECT_EQ(read.settings.journal.folder, "\\\\сервер\\журнал");
+    EXPECT_EQ(read.settings.journal.className, "10 А \U0001F600");
 }
 
 TEST(Settings, ValuesOfTheFolderAndTheClass) {
@@ -72,7 +72,7 @@ TEST(Settings, ValuesOfTheFolderAndTheClass) {
         SCOPED_TRACE(c.line);
         const SettingsRead read = ParseSettings(std::string("[journal]\n") + c.line + "\n");
         EXPECT_TRUE(read.problems.empty());
-        EXPECT_EQ(read.settings.journalFolder, c.folder);
+        EXPECT_EQ(read.settings.journal.folder, c.folder);
     }
 }
 
@@ -123,11 +123,11 @@ TEST(Settings, BadLinesAreNamedAndTheDefaultsHold) {
             EXPECT_EQ(ProblemText(read.problems[0]), c.text);
         }
         EXPECT_FALSE(ProblemTextRussian(read.problems[0]).empty());
-        EXPECT_EQ(read.settings.draw.questions, 10);
-        EXPECT_FALSE(read.settings.draw.randomOrder);
-        EXPECT_FALSE(read.settings.draw.shuffleOptions);
-        EXPECT_TRUE(read.settings.journalClass.empty());
-        EXPECT_TRUE(read.settings.journalFolder.empty() || read.settings.journalFolder == "/j");
+        EXPECT_EQ(read.settings.test.draw.questions, 10);
+        EXPECT_FALSE(read.settings.test.draw.randomOrder);
+        EXPECT_FALSE(read.settings.test.draw.shuffleOptions);
+        EXPECT_TRUE(read.settings.journal.className.empty());
+        EXPECT_TRUE(read.settings.journal.folder.empty() || read.settings.journal.folder == "/j");
     }
 }
 
@@ -142,13 +142,13 @@ TEST(Settings, ABadValueAfterAGoodOnePutsTheDefaultBack) {
         bool (*atDefault)(const Settings&);
     } cases[] = {
         {"[test]\n", "questions = 15\n", "questions = many\n",
-         [](const Settings& s) { return s.draw.questions == Settings{}.draw.questions; }},
+         [](const Settings& s) { return s.test.draw.questions == Settings{}.test.draw.questions; }},
         {"[test]\n", "order = random\n", "order = shuffled\n",
-         [](const Settings& s) { return s.draw.randomOrder == Settings{}.draw.randomOrder; }},
+         [](const Settings& s) { return s.test.draw.randomOrder == Settings{}.test.draw.randomOrder; }},
         {"[test]\n", "shuffle_options = yes\n", "shuffle_options = да\n",
-         [](const Settings& s) { return s.draw.shuffleOptions == Settings{}.draw.shuffleOptions; }},
+         [](const Settings& s) { return s.test.draw.shuffleOptions == Settings{}.test.draw.shuffleOptions; }},
         {"[journal]\n", "class = 10А\n", "class = 0123456789012345678901234567890123456789012345678901\n",
-         [](const Settings& s) { return s.journalClass == Settings{}.journalClass; }},
+         [](const Settings& s) { return s.journal.className == Settings{}.journal.className; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bad);
@@ -164,9 +164,9 @@ TEST(Settings, ABadValueAfterAGoodOnePutsTheDefaultBack) {
     }
     const SettingsRead read =
         ParseSettings("[journal]\nfolder = /j\n[extra]\nfolder = /elsewhere\nclass = x\n[test]\norder = random\n");
-    EXPECT_EQ(read.settings.journalFolder, "/j");
-    EXPECT_TRUE(read.settings.journalClass.empty());
-    EXPECT_TRUE(read.settings.draw.randomOrder);
+    EXPECT_EQ(read.settings.journal.folder, "/j");
+    EXPECT_TRUE(read.settings.journal.className.empty());
+    EXPECT_TRUE(read.settings.test.draw.randomOrder);
     ASSERT_EQ(read.problems.size(), 1u) << "the section is named once, not each of its keys";
 }
 
@@ -221,8 +221,8 @@ TEST(Settings, EveryEncodingAndLineEndNotepadSaves) {
         const SettingsRead read = ParseSettings(c.bytes);
         EXPECT_TRUE(read.problems.empty()) << ProblemText(read.problems.at(0));
         EXPECT_EQ(read.encoding, c.encoding);
-        EXPECT_EQ(read.settings.journalFolder, "C:\\Школа\\Журнал 10А");
-        EXPECT_EQ(read.settings.journalClass, "10 «А»");
+        EXPECT_EQ(read.settings.journal.folder, "C:\\Школа\\Журнал 10А");
+        EXPECT_EQ(read.settings.journal.className, "10 «А»");
     }
     // Bad lines are named by their own numbers whatever ends them.
     const SettingsRead cr = ParseSettings("[journal]\rfolder = /j\rcolour = blue\r\r[test]\rquestions = many\r");
@@ -238,12 +238,12 @@ TEST(Settings, ASecondFileOverTheFirst) {
     EXPECT_TRUE(system.folderGiven);
     const SettingsRead data = ParseSettings("[test]\nquestions = 12\norder = file\n", system.settings);
     EXPECT_FALSE(data.folderGiven);
-    EXPECT_EQ(data.settings.journalFolder, "/srv/j");
-    EXPECT_EQ(data.settings.journalClass, "10А");
-    EXPECT_EQ(data.settings.draw.questions, 12);
-    EXPECT_FALSE(data.settings.draw.randomOrder) << "the later key holds";
+    EXPECT_EQ(data.settings.journal.folder, "/srv/j");
+    EXPECT_EQ(data.settings.journal.className, "10А");
+    EXPECT_EQ(data.settings.test.draw.questions, 12);
+    EXPECT_FALSE(data.settings.test.draw.randomOrder) << "the later key holds";
     EXPECT_TRUE(data.problems.empty()) << "a key of another file is not a repeat";
-    EXPECT_EQ(ParseSettings("[journal]\nfolder =\n", system.settings).settings.journalFolder, "")
+    EXPECT_EQ(ParseSettings("[journal]\nfolder =\n", system.settings).settings.journal.folder, "")
         << "an empty folder turns the journal off";
 }
 

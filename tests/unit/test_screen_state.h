@@ -14,7 +14,7 @@ inline void StartFromTheLessonList(std::uint64_t seed) {
     testQuestion = Question{};
     testFileFault.Clear();
     testRun = TestRun{};
-    testDrawRule = DrawRule{};
+    testSettings = TestSettings{};
     FixRunSeeds(seed);
     app.screen = ScreenLessons;
     app.menuItem = 1;

@@ -3,9 +3,10 @@
 
 #include <utility>
 
-#include "journal/settings.h"
+#include "app/settings.h"
 #include "platform/data_path.h"
 #include "platform/journal_file.h"
+#include "state/fault_words.h"
 #include "tools/content/text_bytes.h"
 
 // Never a raw control byte: a message may quote a data file's text.
@@ -40,28 +41,25 @@ std::string_view EncodingName(SettingsEncoding encoding) {
 
 }  // namespace
 
-void CheckSettings(ContentReport& report, const std::string& path, Settings& settings) {
-    DataFile file = ReadDataFileBytes(path);
-    if (file.fault == FaultNotFound) return;
-    if (file.fault != FaultNone) {
-        report.settingsFiles.push_back(path);
-        report.faults.push_back({path, 0, "файл настроек " + UnreadableFile(file.fault)});
-        return;
+void CheckSettings(ContentReport& report, const std::vector<std::string>& paths) {
+    Settings settings;
+    for (const SettingsFileRead& file : ReadSettingsFiles(paths, settings)) {
+        if (file.fault != FaultNone) {
+            report.settingsFiles.push_back(file.path);
+            report.faults.push_back({file.path, 0, "файл настроек " + UnreadableFile(file.fault)});
+            continue;
+        }
+        report.settingsFiles.push_back(file.path + " (" + std::string(EncodingName(file.encoding)) + ")");
+        for (const SettingsProblem& problem : file.problems)
+            report.faults.push_back({file.path, problem.line, ProblemTextRussian(problem)});
     }
-    const SettingsRead read = ParseSettings(file.bytes, settings);
-    report.settingsFiles.push_back(path + " (" + std::string(EncodingName(read.encoding)) + ")");
-    for (const SettingsProblem& problem : read.problems)
-        report.faults.push_back({path, problem.line, ProblemTextRussian(problem)});
-    settings = read.settings;
-    if (read.folderGiven)
-        report.journalFolder = settings.journalFolder.empty() ? std::string() : JournalFolderPath(path, settings.journalFolder);
-    report.draw = settings.draw;
+    report.journalFolder = settings.journal.folder;
+    report.draw = settings.test.draw;
 }
 
 ContentReport CheckContent() {
     ContentReport report;
-    Settings settings;
-    for (const std::string& path : SettingsFilePaths()) CheckSettings(report, path, settings);
+    CheckSettings(report, SettingsFilePaths());
     CheckLessonPages(report);
     CheckTestFiles(report);
     return report;

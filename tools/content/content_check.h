@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "journal/settings.h"
+#include "app/settings.h"
 #include "lessons/page_file.h"
 #include "platform/data_file.h"
 #include "quiz/quiz_draw.h"
@@ -40,9 +40,9 @@ std::string FaultLine(const ContentFault& fault);
 // there (SettingsFilePaths: the system's, then the data folder's settings.ini).
 ContentReport CheckContent();
 
-// The settings file at path, when there is one, read over those before it: each line the
+// The settings files at the paths that exist, read as the program reads them: each line the
 // program does not take is a fault.
-void CheckSettings(ContentReport& report, const std::string& path, Settings& settings);
+void CheckSettings(ContentReport& report, const std::vector<std::string>& paths);
 
 // "Тест 1: 30 вопросов, тест 2: 30 вопросов; тест задаёт 10 по порядку файла."
 std::string TestsSummary(const ContentReport& report);
