@@ -17,6 +17,8 @@ void LoadSettings() {
                          file.path.c_str(), FileErrorReport(file.fault, file.path).c_str());
             continue;
         }
+        std::fprintf(stderr, "Vellomir: settings read from %s (%.*s)\n", file.path.c_str(),
+                     static_cast<int>(SettingsEncodingName(file.encoding).size()), SettingsEncodingName(file.encoding).data());
         for (const SettingsProblem& problem : file.problems) {
             std::fprintf(stderr, "Vellomir: %s:%d: %s\n", file.path.c_str(), problem.line, ProblemText(problem).c_str());
             if (settingsState.refusedLine == 0 && problem.kind != SettingsProblem::Repeated)

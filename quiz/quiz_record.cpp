@@ -14,7 +14,7 @@ void RecordTestRun() {
     record.test = app.section;
     record.testTitle = Cp1251ToUtf8(app.topicTitles[0][app.section].View(), U'\uFFFD');
     record.finished = TestRunFinished();
-    ScoreIntoRecord(record, TestRunAsked());
+    ScoreIntoRecord(record, TestRunAsked(), testSettings.marks);
     record.seconds = (SteadyMs() - testRun.startedMs) / 1000;
     RecordRun(std::move(record));
 }

@@ -111,7 +111,7 @@ bool TestRunFinished() {
 }
 
 RunScore TestRunScore() {
-    return ScoreRun(TestRunAsked(), TestRunFinished());
+    return ScoreRun(TestRunAsked(), TestRunFinished(), testSettings.marks);
 }
 
 bool IsRightAnswer(std::string_view chosen, std::string_view rightAnswer) {
@@ -124,8 +124,8 @@ int HeaderShift(int questionNumber) {
     return kHeaderDigitWidth * (static_cast<int>(std::to_string(questionNumber).size()) - 1);
 }
 
-std::string_view MarkLine(int percent) {
-    switch (MarkOf(percent)) {
+std::string_view MarkLine(int mark) {
+    switch (mark) {
     case 5: return kMark5.View();
     case 4: return kMark4.View();
     case 3: return kMark3.View();

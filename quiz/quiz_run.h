@@ -60,5 +60,5 @@ bool IsRightAnswer(std::string_view chosen, std::string_view rightAnswer);
 // layout is made for one digit, and each further digit is 7 units wide.
 int HeaderShift(int questionNumber);
 
-// The line «Ваша оценка: ...» of a percentage's mark (MarkOf), in Windows-1251.
-std::string_view MarkLine(int percent);
+// The line «Ваша оценка: ...» of a mark 2..5, in Windows-1251.
+std::string_view MarkLine(int mark);

@@ -13,6 +13,14 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
+// A whole number in 1..most, nothing else: no sign, no space, no word after it.
+bool WholeNumber(std::string_view value, int most, int& n) {
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
+    return error == std::errc{} && end == value.data() + value.size() && n >= 1 && n <= most;
+}
+
+constexpr int kMostPercent = 100;
+
 }  // namespace
 
 SettingTaken TakeTestSetting(TestSettings& settings, std::string_view key, std::string_view value) {
@@ -21,8 +29,7 @@ SettingTaken TakeTestSetting(TestSettings& settings, std::string_view key, std::
     const std::string word = Lower(value);
     if (key == "questions") {
         int n = 0;
-        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
-        if (error == std::errc{} && end == value.data() + value.size() && n >= 1 && n <= kMaxTestQuestions) {
+        if (WholeNumber(value, kMaxTestQuestions, n)) {
             draw.questions = n;
             return {};
         }
@@ -45,5 +52,31 @@ SettingTaken TakeTestSetting(TestSettings& settings, std::string_view key, std::
         draw.shuffleOptions = defaults.shuffleOptions;
         return {SettingTaken::BadValue, "yes or no", "yes или no"};
     }
+    if (key == "review") {
+        if (word == "yes" || word == "no") {
+            settings.review = word == "yes";
+            return {};
+        }
+        settings.review = TestSettings{}.review;
+        return {SettingTaken::BadValue, "yes or no", "yes или no"};
+    }
     return {SettingTaken::UnknownKey, {}, {}};
+}
+
+SettingTaken TakeMarkSetting(MarkBounds& marks, std::string_view key, std::string_view value) {
+    const MarkBounds defaults;
+    int* bound = key == "5" ? &marks.five : key == "4" ? &marks.four : key == "3" ? &marks.three : nullptr;
+    if (bound == nullptr) return {SettingTaken::UnknownKey, {}, {}};
+    int n = 0;
+    if (WholeNumber(value, kMostPercent, n)) {
+        *bound = n;
+        return {};
+    }
+    *bound = key == "5" ? defaults.five : key == "4" ? defaults.four : defaults.three;
+    return {SettingTaken::BadValue, "a whole percent from 1 to 100", "целое число процентов от 1 до 100"};
+}
+
+std::string MarkBoundsText(const MarkBounds& marks) {
+    return "5 = " + std::to_string(marks.five) + ", 4 = " + std::to_string(marks.four) + ", 3 = " +
+           std::to_string(marks.three);
 }

@@ -74,7 +74,7 @@ struct Reader {
 
     void Key(const std::string& key, std::string_view value) {
         const std::string name = section + "." + key;
-        const SettingTaken taken = owner(sectionIndex, key, value);
+        const SettingTaken taken = owner(sectionIndex, key, value, line);
         if (taken.result == SettingTaken::UnknownKey) {
             Problem(SettingsProblem::UnknownKey, name);
             return;
@@ -178,6 +178,16 @@ bool IsUtf8(std::string_view text) {
 }
 
 }  // namespace
+
+std::string_view SettingsEncodingName(SettingsEncoding encoding) {
+    switch (encoding) {
+    case SettingsEncoding::Utf8: return "UTF-8";
+    case SettingsEncoding::Utf16Little: return "UTF-16";
+    case SettingsEncoding::Utf16Big: return "UTF-16, big endian";
+    case SettingsEncoding::Windows1251: return "Windows-1251";
+    }
+    return {};
+}
 
 std::string SettingsText(std::string_view bytes, SettingsEncoding& encoding) {
     bool bigEndian = false;

@@ -48,13 +48,19 @@ struct SettingTaken {
     std::string_view expectedRussian;  // BadValue: «целое число от 1 до 100»
 };
 
-// Hands a key (lower case) and its value to the owner of sections[section].
-using SettingOwner = std::function<SettingTaken(std::size_t section, std::string_view key, std::string_view value)>;
+// Hands a key (lower case) and its value, on line `line` of the file, to the owner of
+// sections[section].
+using SettingOwner =
+    std::function<SettingTaken(std::size_t section, std::string_view key, std::string_view value, int line)>;
 
 struct SettingsLines {
     SettingsEncoding encoding = SettingsEncoding::Utf8;
     std::vector<SettingsProblem> problems;  // in the order of their lines
 };
+
+// The encoding's name, as the program and vellomir-check name a file read: "UTF-8",
+// "UTF-16", "UTF-16, big endian", "Windows-1251".
+std::string_view SettingsEncodingName(SettingsEncoding encoding);
 
 // The text of a settings file's bytes as UTF-8, whatever Notepad saved it as: UTF-8 (a mark or
 // none), UTF-16 of either byte order (a mark, or the NUL bytes beside every Latin letter), and

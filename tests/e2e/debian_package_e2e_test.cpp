@@ -217,8 +217,12 @@ TEST_F(DebianPackages, PupilsPackageInstallsAloneAndStartsFromItsMenuEntry) {
     EXPECT_TRUE(settings.problems.empty());
     EXPECT_TRUE(settings.settings.journal.folder.empty());
     EXPECT_EQ(settings.settings.test.draw.questions, 10);
-    EXPECT_FALSE(settings.settings.test.draw.randomOrder);
-    EXPECT_FALSE(settings.settings.test.draw.shuffleOptions);
+    EXPECT_TRUE(settings.settings.test.draw.randomOrder) << "tests that differ from desk to desk";
+    EXPECT_TRUE(settings.settings.test.draw.shuffleOptions);
+    EXPECT_TRUE(settings.settings.test.review);
+    EXPECT_EQ(settings.settings.test.marks.five, 91);
+    EXPECT_EQ(settings.settings.test.marks.four, 80);
+    EXPECT_EQ(settings.settings.test.marks.three, 41);
     EXPECT_EQ(besideTheData, ProgramFilesBesideTheData());
     EXPECT_EQ(FilesUnder(Root() / "usr/share/vellomir"), FilesUnder(VELLOMIR_DATA_DIR));
     ExpectManualPagesFormat(Root(), besideTheData);

@@ -233,7 +233,7 @@ void WriteClassJournal(const fs::path& journal) {
             asked.correct = asked.chosen == right;
             questions.push_back(asked);
         }
-        ScoreIntoRecord(record, questions);
+        ScoreIntoRecord(record, questions, MarkBounds{});
         // Files of machines that keep no installation's id: "pc3.csv".
         ASSERT_EQ(AppendJournal(journal.string(), JournalFileName(record.machine, ""), JournalHeader(), JournalLine(record)),
                   JournalWritten);

@@ -44,7 +44,7 @@ RunRecord Record(const std::string& pupil, const std::string& className, bool fi
         q.correct = q.chosen == 2;
         questions.push_back(q);
     }
-    ScoreIntoRecord(r, questions);
+    ScoreIntoRecord(r, questions, MarkBounds{});
     r.seconds = 305;
     r.version = "1.0";
     return r;

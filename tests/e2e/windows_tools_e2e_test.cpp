@@ -100,7 +100,7 @@ RunRecord Record(const std::string& machine, const std::string& pupil, int minut
         asked.correct = asked.chosen == asked.right;
         questions.push_back(asked);
     }
-    ScoreIntoRecord(r, questions);
+    ScoreIntoRecord(r, questions, MarkBounds{});
     r.seconds = 300 + minute;
     r.version = "1.0";
     return r;

@@ -256,13 +256,15 @@ TEST_F(JournalFlowTest, ARunLeftEarlyIsWrittenAsNotFinished) {
 }
 
 // The results window and the journal say the same of a run, finished or left early: the
-// window's counts are the record's, and a run left early shows how far it went and no mark.
+// window's counts are the record's, a run left early shows how far it went and no mark, and a
+// finished run's mark is the one the teacher's bounds give, on the window and in the record.
 TEST_F(JournalFlowTest, TheResultsWindowSaysWhatTheJournalHolds) {
     const struct {
         const char* what;
         int right, wrong;  // answered in this order; fewer than ten in all leaves with Escape
         std::vector<const char*> window;
         const char* mark;  // the record's
+        MarkBounds marks{};
     } cases[] = {
         {"left after four answers", 1, 3,
          {"Тест не завершён: отвечено 4 из 10", "Правильных: 1", "Неправильных: 3"}, ""},
@@ -272,12 +274,18 @@ TEST_F(JournalFlowTest, TheResultsWindowSaysWhatTheJournalHolds) {
          {"Тест не завершён: отвечено 9 из 10", "Правильных: 9", "Неправильных: 0"}, ""},
         {"finished", 7, 3,
          {"Правильных: 7", "Неправильных: 3", "Процент: 70%", "Ваша оценка: 3 (удовлетворительно)"}, "3"},
+        {"90 % where the teacher's 5 begins at 90", 9, 1,
+         {"Правильных: 9", "Неправильных: 1", "Процент: 90%", "Ваша оценка: 5 (отлично)"}, "5", {90, 70, 60}},
+        {"50 % below the teacher's 3 at 60", 5, 5,
+         {"Правильных: 5", "Неправильных: 5", "Процент: 50%", "Ваша оценка: 2 (неудовлетворительно)"}, "2",
+         {90, 70, 60}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
         TurnOn();
+        testSettings.marks = c.marks;
         BeginTest();
         Type("Ann Lee");
         TestKey(kKeyEnter);

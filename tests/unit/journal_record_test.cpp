@@ -58,7 +58,7 @@ TEST(RunRecord, AFinishedRunInItsColumns) {
     std::vector<AskedQuestion> asked;
     for (int i = 0; i < 10; ++i)
         asked.push_back(Asked(static_cast<std::uint32_t>(numbers[i]), i < 8 ? 2 : 4, i < 8));
-    ScoreIntoRecord(r, asked);
+    ScoreIntoRecord(r, asked, MarkBounds{});
     const std::string line = JournalLine(r);
     EXPECT_EQ(line.substr(line.size() - 2), "\r\n");
     EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line";
@@ -79,7 +79,7 @@ TEST(RunRecord, ARunLeftEarly) {
     for (int i = 1; i <= 10; ++i)
         asked.push_back(i <= 3 ? Asked(static_cast<std::uint32_t>(i), i == 2 ? 1 : 2, i != 2)
                                : Asked(static_cast<std::uint32_t>(i), 0, false));
-    ScoreIntoRecord(r, asked);
+    ScoreIntoRecord(r, asked, MarkBounds{});
     const std::vector<std::string> f = Fields(JournalLine(r));
     ASSERT_EQ(f.size(), kJournalColumnCount);
     EXPECT_EQ(f[2], "") << "no class";
@@ -110,7 +110,7 @@ TEST(RunRecord, FieldsAreQuotedByRfc4180) {
     }
     RunRecord r = ARecord();
     r.pupil = "O\"Brien; John";
-    ScoreIntoRecord(r, std::vector<AskedQuestion>{Asked(1, 2, true)});
+    ScoreIntoRecord(r, std::vector<AskedQuestion>{Asked(1, 2, true)}, MarkBounds{});
     EXPECT_EQ(Fields(JournalLine(r))[3], "O\"Brien; John") << "read back as written";
 }
 

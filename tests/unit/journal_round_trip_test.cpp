@@ -48,7 +48,7 @@ RunRecord ARun(const std::string& pupil, bool finished, int right) {
         q.correct = q.chosen == 2;
         questions.push_back(q);
     }
-    ScoreIntoRecord(r, questions);
+    ScoreIntoRecord(r, questions, MarkBounds{});
     r.seconds = 100 + right;
     r.version = "1.0";
     return r;
@@ -63,7 +63,7 @@ TEST(JournalRoundTrip, TheProgramsLineComesBackFieldByField) {
     record.test = 2;
     record.testTitle = "Тела вращения";
     record.finished = false;
-    ScoreIntoRecord(record, std::vector<AskedQuestion>{Asked(17, 3, 3), Asked(4, 1, 2), Asked(9, 0, 5)});
+    ScoreIntoRecord(record, std::vector<AskedQuestion>{Asked(17, 3, 3), Asked(4, 1, 2), Asked(9, 0, 5)}, MarkBounds{});
     record.seconds = 340;
     record.version = "1.0";
     record.id = RecordId("0a1b2c3d", 0x0123456789ab);
@@ -91,21 +91,34 @@ TEST(JournalRoundTrip, TheProgramsLineComesBackFieldByField) {
     EXPECT_EQ(r.id, "0a1b2c3d-0123456789ab");
 }
 
-// A finished run: its mark comes back as the results window showed it.
+// A finished run: its mark comes back as the results window showed it, by the bounds of the
+// desk it was taken at; the report reads the mark and works out none of its own.
 TEST(JournalRoundTrip, AFinishedRunsMarkAndPercent) {
-    RunRecord record;
-    record.pupil = "Иванов Иван";
-    record.finished = true;
-    record.id = RecordId("0a1b2c3d", 7);
-    std::vector<AskedQuestion> asked;
-    for (std::uint32_t n = 1; n <= 10; ++n) asked.push_back(Asked(n, n <= 9 ? 1 : 2, 1));
-    ScoreIntoRecord(record, asked);
-    JournalReading reading;
-    ReadJournalBytes(JournalLine(record), "pc.csv", reading);
-    ASSERT_EQ(reading.records.size(), 1u) << (reading.skipped.empty() ? "" : reading.skipped[0].reason);
-    EXPECT_EQ(reading.records[0].right, 9);
-    EXPECT_EQ(reading.records[0].percent, 90);
-    EXPECT_EQ(reading.records[0].mark, 4);
+    const struct {
+        const char* what;
+        MarkBounds marks;
+        int mark;
+    } cases[] = {
+        {"the program's bounds", {}, 4},
+        {"a teacher's 5 from 90", {90, 70, 60}, 5},
+        {"a teacher's 5 from 95 and 4 from 91", {95, 91, 60}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunRecord record;
+        record.pupil = "Иванов Иван";
+        record.finished = true;
+        record.id = RecordId("0a1b2c3d", 7);
+        std::vector<AskedQuestion> asked;
+        for (std::uint32_t n = 1; n <= 10; ++n) asked.push_back(Asked(n, n <= 9 ? 1 : 2, 1));
+        ScoreIntoRecord(record, asked, c.marks);
+        JournalReading reading;
+        ReadJournalBytes(JournalLine(record), "pc.csv", reading);
+        ASSERT_EQ(reading.records.size(), 1u) << (reading.skipped.empty() ? "" : reading.skipped[0].reason);
+        EXPECT_EQ(reading.records[0].right, 9);
+        EXPECT_EQ(reading.records[0].percent, 90);
+        EXPECT_EQ(reading.records[0].mark, c.mark);
+    }
 }
 
 TEST(JournalRoundTrip, TheReportReadsEveryRecordTheProgramWrites) {

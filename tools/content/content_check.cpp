@@ -15,6 +15,10 @@ std::string FaultLine(const ContentFault& fault) {
     return PrintableText(fault.file + ":" + std::to_string(fault.line) + ": " + fault.message);
 }
 
+std::string WarningLine(const ContentFault& warning) {
+    return FaultLine({warning.file, warning.line, "предупреждение: " + warning.message});
+}
+
 FileFault ReadDataFile(std::string_view name, std::string& path, std::string& bytes) {
     path = DataFilePath(name);
     DataFile file = ReadDataFileBytes(path);
@@ -27,20 +31,6 @@ std::string UnreadableFile(FileFault fault) {
     return "не читается: " + Cp1251ToUtf8(FileFaultCause(fault));
 }
 
-namespace {
-
-std::string_view EncodingName(SettingsEncoding encoding) {
-    switch (encoding) {
-    case SettingsEncoding::Utf8: return "UTF-8";
-    case SettingsEncoding::Utf16Little: return "UTF-16";
-    case SettingsEncoding::Utf16Big: return "UTF-16, big endian";
-    case SettingsEncoding::Windows1251: return "Windows-1251";
-    }
-    return {};
-}
-
-}  // namespace
-
 void CheckSettings(ContentReport& report, const std::vector<std::string>& paths) {
     Settings settings;
     for (const SettingsFileRead& file : ReadSettingsFiles(paths, settings)) {
@@ -49,12 +39,12 @@ void CheckSettings(ContentReport& report, const std::vector<std::string>& paths)
             report.faults.push_back({file.path, 0, "файл настроек " + UnreadableFile(file.fault)});
             continue;
         }
-        report.settingsFiles.push_back(file.path + " (" + std::string(EncodingName(file.encoding)) + ")");
+        report.settingsFiles.push_back(file.path + " (" + std::string(SettingsEncodingName(file.encoding)) + ")");
         for (const SettingsProblem& problem : file.problems)
             report.faults.push_back({file.path, problem.line, ProblemTextRussian(problem)});
     }
     report.journalFolder = settings.journal.folder;
-    report.draw = settings.test.draw;
+    report.test = settings.test;
 }
 
 ContentReport CheckContent() {
@@ -72,8 +62,13 @@ std::string TestsSummary(const ContentReport& report) {
         text += (i == 0 ? "Тест " : ", тест ") + std::to_string(i + 1) + ": " + std::to_string(n) + " " +
                 std::string(Plural(n, "вопрос", "вопроса", "вопросов"));
     }
-    text += "; тест задаёт " + std::to_string(report.draw.questions);
-    text += report.draw.randomOrder ? ", случайные из файла" : " по порядку файла";
-    if (report.draw.shuffleOptions) text += ", варианты вперемешку";
+    const DrawRule& draw = report.test.draw;
+    text += "; тест задаёт " + std::to_string(draw.questions);
+    text += draw.randomOrder ? ", случайные из файла" : " по порядку файла";
+    if (draw.shuffleOptions) text += ", варианты вперемешку";
+    if (!report.test.review) text += "; разбор без верных ответов";
+    const MarkBounds& marks = report.test.marks;
+    text += "; оценка 5 — от " + std::to_string(marks.five) + " %, 4 — от " + std::to_string(marks.four) +
+            " %, 3 — от " + std::to_string(marks.three) + " %";
     return text + ".";
 }
