@@ -161,22 +161,6 @@ bool LooksLikeUtf16(std::string_view bytes, bool& bigEndian) {
     return most >= 2 && most * 16 >= bytes.size() && fewest * 10 <= most;
 }
 
-bool IsUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i++]);
-        int more = 0;
-        if (lead < 0x80) continue;
-        if (lead >= 0xC2 && lead <= 0xDF) more = 1;
-        else if (lead >= 0xE0 && lead <= 0xEF) more = 2;
-        else if (lead >= 0xF0 && lead <= 0xF4) more = 3;
-        else return false;
-        for (; more > 0; --more)
-            if (i >= text.size() || (static_cast<unsigned char>(text[i++]) & 0xC0) != 0x80) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string_view SettingsEncodingName(SettingsEncoding encoding) {
