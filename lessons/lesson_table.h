@@ -17,9 +17,9 @@ struct LessonInfo {
 
 inline constexpr std::array<LessonInfo, 8> kLessons{{
     {1, 1, R"(geometry\mngr_telo)", 7},
-    {1, 2, R"(geometry\mngr_angl)", 8},
+    {1, 2, R"(geometry\mngr_angl)", 9},
     {1, 3, R"(geometry\mngr_prizm)", 10},
-    {1, 4, R"(geometry\mngr_piram)", 9},
+    {1, 4, R"(geometry\mngr_piram)", 10},
     {1, 5, R"(geometry\mngr_try)", 6},
     {2, 1, R"(geometry\rot_cylin)", 9},
     {2, 2, R"(geometry\rot_con)", 9},

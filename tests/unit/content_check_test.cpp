@@ -152,7 +152,7 @@ TEST(ContentCheck, CleanDataPasses) {
     WriteCleanData(folder);
     ContentReport report;
     EXPECT_EQ(CheckFolder(folder, &report), std::vector<std::string>{});
-    EXPECT_EQ(report.pagesRead, 68);
+    EXPECT_EQ(report.pagesRead, 70);
     EXPECT_EQ(report.testsRead, 2);
 }
 
@@ -180,13 +180,13 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
     const std::string test2 = "geometry/test_2.VLM";
     const FaultCase cases[] = {
         // files and pictures
-        {"missing page", "geometry/mngr_angl_8.vlm", std::nullopt, "geometry/mngr_angl_8.vlm: ", "не найден"},
+        {"missing page", "geometry/mngr_angl_9.vlm", std::nullopt, "geometry/mngr_angl_9.vlm: ", "не найден"},
         {"missing test", test2, std::nullopt, test2 + ": ", "не найден"},
         {"missing picture", telo1, PageSource(With(TheoryLines(), 14, R"(images\pages\nope.png)")), telo1 + ":14: ",
          "nope.png не найден"},
-        {"undecodable picture", "images/pages/p.png", "not a picture", telo1 + ":14: ", "не читается", 68, true},
+        {"undecodable picture", "images/pages/p.png", "not a picture", telo1 + ":14: ", "не читается", 70, true},
         {"picture in another format", "images/pages/p.png", "\xFF\xD8\xFF\xE0JFIF", telo1 + ":14: ",
-         "рисунок в формате JPEG: сохраните его как PNG", 68, true},
+         "рисунок в формате JPEG: сохраните его как PNG", 70, true},
         {"empty picture name", telo3, PageSource(With(ExerciseLines(), 14, "12|")), telo3 + ":14: ", "нет имени рисунка"},
         {"theory picture line with |", telo1, PageSource(With(TheoryLines(), 14, kExercisePicture)), telo1 + ":14: ",
          "«|»"},
