@@ -1,23 +1,17 @@
-// The journal on the pupil's side: settings at start-up, the pupil named, the records of a run
-// and of an exercise.
+// The journal on the pupil's side: its start, the pupil named, the name's rule, the records of a
+// run and of an exercise.
 #include "journal/journal.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
-#include "base/steady_time.h"
 #include "base/trim.h"
 #include "journal/name_fold.h"
 #include "journal/outbox.h"
-#include "journal/settings.h"
 #include "platform/cp1251.h"
-#include "platform/data_file.h"
 #include "platform/state_files.h"
-#include "quiz/quiz_run.h"
-#include "state/app_state.h"
 
 JournalState journal{};
+JournalSettings journalSettings{};
 
 namespace {
 
@@ -42,8 +36,8 @@ void KeepUnkept() {
 JournalFault WriteAfterOutbox(std::string_view line) {
     KeepUnkept();
     const std::string file = JournalFile();
-    JournalFault fault = DeliverOutbox(journal.stateFolder, settings.journalFolder, file).fault;
-    if (fault == JournalWritten) fault = AppendJournal(settings.journalFolder, file, JournalHeader(), line);
+    JournalFault fault = DeliverOutbox(journal.stateFolder, journalSettings.folder, file).fault;
+    if (fault == JournalWritten) fault = AppendJournal(journalSettings.folder, file, JournalHeader(), line);
     journal.folderAway = fault != JournalWritten;
     return fault;
 }
@@ -63,7 +57,7 @@ void TryWrite() {
 // The record in the outbox: delivered with the rest of it.
 void TryDelivery() {
     KeepUnkept();
-    const Delivery delivery = DeliverOutbox(journal.stateFolder, settings.journalFolder, JournalFile());
+    const Delivery delivery = DeliverOutbox(journal.stateFolder, journalSettings.folder, JournalFile());
     journal.folderAway = delivery.fault != JournalWritten;
     if (Holds(delivery.taken, journal.recordId)) {
         journal.record = RecordWritten;
@@ -77,35 +71,13 @@ void TryDelivery() {
 
 }  // namespace
 
-void LoadSettings() {
-    if (const char* seed = std::getenv("VELLOMIR_TEST_SEED")) FixRunSeeds(std::strtoull(seed, nullptr, 10));
+void StartJournal() {
     journal.machine = MachineName();
     journal.stateFolder = StateFolderPath();
-    Settings read{};
-    for (const std::string& path : SettingsFilePaths()) {
-        const DataFile file = ReadDataFileBytes(path);
-        if (file.fault == FaultNotFound) continue;
-        if (file.fault != FaultNone) {
-            std::fprintf(stderr, "Vellomir: settings file %s cannot be read (%s): its keys are not taken\n",
-                         path.c_str(), FileErrorReport(file.fault, path).c_str());
-            continue;
-        }
-        SettingsRead parsed = ParseSettings(file.bytes, read);
-        for (const SettingsProblem& problem : parsed.problems) {
-            std::fprintf(stderr, "Vellomir: %s:%d: %s\n", path.c_str(), problem.line, ProblemText(problem).c_str());
-            if (journal.settingsLine == 0 && problem.kind != SettingsProblem::Repeated) journal.settingsLine = problem.line;
-        }
-        if (parsed.folderGiven && !parsed.settings.journalFolder.empty())
-            parsed.settings.journalFolder = JournalFolderPath(path, parsed.settings.journalFolder);
-        read = parsed.settings;
-    }
-    std::fflush(stderr);
-    settings = read;
-    testDrawRule = settings.draw;
     if (!JournalOn()) return;
     journal.installation = InstallationId(journal.stateFolder);
     // What waited from an earlier run goes first; a journal still away leaves it waiting.
-    DeliverOutbox(journal.stateFolder, settings.journalFolder, JournalFile());
+    DeliverOutbox(journal.stateFolder, journalSettings.folder, JournalFile());
 }
 
 std::string JournalFile() {
@@ -113,11 +85,7 @@ std::string JournalFile() {
 }
 
 bool JournalOn() {
-    return !settings.journalFolder.empty();
-}
-
-void BeginTest() {
-    StartTestRun();
+    return !journalSettings.folder.empty();
 }
 
 // A name begins with a letter: a name beginning with "=", "+", "-" or "@" would be a formula in
@@ -156,22 +124,15 @@ bool PupilNamed() {
 }
 
 std::string RecordClass() {
-    return journal.rosterClass.empty() ? settings.journalClass : journal.rosterClass;
+    return journal.rosterClass.empty() ? journalSettings.className : journal.rosterClass;
 }
 
-void RecordTestRun() {
-    if (!JournalOn() || testRun.length == 0) return;
-    RunRecord record;
+void RecordRun(RunRecord record) {
+    if (!JournalOn()) return;
     record.time = LocalTimeNow();
     record.machine = journal.machine;
     record.className = RecordClass();
     record.pupil = journal.pupil;
-    record.test = app.section;
-    record.testTitle = Utf8OfCp1251(app.topicTitles[0][app.section].View());
-    record.finished = TestRunFinished();
-    const std::span<const AskedQuestion> asked = TestRunAsked();
-    record.asked.assign(asked.begin(), asked.end());
-    record.seconds = (SteadyMs() - testRun.startedMs) / 1000;
     record.version = VELLOMIR_VERSION;
     // Without an installation's id (no state folder) the id's random part alone keeps it apart.
     record.id = RecordId(journal.installation.empty() ? "00000000" : journal.installation, FreshRandom());
@@ -201,7 +162,7 @@ void RecordExercise(const ExerciseVisit& visit) {
     record.className = RecordClass();
     record.pupil = journal.pupil;
     record.lesson = visit.lesson;
-    record.lessonTitle = Utf8OfCp1251(visit.lessonTitle);
+    record.lessonTitle = Cp1251ToUtf8(visit.lessonTitle, U'\uFFFD');
     record.page = visit.page;
     record.solvedAt = visit.solvedAt;
     record.wrongAnswers = visit.wrongAnswers;

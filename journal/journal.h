@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "base/fixed_text.h"
+#include "journal/journal_record.h"
+#include "journal/journal_settings.h"
 #include "platform/journal_file.h"
-#include "platform/keys.h"
 
 inline constexpr std::size_t kPupilNameLimit = 40;  // characters the name field shows
 using PupilName = FixedText<kPupilNameLimit>;
@@ -33,7 +34,6 @@ struct JournalState {
     std::string machine;       // the machine's name (UTF-8), read at start-up
     std::string stateFolder;   // the user's state folder (UTF-8), where the outbox waits; empty: none
     std::string installation;  // this installation's id, kept in stateFolder; empty: none could be kept
-    int settingsLine = 0;      // the first settings line refused (counted over the files read); 0: none
     // The pupil at the desk: the records' name, and the class chosen from the class lists (empty
     // when the name was typed: the records then carry settings.ini's class).
     std::string pupil;         // UTF-8; empty until the pupil's screen has named one
@@ -51,20 +51,19 @@ struct JournalState {
 };
 extern JournalState journal;
 
-// Reads the settings files once (platform/journal_file.h says which, in which order): their
-// problems go to standard error, named by file and line, and the program goes on with the
-// defaults; also the seed a test harness fixes in VELLOMIR_TEST_SEED. With the journal on, the
-// installation's id is read (or made) and the outbox delivered.
-void LoadSettings();
+// The journal's settings, read once at start-up (LoadSettings, the folder taken from its file's
+// folder); live for the whole run.
+extern JournalSettings journalSettings;
+
+// After the settings: the machine's name and the state folder; with the journal on, the
+// installation's id read (or made) and the outbox delivered.
+void StartJournal();
 
 // The journal file of this installation: "<machine>-<installation>.csv".
 std::string JournalFile();
 
 // Whether a folder is set: the journal is on.
 bool JournalOn();
-
-// Q on a lesson list: the test, under the pupil named.
-void BeginTest();
 
 // Whether a name, trimmed, begins with a letter (Latin or Cyrillic) and has at least two.
 bool NameAccepted(std::string_view name);
@@ -93,9 +92,10 @@ struct ExerciseVisit {
 };
 void RecordExercise(const ExerciseVisit& visit);
 
-// The run has ended (its last answer, or Escape): its record is made and written, after what
-// the outbox held (oldest first).
-void RecordTestRun();
+// A run has ended (its last answer, or Escape): its record, made by the test, gets the time,
+// this machine, the class, the pupil at the desk, the version and an id, and is written after
+// what the outbox held (oldest first). Nothing with the journal off.
+void RecordRun(RunRecord record);
 // Enter on the results: the record not in the journal is tried again (with the outbox).
 void RetryRecord();
 // The pupil leaves the results: a record in memory only is dropped; one in the outbox waits there.

@@ -8,7 +8,7 @@
 
 #include "base/utf8_path.h"
 #include "journal/name_fold.h"
-#include "journal/settings.h"
+#include "settings/settings_file.h"
 #include "platform/data_file.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "journal/journal.h"
 #include "journal/journal_record.h"
 #include "journal/name_fold.h"
-#include "journal/settings.h"
+#include "journal/journal.h"
 #include "lessons/exercise_visit.h"
 #include "platform/cp1251.h"
 #include "platform/field_keys.h"
@@ -42,7 +42,7 @@ constexpr auto kMoreBelow = Cp1251("ниже ещё ");
 // Folded as names are compared, and a space typed at the end kept, so that «Иванов » finds
 // «Иванов Пётр» and not «Иванова Анна».
 std::string FoldedFilter() {
-    std::string folded = FoldedName(Utf8OfCp1251(pupilScreen.filter.View()));
+    std::string folded = FoldedName(Cp1251ToUtf8(pupilScreen.filter.View(), U'\uFFFD'));
     if (!folded.empty() && pupilScreen.filter.View().back() == ' ') folded += ' ';
     return folded;
 }
@@ -213,7 +213,7 @@ void TypedKey(Key key) {
         pupilScreen.typedRefused = !NameAccepted(pupilScreen.typed.View());
         if (pupilScreen.typedRefused) return;
         const RosterClass* chosen = ChosenClass();
-        NamePupil(Utf8OfCp1251(TrimSpaces(pupilScreen.typed.View())), chosen ? chosen->name : std::string());
+        NamePupil(Cp1251ToUtf8(TrimSpaces(pupilScreen.typed.View()), U'\uFFFD'), chosen ? chosen->name : std::string());
         Leave();
     } else if (TypesCharacter(fieldKey)) {
         if (pupilScreen.typedSelected) pupilScreen.typed.Clear();
@@ -240,7 +240,7 @@ void OpenPupilScreen(Screen returnTo, bool mayCancel) {
     pupilScreen = PupilScreenState{};
     pupilScreen.returnTo = returnTo;
     pupilScreen.mayCancel = mayCancel;
-    pupilScreen.rosters = ReadRosters(settings.journalFolder);
+    pupilScreen.rosters = ReadRosters(journalSettings.folder);
     app.screen = ScreenPupil;
     const std::vector<RosterClass>& classes = pupilScreen.rosters.classes;
     if (pupilScreen.rosters.state != Rosters::Read) {

@@ -4,6 +4,7 @@
 #include "journal/journal.h"
 #include "platform/keys.h"
 #include "quiz/quiz_question.h"
+#include "quiz/quiz_record.h"
 #include "quiz/quiz_review.h"
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_screen.h"

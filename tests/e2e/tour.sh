@@ -175,15 +175,16 @@ wait_for_window() {
   done
   xdotool mousemove $((width / 2)) $((height / 2))
 }
-# leave: out through the menu, status 1 and nothing on standard error.
+# leave [STDERR]: out through the menu, status 1 and nothing on standard error but STDERR.
 leave() {
+  local said=${1:-}
   keys Escape
   local status=0
   for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
   wait "$program_pid" || status=$?
   program_pid=
   [ "$status" -eq 1 ] || fail exit "the program ended with status $status, not 1"
-  [ ! -s "$out/stderr.txt" ] || fail exit "the program wrote to standard error"
+  [ "$(cat "$out/stderr.txt")" = "$said" ] || fail exit "the program wrote to standard error"
 }
 wait_for_window
 
@@ -320,6 +321,7 @@ if [ -z "$windows" ]; then
   for n in $(seq 29); do printf 'Ученикова Ученица %02d\n' "$n"; done >>"$work/journal/классы/10А.txt"
   # The installation's id is made in a state folder of the tour's own.
   export XDG_STATE_HOME=$work/state
+  : >"$out/stderr.txt"
   start_program "$work/data"
   wait_for_window
   sleep 2.5; keys space; shot journal_classes
@@ -332,7 +334,8 @@ if [ -z "$windows" ]; then
   keys End Return; shot journal_name_field
   keys Escape Escape; shot journal_lessons_again
   keys Escape; shot journal_menu_again long
-  leave
+  # The program names the settings file it read, and says nothing else.
+  leave "Vellomir: settings read from $work/data/settings.ini (UTF-8)"
 fi
 echo "tour: $step steps in $out, the program ended with status 1"
 

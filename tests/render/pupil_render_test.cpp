@@ -8,7 +8,7 @@
 #include "common/program.h"
 #include "common/temp_folder.h"
 #include "journal/journal.h"
-#include "journal/settings.h"
+#include "journal/journal.h"
 #include "pupil/pupil_badge.h"
 #include "pupil/pupil_keys.h"
 #include "pupil/pupil_layout.h"
@@ -32,7 +32,7 @@ class PupilRenderTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        settings.journalFolder = folder_.Path().string();
+        journalSettings.folder = folder_.Path().string();
         texInput = LoadFlatFixture(folder_, Rgb{120, 120, 0});
         texPupilButton = LoadFlatFixture(folder_, Rgb{0, 150, 150});
         texHelp5 = LoadFlatFixture(folder_, Rgb{150, 0, 150});
@@ -172,7 +172,7 @@ TEST_F(PupilRenderTest, ThePupilAtTheDeskInTheCorner) {
     app.helpVisible = true;
     EXPECT_GT(DrawFrame().CountInOverlay(225, 330, 190, 45, kHelpRow), 190 * 45) << "the help's fifth row";
 
-    settings = Settings{};
+    journalSettings = JournalSettings{};
     const Frame off = DrawFrame();
     SaveScreenshot(off, "pupil_badge_journal_off");
     EXPECT_EQ(off.Count(kButton) + off.Count(kHelpRow), 0);

@@ -17,7 +17,7 @@
 #include "common/temp_folder.h"
 #include "journal/journal.h"
 #include "journal/journal_record.h"
-#include "journal/settings.h"
+#include "journal/journal.h"
 #include "lessons/exercise.h"
 #include "lessons/exercise_visit.h"
 #include "lessons/lesson_pages.h"
@@ -67,7 +67,7 @@ protected:
         app = AppState{};
         lesson = LessonState{};
         journal = JournalState{};
-        settings = Settings{};
+        journalSettings = JournalSettings{};
         journal.machine = "pc-07";
         journal.stateFolder = (folder.Path() / "state" / "vellomir").string();
         // A journal and an outbox of their own for each case of a table.
@@ -84,16 +84,16 @@ protected:
     }
     void TearDown() override {
         journal = JournalState{};
-        settings = Settings{};
+        journalSettings = JournalSettings{};
         lesson = LessonState{};
         testRun = TestRun{};
-        testDrawRule = DrawRule{};
+        testSettings = TestSettings{};
         runSeeds = RunSeeds{};
     }
 
     void TurnOn(std::string_view pupil = "Иванова Мария") {
-        settings.journalFolder = journalFolder.string();
-        settings.journalClass = "10 А";
+        journalSettings.folder = journalFolder.string();
+        journalSettings.className = "10 А";
         NamePupil(pupil, "");
     }
 
@@ -209,7 +209,7 @@ TEST_F(ExerciseVisitTest, AnotherPupilEndsTheVisitAndStartsTheExercisesFresh) {
 // straight there though the folder is back, until a test's end delivers them all, oldest first.
 TEST_F(ExerciseVisitTest, AwayTheFolderIsNotWaitedOnAndATestsEndDeliversTheOutbox) {
     TurnOn();
-    settings.journalFolder = (folder.Path() / "later").string();
+    journalSettings.folder = (folder.Path() / "later").string();
     OpenOnPage5();
     Press(kRight + kNext);
     EXPECT_TRUE(journal.folderAway);
@@ -226,7 +226,7 @@ TEST_F(ExerciseVisitTest, AwayTheFolderIsNotWaitedOnAndATestsEndDeliversTheOutbo
     StartFromTheLessonList(1);
     app.section = 2;
     app.menuItem = 2;
-    BeginTest();
+    StartTestRun();
     TestKey(kKeyEscape);
     EXPECT_EQ(journal.record, RecordWritten);
     EXPECT_FALSE(journal.folderAway);

@@ -24,6 +24,7 @@
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_screen.h"
 #include "state/app_state.h"
+#include "unit/test_screen_state.h"
 #include "viewer/viewer_buttons.h"
 #include "viewer/viewer_hits.h"
 
@@ -50,9 +51,13 @@ protected:
         lesson = LessonState{};
         testFileFault.Clear();
         testReview = TestReview{};
+        testSettings.draw = kFixedTest;
         endProcessInterceptor = [](int) {};
     }
-    void TearDown() override { endProcessInterceptor = nullptr; }
+    void TearDown() override {
+        endProcessInterceptor = nullptr;
+        testSettings = TestSettings{};
+    }
 };
 
 // The panel in front covers about 368 x 74 units at the centre, its neighbours show above and

@@ -16,7 +16,6 @@
 #include "common/question_records.h"
 #include "common/temp_folder.h"
 #include "journal/journal.h"
-#include "journal/settings.h"
 #include "platform/field_keys.h"
 #include "platform/keys.h"
 #include "quiz/quiz_question.h"
@@ -60,7 +59,7 @@ class JournalFlowTest : public testing::Test {
 protected:
     void SetUp() override {
         StartFromTheLessonList(1);
-        settings = Settings{};
+        journalSettings = JournalSettings{};
         journal = JournalState{};
         journal.machine = "pc-07";
         journal.stateFolder = (folder.Path() / "state" / "vellomir").string();
@@ -72,17 +71,17 @@ protected:
     // The records these tests change, back as a program without settings has them, for the
     // tests after them in one process (the Windows build runs them all in one).
     void TearDown() override {
-        settings = Settings{};
+        journalSettings = JournalSettings{};
         journal = JournalState{};
-        testDrawRule = DrawRule{};
+        testSettings = TestSettings{};
         runSeeds = RunSeeds{};
         testRun = TestRun{};
     }
 
     // The journal on, and the pupil named as the pupil's screen names one who typed the name.
     void TurnOn(std::string_view pupil = "Ann Lee") {
-        settings.journalFolder = journalFolder.string();
-        settings.journalClass = "10 А";
+        journalSettings.folder = journalFolder.string();
+        journalSettings.className = "10 А";
         NamePupil(pupil, "");
     }
 
@@ -99,7 +98,7 @@ protected:
 };
 
 TEST_F(JournalFlowTest, OffTheTestStartsAtOnceAndNothingIsWritten) {
-    BeginTest();
+    StartTestRun();
     EXPECT_EQ(app.screen, ScreenTest);
     EXPECT_EQ(testQuestion.questionText.View(), "q1");
     for (int i = 0; i < 10; ++i) AnswerPlace(2);
@@ -110,7 +109,7 @@ TEST_F(JournalFlowTest, OffTheTestStartsAtOnceAndNothingIsWritten) {
 
 TEST_F(JournalFlowTest, AFinishedRunIsWrittenAndTheLineSaysSo) {
     TurnOn("Петров Пётр");
-    BeginTest();
+    StartTestRun();
     EXPECT_EQ(testQuestion.questionText.View(), "q1") << "no name asked: the test at once";
     for (int i = 1; i <= 10; ++i) AnswerPlace(i <= 7 ? 2 : 3);
     ASSERT_TRUE(app.testFinished);
@@ -148,8 +147,8 @@ TEST_F(JournalFlowTest, AFinishedRunIsWrittenAndTheLineSaysSo) {
 
 TEST_F(JournalFlowTest, ARunLeftEarlyIsWrittenAsNotFinished) {
     TurnOn();
-    testDrawRule = DrawRule{10, true, true};
-    BeginTest();
+    testSettings.draw = DrawRule{10, true, true};
+    StartTestRun();
     std::vector<std::uint32_t> drawn;
     for (int i = 1; i <= 10; ++i) drawn.push_back(testRun.asked[static_cast<std::size_t>(i)].fileNumber);
     AnswerPlace(1);
@@ -166,13 +165,15 @@ TEST_F(JournalFlowTest, ARunLeftEarlyIsWrittenAsNotFinished) {
 }
 
 // The results window and the journal say the same of a run, finished or left early: the
-// window's counts are the record's, and a run left early shows how far it went and no mark.
+// window's counts are the record's, a run left early shows how far it went and no mark, and a
+// finished run's mark is the one the teacher's bounds give, on the window and in the record.
 TEST_F(JournalFlowTest, TheResultsWindowSaysWhatTheJournalHolds) {
     const struct {
         const char* what;
         int right, wrong;  // answered in this order; fewer than ten in all leaves with Escape
         std::vector<const char*> window;
         const char* mark;  // the record's
+        MarkBounds marks{};
     } cases[] = {
         {"left after four answers", 1, 3,
          {"Тест не завершён: отвечено 4 из 10", "Правильных: 1", "Неправильных: 3"}, ""},
@@ -182,13 +183,19 @@ TEST_F(JournalFlowTest, TheResultsWindowSaysWhatTheJournalHolds) {
          {"Тест не завершён: отвечено 9 из 10", "Правильных: 9", "Неправильных: 0"}, ""},
         {"finished", 7, 3,
          {"Правильных: 7", "Неправильных: 3", "Процент: 70%", "Ваша оценка: 3 (удовлетворительно)"}, "3"},
+        {"90 % where the teacher's 5 begins at 90", 9, 1,
+         {"Правильных: 9", "Неправильных: 1", "Процент: 90%", "Ваша оценка: 5 (отлично)"}, "5", {90, 70, 60}},
+        {"50 % below the teacher's 3 at 60", 5, 5,
+         {"Правильных: 5", "Неправильных: 5", "Процент: 50%", "Ваша оценка: 2 (неудовлетворительно)"}, "2",
+         {90, 70, 60}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
         TurnOn();
-        BeginTest();
+        testSettings.marks = c.marks;
+        StartTestRun();
         for (int i = 0; i < c.right; ++i) AnswerPlace(2);
         for (int i = 0; i < c.wrong; ++i) AnswerPlace(3);
         if (c.right + c.wrong < 10) TestKey(kKeyEscape);
@@ -210,8 +217,8 @@ TEST_F(JournalFlowTest, TheResultsWindowSaysWhatTheJournalHolds) {
 // missing keeps it there; the folder back, Enter delivers it once and empties the outbox.
 TEST_F(JournalFlowTest, ARecordTheJournalDoesNotTakeWaitsInTheOutbox) {
     TurnOn();
-    settings.journalFolder = (folder.Path() / "later").string();
-    BeginTest();
+    journalSettings.folder = (folder.Path() / "later").string();
+    StartTestRun();
     for (int i = 0; i < 10; ++i) AnswerPlace(2);
     EXPECT_EQ(journal.record, RecordKept);
     EXPECT_EQ(journal.fault, JournalFolderMissing);
@@ -231,8 +238,8 @@ TEST_F(JournalFlowTest, ARecordTheJournalDoesNotTakeWaitsInTheOutbox) {
 // first, then its own, in the order they were made.
 TEST_F(JournalFlowTest, TheNextRunDeliversWhatWaitedFirst) {
     TurnOn();
-    settings.journalFolder = (folder.Path() / "later").string();
-    BeginTest();
+    journalSettings.folder = (folder.Path() / "later").string();
+    StartTestRun();
     AnswerPlace(2);
     TestKey(kKeyEscape);
     ASSERT_EQ(journal.record, RecordKept);
@@ -240,7 +247,7 @@ TEST_F(JournalFlowTest, TheNextRunDeliversWhatWaitedFirst) {
     TestKey(kKeyEscape);
     EXPECT_EQ(journal.record, RecordNone);
     std::filesystem::create_directories(folder.Path() / "later");
-    BeginTest();
+    StartTestRun();
     for (int i = 0; i < 10; ++i) AnswerPlace(2);
     EXPECT_EQ(journal.record, RecordWritten);
     const std::vector<std::string> records = Records(folder.Path() / "later" / "pc-07.csv");
@@ -254,10 +261,10 @@ TEST_F(JournalFlowTest, TheNextRunDeliversWhatWaitedFirst) {
 // Enter, and leaving drops it.
 TEST_F(JournalFlowTest, WithoutAnOutboxTheRecordWaitsInMemoryUntilLeft) {
     TurnOn();
-    settings.journalFolder = (folder.Path() / "later").string();
+    journalSettings.folder = (folder.Path() / "later").string();
     folder.Write("blocked", "a file where the state folder would go");
     journal.stateFolder = (folder.Path() / "blocked" / "vellomir").string();
-    BeginTest();
+    StartTestRun();
     for (int i = 0; i < 10; ++i) AnswerPlace(2);
     EXPECT_EQ(journal.record, RecordFailed);
     std::filesystem::create_directories(folder.Path() / "later");
@@ -267,7 +274,7 @@ TEST_F(JournalFlowTest, WithoutAnOutboxTheRecordWaitsInMemoryUntilLeft) {
 
     TestKey(kKeyEscape);
     std::filesystem::remove_all(folder.Path() / "later");
-    BeginTest();
+    StartTestRun();
     TestKey(kKeyEscape);
     EXPECT_EQ(journal.record, RecordFailed);
     TestKey(kKeyEscape);
@@ -280,7 +287,7 @@ TEST_F(JournalFlowTest, NoQuestionsNoRecord) {
     TurnOn();
     folder.Write("geometry/test_1.VLM", "");
     testing::internal::CaptureStderr();
-    BeginTest();
+    StartTestRun();
     testing::internal::GetCapturedStderr();
     EXPECT_FALSE(testFileFault.Empty());
     TestKey(kKeyEscape);

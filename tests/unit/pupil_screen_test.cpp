@@ -13,7 +13,7 @@
 #include "common/cp1251_bytes.h"
 #include "common/temp_folder.h"
 #include "journal/journal.h"
-#include "journal/settings.h"
+#include "journal/journal.h"
 #include "pupil/pupil_keys.h"
 #include "pupil/pupil_layout.h"
 #include "pupil/pupil_state.h"
@@ -35,14 +35,14 @@ protected:
     void SetUp() override {
         app = AppState{};
         journal = JournalState{};
-        settings = Settings{};
-        settings.journalFolder = Utf8OfPath(folder.Path());
-        settings.journalClass = "из настроек";
+        journalSettings = JournalSettings{};
+        journalSettings.folder = Utf8OfPath(folder.Path());
+        journalSettings.className = "из настроек";
     }
     void TearDown() override {
         app = AppState{};
         journal = JournalState{};
-        settings = Settings{};
+        journalSettings = JournalSettings{};
         pupilScreen = PupilScreenState{};
     }
 
@@ -312,7 +312,7 @@ TEST_F(PupilScreenTest, AnotherPupilIsAskedForWhereTheKeyIsOffered) {
         SCOPED_TRACE(testing::Message() << c.journalOn << c.named << static_cast<int>(c.screen));
         TearDown();
         SetUp();
-        if (!c.journalOn) settings.journalFolder.clear();
+        if (!c.journalOn) journalSettings.folder.clear();
         if (c.named) NamePupil("Иванова Мария", "");
         app.screen = c.screen;
         EXPECT_EQ(PupilChangeOffered(), c.offered);
@@ -327,7 +327,7 @@ TEST_F(PupilScreenTest, AnotherPupilIsAskedForWhereTheKeyIsOffered) {
     SetUp();
     LeaveIntro();
     EXPECT_EQ(app.screen, ScreenPupil) << "the journal on: who sits down, before the menu";
-    settings.journalFolder.clear();
+    journalSettings.folder.clear();
     LeaveIntro();
     EXPECT_EQ(app.screen, ScreenMenu) << "off: the menu, as ever";
 }
