@@ -83,6 +83,9 @@ if [ -n "$preload" ]; then
   launcher=(env "LD_PRELOAD=$preload" "${launcher[@]}")
 fi
 
+# The test draws its questions at random: from a fixed seed, so that every tour asks the same
+# ones and two tours (with the OpenGL 1.1 profile and without) can be compared step by step.
+export VELLOMIR_TEST_SEED=${VELLOMIR_TEST_SEED:-20261221}
 # start_program DATA_DIR: the program started from that data folder, its standard error kept.
 start_program() {
   (cd "$1" && exec "${launcher[@]}" 2>>"$out/stderr.txt") &

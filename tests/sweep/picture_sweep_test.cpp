@@ -49,7 +49,7 @@ std::vector<TextureName*> CatalogueTextures() {
     std::vector<TextureName*> all{&texTexBlend,   &texVlm,         &texGui01,     &texBackline, &texButtonNext,
                                   &texButtonPrev, &texTestQ,       &texTavro,     &texSlogan,   &texInput,
                                   &texTestBorder, &texTestQuestion, &texTestAnswer, &texTavroSite, &texResWindow, &texResMedal,
-                                  &texAnswerButton, &texAbout};
+                                  &texAnswerButton, &texHelp5,     &texPupilButton, &texAbout};
     for (TextureName& t : texMenuPanel.items) all.push_back(&t);
     for (TextureName& t : texHelp.items) all.push_back(&t);
     for (TextureName& t : texControl.items) all.push_back(&t);
