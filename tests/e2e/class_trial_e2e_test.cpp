@@ -131,8 +131,10 @@ TEST(ClassTrial, ThreeMachinesTwoClonedTheShareAwayAndBackEveryResultOnce) {
     fs::create_directories(data);
     fs::create_directory_symlink(fs::path(VELLOMIR_DATA_DIR) / "images", data / "images");
     fs::create_directory_symlink(fs::path(VELLOMIR_DATA_DIR) / "geometry", data / "geometry");
-    // Saved by Notepad as ANSI: «10 А» in Windows-1251.
-    folder.Write("data/settings.ini", "[journal]\r\nfolder = " + share.string() + "\r\nclass = 10 \xC0\r\n");
+    // Saved by Notepad as ANSI: «10 А» in Windows-1251. A teacher's fixed test, so that no drawn
+    // option's text runs behind the results window's journal line the machines' screens are read by.
+    folder.Write("data/settings.ini", "[journal]\r\nfolder = " + share.string() +
+                                          "\r\nclass = 10 \xC0\r\n[test]\r\norder = file\r\nshuffle_options = no\r\n");
     // The class lists, one saved by Notepad as ANSI too.
     folder.Write("share/классы/10А.txt", "\xEF\xBB\xBFАндреева Анна\r\nВасильева Вера\r\nОрлов Олег\r\n");
     folder.Write("share/классы/10Б.txt", "\xC1\xE5\xEB\xEE\xE2 \xC1\xEE\xF0\xE8\xF1\r\n");  // «Белов Борис»
