@@ -1,6 +1,7 @@
 # What the Windows program ships as: the portable folder (vellomir.exe, images\, geometry\,
-# ЧИТАЙТЕ.txt, the licence), zipped by scripts/build-windows.sh, and the NSIS installer of the
-# same files made by CPack (cpack -G NSIS in the build folder).
+# ЧИТАЙТЕ.txt, the licence, and the teacher's tools), zipped by scripts/build-windows.sh, and the
+# NSIS installer of the same files made by CPack (cpack -G NSIS in the build folder), whose
+# component «Инструменты учителя» holds the tools and their Start-menu entries.
 set(VELLOMIR_WINDOWS_README ${CMAKE_BINARY_DIR}/package/ЧИТАЙТЕ.txt)
 set(VELLOMIR_WINDOWS_LICENSE ${CMAKE_BINARY_DIR}/package/LICENSE.txt)
 set(VELLOMIR_WINDOWS_SETTINGS ${CMAKE_BINARY_DIR}/package/settings.ini)
@@ -28,6 +29,11 @@ endforeach()
 install(TARGETS vellomir RUNTIME DESTINATION .)
 install(DIRECTORY ${VELLOMIR_DATA_DIR}/images ${VELLOMIR_DATA_DIR}/geometry DESTINATION .)
 install(FILES ${VELLOMIR_WINDOWS_README} ${VELLOMIR_WINDOWS_LICENSE} ${VELLOMIR_WINDOWS_SETTINGS} DESTINATION .)
+# The teacher's tools join the portable folder by their own component (cmake --install
+# --component tools); the installer carries them in a section of its own, which a teacher may
+# leave out, so CPack's one tree holds the program alone.
+install(TARGETS ${VELLOMIR_TEACHER_TOOLS} RUNTIME DESTINATION . COMPONENT tools EXCLUDE_FROM_ALL)
+set(CPACK_MONOLITHIC_INSTALL ON)
 
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
     set(VELLOMIR_WINDOWS_ARCH win64 CACHE INTERNAL "")
@@ -54,6 +60,11 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME vellomir.exe)
 # vellomir.exe itself).
 set(CPACK_NSIS_MUI_ICON ${VELLOMIR_ICON})
 set(CPACK_NSIS_MUI_UNIICON ${VELLOMIR_ICON})
+# The pages in Russian (cmake/windows/nsis_template.cmake), drawn at the screen's own DPI, where
+# their texts are measured (tests/windows/installer_pages_test.sh), not stretched as a picture.
+include(${PROJECT_SOURCE_DIR}/cmake/windows/nsis_template.cmake)
+set(CPACK_MODULE_PATH ${VELLOMIR_NSIS_TEMPLATE_DIR})
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # The Russian texts of the installer's own questions need a Unicode installer. The class
 # journal's page comes after the licence: the folder the program writes the tests' results to
 # (empty: no journal), filled in with the folder the installation's settings.ini names; a silent
@@ -68,6 +79,10 @@ set(CPACK_NSIS_DEFINES [=[
 Unicode true
 !include nsDialogs.nsh
 !include FileFunc.nsh
+!include LogicLib.nsh
+; The line under every page names the program, not the installer's maker (CPack's
+; CPACK_NSIS_BRANDING_TEXT always trims it, which makensis refuses off Windows).
+BrandingText "Vellomir @VERSION@"
 Var VellomirJournal
 Var VellomirJournalGiven
 Var VellomirJournalField
@@ -136,6 +151,7 @@ Function VellomirJournalPageLeave
 FunctionEnd
 ]=])
 string(REPLACE "@KEEPER@" "${CMAKE_BINARY_DIR}/vellomir-keep.exe" CPACK_NSIS_DEFINES "${CPACK_NSIS_DEFINES}")
+string(REPLACE "@VERSION@" "${PROJECT_VERSION}" CPACK_NSIS_DEFINES "${CPACK_NSIS_DEFINES}")
 set(CPACK_NSIS_LICENSE_PAGE "!insertmacro MUI_PAGE_LICENSE \"${VELLOMIR_WINDOWS_LICENSE}\"
   Page custom VellomirJournalPage VellomirJournalPageLeave")
 # A silent install: the folder of /JOURNAL= checked before anything is installed.
@@ -176,10 +192,12 @@ set(journal_settings [=[
 ]=])
 # The shortcuts start the program in the install folder, where it finds images\ and geometry\
 # (CreateShortCut takes the output path as the working folder). The desktop one is offered;
-# a silent install (/S) makes none.
+# a silent install (/S) makes none. The uninstaller's link of an earlier installation had an
+# English name.
 set(CPACK_NSIS_CREATE_ICONS_EXTRA [=[
   SetOutPath "$INSTDIR"
   CreateShortCut "$SMPROGRAMS\$STARTMENU_FOLDER\Vellomir.lnk" "$INSTDIR\vellomir.exe"
+  Delete "$SMPROGRAMS\$STARTMENU_FOLDER\Uninstall.lnk"
   MessageBox MB_YESNO|MB_ICONQUESTION "Поместить ярлык Vellomir на рабочий стол?" /SD IDNO IDNO +2
   CreateShortCut "$DESKTOP\Vellomir.lnk" "$INSTDIR\vellomir.exe"
 ]=])
@@ -187,9 +205,60 @@ set(CPACK_NSIS_CREATE_ICONS_EXTRA [=[
 # installed, back in its place (beside the kept lessons).
 set(CPACK_NSIS_DELETE_ICONS_EXTRA [=[
   Delete "$SMPROGRAMS\$MUI_TEMP\Vellomir.lnk"
+  Delete "$SMPROGRAMS\$MUI_TEMP\@REPORT_LINK@"
+  Delete "$SMPROGRAMS\$MUI_TEMP\@CHECK_LINK@"
+  Delete "$SMPROGRAMS\$MUI_TEMP\Uninstall.lnk"
   Delete "$DESKTOP\Vellomir.lnk"
   IfFileExists "$INSTDIR\settings.ini.kept" 0 +2
     Rename "$INSTDIR\settings.ini.kept" "$INSTDIR\settings.ini"
+]=])
+
+# The teacher's tools, a component on by default, after the program's own section: the report
+# of the journal, the check and their launcher beside vellomir.exe, and two Start-menu entries
+# that run the launcher in the install folder with the program's icon. The program is shown on
+# the components page too, always installed. An installation without the tools (unticked, or a
+# silent one given /NOTOOLS) removes those an earlier one installed.
+set(VELLOMIR_REPORT_LINK "Отчёт по журналу класса.lnk")
+set(VELLOMIR_CHECK_LINK "Проверить уроки и настройки.lnk")
+set(tool_files "")
+set(tool_deletes "")
+foreach(tool ${VELLOMIR_TEACHER_TOOLS})
+    string(APPEND tool_files "  File \"${CMAKE_BINARY_DIR}/${tool}.exe\"\n")
+    string(APPEND tool_deletes "  Delete \"$INSTDIR\\${tool}.exe\"\n")
+endforeach()
+set(CPACK_VELLOMIR_SECTIONS "
+Section \"Vellomir: уроки, модели и тесты\" VellomirProgram
+  SectionIn RO
+SectionEnd
+Section \"Инструменты учителя\" VellomirTools
+  SetOutPath \"$INSTDIR\"
+${tool_files}  !insertmacro MUI_STARTMENU_WRITE_BEGIN Application
+    CreateDirectory \"$SMPROGRAMS\\$STARTMENU_FOLDER\"
+    CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\${VELLOMIR_REPORT_LINK}\" \"$INSTDIR\\vellomir-teacher.exe\" \"report\" \"$INSTDIR\\vellomir.exe\" 0
+    CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\${VELLOMIR_CHECK_LINK}\" \"$INSTDIR\\vellomir-teacher.exe\" \"check\" \"$INSTDIR\\vellomir.exe\" 0
+  !insertmacro MUI_STARTMENU_WRITE_END
+SectionEnd
+Section \"-Vellomir without the teacher's tools\"
+  \${IfNot} \${SectionIsSelected} \${VellomirTools}
+${tool_deletes}    !insertmacro MUI_STARTMENU_GETFOLDER Application $MUI_TEMP
+    Delete \"$SMPROGRAMS\\$MUI_TEMP\\${VELLOMIR_REPORT_LINK}\"
+    Delete \"$SMPROGRAMS\\$MUI_TEMP\\${VELLOMIR_CHECK_LINK}\"
+  \${EndIf}
+SectionEnd
+!insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
+  !insertmacro MUI_DESCRIPTION_TEXT \${VellomirProgram} \"Программа для учеников: уроки стереометрии, объёмные модели тел и тесты.\"
+  !insertmacro MUI_DESCRIPTION_TEXT \${VellomirTools} \"Отчёт по журналу класса для браузера и Excel и проверка уроков и настроек: vellomir-journal.exe, vellomir-check.exe и два пункта меню «Пуск».\"
+!insertmacro MUI_FUNCTION_DESCRIPTION_END
+")
+string(REPLACE "@REPORT_LINK@" "${VELLOMIR_REPORT_LINK}" CPACK_NSIS_DELETE_ICONS_EXTRA "${CPACK_NSIS_DELETE_ICONS_EXTRA}")
+string(REPLACE "@CHECK_LINK@" "${VELLOMIR_CHECK_LINK}" CPACK_NSIS_DELETE_ICONS_EXTRA "${CPACK_NSIS_DELETE_ICONS_EXTRA}")
+set(CPACK_VELLOMIR_ON_INIT [=[
+  ${GetParameters} $R9
+  ClearErrors
+  ${GetOptions} $R9 "/NOTOOLS" $R8
+  ${IfNot} ${Errors}
+    !insertmacro UnselectSection ${VellomirTools}
+  ${EndIf}
 ]=])
 # The teacher's lesson files across an upgrade and an uninstall: before the installer replaces
 # geometry\ (and before the uninstaller removes it), vellomir-keep moves every file that differs
@@ -250,6 +319,6 @@ ${uninstall_keep}
   StrCmp $1 \"\" +2
     DetailPrint \"Ваш файл настроек оставлен: $INSTDIR\\settings.ini\"
   SetOutPath \"$TEMP\"
-  Delete \"$INSTDIR\\geometry-shipped.txt\"
+${tool_deletes}  Delete \"$INSTDIR\\geometry-shipped.txt\"
   Delete \"$INSTDIR\\vellomir-keep.exe\"")
 include(CPack)

@@ -94,7 +94,8 @@ wine "$setup" /S "/JOURNAL=$(win "$journal_a")"
 wineserver -w
 [ "$(head -c 3 "$settings" | od -An -tx1 | tr -d ' \n')" = efbbbf ] || fail "settings.ini is not UTF-8 with its mark"
 journal_named "$(win "$journal_a")" || fail "settings.ini names no journal: $(cat "$settings")"
-grep -qx 'order = file'$'\r' "$settings" || fail "the shipped settings' other keys are gone"
+[ "$(grep -v '^folder = ' "$settings")" = "$(grep -v '^folder =' "$build/package/settings.ini")" ] ||
+  fail "the shipped settings' other lines are not as shipped: $(cat "$settings")"
 wine "$setup" /S
 wineserver -w
 journal_named "$(win "$journal_a")" || fail "an upgrade did not keep settings.ini"
