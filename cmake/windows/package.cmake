@@ -80,6 +80,9 @@ Unicode true
 !include nsDialogs.nsh
 !include FileFunc.nsh
 !include LogicLib.nsh
+; The components' list as wide as the page, their description under it: beside it, the list is
+; too narrow for «Инструменты учителя» (the interface is chosen before the first page).
+!define MUI_COMPONENTSPAGE_SMALLDESC
 ; The line under every page names the program, not the installer's maker (CPack's
 ; CPACK_NSIS_BRANDING_TEXT always trims it, which makensis refuses off Windows).
 BrandingText "Vellomir @VERSION@"
@@ -133,7 +136,10 @@ Function VellomirJournalPage
   !insertmacro MUI_HEADER_TEXT "Классный журнал" "Куда программа записывает результаты тестов"
   nsDialogs::Create 1018
   Pop $0
-  ${NSD_CreateLabel} 0 0 100% 60u "Укажите папку журнала на этом компьютере или общую папку в сети (на сервере школы). После каждого теста программа дописывает результат ученика в свой файл в этой папке; у учеников должно быть право записи в неё. Оставьте поле пустым, если журнал не нужен."
+  ; The lines are broken by hand, well short of the page's width, so that no word ends at its
+  ; edge, where a font a little wider than the one measured (another Windows', another DPI's)
+  ; would have its last letter cut off.
+  ${NSD_CreateLabel} 0 0 100% 60u "Укажите папку журнала на этом компьютере или общую папку в сети$\r$\n(на сервере школы). После каждого теста программа дописывает$\r$\nрезультат ученика в свой файл в этой папке; у учеников должно$\r$\nбыть право записи в неё.$\r$\n$\r$\nОставьте поле пустым, если журнал не нужен."
   Pop $0
   ${NSD_CreateText} 0 64u 100% 12u "$VellomirJournal"
   Pop $VellomirJournalField
@@ -227,7 +233,7 @@ foreach(tool ${VELLOMIR_TEACHER_TOOLS})
     string(APPEND tool_deletes "  Delete \"$INSTDIR\\${tool}.exe\"\n")
 endforeach()
 set(CPACK_VELLOMIR_SECTIONS "
-Section \"Vellomir: уроки, модели и тесты\" VellomirProgram
+Section \"Vellomir\" VellomirProgram
   SectionIn RO
 SectionEnd
 Section \"Инструменты учителя\" VellomirTools
@@ -246,8 +252,8 @@ ${tool_deletes}    !insertmacro MUI_STARTMENU_GETFOLDER Application $MUI_TEMP
   \${EndIf}
 SectionEnd
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
-  !insertmacro MUI_DESCRIPTION_TEXT \${VellomirProgram} \"Программа для учеников: уроки стереометрии, объёмные модели тел и тесты.\"
-  !insertmacro MUI_DESCRIPTION_TEXT \${VellomirTools} \"Отчёт по журналу класса для браузера и Excel и проверка уроков и настроек: vellomir-journal.exe, vellomir-check.exe и два пункта меню «Пуск».\"
+  !insertmacro MUI_DESCRIPTION_TEXT \${VellomirProgram} \"Программа ученика: уроки, модели тел, тесты.\"
+  !insertmacro MUI_DESCRIPTION_TEXT \${VellomirTools} \"Отчёт по журналу класса и проверка уроков и настроек (пункты меню «Пуск»).\"
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
 ")
 string(REPLACE "@REPORT_LINK@" "${VELLOMIR_REPORT_LINK}" CPACK_NSIS_DELETE_ICONS_EXTRA "${CPACK_NSIS_DELETE_ICONS_EXTRA}")

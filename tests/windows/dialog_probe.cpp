@@ -9,8 +9,10 @@
 //                                             by dialog_probe_hook.dll inside the window's
 //                                             program; 1 when a text does not fit
 //   dialog_probe.exe click TITLE ID           presses the window's button ID (1 Next or OK, 2 Cancel)
+//   dialog_probe.exe hover TITLE N            puts the pointer on the window's tree's item N (from 0)
 #include <windows.h>
 #include <shellapi.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <string>
@@ -126,6 +128,19 @@ int Fit(HWND top, const std::wstring& file) {
     return status;
 }
 
+// The tree's items are rows of one height from its top; the pointer goes a few rows' heights in,
+// past the check box, onto the item's text.
+int Hover(HWND top, int item) {
+    for (HWND control : Controls(top))
+        if (ClassOf(control) == L"SysTreeView32") {
+            const auto row = static_cast<int>(SendMessageW(control, TVM_GETITEMHEIGHT, 0, 0));
+            RECT place;
+            GetWindowRect(control, &place);
+            return SetCursorPos(place.left + 4 * row, place.top + row * item + row / 2 + 2) ? 0 : 1;
+        }
+    return 1;
+}
+
 int Click(HWND top, int id) {
     for (HWND control : Controls(top))
         if (GetDlgCtrlID(control) == id && ClassOf(control) == L"Button" && IsWindowEnabled(control)) {
@@ -149,6 +164,7 @@ int main() {
     HWND top = WindowTitled(title);
     if (top == nullptr) return 3;
     if (mode == "click") return Click(top, std::atoi(argv[3].c_str()));
+    if (mode == "hover") return Hover(top, std::atoi(argv[3].c_str()));
     if (mode == "fit") return Fit(top, Wide(argv[3].c_str()));
     if (mode != "texts") return 2;
     FILE* out = _wfopen(Wide(argv[3].c_str()).c_str(), L"w");
