@@ -1,20 +1,19 @@
-// Frame composition and key and click dispatch: the current screen's frame, and the GLUT
-// keyboard, special-key and mouse callbacks.
+// Key and click dispatch: the GLUT keyboard, special-key and mouse callbacks, each key to the
+// current screen.
 #pragma once
 
-#include "app/hit_area.h"
-
-// The frame of the current screen, composed into the back buffer (the frame loop then shows it).
-void ComposeFrame();
+#include "platform/keys.h"
+#include "state/hit_area.h"
 
 // When set, the keys go to it instead of the screens, after the keyboard layout and the filter
 // of freeglut's extra keys: a test sees every code that would reach a screen.
-inline void (*keyInterceptor)(int key) = nullptr;
+inline void (*keyInterceptor)(Key key) = nullptr;
 
 void OnKeyboard(unsigned char key, int x, int y);
 // The keyboard callback's work, with GLUT's modifier bits at the key.
 void DispatchKeyboard(unsigned char key, int modifiers);
-void OnSpecialKey(int key, int x, int y);
+// The special-key callback: the window system's number of the key.
+void OnSpecialKey(int number, int x, int y);
 
 // GLUT mouse callback, window pixels: DispatchMouse with the window's size. In the viewer (and
 // for a drag's release anywhere) the viewer's drag and wheel, but a left press on the viewer's

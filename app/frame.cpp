@@ -3,16 +3,15 @@
 
 #include <GL/gl.h>
 
-#include "app/app_state.h"
-#include "app/projection.h"
-#include "menu/overlays.h"
+#include "overlays/overlays.h"
+#include "render/projection.h"
 
-void DrawFrame(ScreenDrawer drawScreen) {
+void DrawFrame(const FramePlan& plan, ScreenDraw drawScreen) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     ReapplyProjection();
     glPushMatrix();
-    drawScreen();
-    if (app.screen != ScreenIntro) {
+    drawScreen(plan);
+    if (plan.screen != ScreenIntro) {
         if (app.helpVisible) DrawHelp();
         if (app.aboutVisible) DrawAboutBox();
         DrawCornerBadge();

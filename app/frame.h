@@ -1,22 +1,32 @@
-// One frame: cleared, a screen drawn, and the overlays every screen but the intro has over it.
+// One frame, in the order of raylib's screen manager: every change of state first, once a frame
+// (AdvanceScreen, app/screen_frame.h), then the frame decided from the state as it stands
+// (DecideFrame), then drawn without changing anything: cleared, the screen, and the overlays
+// every screen but the intro has over it. A frame drawn twice from one state is the same frame.
 // No GLUT here, so that a frame is drawn the same way into any GL context: the program's
 // window, or the off-screen buffer of the page preview.
-//
-// A frame is not only a picture: these draw procedures change the program's state, once a
-// frame, so a frame drawn twice (a test, a screenshot, the preview) moves them on twice:
-//   DrawIntro         the intro's fade: app.introFade grows by a step
-//   DrawLessons       the decor wave: lesson.decorWave grows by a step; DrawPageDecor then
-//                     turns the wave back and swaps the bar rows (lesson.decorSwap) at its end
-//   DrawLessonPage    the open answer field switches the Russian layout on, a closed one back
-//                     (DecideExerciseArea also closes the field: lesson.exerciseTyping false
-//                     off an exercise page and after a verdict)
-//   DrawViewer        the cutting plane glides a step towards the height it was moved to, the
-//                     net unfolds or folds back a step (app.viewerNetPhase)
-//   DrawFigure        the viewer's figure: app.viewerFigure from the open lesson; then
-//                     WrapStoredPointer wraps the stored pointer and moves the real one
-// Every other draw procedure only reads the state.
 #pragma once
 
-using ScreenDrawer = void (*)();
+#include <optional>
+#include <string>
 
-void DrawFrame(ScreenDrawer drawScreen);
+#include "lessons/lesson_screen.h"
+#include "quiz/quiz_screen.h"
+#include "state/app_state.h"
+
+// A frame decided once: what the screen's draw needs, and its signatures.
+struct FramePlan {
+    Screen screen = ScreenIntro;
+    LessonsFrame lessons;  // on the lesson screen
+    TestFrame test;        // on the test screen
+    // Everything the frame's pixels depend on, the screen and what lies over and round it (the
+    // overlays, the window's size, the pictures' loads); none when the frame moves on its own
+    // (a turning decoration, the intro's fade, the viewer's plane or net on their way).
+    std::optional<std::string> signature;
+    // A lesson page's frame but its decoration, with the same parts round it; none elsewhere.
+    std::optional<std::string> butDecoration;
+};
+
+using ScreenDraw = void (*)(const FramePlan& plan);
+
+// Draws the frame decided into the back buffer, the screen by drawScreen, changing no state.
+void DrawFrame(const FramePlan& plan, ScreenDraw drawScreen);

@@ -1,6 +1,7 @@
-// The frame loop: the idle call sleeps to the pace, asks for the next frame unless it would be
-// the one on the window, or shows only the decoration's strips; the display call draws and
-// shows a frame; the caret blinks by a timer.
+// The frame loop: the idle call sleeps to the pace, advances the screen once, decides the frame
+// once and draws it, unless it is the frame on the window already, or shows only the
+// decoration's strips; the window system's display call draws the frame afresh; the caret
+// blinks by a timer.
 #include "app/frame_loop.h"
 
 #include <GL/freeglut.h>
@@ -10,20 +11,20 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <utility>
 
-#include "app/app_state.h"
-#include "app/dispatch.h"
-#include "app/frame_key.h"
+#include "app/frame.h"
 #include "app/frame_pace.h"
+#include "app/screen_frame.h"
+#include "base/steady_time.h"
 #include "lessons/lesson_screen.h"
-#include "lessons/lesson_state.h"
-#include "menu/menu.h"
 #include "platform/full_screen.h"
 #include "platform/present_region.h"
 #include "platform/screen.h"
 #include "platform/window_watch.h"
 #include "render/kept_layer.h"
+#include "render/program_fonts.h"
+#include "state/app_state.h"
+#include "state/window_size.h"
 
 namespace {
 
@@ -32,33 +33,23 @@ constexpr unsigned kHiddenCheckMs = 250;  // between two checks that a hidden wi
 FramePace framePace;  // the whole run
 StepClock stepClock;  // the whole run, restarted with the frame shown
 
-// The idle call has asked for a frame that no display call has drawn yet: the window system
-// may draw nothing for a while (a window hidden without a word), and the pace must hold.
-bool frameAsked = false;
-
 // The window is shown: not unmapped, not wholly covered. While it is not, the idle call rests,
 // and hiddenWatch numbers the check of the window that runs then (an earlier one stops).
 bool windowShown = true;
 int hiddenWatch = 0;
 
-// The key of the frame on the window: the one the window system's last display call drew.
+// The window system has asked for the window's first frame (it is up on the screen). Until then
+// the idle call only asks for that frame, and nothing on the screen moves: the intro fades in
+// from the first frame a pupil sees.
+bool windowDrawn = false;
+
+// The signature of the frame on the window: the one drawn last.
 std::optional<std::string> shownFrame;
 
-// The frame on the window, as far as the strips need it: its key but the page's decoration,
+// The frame on the window, as far as the strips need it: its signature but the page's decoration,
 // and whether the back buffer still holds it (a swap may leave the back buffer undefined).
 std::optional<std::string> shownButDecoration;
 bool backBufferHoldsShown = false;
-
-// Set by the idle call when it asks for the next frame. A display call nobody asked for is the
-// window system's: the window shown again, resized, or back after a suspend or a driver's
-// reset, when a kept layer may hold garbage; it draws every layer afresh.
-bool redrawAsked = false;
-
-std::int64_t SteadyNanoseconds() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // Text keeps its place in the layout: the fonts are sized for the screen while the window covers
 // it, for the window while it is one of its own.
@@ -66,7 +57,22 @@ void FitFontsToWindow() {
     if (FullScreenOn())
         FitFonts(ScreenWidth(), ScreenHeight());
     else
-        FitFonts(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
+        FitFonts(windowSize.width, windowSize.height);
+}
+
+// A frame drawn in full and swapped, paced.
+void ShowFrame(const FramePlan& plan) {
+    StartPacedFrame();
+    FitFontsToWindow();
+    DrawFrame(plan, DrawScreen);
+    glutSwapBuffers();
+}
+
+// The frame the plan decides is shown in full: the one on the window from now on.
+void ShowInFull(const FramePlan& plan) {
+    shownFrame = plan.signature;
+    NoteFrameSwapped(plan, false);
+    ShowFrame(plan);
 }
 
 }  // namespace
@@ -78,6 +84,11 @@ void OnCaretTimer(int) {
     app.caretVisible = !app.caretVisible;
     StepLessonNote();
     glutTimerFunc(kCaretPeriodMs, OnCaretTimer, 0);
+}
+
+void OnReshape(int width, int height) {
+    glViewport(0, 0, width, height);
+    windowSize = {width, height};
 }
 
 void OnHiddenCheck(int watch) {
@@ -99,56 +110,52 @@ void OnWindowStatus(int state) {
     }
 }
 
-// The idle call asks for the next frame: it sleeps first until that frame is due, so that
-// the redraw does not spin faster than the pace, even when the window system draws nothing for
-// the frame asked. The animations take a step for every frame period that has passed: the
-// menu's roll here, the others as the frame is drawn and, for the frames that were due and
-// not drawn, here. A frame that would be the one on the window is neither drawn nor shown: it
-// only advances what drawing it would have, and keeps the pace.
+// The idle call: it sleeps first until the next frame is due, so that the frames do not come
+// faster than the pace; the screen takes a step for every frame period that has passed; then the
+// frame is decided once, and drawn unless it is the frame on the window already, which only
+// keeps the pace, or shown by the decoration's strips alone.
 void OnIdle() {
-    if (frameAsked) StartPacedFrame();
     if (const std::int64_t wait = FrameWait(framePace, SteadyNanoseconds()); wait > 0)
         std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
-    const int steps = TakeSteps(stepClock, SteadyNanoseconds());
-    if (app.screen == ScreenMenu)
-        for (int i = 0; i < steps; ++i) AnimateMenu();
-    StepFrames(steps - 1);
-    std::optional<std::string> next = NextFrameKey();
-    if (undrawnRepeatsEnabled && shownFrame && shownFrame == next) {
+    if (!windowDrawn) {
         StartPacedFrame();
-        StepUndrawnFrame();
+        glutPostRedisplay();
         return;
     }
-    if (ChangedStripsCanBeShown()) {
+    AdvanceScreen(TakeSteps(stepClock, SteadyNanoseconds()));
+    const FramePlan plan = DecideFrame();
+    if (undrawnRepeatsEnabled && shownFrame && shownFrame == plan.signature) {
         StartPacedFrame();
-        shownFrame = std::move(next);
-        ShowChangedStrips();
         return;
     }
-    frameAsked = true;
-    redrawAsked = true;
-    glutPostRedisplay();
+    if (ChangedStripsCanBeShown(plan)) {
+        StartPacedFrame();
+        shownFrame = plan.signature;
+        ShowChangedStrips(plan);
+        return;
+    }
+    ShowInFull(plan);
 }
 
+// Every display call but the one the idle call asks for before the window is up is the window
+// system's: the window shown again, resized, or back after a suspend or a driver's reset, when a
+// kept layer may hold garbage; it draws every layer afresh. The first is the frame loop's first
+// frame, which takes its step as every frame does.
 void OnWindowDisplay() {
-    if (!redrawAsked) ForgetKeptLayer();
-    redrawAsked = false;
-    shownFrame = NextFrameKey();
-    NoteFrameSwapped(false);
-    OnDisplay();
+    if (!windowDrawn) {
+        windowDrawn = true;
+        AdvanceScreen(TakeSteps(stepClock, SteadyNanoseconds()));
+    }
+    ForgetKeptLayer();
+    ShowInFull(DecideFrame());
 }
 
 void OnDisplay() {
-    frameAsked = false;
-    StartPacedFrame();
-    FitFontsToWindow();
-    ComposeFrame();
-    glutSwapBuffers();
+    ShowFrame(DecideFrame());
 }
 
 void ForgetShownFrame() {
     shownFrame.reset();
-    frameAsked = false;
     stepClock = StepClock{};
     ForgetShownStrips();
 }
@@ -157,38 +164,32 @@ void StartPacedFrame() {
     StartFrame(framePace, SteadyNanoseconds());
 }
 
-void NoteFrameSwapped(bool backBufferKept) {
-    shownButDecoration = app.screen == ScreenLessons ? FrameKeyButDecoration() : std::nullopt;
+void NoteFrameSwapped(const FramePlan& plan, bool backBufferKept) {
+    shownButDecoration = plan.butDecoration;
     backBufferHoldsShown = backBufferKept;
 }
 
-bool ChangedStripsCanBeShown() {
-    if (!decorStripsEnabled || app.screen != ScreenLessons || !shownButDecoration) return false;
-    return RegionsCanBeShown() && FrameKeyButDecoration() == shownButDecoration;
+bool ChangedStripsCanBeShown(const FramePlan& plan) {
+    if (!decorStripsEnabled || plan.screen != ScreenLessons || !shownButDecoration) return false;
+    return RegionsCanBeShown() && plan.butDecoration == shownButDecoration;
 }
 
 // The strips are drawn as the whole frame is, but inside a scissor each: the clear, the kept
-// page put back, the rows of bars and whatever lies over them. The page's decoration advances
-// once, as a frame drawn in full advances it.
-void ShowChangedStrips() {
-    const int width = glutGet(GLUT_WINDOW_WIDTH), height = glutGet(GLUT_WINDOW_HEIGHT);
+// page put back, the rows of bars and whatever lies over them.
+void ShowChangedStrips(const FramePlan& plan) {
+    const int width = windowSize.width, height = windowSize.height;
     if (!backBufferHoldsShown) {
-        ComposeFrame();
+        DrawFrame(plan, DrawScreen);
         ShowRegion(0, 0, width, height);
-        NoteFrameSwapped(true);
+        NoteFrameSwapped(plan, true);
         return;
     }
     const int strip = std::min(DecorStripHeight(height), height);
     const int bottoms[] = {0, height - strip};
-    const LessonState before = lesson;
     glEnable(GL_SCISSOR_TEST);
     for (const int bottom : bottoms) {
-        if (bottom != 0) {
-            lesson.decorWave = before.decorWave;
-            lesson.decorSwap = before.decorSwap;
-        }
         glScissor(0, bottom, width, strip);
-        ComposeFrame();
+        DrawFrame(plan, DrawScreen);
     }
     glDisable(GL_SCISSOR_TEST);
     for (const int bottom : bottoms) ShowRegion(0, bottom, width, strip);
@@ -202,11 +203,9 @@ void ForgetShownStrips() {
 void ResetFrameLoop() {
     framePace = FramePace{};
     stepClock = StepClock{};
-    frameAsked = false;
     windowShown = true;
     hiddenWatch = 0;
     shownFrame.reset();
     shownButDecoration.reset();
     backBufferHoldsShown = false;
-    redrawAsked = false;
 }

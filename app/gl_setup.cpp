@@ -3,10 +3,11 @@
 
 #include <GL/gl.h>
 
-#include "app/app_state.h"
-#include "app/projection.h"
+#include "app/init_state.h"
 #include "render/gl_capabilities.h"
+#include "render/projection.h"
 #include "render/textures.h"
+#include "state/app_state.h"
 
 namespace {
 

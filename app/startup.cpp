@@ -3,7 +3,6 @@
 
 #include <GL/freeglut.h>
 
-#include "app/app_state.h"
 #include "app/dispatch.h"
 #include "app/frame_loop.h"
 #include "app/gl_setup.h"
@@ -18,6 +17,8 @@
 #include "platform/swap_control.h"
 #include "platform/window.h"
 #include "platform/window_watch.h"
+#include "state/app_state.h"
+#include "state/window_size.h"
 #include "viewer/drag.h"
 
 namespace {
@@ -33,12 +34,14 @@ void Startup(int argc, char** argv) {
     ReportDisplayFailures();
     ReportDisplayLoss();
     OpenWindow(argc, argv, "Vellomir", kWindowWidth, kWindowHeight, kWindowX, kWindowY);
+    windowSize = {kWindowWidth, kWindowHeight};
     // Windows looked the window up by its title and took its device context for the font
     // services; the fonts here are rasterised by FreeType and need neither.
     EnterFullScreen();
     SyncSwapToDisplay();
 
     glutDisplayFunc(OnWindowDisplay);
+    glutReshapeFunc(OnReshape);
     glutKeyboardFunc(OnKeyboard);
     glutSpecialFunc(OnSpecialKey);
     glutMouseFunc(OnMouse);

@@ -1,6 +1,11 @@
-// A rectangle of the 640 x 480 overlay, as the drawing procedures place pictures: top-left
-// corner and size in overlay units, y counted down from the top edge.
+// The 640 x 480 overlay: its size, and a rectangle of it as the drawing procedures place
+// pictures: top-left corner and size in overlay units, y counted down from the top edge.
 #pragma once
+
+// The overlay: 640 x 480 units stretched over the whole window. Drawing procedures take y
+// downwards from the top edge and turn it upwards as kOverlayHeight - y.
+inline constexpr double kOverlayWidth = 640.0;   // overlay units
+inline constexpr double kOverlayHeight = 480.0;  // overlay units
 
 struct OverlayRect {
     int left, top, width, height;  // overlay units

@@ -21,7 +21,7 @@ set(CPACK_DEBIAN_PROGRAM_DESCRIPTION
 Vellomir is a teaching program for school solid geometry, for pupils of
 grades 10 and 11; all of its texts are in Russian. In one full-screen
 window, driven from the keyboard and the mouse, a pupil reads 8 lessons of
-68 pages with formulas and pictures, answers typed exercises with three
+70 pages with formulas and pictures, answers typed exercises with three
 attempts each, turns a lit cube, pyramid, cylinder, cone or sphere with the
 mouse, and takes a ten-question test that ends in a school mark from 2 to 5.
 It needs no graphics card: Mesa's software renderer is enough.

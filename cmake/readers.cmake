@@ -16,9 +16,10 @@ add_library(vellomir_readers STATIC
     ${PROJECT_SOURCE_DIR}/platform/data_path.cpp
     ${PROJECT_SOURCE_DIR}/platform/picture.cpp
     ${PROJECT_SOURCE_DIR}/platform/picture_format.cpp
+    ${PROJECT_SOURCE_DIR}/platform/stb_image.cpp
     ${PROJECT_SOURCE_DIR}/quiz/question_file.cpp
-    ${PROJECT_SOURCE_DIR}/quiz/test_draw.cpp
-    ${PROJECT_SOURCE_DIR}/quiz/test_score.cpp
+    ${PROJECT_SOURCE_DIR}/quiz/quiz_draw.cpp
+    ${PROJECT_SOURCE_DIR}/quiz/quiz_score.cpp
     ${PROJECT_SOURCE_DIR}/journal/journal_record.cpp
     ${PROJECT_SOURCE_DIR}/journal/outbox.cpp
     ${PROJECT_SOURCE_DIR}/journal/settings.cpp
@@ -28,3 +29,13 @@ add_library(vellomir_readers STATIC
     ${PROJECT_SOURCE_DIR}/render/text_layout.cpp
 )
 target_include_directories(vellomir_readers PUBLIC ${PROJECT_SOURCE_DIR})
+
+# The picture decoder from Debian's libstb-dev header, compiled here alone (platform/stb_image.cpp):
+# its folder alone goes on the include path, never /usr/include, and its warnings are not ours to
+# mend.
+find_path(VELLOMIR_STB_INCLUDE_DIR stb_image.h PATHS /usr/include/stb NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT VELLOMIR_STB_INCLUDE_DIR)
+    message(FATAL_ERROR "stb_image.h not found: scripts/install-deps.sh (libstb-dev)")
+endif()
+target_include_directories(vellomir_readers SYSTEM PRIVATE ${VELLOMIR_STB_INCLUDE_DIR})
+set_source_files_properties(${PROJECT_SOURCE_DIR}/platform/stb_image.cpp PROPERTIES COMPILE_OPTIONS "-w")

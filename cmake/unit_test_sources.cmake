@@ -10,9 +10,9 @@ set(VELLOMIR_LESSON_TEST_SOURCES
     ${PROJECT_SOURCE_DIR}/tests/unit/lesson_pages_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/unit/lesson_spies.cpp
     ${PROJECT_SOURCE_DIR}/tests/unit/quiz_run_test.cpp
-    ${PROJECT_SOURCE_DIR}/tests/unit/test_draw_test.cpp
+    ${PROJECT_SOURCE_DIR}/tests/unit/quiz_draw_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/unit/test_record_test.cpp
-    ${PROJECT_SOURCE_DIR}/tests/unit/test_review_test.cpp
+    ${PROJECT_SOURCE_DIR}/tests/unit/quiz_review_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/unit/settings_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/unit/journal_record_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/unit/journal_file_test.cpp
@@ -24,8 +24,8 @@ set(VELLOMIR_LESSON_TEST_SOURCES
     ${PROJECT_SOURCE_DIR}/quiz/quiz_keys.cpp
     ${PROJECT_SOURCE_DIR}/quiz/quiz_question.cpp
     ${PROJECT_SOURCE_DIR}/quiz/quiz_run.cpp
-    ${PROJECT_SOURCE_DIR}/quiz/test_results.cpp
-    ${PROJECT_SOURCE_DIR}/quiz/test_review.cpp
+    ${PROJECT_SOURCE_DIR}/quiz/quiz_results.cpp
+    ${PROJECT_SOURCE_DIR}/quiz/quiz_review.cpp
     ${PROJECT_SOURCE_DIR}/journal/journal.cpp
     ${PROJECT_SOURCE_DIR}/platform/${VELLOMIR_PLATFORM}/text_case.cpp
 )
@@ -41,4 +41,5 @@ set(VELLOMIR_VIEWER_TEST_SOURCES
     ${PROJECT_SOURCE_DIR}/viewer/cutting_plane.cpp
     ${PROJECT_SOURCE_DIR}/viewer/net.cpp
     ${PROJECT_SOURCE_DIR}/viewer/viewer_keys.cpp
+    ${PROJECT_SOURCE_DIR}/viewer/viewer_solid.cpp
 )

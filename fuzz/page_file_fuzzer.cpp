@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_state.h"
 #include "fuzz_check.h"
 #include "fuzz_files.h"
 #include "lessons/answer_match.h"
@@ -18,6 +17,7 @@
 #include "lessons/lesson_state.h"
 #include "lessons/page_file.h"
 #include "render/textures.h"
+#include "state/app_state.h"
 
 AppState app{};
 

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_state.h"
 #include "fuzz_check.h"
 #include "fuzz_files.h"
 #include "quiz/question_file.h"
 #include "quiz/quiz_question.h"
+#include "state/app_state.h"
 
 AppState app{};
 

@@ -2,11 +2,11 @@
 #include "journal/journal.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/app_state.h"
+#include "base/steady_time.h"
+#include "base/trim.h"
 #include "journal/outbox.h"
 #include "journal/settings.h"
 #include "platform/data_file.h"
@@ -14,24 +14,14 @@
 #include "platform/keys.h"
 #include "platform/state_files.h"
 #include "quiz/quiz_run.h"
+#include "state/app_state.h"
 
 JournalState journal{};
 
 namespace {
 
-std::string_view TrimSpaces(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 bool IsLetter(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0 || c == 0xA8 || c == 0xB8;
-}
-
-std::int64_t SteadyMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 bool Holds(const std::vector<std::string>& ids, std::string_view id) {
@@ -130,8 +120,8 @@ bool NameAccepted(std::string_view name) {
     return letters >= 2;
 }
 
-void NameKey(int key) {
-    const int fieldKey = FieldKey(key, keyOrigin);
+void NameKey(Key key) {
+    const int fieldKey = FieldKey(key);
     if (fieldKey == kKeyEscape) {
         journal.naming = false;
         app.screen = ScreenLessons;
@@ -164,8 +154,8 @@ void RecordTestRun() {
     record.machine = journal.machine;
     record.className = settings.journalClass;
     record.pupil = Utf8OfCp1251(journal.name.View());
-    record.test = app.menuItem;
-    record.testTitle = Utf8OfCp1251(app.topicTitles[0][app.menuItem].View());
+    record.test = app.section;
+    record.testTitle = Utf8OfCp1251(app.topicTitles[0][app.section].View());
     record.finished = TestRunFinished();
     const std::span<const AskedQuestion> asked = TestRunAsked();
     record.asked.assign(asked.begin(), asked.end());

@@ -11,6 +11,7 @@
 
 #include "base/fixed_text.h"
 #include "platform/journal_file.h"
+#include "platform/keys.h"
 
 inline constexpr std::size_t kPupilNameLimit = 40;  // characters the name field shows
 using PupilName = FixedText<kPupilNameLimit>;
@@ -58,7 +59,7 @@ void BeginTest();
 
 // The name field's keys while journal.naming (quiz_keys.cpp routes them here). The name offered
 // again is selected: Enter takes it, a character typed replaces it, Backspace removes it.
-void NameKey(int key);
+void NameKey(Key key);
 
 // Whether a name, trimmed, begins with a letter (Latin or Cyrillic) and has at least two.
 bool NameAccepted(std::string_view name);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <istream>
@@ -96,16 +97,6 @@ bool ParseVerdicts(std::string_view text, std::string& verdicts) {
     return text.empty() || text.size() % 2 == 1;
 }
 
-// Days from 1970-01-01 of a date in the proleptic Gregorian calendar.
-std::int64_t DaysFromCivil(int year, int month, int day) {
-    year -= month <= 2;
-    const int era = (year >= 0 ? year : year - 399) / 400;
-    const int yearOfEra = year - era * 400;
-    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return static_cast<std::int64_t>(era) * 146097 + dayOfEra - 719468;
-}
-
 bool Digits(std::string_view text, std::size_t at, std::size_t count, int& value) {
     if (at + count > text.size()) return false;
     value = 0;
@@ -116,16 +107,15 @@ bool Digits(std::string_view text, std::size_t at, std::size_t count, int& value
     return true;
 }
 
-int DaysInMonth(int year, int month) {
-    static constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[static_cast<std::size_t>(month - 1)];
-}
-
-bool ParseDate(std::string_view text, int& year, int& month, int& day) {
-    return text.size() >= 10 && Digits(text, 0, 4, year) && text[4] == '-' && Digits(text, 5, 2, month) &&
-           text[7] == '-' && Digits(text, 8, 2, day) && month >= 1 && month <= 12 && day >= 1 &&
-           day <= DaysInMonth(year, month);
+// A date of the proleptic Gregorian calendar, as the journal writes it: 2026-12-21.
+bool ParseDate(std::string_view text, std::chrono::year_month_day& date) {
+    int year = 0, month = 0, day = 0;
+    if (text.size() < 10 || !Digits(text, 0, 4, year) || text[4] != '-' || !Digits(text, 5, 2, month) ||
+        text[7] != '-' || !Digits(text, 8, 2, day))
+        return false;
+    date = std::chrono::year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                                       std::chrono::day{static_cast<unsigned>(day)}};
+    return date.ok();
 }
 
 // The record of a line's first sixteen fields; an empty text, or the reason it cannot be taken.
@@ -286,13 +276,14 @@ bool ReadJournalStream(std::istream& in, int file, JournalReading& reading, cons
 }  // namespace
 
 bool IsJournalDate(std::string_view text) {
-    int year = 0, month = 0, day = 0;
-    return text.size() == 10 && ParseDate(text, year, month, day);
+    std::chrono::year_month_day date;
+    return text.size() == 10 && ParseDate(text, date);
 }
 
 bool ParseJournalTime(std::string_view text, std::int64_t& instant) {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (!ParseDate(text, year, month, day) || text.size() < 20 || text[10] != 'T' || !Digits(text, 11, 2, hour) ||
+    std::chrono::year_month_day date;
+    int hour = 0, minute = 0, second = 0;
+    if (!ParseDate(text, date) || text.size() < 20 || text[10] != 'T' || !Digits(text, 11, 2, hour) ||
         text[13] != ':' || !Digits(text, 14, 2, minute) || text[16] != ':' || !Digits(text, 17, 2, second) ||
         hour > 23 || minute > 59 || second > 60)
         return false;
@@ -307,7 +298,8 @@ bool ParseJournalTime(std::string_view text, std::int64_t& instant) {
             return false;
         offset = (zone[0] == '-' ? -1 : 1) * (offsetHours * 3600 + offsetMinutes * 60);
     }
-    instant = DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second - offset;
+    const std::int64_t days = std::chrono::sys_days{date}.time_since_epoch().count();
+    instant = days * 86400 + hour * 3600 + minute * 60 + second - offset;
     return true;
 }
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/cp1251.h"
-#include "quiz/test_score.h"
+#include "quiz/quiz_score.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "quiz/test_draw.h"
+#include "quiz/quiz_draw.h"
 
 // The local time of a record, with its offset from UTC.
 struct LocalTime {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "quiz/test_draw.h"
+#include "quiz/quiz_draw.h"
 
 inline constexpr std::size_t kClassNameLimit = 50;  // characters of [journal] class
 

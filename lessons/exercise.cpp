@@ -3,13 +3,14 @@
 
 #include <vector>
 
-#include "app/app_state.h"
+#include "base/trim.h"
 #include "lessons/answer_match.h"
 #include "lessons/lesson_pages.h"
 #include "platform/cp1251.h"
 #include "platform/field_keys.h"
 #include "platform/keys.h"
 #include "platform/text_case.h"
+#include "state/app_state.h"
 
 namespace {
 
@@ -42,13 +43,6 @@ std::string_view RightAtAttempt(int attempt) {
     }
 }
 
-// Spaces before and after the typed answer are not part of it.
-std::string_view TrimSpaces(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 // A wrong answer stays in the field as it was typed, selected, for the next attempt: the pupil
 // mends it or types over it. The answer the check judged is kept as long as it stays selected,
 // and checking it again spends no attempt.
@@ -57,6 +51,7 @@ void CheckAnswer() {
     if (lesson.exerciseSelected) return;
     const std::vector<ExpectedAnswerText> expected = ExpectedAnswers(lesson.lessonLines[kPageLineCount].View());
     AnswerInput typed;
+    // Spaces before and after the typed answer are not part of it.
     for (char c : TrimSpaces(lesson.exerciseInput.View()))
         typed.Append(static_cast<char>(SystemLowerCase(static_cast<unsigned char>(c))));
     if (AnswerMatchesAny(typed.View(), expected)) {
@@ -76,10 +71,9 @@ bool SolutionOffered() {
     return IsExercisePage() && !PageUnreadable() && !FieldTakesCharacters() && HasSolution(lesson.lessonSolution);
 }
 
-// F2 shows the worked solution once it is offered; F2 or Escape goes back to the page. The
-// code of F2 typed on the keyboard (Ctrl+B) is no F2.
-int SolutionKey(int key) {
-    const bool f2 = key == kKeyF2 && keyOrigin == KeyOrigin::Special;
+// F2 shows the worked solution once it is offered; F2 or Escape goes back to the page.
+Key SolutionKey(Key key) {
+    const bool f2 = key == kKeyF2;
     if (lesson.solutionShown && (f2 || key == kKeyEscape)) {
         lesson.solutionShown = false;
         return 0;
@@ -101,7 +95,7 @@ bool AnswerFieldOpen() {
     return lesson.exerciseTyping && FieldTakesCharacters() && !PageUnreadable();
 }
 
-int ExerciseKey(int key) {
+Key ExerciseKey(Key key) {
     key = SolutionKey(key);
     if (IsExercisePage() && !PageUnreadable() && !lesson.exerciseTyping && key == kKeyEnter && app.lessonOpen) {
         lesson.exerciseTyping = true;
@@ -109,7 +103,7 @@ int ExerciseKey(int key) {
     }
     if (!lesson.exerciseTyping) return key;
     // From here the field is open and takes every key; a special key is no key to it.
-    const int fieldKey = FieldKey(key, keyOrigin);
+    const int fieldKey = FieldKey(key);
     if (fieldKey == kKeyEscape && FieldTakesCharacters()) {
         // Closes the field unchecked: no attempt is spent, and the next Escape leaves the page.
         lesson.exerciseTyping = false;
@@ -146,9 +140,19 @@ int ExerciseKey(int key) {
     return 0;
 }
 
+void AdvanceExercise() {
+    if (AnswerFieldOpen()) return;
+    if (!IsExercisePage() || PageUnreadable()) {
+        lesson.exerciseTyping = false;
+        lesson.solutionShown = false;
+        return;
+    }
+    if (lesson.exerciseVerdict != VerdictNone) lesson.exerciseTyping = false;
+}
+
 ExerciseArea DecideExerciseArea() {
     ExerciseArea area;
-    if (lesson.exerciseTyping && FieldTakesCharacters() && !PageUnreadable()) {
+    if (AnswerFieldOpen()) {
         area.kind = ExerciseArea::Field;
         area.answerLine.assign(kAnswerLabel.View());
         area.answerLine.append(lesson.exerciseInput.View());
@@ -161,20 +165,14 @@ ExerciseArea DecideExerciseArea() {
         }
         return area;
     }
-    if (!IsExercisePage() || PageUnreadable()) {
-        lesson.exerciseTyping = false;
-        lesson.solutionShown = false;
-        return area;
-    }
+    if (!IsExercisePage() || PageUnreadable()) return area;
     area.kind = ExerciseArea::Line;
     switch (lesson.exerciseVerdict) {
     case VerdictRight:
         area.line = RightAtAttempt(lesson.exerciseFailures + 1);
         area.tone = ExerciseArea::Right;
-        lesson.exerciseTyping = false;
         break;
     case VerdictWrong:
-        lesson.exerciseTyping = false;
         area.line = lesson.exerciseFailures < kExerciseAttempts
                         ? Text(kWrong.View(), kExerciseAttempts - lesson.exerciseFailures, "")
                         : std::string(kNoAttemptsLeft.View());

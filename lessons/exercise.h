@@ -4,17 +4,19 @@
 
 #include <string>
 
-// The first stage of the lesson screen's keys. Returns 0 when the answer field took the key,
+#include "platform/keys.h"
+
+// The first stage of the lesson screen's keys. Returns key 0 when the answer field took the key,
 // else the key unchanged. Enter opens the field on an exercise page that could be read; in the
-// field every key with a glyph is typed (the control codes and every key from the special-key
-// callback are taken and dropped: platform/field_keys.h), Backspace removes the last character,
+// field every key with a glyph is typed (the control codes and every special key are taken and
+// dropped: platform/field_keys.h), Backspace removes the last character,
 // Escape closes the field without a check, and Enter checks the answer without its leading and
 // trailing spaces (and still goes on). A wrong answer, while attempts are left, comes back
 // selected when the field opens again: a character typed replaces it, Backspace removes it, and
 // Enter on it closes the field spending no attempt. The field takes as many characters as it
 // shows. Once the exercise is over (solved, or no attempts left) on a page with a worked
 // solution, F2 shows the solution in place of the page text; F2 or Escape goes back to the page.
-int ExerciseKey(int key);
+Key ExerciseKey(Key key);
 
 // The exercise of this page can still be answered: neither solved nor out of attempts.
 bool FieldTakesCharacters();
@@ -41,6 +43,10 @@ struct ExerciseArea {
     int selectionWidth = 0;
 };
 
-// Decides the exercise area of this frame. Closes the field when none is to be shown: Enter
-// on a solved or exhausted exercise sets the flag, and this frame clears it again.
+// The exercise area of a frame, as the state stands; changes nothing.
 ExerciseArea DecideExerciseArea();
+
+// Once a frame, before the frame is decided: the field closes where none is to be shown (Enter
+// on a solved or exhausted exercise sets the flag, and the next frame clears it again), and off
+// a page with an exercise so does the worked solution's view.
+void AdvanceExercise();

@@ -1,13 +1,13 @@
 // The lesson screen's hit areas, from lesson_layout.h and the state.
 #include <cstdlib>
 
-#include "app/app_state.h"
 #include "lessons/exercise.h"
 #include "lessons/lesson_layout.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_state.h"
-#include "lessons/lesson_table.h"
 #include "platform/keys.h"
+#include "state/app_state.h"
+#include "state/figures.h"
 
 namespace {
 constexpr int kKeyQ = 113;  // the test's key, q

@@ -1,14 +1,14 @@
 // The lesson screen's keys: first the answer field's, then the table of the list and the
-// open lesson. Character codes and special-key codes share one code space, so "d", "e", "f"
-// and "g" act as the arrows here (but not in the answer field, which tells them apart).
-#include "app/app_state.h"
+// open lesson, where "d", "e", "f" and "g" act as the arrows (platform/keys.h), but not in the
+// answer field, which types them.
+#include "journal/journal.h"
 #include "lessons/exercise.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_state.h"
-#include "lessons/lesson_table.h"
 #include "platform/keys.h"
-#include "journal/journal.h"
+#include "state/app_state.h"
+#include "state/figures.h"
 
 namespace {
 
@@ -43,9 +43,9 @@ void StepLessonNote() {
     if (lesson.noModelNote > 0) --lesson.noModelNote;
 }
 
-void LessonKey(int key) {
+void LessonKey(Key key) {
     key = ExerciseKey(key);
-    switch (key) {
+    switch (NavigationKey(key).code) {
     case kKeyEnter:
         if (!app.lessonOpen) LessonNavigate(NavEnter);
         break;

@@ -2,7 +2,7 @@
 // the clicks (lesson_hits.cpp), in overlay units.
 #pragma once
 
-#include "app/hit_area.h"
+#include "state/hit_area.h"
 
 // The list: the lines of the lessons, kListLineStep apart, the first line's baseline at
 // kListFirstBaseline; a line's band reaches from just above its letters to the next line.

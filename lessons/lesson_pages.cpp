@@ -2,9 +2,9 @@
 // changes, and a new page picture with every page turn.
 #include "lessons/lesson_pages.h"
 
-#include "app/app_state.h"
 #include "lessons/lesson_table.h"
 #include "platform/data_file.h"
+#include "state/app_state.h"
 
 LessonState lesson{};
 

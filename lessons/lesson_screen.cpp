@@ -1,5 +1,6 @@
-// Drawing the lesson screen: the list of a section's lessons, or a page of the open lesson
-// with its page number, pictures, exercise area and the turning frame of bars.
+// The lesson screen's frames: advanced, decided and drawn. The list of a section's lessons, or a
+// page of the open lesson with its page number, pictures, exercise area and the turning frame
+// of bars.
 #include "lessons/lesson_screen.h"
 
 #include <GL/freeglut.h>
@@ -7,21 +8,21 @@
 #include <optional>
 #include <string>
 
-#include "app/app_state.h"
-#include "app/projection.h"
 #include "journal/journal.h"
 #include "lessons/exercise.h"
 #include "lessons/lesson_layout.h"
 #include "lessons/lesson_pages.h"
-#include "lessons/lesson_table.h"
 #include "lessons/page_decor.h"
 #include "platform/cp1251.h"
 #include "platform/keyboard_layout.h"
 #include "render/fonts.h"
 #include "render/kept_layer.h"
 #include "render/primitives.h"
+#include "render/projection.h"
 #include "render/text.h"
 #include "render/text_layout.h"
+#include "state/app_state.h"
+#include "state/figures.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void DrawExerciseText(const ExerciseArea& area) {
     switch (area.kind) {
     case ExerciseArea::Nothing: break;
     case ExerciseArea::Field:
-        DrawImage(kExerciseField, texInput);
+        DrawImageStretched(kExerciseField, texInput);
         if (area.selectionWidth > 0)
             DrawRect(static_cast<std::uint32_t>(area.selectionX), kSelectionTop,
                      static_cast<std::uint32_t>(area.selectionWidth), kSelectionHeight, 40, 100, 210);
@@ -81,7 +82,7 @@ void DrawExerciseText(const ExerciseArea& area) {
         DrawTextBlock(245, 270, area.attemptLine);
         break;
     case ExerciseArea::Line:
-        DrawImage(kExerciseField, texInput);
+        DrawImageStretched(kExerciseField, texInput);
         switch (area.tone) {
         case ExerciseArea::Plain: glColor3ub(255, 255, 255); break;
         case ExerciseArea::Right: glColor3ub(0, 255, 0); break;
@@ -126,35 +127,36 @@ void DrawPageLayer(int x, int y, const ExerciseArea& area) {
     for (int i = 1; i <= kTextLines; ++i)
         DrawTextBlock(x, y + kLineSpacing * (i - 1), ShownLine(i).View());
     DrawPageNumber();
-    if (const int k = FigurePicture(); k != 0) DrawPicture(kFigurePicture, texView[k]);
+    if (const int k = FigurePicture(); k != 0) DrawImageFitted(kFigurePicture, texView[k]);
     if (lesson.noModelNote > 0) {
         glColor3ub(255, 255, 0);
         DrawTextLiteral(static_cast<std::uint32_t>(kFigurePicture.left + 5), static_cast<std::uint32_t>(kFigurePicture.top + 30),
                         kNoModel.View());
     }
-    DrawPicture(230, 290, 400, 150, lesson.pageTexture);
+    DrawImageFitted(230, 290, 400, 150, lesson.pageTexture);
     DrawExerciseText(area);
 }
 
-LayerKey PageLayerKey(int x, int y, const ExerciseArea& area) {
-    LayerKey key("lesson page");
-    key.Add(x).Add(y).Add(PageUnreadable() ? 1 : 0).Add(lesson.pageFault.View());
-    for (int i = 1; i <= kTextLines; ++i) key.Add(ShownLine(i).View());
+LayerSignature PageLayerSignature(int x, int y, const ExerciseArea& area) {
+    LayerSignature signature("lesson page");
+    signature.Add(x).Add(y).Add(PageUnreadable() ? 1 : 0).Add(lesson.pageFault.View());
+    for (int i = 1; i <= kTextLines; ++i) signature.Add(ShownLine(i).View());
     const int k = FigurePicture();
-    key.Add(lesson.lessonPage).Add(lesson.lessonPageCount).Add(k).Add(k != 0 ? texView[k] : 0u);
-    key.Add(lesson.pageTexture).Add(texInput).Add(static_cast<int>(area.kind)).Add(lesson.noModelNote > 0 ? 1 : 0);
-    key.Add(area.answerLine).Add(area.attemptLine).Add(area.line).Add(static_cast<int>(area.tone)).Add(area.offerLine);
-    key.Add(area.selectionX).Add(area.selectionWidth);
-    return key;
+    signature.Add(lesson.lessonPage).Add(lesson.lessonPageCount).Add(k).Add(k != 0 ? texView[k] : 0u);
+    signature.Add(lesson.pageTexture).Add(texInput).Add(static_cast<int>(area.kind));
+    signature.Add(lesson.noModelNote > 0 ? 1 : 0);
+    signature.Add(area.answerLine).Add(area.attemptLine).Add(area.line).Add(static_cast<int>(area.tone));
+    signature.Add(area.offerLine).Add(area.selectionX).Add(area.selectionWidth);
+    return signature;
 }
 
-LayerKey ListLayerKey() {
-    LayerKey key("lesson list");
-    key.Add(app.section).Add(app.lessonCount).Add(app.lessonIndex).Add(app.menuItem);
-    for (int i = 0; i <= app.lessonCount; ++i) key.Add(app.topicTitles[i][app.section].View());
-    key.Add(texHead[app.menuItem]).Add(texTestQ).Add(texTavro).Add(texSlogan);
-    key.Add(journal.settingsLine).Add(JournalOn());
-    return key;
+LayerSignature ListLayerSignature() {
+    LayerSignature signature("lesson list");
+    signature.Add(app.section).Add(app.lessonCount).Add(app.lessonIndex);
+    for (int i = 0; i <= app.lessonCount; ++i) signature.Add(app.topicTitles[i][app.section].View());
+    signature.Add(texHead[app.section]).Add(texTestQ).Add(texTavro).Add(texSlogan);
+    signature.Add(journal.settingsLine).Add(JournalOn());
+    return signature;
 }
 
 // A settings line the program refused, where the teacher sees it (a program started from the
@@ -179,11 +181,11 @@ void DrawListLayer() {
         DrawText(kListTextX, kListFirstBaseline + kListLineStep * (i - 1), app.topicTitles[i][column].View());
     }
     DrawRect(0, 10, 640, 120, 10, 0, 120);
-    DrawPicture(0, 15, 440, 110, texHead[app.menuItem]);
-    DrawPicture(kTestPicture, texTestQ);
+    DrawImageFitted(0, 15, 440, 110, texHead[app.section]);
+    DrawImageFitted(kTestPicture, texTestQ);
     DrawRect(0, 330, 640, 120, 10, 0, 120);
-    DrawPicture(200, 335, 440, 110, texTavro);
-    DrawPicture(10, 345, 180, 90, texSlogan);
+    DrawImageFitted(200, 335, 440, 110, texTavro);
+    DrawImageFitted(10, 345, 180, 90, texSlogan);
     DrawSettingsFault();
 }
 
@@ -199,30 +201,6 @@ void DrawBarRow(float wave, int row, float edge) {
     }
 }
 
-// The lesson list of the open section: its title and lessons between the two picture bands.
-void DrawLessonList() {
-    RestoreKeyboardLayout();
-    DrawKeptLayer(ListLayerKey(), DrawListLayer);
-}
-
-// The page is kept as a layer while it stays the same; the caret blinks over it.
-void DrawLessonPage(int x, int y) {
-    const ExerciseArea area = DecideExerciseArea();
-    if (area.kind == ExerciseArea::Field) ActivateRussianLayout();
-    else RestoreKeyboardLayout();
-    DrawKeptLayer(PageLayerKey(x, y, area), [&] { DrawPageLayer(x, y, area); });
-    DrawCaret(area);
-}
-
-// At the wave's end the rows change edges and the wave starts again; the frame of that step
-// is still drawn at the end's wave.
-void WrapDecorWave() {
-    if (lesson.decorWave == kDecorWaveEnd) {
-        lesson.decorWave = 0;
-        lesson.decorSwap = !lesson.decorSwap;
-    }
-}
-
 bool DecorAtRest(float wave) {
     for (int row = 1; row <= 2; ++row)
         for (int bar = 1; bar <= kDecorBars; ++bar)
@@ -231,54 +209,78 @@ bool DecorAtRest(float wave) {
 }
 
 // The two rows of turning bars along the top and bottom edges, and the page-key pictures.
-void DrawPageDecor(float wave) {
-    WrapDecorWave();
+void DrawPageDecor() {
     // The bars are strips along the page's edges: they fill their places on every screen.
     SetStretchedPerspective();
+    const auto wave = static_cast<float>(lesson.decorWave);
     float edge = lesson.decorSwap ? -1.0f : 1.0f;
     DrawBarRow(wave, 1, edge);
     edge = -edge;
     DrawBarRow(wave, 2, edge);
     SetProjection(false);
-    DrawPicture(kPrevButton, texButtonPrev);
-    DrawPicture(kNextButton, texButtonNext);
+    DrawImageFitted(kPrevButton, texButtonPrev);
+    DrawImageFitted(kNextButton, texButtonNext);
     SetProjection(true);
 }
 
 }  // namespace
 
-void DrawLessons() {
+void AdvanceLessons(int steps) {
+    if (!app.lessonOpen) {
+        RestoreKeyboardLayout();
+        return;
+    }
+    AdvanceExercise();
+    if (DecideExerciseArea().kind == ExerciseArea::Field)
+        ActivateRussianLayout();
+    else
+        RestoreKeyboardLayout();
+    // At the wave's end the rows change edges and the wave starts again.
+    for (int i = 0; i < steps; ++i) {
+        if (lesson.decorWave == kDecorWaveEnd) {
+            lesson.decorWave = 0;
+            lesson.decorSwap = !lesson.decorSwap;
+        }
+        lesson.decorWave += kDecorWaveStep;
+    }
+}
+
+LessonsFrame DecideLessonsFrame() {
+    LessonsFrame frame;
+    if (!app.lessonOpen) {
+        frame.layer = ListLayerSignature();
+        frame.signature = frame.layer;
+        return frame;
+    }
+    frame.page = true;
+    frame.area = DecideExerciseArea();
+    frame.layer = PageLayerSignature(kPageX, kPageY, frame.area);
+    LayerSignature butDecoration = frame.layer;
+    const bool caret = frame.area.kind == ExerciseArea::Field && app.caretVisible;
+    butDecoration.Add(caret ? 1 : 0).Add(caret ? frame.area.caretX : 0);
+    if (DecorAtRest(static_cast<float>(lesson.decorWave))) {
+        frame.signature = butDecoration;
+        frame.signature->Add(lesson.decorSwap ? 1 : 0);
+    }
+    frame.butDecoration = std::move(butDecoration);
+    return frame;
+}
+
+// The list, or the page kept as a layer while it stays the same, the caret blinking over it and
+// the decoration turning round it.
+void DrawLessons(const LessonsFrame& frame) {
     SetMaterialColor(0.1f, 0.1f, 0.7f);
     glColor3ub(255, 255, 255);
     SetProjection(false);
-    if (app.lessonOpen) {
-        DrawLessonPage(kPageX, kPageY);
+    if (frame.page) {
+        DrawKeptLayer(frame.layer, [&] { DrawPageLayer(kPageX, kPageY, frame.area); });
+        DrawCaret(frame.area);
         SetProjection(true);
-        DrawPageDecor(static_cast<float>(lesson.decorWave));
-        lesson.decorWave += kDecorWaveStep;
+        DrawPageDecor();
     } else {
-        DrawLessonList();
+        DrawKeptLayer(frame.layer, DrawListLayer);
     }
     SetProjection(true);
-}
-
-std::optional<LayerKey> PageKeyButDecoration() {
-    if (!app.lessonOpen) return std::nullopt;
-    const ExerciseArea area = DecideExerciseArea();
-    LayerKey key = PageLayerKey(kPageX, kPageY, area);
-    const bool caret = area.kind == ExerciseArea::Field && app.caretVisible;
-    key.Add(caret ? 1 : 0).Add(caret ? area.caretX : 0);
-    return key;
-}
-
-std::optional<LayerKey> LessonsFrameKey() {
-    if (!app.lessonOpen) return ListLayerKey();
-    if (!DecorAtRest(static_cast<float>(lesson.decorWave))) return std::nullopt;
-    LayerKey key = *PageKeyButDecoration();
-    // The rows' edges as the frame would draw them, after a wrap at the wave's end.
-    const bool swapped = lesson.decorSwap != (lesson.decorWave == kDecorWaveEnd);
-    key.Add(swapped ? 1 : 0);
-    return key;
 }
 
 int DecorStripHeight(int windowHeight) {
@@ -289,12 +291,4 @@ int DecorStripHeight(int windowHeight) {
     constexpr double lowest = (kDecorRowY - kDecorReach) / ((kDecorDistance + kDecorReach) * kTanHalfField);
     constexpr int kMarginPixels = 2;
     return static_cast<int>((1.0 - lowest) / 2.0 * windowHeight) + 1 + kMarginPixels;
-}
-
-void StepLessonsUndrawn() {
-    if (!app.lessonOpen) return;
-    if (DecideExerciseArea().kind == ExerciseArea::Field) ActivateRussianLayout();
-    else RestoreKeyboardLayout();
-    WrapDecorWave();
-    lesson.decorWave += kDecorWaveStep;
 }

@@ -67,6 +67,8 @@ struct LessonState {
     KeptExercises keptExercises;   // every exercise of the run as it was left; a new run starts fresh
 
     std::uint8_t noModelNote;      // caret periods (200 ms) the note "no 3D model" still shows, 0 none
+
+    friend bool operator==(const LessonState&, const LessonState&) = default;
 };
 
 extern LessonState lesson;

@@ -17,9 +17,9 @@ struct LessonInfo {
 
 inline constexpr std::array<LessonInfo, 8> kLessons{{
     {1, 1, R"(geometry\mngr_telo)", 7},
-    {1, 2, R"(geometry\mngr_angl)", 8},
+    {1, 2, R"(geometry\mngr_angl)", 9},
     {1, 3, R"(geometry\mngr_prizm)", 10},
-    {1, 4, R"(geometry\mngr_piram)", 9},
+    {1, 4, R"(geometry\mngr_piram)", 10},
     {1, 5, R"(geometry\mngr_try)", 6},
     {2, 1, R"(geometry\rot_cylin)", 9},
     {2, 2, R"(geometry\rot_con)", 9},
@@ -35,6 +35,13 @@ inline constexpr std::size_t kMostLessonPages = [] {
 
 inline constexpr int kExercisePagesPerLesson = 5;  // the last pages of every lesson
 inline constexpr std::size_t kFileBaseUsed = 20;   // characters of a base name that name a file
+
+// The lessons of a section, as its list shows them: 5 polyhedra, 3 solids of revolution.
+constexpr int LessonsInSection(int section) {
+    int count = 0;
+    for (const LessonInfo& lesson : kLessons) count += lesson.section == section ? 1 : 0;
+    return count;
+}
 
 // The row of (section, lessonIndex); every section other than 1 is section 2. Nothing when
 // the lesson index has no row.
@@ -68,16 +75,4 @@ constexpr FixedText<255> PageFileName(std::string_view fileBase, int page) {
 // True for the last five pages of a lesson of pageCount pages.
 constexpr bool IsExercisePageNumber(int page, int pageCount) {
     return pageCount - kExercisePagesPerLesson < page && page <= pageCount;
-}
-
-// The figure of a lesson, as the viewer numbers its solids: (section - 1) * 5 + lessonIndex.
-constexpr int FigureNumber(int section, int lessonIndex) {
-    return (section - 1) * 5 + lessonIndex;
-}
-
-// The prism, pyramid, regular polyhedra, cylinder, cone and sphere lessons (figures 3 to 8)
-// have a solid to turn in the viewer.
-constexpr bool LessonHasFigure(int section, int lessonIndex) {
-    const int figure = FigureNumber(section, lessonIndex);
-    return figure >= 3 && figure <= 8;
 }

@@ -6,12 +6,12 @@
 #include <bit>
 #include <cstdint>
 
-#include "app/app_state.h"
-#include "app/projection.h"
 #include "menu/menu_ring.h"
 #include "platform/cp1251.h"
+#include "render/projection.h"
 #include "render/text.h"
 #include "render/textures.h"
+#include "state/app_state.h"
 
 namespace {
 
@@ -63,12 +63,11 @@ void DrawMenuPanels() {
 
 }  // namespace
 
-void StepIntroFade() {
-    if (app.introFade < 1.0f) app.introFade += kIntroFadeStep;
+void AdvanceIntro(int steps) {
+    for (int i = 0; i < steps && app.introFade < 1.0f; ++i) app.introFade += kIntroFadeStep;
 }
 
 void DrawIntro() {
-    StepIntroFade();
     glDisable(GL_LIGHTING);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texVlm);
@@ -98,17 +97,17 @@ void DrawMenu() {
     DrawMenuPanels();
 }
 
-std::optional<LayerKey> IntroFrameKey() {
+std::optional<LayerSignature> IntroSignature() {
     if (app.introFade < 1.0f) return std::nullopt;
-    LayerKey key("intro");
-    key.Add(std::bit_cast<std::uint32_t>(app.introFade)).Add(app.dataFoldersMissing ? 1 : 0).Add(texVlm);
-    return key;
+    LayerSignature signature("intro");
+    signature.Add(std::bit_cast<std::uint32_t>(app.introFade)).Add(app.dataFoldersMissing ? 1 : 0).Add(texVlm);
+    return signature;
 }
 
-LayerKey MenuFrameKey() {
-    LayerKey key("menu");
-    key.Add(std::bit_cast<std::uint32_t>(app.menuRollAngle)).Add(app.menuItem);
-    for (int k = 1; k <= kPanelCount; ++k) key.Add(texMenuPanel[k]);
-    key.Add(texTexBlend);
-    return key;
+LayerSignature MenuSignature() {
+    LayerSignature signature("menu");
+    signature.Add(std::bit_cast<std::uint32_t>(app.menuRollAngle)).Add(app.menuItem);
+    for (int k = 1; k <= kPanelCount; ++k) signature.Add(texMenuPanel[k]);
+    signature.Add(texTexBlend);
+    return signature;
 }

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/app_state.h"
-#include "app/projection.h"
 #include "menu/menu_ring.h"
 #include "platform/keys.h"
+#include "render/projection.h"
+#include "state/app_state.h"
 
 namespace {
 

@@ -3,11 +3,12 @@
 // again after 45 steps with menuItem moved by one. At rest panel menuItem faces the viewer:
 // menuRollAngle = -(menuItem - 1) x 45 degrees, modulo 360. Up and Down pressed while it rolls
 // are kept, two at most, and rolled in turn after it; Enter then opens where the ring is going.
-#include "app/app_state.h"
+#include "lessons/lesson_table.h"
 #include "menu/menu.h"
 #include "menu/menu_ring.h"
 #include "platform/keys.h"
 #include "platform/process_end.h"
+#include "state/app_state.h"
 
 namespace {
 constexpr float kRollDegrees = 45.0f;  // one panel
@@ -17,8 +18,6 @@ constexpr std::int8_t kRollDown = 1;
 constexpr std::uint8_t kItemPolyhedra = 1;
 constexpr std::uint8_t kItemAbout = 3;
 constexpr std::uint8_t kItemExit = 4;
-constexpr std::uint8_t kPolyhedraLessons = 5;
-constexpr std::uint8_t kRevolutionLessons = 3;
 
 // The exit path: the process ends with the status of the pupil's leaving.
 void EndProgram() {
@@ -84,9 +83,13 @@ void AnimateMenu() {
     if (app.menuRollAngle >= kFullTurn || app.menuRollAngle <= -kFullTurn) app.menuRollAngle = 0.0f;
 }
 
+void AdvanceMenu(int steps) {
+    for (int i = 0; i < steps; ++i) AnimateMenu();
+}
+
 // While the about box is shown its keys never come here (app/dispatch.cpp closes it).
-void MenuKey(int key) {
-    switch (key) {
+void MenuKey(Key key) {
+    switch (NavigationKey(key).code) {
     case kKeyEnter:
         FinishRolls();
         if (app.menuItem == kItemExit) {
@@ -96,7 +99,7 @@ void MenuKey(int key) {
         } else {
             app.screen = ScreenLessons;
             app.section = app.menuItem;
-            app.lessonCount = app.section == 1 ? kPolyhedraLessons : kRevolutionLessons;
+            app.lessonCount = static_cast<std::uint8_t>(LessonsInSection(app.section));
         }
         break;
     case kKeyEscape: EndProgram(); break;

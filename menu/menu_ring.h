@@ -1,7 +1,7 @@
 // Where the ring of menu panels stands, for its drawing and for the clicks on its panels.
 #pragma once
 
-#include "app/hit_area.h"
+#include "state/hit_area.h"
 
 inline constexpr float kRingDistance = 1.5f;   // the ring's axis 8.5 units in front of the eye
 inline constexpr float kPanelSpacing = 45.0f;  // degrees between neighbouring panels

@@ -1,29 +1,17 @@
-// The keys of a text field (the answer field, and every field to come): which key types a
-// character, and which keys a field reads at all.
+// The keys of a text field (the answer field, the pupil's name, and every field to come):
+// which key types a character, and which keys a field reads at all.
 #pragma once
-
-#include <cstdint>
 
 #include "platform/cp1251.h"
 #include "platform/keys.h"
 
-// The callback a key came by. The two share one code space (platform/keys.h): the left arrow
-// is 100, the code of "d", and F8 is 8, the code of Backspace.
-enum class KeyOrigin : std::uint8_t { Keyboard, Special };
-
-// The origin of the key being handled: the dispatch sets it before the key reaches a screen,
-// for the whole of that key's handling; a test that calls a screen's key procedure sets it as
-// the callback would. Lives for the whole run.
-inline KeyOrigin keyOrigin = KeyOrigin::Keyboard;
-
-// The rule every field's typing follows: a key from the special-key callback is never a
-// character, nor Backspace, Enter or Escape, whatever its code; a field that is open takes it
-// and does nothing with it. Only the keyboard callback's keys (the letters d, e, f, g typed
-// on the keyboard among them) reach a field as themselves. Returns the code a field reads, or
-// kNoFieldKey.
+// The rule every field's typing follows: a special key is never a character, nor Backspace,
+// Enter or Escape, whatever its number; a field that is open takes it and does nothing with it.
+// Only the keyboard callback's characters (the letters d, e, f, g among them) reach a field as
+// themselves. Returns the code a field reads, or kNoFieldKey.
 inline constexpr int kNoFieldKey = 0;
-constexpr int FieldKey(int key, KeyOrigin origin) {
-    return origin == KeyOrigin::Special ? kNoFieldKey : key;
+constexpr int FieldKey(Key key) {
+    return key.IsCharacter() ? key.code : kNoFieldKey;
 }
 
 // A field key that types a character: one with a glyph. Escape, Tab and the other control codes

@@ -83,8 +83,9 @@ void AppendSegment(Text& text, std::string_view segment) {
 }
 
 // The record from textOffset: the question, then an option after each of the first five
-// separators, up to the sixth or the end of the bytes. nextSeparator(position) is the offset
-// of the first separator at or after position, or the size of the bytes when none is left.
+// separators, up to the sixth or the end of the bytes. nextSeparator(position, lookups) is the
+// offset of the first separator at or after position, or the size of the bytes when none is
+// left, and adds the work of finding it to lookups.
 template <typename NextSeparator>
 Question ReadRecord(std::string_view fileBytes, int count, int number, std::size_t textOffset,
                     NextSeparator nextSeparator) {
@@ -96,7 +97,7 @@ Question ReadRecord(std::string_view fileBytes, int count, int number, std::size
     int k = 0;
     bool right = false;
     while (k < kSeparatorCount && position < fileBytes.size()) {
-        const std::size_t separator = nextSeparator(position);
+        const std::size_t separator = nextSeparator(position, question.separatorLookups);
         const std::string_view segment = fileBytes.substr(position, separator - position);
         if (k == 0)
             AppendSegment(question.questionText, segment);
@@ -120,8 +121,10 @@ Question ReadRecord(std::string_view fileBytes, int count, int number, std::size
 }  // namespace
 
 Question ParseQuestionAt(std::string_view fileBytes, int count, int number, std::size_t textOffset) {
-    return ReadRecord(fileBytes, count, number, textOffset, [fileBytes](std::size_t position) {
-        return std::min(fileBytes.find_first_of(">[", position), fileBytes.size());
+    return ReadRecord(fileBytes, count, number, textOffset, [fileBytes](std::size_t position, std::size_t& lookups) {
+        const std::size_t separator = std::min(fileBytes.find_first_of(">[", position), fileBytes.size());
+        lookups += separator - position + 1;
+        return separator;
     });
 }
 
@@ -137,8 +140,9 @@ Question ParseQuestionAt(std::string_view fileBytes, int count, int number, std:
     // The separators of this record are the six from the first at or after its text: each is
     // found in the list by counting on from there, never by reading the bytes between.
     auto next = std::lower_bound(separators.begin(), separators.end(), textOffset);
-    return ReadRecord(fileBytes, count, number, textOffset, [&](std::size_t position) {
-        while (next != separators.end() && *next < position) ++next;
+    return ReadRecord(fileBytes, count, number, textOffset, [&](std::size_t position, std::size_t& lookups) {
+        ++lookups;
+        for (; next != separators.end() && *next < position; ++next) ++lookups;
         return next == separators.end() ? fileBytes.size() : *next;
     });
 }

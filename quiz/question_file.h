@@ -27,6 +27,10 @@ struct Question {
     bool closed = false;       // all six separators were met before the end of the bytes
     std::size_t textOffset = 0;  // byte where the question text begins (after the skipped byte)
     std::size_t endOffset = 0;   // byte after the last one read: the closing separator or the end
+    // The work of finding the record's separators: the bytes looked through for them, or the
+    // listed separators stepped over (SeparatorOffsets), each once. A tool that reads every
+    // question adds them up to show that its reading stays linear in the file's size.
+    std::size_t separatorLookups = 0;
 };
 
 // The test file of a test number: "geometry\test_1.VLM" for 1.

@@ -1,11 +1,11 @@
 // The test screen's hit areas, from quiz_layout.h and the state.
-#include "app/app_state.h"
 #include "journal/journal.h"
 #include "platform/keys.h"
 #include "quiz/question_file.h"
 #include "quiz/quiz_layout.h"
 #include "quiz/quiz_question.h"
-#include "quiz/test_review.h"
+#include "quiz/quiz_review.h"
+#include "state/app_state.h"
 
 HitTable TestHitAreas() {
     // The pupil's name is typed before the first question: a click would hand its keys to the

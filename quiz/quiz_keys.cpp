@@ -1,14 +1,13 @@
 // The test screen's keys: each Enter scores the option shown against the right answer of the
 // question on screen and notes it in the run's record, then loads the next one; after the
 // last of the run, or on Escape, the results, and from them with F2 the run's review.
-#include "app/app_state.h"
 #include "journal/journal.h"
-#include "platform/field_keys.h"
 #include "platform/keys.h"
 #include "quiz/quiz_question.h"
+#include "quiz/quiz_review.h"
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_screen.h"
-#include "quiz/test_review.h"
+#include "state/app_state.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ void LeaveTestRun() {
 
 // A test file that cannot be read: its message stands in the question's place, and Escape
 // goes back to the lesson list with no results.
-void UnreadableTestKey(int key) {
+void UnreadableTestKey(Key key) {
     if (key != kKeyEscape) return;
     app.testFinished = true;
     LeaveTestRun();
@@ -50,13 +49,13 @@ void UnreadableTestKey(int key) {
 
 // The digits 1..5 pick their option, as a click on it does: the highlight moves there and a
 // click on it then answers. The arrows only move the highlight.
-void AnsweringKey(int key) {
-    if (key >= kKeyDigit1 && key < kKeyDigit1 + kOptionCount && keyOrigin == KeyOrigin::Keyboard) {
-        app.selectedOption = static_cast<std::uint8_t>(key - kKeyDigit1 + 1);
+void AnsweringKey(Key key) {
+    if (key.code >= kKeyDigit1 && key.code < kKeyDigit1 + kOptionCount) {
+        app.selectedOption = static_cast<std::uint8_t>(key.code - kKeyDigit1 + 1);
         app.optionPicked = true;
         return;
     }
-    switch (key) {
+    switch (NavigationKey(key).code) {
     case kKeyEnter: AnswerQuestion(); break;
     case kKeyEscape:
         app.testFinished = true;
@@ -76,12 +75,12 @@ void AnsweringKey(int key) {
 
 // testFinished stays true until the next run starts. Enter tries a record not written again;
 // F2 opens the review of the run, which goes back to the results.
-void ResultsKey(int key) {
+void ResultsKey(Key key) {
     if (testReview.shown) {
         TestReviewKey(key);
         return;
     }
-    if (key == kKeyF2 && keyOrigin == KeyOrigin::Special && testRun.length > 0) {
+    if (key == kKeyF2 && testRun.length > 0) {
         OpenTestReview();
         return;
     }
@@ -94,7 +93,7 @@ void ResultsKey(int key) {
 
 }  // namespace
 
-void TestKey(int key) {
+void TestKey(Key key) {
     if (journal.naming)
         NameKey(key);
     else if (!testFileFault.Empty() && !app.testFinished)

@@ -2,7 +2,7 @@
 // the clicks (quiz_hits.cpp), in overlay units.
 #pragma once
 
-#include "app/hit_area.h"
+#include "state/hit_area.h"
 
 inline constexpr int kBandTop = 287;     // top of option 1's band
 inline constexpr int kBandHeight = 30;   // the bands follow each other down

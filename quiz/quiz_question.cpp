@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/app_state.h"
 #include "platform/data_file.h"
+#include "state/app_state.h"
 
 Question testQuestion{};
 FixedText<200> testFileFault{};

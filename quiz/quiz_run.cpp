@@ -6,10 +6,11 @@
 #include <random>
 #include <string>
 
-#include "app/app_state.h"
+#include "base/steady_time.h"
 #include "platform/cp1251.h"
 #include "platform/data_file.h"
 #include "quiz/quiz_question.h"
+#include "state/app_state.h"
 
 TestRun testRun{};
 DrawRule testDrawRule{};
@@ -25,11 +26,6 @@ constexpr auto kMark3 = Cp1251("Ваша оценка: 3 (удовлетвори
 constexpr auto kMark2 = Cp1251("Ваша оценка: 2 (неудовлетворительно)");
 constexpr auto kNoQuestionsBefore = Cp1251("В тесте нет вопросов: в файле ");
 constexpr auto kNoQuestionsAfter = Cp1251(" нет ни одного.");
-
-std::int64_t SteadyMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 std::uint64_t NextRunSeed() {
     if (!runSeeds.seeded) {
@@ -66,7 +62,7 @@ void StartTestRun() {
     testRun = TestRun{};
     testQuestion = Question{};
     testFileFault.Clear();
-    const FixedText<255> name = TestFileName(app.menuItem);
+    const FixedText<255> name = TestFileName(app.section);
     const DataFile file = ReadDataFile(name.View());
     if (file.fault != FaultNone) {
         testFileFault.Assign(FileFaultMessage(file.fault, name.View()));
@@ -92,7 +88,7 @@ void StartTestRun() {
 
 void LoadTestQuestion() {
     AskedQuestion& entry = testRun.asked[app.questionNumber];
-    ReadTestQuestion(TestFileName(app.menuItem).View(), static_cast<int>(entry.fileNumber));
+    ReadTestQuestion(TestFileName(app.section).View(), static_cast<int>(entry.fileNumber));
     if (!testFileFault.Empty()) return;
     // The file may have been changed since the run started: the question read is the one scored.
     entry.fileNumber = static_cast<std::uint32_t>(testQuestion.questionNumber);

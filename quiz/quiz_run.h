@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "quiz/test_draw.h"
-#include "quiz/test_score.h"
+#include "quiz/quiz_draw.h"
+#include "quiz/quiz_score.h"
 
 // The run under way, or the last one ended: what was drawn and what the pupil answered. Set
 // anew by StartTestRun, filled by the test screen's keys, kept until the next run starts (the
@@ -33,7 +33,7 @@ struct RunSeeds {
 extern RunSeeds runSeeds;
 void FixRunSeeds(std::uint64_t seed);
 
-// Starts a run of the test of app.menuItem: reads the test file, draws the run's questions
+// Starts a run of the test of the open section (app.section): reads the test file, draws the run's questions
 // and shows the first. A file that cannot be read, or holds no question, is shown instead of a
 // question (testFileFault) and nothing is drawn or graded.
 void StartTestRun();

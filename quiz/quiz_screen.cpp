@@ -7,21 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/projection.h"
 #include "journal/journal.h"
-#include "platform/keyboard_layout.h"
 #include "platform/cp1251.h"
+#include "platform/keyboard_layout.h"
 #include "quiz/quiz_layout.h"
 #include "quiz/quiz_question.h"
+#include "quiz/quiz_results.h"
+#include "quiz/quiz_review.h"
 #include "quiz/quiz_run.h"
-#include "quiz/test_results.h"
-#include "quiz/test_review.h"
 #include "render/kept_layer.h"
 #include "render/primitives.h"
+#include "render/projection.h"
 #include "render/text.h"
 #include "render/text_layout.h"
 #include "render/textures.h"
+#include "state/app_state.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ constexpr std::size_t kRecordColumns = 52;  // characters of 7 units from x = 14
 
 // Five tiles across the screen; the rows are drawn top, bottom, middle.
 void DrawTileRow(int y) {
-    for (int i = 0; i < 5; ++i) DrawImage(kTileWidth * i, y, kTileWidth, kTileHeight, texTavroSite);
+    for (int i = 0; i < 5; ++i) DrawImageStretched(kTileWidth * i, y, kTileWidth, kTileHeight, texTavroSite);
 }
 
 void DrawHeader() {
@@ -104,11 +104,11 @@ void DrawOptions() {
     DrawTextBlock(15, 280, kOptionsLabel.View());
     for (int k = 1; k <= kOptionCount; ++k) {
         const int band = kBandTop + (k - 1) * kBandHeight;
-        DrawImage(OptionBandRect(k), k == app.selectedOption ? texTestAnswer : texTestQuestion);
+        DrawImageStretched(OptionBandRect(k), k == app.selectedOption ? texTestAnswer : texTestQuestion);
         glColor3ub(255, 255, 255);
         DrawTextBlock(25, band + 18, testQuestion.answerOptions[k].View());
     }
-    if (!app.testFinished) DrawImage(kAnswerButton, texAnswerButton);
+    if (!app.testFinished) DrawImageStretched(kAnswerButton, texAnswerButton);
 }
 
 // Under the mark: whether the journal holds the result, or, in red, why not and what to do, and
@@ -147,8 +147,8 @@ void DrawRecordLine() {
 // The window stretches as a panel does and its lines stand where they stand at 4:3; its medal
 // is a picture of its own, round on a screen of any shape.
 void DrawResults() {
-    DrawImage(kResultsWindow, texResWindow);
-    DrawPicture(kResultsMedal, texResMedal);
+    DrawImageStretched(kResultsWindow, texResWindow);
+    DrawImageFitted(kResultsMedal, texResMedal);
     for (const ResultLine& line : ResultLines(TestRunScore())) {
         switch (line.tone) {
         case ResultTone::Right: glColor3ub(0, 255, 0); break;
@@ -177,7 +177,7 @@ Offer NameOfferPlace(std::size_t nameLength) {
 void DrawNameField() {
     glColor3ub(255, 255, 255);
     DrawTextLiteral(kNameFieldX, kNameFieldY - 8, std::string(kNameLabel.View()));
-    DrawImage(kNameFieldX, kNameFieldY, kNameFieldWidth, 50, texInput);
+    DrawImageStretched(kNameFieldX, kNameFieldY, kNameFieldWidth, 50, texInput);
     if (journal.nameSelected) {
         DrawRect(kNameTextX, kNameFieldY + 9, static_cast<std::uint32_t>(kCharWidth * journal.name.length),
                  kSelectionHeight, 40, 100, 210);
@@ -233,7 +233,7 @@ void DrawTestLayer() {
         DrawNameField();
         return;
     }
-    DrawImage(0, 90, 640, 80, texTestBorder);
+    DrawImageStretched(0, 90, 640, 80, texTestBorder);
     if (!testFileFault.Empty()) {
         DrawFileFault();
         return;
@@ -244,38 +244,43 @@ void DrawTestLayer() {
     if (app.testFinished) DrawResults();
 }
 
-LayerKey TestLayerKey() {
-    LayerKey key("test");
-    key.Add(app.questionNumber).Add(testFileFault.View()).Add(testQuestion.questionText.View());
-    for (int k = 1; k <= kOptionCount; ++k) key.Add(testQuestion.answerOptions[k].View());
-    key.Add(app.selectedOption).Add(app.testFinished).Add(app.correctCount).Add(testRun.length);
+LayerSignature TestLayerSignature() {
+    LayerSignature signature("test");
+    signature.Add(app.questionNumber).Add(testFileFault.View()).Add(testQuestion.questionText.View());
+    for (int k = 1; k <= kOptionCount; ++k) signature.Add(testQuestion.answerOptions[k].View());
+    signature.Add(app.selectedOption).Add(app.testFinished).Add(app.correctCount).Add(testRun.length);
     if (app.testFinished)
-        for (const ResultLine& line : ResultLines(TestRunScore())) key.Add(line.text);
-    key.Add(texTavroSite).Add(texTestBorder).Add(texTestQuestion).Add(texTestAnswer).Add(texResWindow);
-    key.Add(texAnswerButton);
-    key.Add(journal.naming).Add(journal.name.View()).Add(journal.nameRefused).Add(journal.nameSelected).Add(texInput);
-    key.Add(journal.record).Add(journal.fault);
-    key.Add(testReview.shown);
+        for (const ResultLine& line : ResultLines(TestRunScore())) signature.Add(line.text);
+    signature.Add(texTavroSite).Add(texTestBorder).Add(texTestQuestion).Add(texTestAnswer).Add(texResWindow);
+    signature.Add(texAnswerButton);
+    signature.Add(journal.naming).Add(journal.name.View()).Add(journal.nameRefused).Add(journal.nameSelected);
+    signature.Add(texInput).Add(journal.record).Add(journal.fault);
+    signature.Add(testReview.shown);
     if (testReview.shown)
-        for (const ReviewLine& line : ReviewScreenLines()) key.Add(line.x).Add(line.y).Add(line.text);
-    return key;
+        for (const ReviewLine& line : ReviewScreenLines()) signature.Add(line.x).Add(line.y).Add(line.text);
+    return signature;
 }
 
 }  // namespace
 
+void AdvanceTest(int) {
+    if (journal.naming) ActivateRussianLayout();
+}
+
+TestFrame DecideTestFrame() {
+    TestFrame frame;
+    frame.layer = TestLayerSignature();
+    frame.signature = frame.layer;
+    if (journal.naming) frame.signature.Add(app.caretVisible);
+    return frame;
+}
+
 // Nothing on the test screen moves between keys: the whole screen is one kept layer, with the
 // name field's caret blinking over it.
-void DrawTest() {
+void DrawTest(const TestFrame& frame) {
     SetProjection(false);
-    if (journal.naming) ActivateRussianLayout();
-    DrawKeptLayer(TestLayerKey(), DrawTestLayer);
+    DrawKeptLayer(frame.layer, DrawTestLayer);
     if (journal.naming && app.caretVisible)
         DrawRect(static_cast<std::uint32_t>(kNameTextX + kCharWidth * static_cast<int>(journal.name.length)),
                  kNameFieldY + 12, 7, 9, 255, 255, 255);
-}
-
-LayerKey TestFrameKey() {
-    LayerKey key = TestLayerKey();
-    if (journal.naming) key.Add(app.caretVisible);
-    return key;
 }

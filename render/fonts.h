@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 
 // The character code whose list a font handle names: code c is drawn by handle + c - 32, so
 // text is drawn with the list base at handle - kFirstFontCode.

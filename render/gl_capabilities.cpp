@@ -1,27 +1,12 @@
 // The capability record of an OpenGL's answers, and the drawing paths chosen from it.
 #include "render/gl_capabilities.h"
 
-#include <charconv>
-
 #include "base/extension_list.h"
+#include "base/gl_version.h"
 
 GlCapabilities glCapabilities;
 
 namespace {
-
-// "major.minor", then anything (a release number, the vendor's words); 1.1 where unreadable.
-void ParseVersion(std::string_view version, int& major, int& minor) {
-    major = 1;
-    minor = 1;
-    const char* end = version.data() + version.size();
-    int readMajor = 0, readMinor = 0;
-    const auto [afterMajor, majorError] = std::from_chars(version.data(), end, readMajor);
-    if (majorError != std::errc{} || afterMajor == end || *afterMajor != '.') return;
-    const auto [afterMinor, minorError] = std::from_chars(afterMajor + 1, end, readMinor);
-    if (minorError != std::errc{} || readMajor < 1) return;
-    major = readMajor;
-    minor = readMinor;
-}
 
 bool Fits(TextureSize size, int maxSide) {
     return size.width >= 1 && size.height >= 1 && size.width <= maxSide && size.height <= maxSide;
@@ -32,7 +17,9 @@ bool Fits(TextureSize size, int maxSide) {
 GlCapabilities CapabilitiesFrom(std::string_view version, std::string_view extensions, int maxTextureSize,
                                 int sampleBuffers) {
     GlCapabilities gl;
-    ParseVersion(version, gl.versionMajor, gl.versionMinor);
+    const GlVersion parsed = ParseGlVersion(version);
+    gl.versionMajor = parsed.major;
+    gl.versionMinor = parsed.minor;
     gl.nonPowerOfTwoTextures = !OnlyPowerOfTwoTextures(version, extensions);
     // Every OpenGL takes 64; an answer below that is not one to trust.
     gl.maxTextureSize = maxTextureSize >= 64 ? maxTextureSize : 64;

@@ -1,4 +1,4 @@
-// The kept layer, shared by every screen (one screen is shown at a time, and a screen's key
+// The kept layer, shared by every screen (one screen is shown at a time, and a screen's signature
 // names it). The path is chosen from the capability record when the window's size is new:
 // where the driver has framebuffer objects and the window is not multisampled it is kept in a
 // renderbuffer of the window's size and goes in and out by a blit, which a software renderer
@@ -29,7 +29,7 @@ struct Size {
 };
 
 struct KeptLayer {
-    std::string key;                  // empty: nothing kept
+    std::string signature;            // empty: nothing kept
     Size size;                        // the window's pixels it was copied from
     LayerPath path = LayerPath::Plain; // how it was kept
     std::uint32_t loads = 0;          // textureLoads when it was kept
@@ -198,7 +198,7 @@ LayerPath PathFor(Size size) {
     return choice.path;
 }
 
-void Keep(const LayerKey& key, Size size) {
+void Keep(const LayerSignature& signature, Size size) {
     const LayerPath path = PathFor(size);
     if (path == LayerPath::Plain) return;
     // The first keep on a path asks whether it took; one that did not keeps nothing, and the
@@ -214,12 +214,12 @@ void Keep(const LayerKey& key, Size size) {
             choice.path = ChooseLayerPath(glCapabilities, {size.width, size.height}, keptLayersByBlit, choice.refused);
             // A texture refused at this size is made anew at the next one.
             layerTexture.size = {};
-            kept.key.clear();
+            kept.signature.clear();
             return;
         }
         choice.checked = true;
     }
-    kept.key = key.Bytes();
+    kept.signature = signature.Bytes();
     kept.size = size;
     kept.path = path;
     kept.loads = textureLoads;
@@ -234,7 +234,7 @@ void PutBack() {
 
 }  // namespace
 
-void DrawKeptLayer(const LayerKey& key, const std::function<void()>& draw) {
+void DrawKeptLayer(const LayerSignature& signature, const std::function<void()>& draw) {
     if (!keptLayersEnabled) {
         draw();
         return;
@@ -244,7 +244,7 @@ void DrawKeptLayer(const LayerKey& key, const std::function<void()>& draw) {
     const Size size{viewport[2], viewport[3]};
     // A viewport that is not the whole window from its corner is not the frame this keeps.
     const bool wholeWindow = viewport[0] == 0 && viewport[1] == 0 && size.width > 0 && size.height > 0;
-    if (wholeWindow && !kept.key.empty() && kept.key == key.Bytes() && kept.loads == textureLoads &&
+    if (wholeWindow && !kept.signature.empty() && kept.signature == signature.Bytes() && kept.loads == textureLoads &&
         kept.size == size && choice.size == size && kept.path == choice.path &&
         choice.blitWanted == keptLayersByBlit) {
         PutBack();
@@ -252,11 +252,11 @@ void DrawKeptLayer(const LayerKey& key, const std::function<void()>& draw) {
     }
     draw();
     // Under a scissor only part of the layer was drawn: nothing to keep.
-    if (wholeWindow && glIsEnabled(GL_SCISSOR_TEST) == GL_FALSE) Keep(key, size);
+    if (wholeWindow && glIsEnabled(GL_SCISSOR_TEST) == GL_FALSE) Keep(signature, size);
 }
 
 void ForgetKeptLayer() {
-    kept.key.clear();
+    kept.signature.clear();
     // The path too: a redraw the window system asked for may follow a lost device, and the
     // first keep after it asks the GL again.
     choice = LayerChoice{};

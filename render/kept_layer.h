@@ -18,20 +18,20 @@ extern bool keptLayersEnabled;
 // OpenGL 1.1), so that the tests see both ways.
 extern bool keptLayersByBlit;
 
-// Everything the pixels of a layer depend on, as bytes: two equal keys draw the same layer.
-class LayerKey {
+// Everything the pixels of a layer depend on, as bytes: two equal signatures draw the same layer.
+class LayerSignature {
 public:
-    explicit LayerKey(std::string_view screen) { Add(screen); }
-    LayerKey& Add(std::string_view text) {
+    explicit LayerSignature(std::string_view screen) { Add(screen); }
+    LayerSignature& Add(std::string_view text) {
         Add(static_cast<std::uint32_t>(text.size()));
         bytes_.append(text);
         return *this;
     }
-    LayerKey& Add(std::uint32_t value) {
+    LayerSignature& Add(std::uint32_t value) {
         bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
         return *this;
     }
-    LayerKey& Add(int value) { return Add(static_cast<std::uint32_t>(value)); }
+    LayerSignature& Add(int value) { return Add(static_cast<std::uint32_t>(value)); }
     const std::string& Bytes() const { return bytes_; }
 
 private:
@@ -39,9 +39,9 @@ private:
 };
 
 // Draws the layer into the frame just cleared, in the 640 x 480 overlay view: from the kept
-// picture when it was kept under an equal key at the window's present size, else by `draw`,
+// picture when it was kept under an equal signature at the window's present size, else by `draw`,
 // whose result is then kept. Either way the current colour is left as `draw` leaves it.
-void DrawKeptLayer(const LayerKey& key, const std::function<void()>& draw);
+void DrawKeptLayer(const LayerSignature& signature, const std::function<void()>& draw);
 
 // Forgets the kept picture (its texture stays for the next one) and the path it was kept by,
 // which the next keep chooses and checks anew.

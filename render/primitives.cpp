@@ -3,7 +3,8 @@
 
 #include <GL/gl.h>
 
-#include "app/projection.h"
+#include "render/projection.h"
+#include "state/window_size.h"
 
 namespace {
 
@@ -49,16 +50,14 @@ void DrawTexturedQuad(const Corners& c, TextureName texture) {
 
 }  // namespace
 
-void DrawImage(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h, TextureName texture) {
+void DrawImageStretched(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h, TextureName texture) {
     DrawTexturedQuad(RectCorners(x, y, w, h), texture);
 }
 
-void DrawPicture(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h, TextureName texture) {
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const double sx = viewport[2] / kOverlayWidth, sy = viewport[3] / kOverlayHeight;
+void DrawImageFitted(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h, TextureName texture) {
+    const double sx = windowSize.width / kOverlayWidth, sy = windowSize.height / kOverlayHeight;
     if (sx == sy) {
-        DrawImage(x, y, w, h, texture);
+        DrawImageStretched(x, y, w, h, texture);
         return;
     }
     const OverlayBox box = FitInPlace(x, y, w, h, sx, sy);

@@ -27,21 +27,21 @@ constexpr OverlayBox FitInPlace(double x, double y, double w, double h, double s
 }
 
 // A picture with a drawing in it, in its place at its own shape: fitted and centred on a screen
-// of another shape than 4:3, exactly DrawImage on a 4:3 one. State as DrawImage.
-void DrawPicture(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h, TextureName texture);
+// of another shape than 4:3, exactly DrawImageStretched on a 4:3 one. State as DrawImageStretched.
+void DrawImageFitted(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h, TextureName texture);
 
 // The whole picture, upright, stretched to w x h. Leaves texturing off and the texture bound;
 // sets no colour and does not touch blending. Texture 0 gives a rectangle in the current colour.
-void DrawImage(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h, TextureName texture);
+void DrawImageStretched(std::uint32_t x, std::uint32_t y, std::uint32_t w, std::uint32_t h, TextureName texture);
 
 // The same, in a rectangle of the overlay.
-inline void DrawImage(const OverlayRect& where, TextureName texture) {
-    DrawImage(static_cast<std::uint32_t>(where.left), static_cast<std::uint32_t>(where.top),
-              static_cast<std::uint32_t>(where.width), static_cast<std::uint32_t>(where.height), texture);
+inline void DrawImageStretched(const OverlayRect& where, TextureName texture) {
+    DrawImageStretched(static_cast<std::uint32_t>(where.left), static_cast<std::uint32_t>(where.top),
+                       static_cast<std::uint32_t>(where.width), static_cast<std::uint32_t>(where.height), texture);
 }
 
-// DrawPicture in a rectangle of the overlay.
-inline void DrawPicture(const OverlayRect& where, TextureName texture) {
-    DrawPicture(static_cast<std::uint32_t>(where.left), static_cast<std::uint32_t>(where.top),
-                static_cast<std::uint32_t>(where.width), static_cast<std::uint32_t>(where.height), texture);
+// DrawImageFitted in a rectangle of the overlay.
+inline void DrawImageFitted(const OverlayRect& where, TextureName texture) {
+    DrawImageFitted(static_cast<std::uint32_t>(where.left), static_cast<std::uint32_t>(where.top),
+                    static_cast<std::uint32_t>(where.width), static_cast<std::uint32_t>(where.height), texture);
 }

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/projection.h"
 #include "render/fonts.h"
+#include "render/projection.h"
 #include "render/text_layout.h"
+#include "state/app_state.h"
 
 namespace {
 

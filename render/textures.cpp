@@ -12,8 +12,8 @@
 
 #include "platform/data_path.h"
 #include "platform/picture.h"
-#include "render/pixel_store.h"
 #include "render/gl_capabilities.h"
+#include "render/pixel_store.h"
 
 OneBased<TextureName, 8> texMenuPanel;
 TextureName texTexBlend;

@@ -3,7 +3,7 @@
 #   scripts/install-deps.sh [SET ...]
 #     program   building and running the program (./run.sh): the compiler, GLUT, OpenGL and
 #               Mesa's software renderer, FreeType and fontconfig with the three font families,
-#               stb_image; about 150 packages on a fresh Debian 12
+#               stb_image's header; about 150 packages on a fresh Debian 12
 #     tools     the program's set and what the teacher's tools add: the off-screen page
 #               preview (OSMesa), the journal report's workbook writer (libxlsxwriter) and
 #               the manual pages (scripts/install.sh)
@@ -27,7 +27,8 @@ program=(
   freeglut3-dev libgl-dev libglu1-mesa-dev libx11-dev libgl1-mesa-dri
   # glyph bitmaps for the bitmap fonts, and the faces they are made from
   libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
-  # picture decoding
+  # picture decoding: the header the program compiles its decoder from (the tests and the page
+  # preview also link Debian's library for its picture writer)
   libstb-dev
 )
 tools=(

@@ -5,16 +5,14 @@
 #include <array>
 #include <cmath>
 
-#include "app/app_state.h"
-#include "lessons/lesson_table.h"
 #include "platform/cp1251.h"
+#include "state/app_state.h"
+#include "state/figures.h"
 #include "viewer/net.h"
 #include "viewer/viewer_rules.h"
+#include "viewer/viewer_solid.h"
 
 namespace {
-
-constexpr int kFigureRegular = 5;
-constexpr double kCubeEdge = 1.0;  // the cube of figure 3
 
 constexpr std::array<FixedText<12>, 5> kPolyhedronNames{{
     Cp1251<12>("Тетраэдр"),
@@ -35,38 +33,18 @@ double Clamped(double height) {
 
 }  // namespace
 
-double RegularScale(int polyhedron) {
-    return kCubeEdge * std::sqrt(3.0) / 2 / RegularGlutRadius(polyhedron);
-}
-
-Solid ViewerSolid(int figure, int polyhedron) {
-    switch (figure) {
-    case 3: return CubeSolid(kCubeEdge);
-    case 4: return RegularSolid(1, 1.0);  // GLUT's own tetrahedron, unscaled
-    case kFigureRegular: return RegularSolid(polyhedron, RegularScale(polyhedron));
-    case 6: return CylinderSolid();
-    case 7: return ConeSolid();
-    case 8: return SphereSolid();
-    default: return Solid{};
-    }
-}
-
 int PlaneSolid(int figure, int polyhedron) {
     switch (figure) {
-    case 3: return 0;
-    case 4: return 1;
+    case kFigureCube: return 0;
+    case kFigureTetrahedron: return 1;
     case kFigureRegular: return polyhedron >= 1 && polyhedron <= 5 ? 1 + polyhedron : -1;
-    case 6: return 7;
-    case 7: return 8;
-    case 8: return 9;
+    case kFigureCylinder: return 7;
+    case kFigureCone: return 8;
+    case kFigureSphere: return 9;
     default: return -1;
     }
 }
 static_assert(std::tuple_size_v<decltype(AppState::viewerPlaneHeights)> == 10, "one height a solid");
-
-Solid OpenSolid() {
-    return ViewerSolid(FigureNumber(app.section, app.lessonIndex), app.viewerPolyhedron);
-}
 
 Turn PlaneTurn() {
     const double turn = (app.viewerMouseX - kPointerCentreX) * kTurnPerPixel;

@@ -1,26 +1,17 @@
-// The cutting plane's state as data: the solid the viewer shows, the plane's height within the
-// solid's extent, kept for each solid and glided to, the turn it is cut at, the section, and the
-// names shown above the solid.
+// The cutting plane's state as data: the plane's height within the open solid's extent, kept
+// for each solid and glided to, the turn it is cut at, the section, and the names shown above
+// the solid.
 #pragma once
 
 #include <string_view>
 
 #include "viewer/section.h"
 
-// The solid of a figure number (3 to 8; polyhedron 1..5 for figure 5) in the figure's frame,
-// as the viewer draws it; SolidKind::None for a figure without one.
-Solid ViewerSolid(int figure, int polyhedron);
-
-// The regular polyhedra of figure 5 all have the circumradius of the cube of figure 3.
-double RegularScale(int polyhedron);
-
 // Which of the ten solids a figure and polyhedron show, 0..9 (the index of
 // app.viewerPlaneHeights); -1 for a figure without one.
 int PlaneSolid(int figure, int polyhedron);
 
-// The open lesson's solid, and the turn and tilt of the stored pointer position seen in the
-// plane's frame.
-Solid OpenSolid();
+// The turn and tilt of the stored pointer position seen in the plane's frame.
 Turn PlaneTurn();
 
 // The open solid's extent along the plane's normal at the present turn.

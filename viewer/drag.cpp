@@ -3,9 +3,9 @@
 // jump when a drag starts, and the hidden pointer keeps its wrap at the edges out of sight.
 #include "viewer/drag.h"
 
-#include "app/app_state.h"
 #include "platform/keys.h"
 #include "platform/pointer.h"
+#include "state/app_state.h"
 #include "viewer/cutting_plane.h"
 #include "viewer/viewer_rules.h"
 

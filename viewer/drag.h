@@ -8,5 +8,5 @@ void OnMotion(int x, int y);                        // GLUT motion callback, win
 void EndDrag();
 
 // Wraps the stored pointer position at the window's edges and moves the pointer to match,
-// so that a drag goes on past the edges. Runs once a frame, after the solid is drawn.
+// so that a drag goes on past the edges. Runs once a frame, as the viewer advances.
 void WrapStoredPointer();

@@ -7,30 +7,18 @@
 #include <GL/freeglut.h>
 #include <GL/glu.h>
 
-#include "app/app_state.h"
-#include "app/projection.h"
-#include "lessons/lesson_table.h"
+#include "render/projection.h"
+#include "state/app_state.h"
+#include "state/figures.h"
 #include "viewer/cutting_plane.h"
-#include "viewer/drag.h"
 #include "viewer/net.h"
 #include "viewer/net_figure.h"
 #include "viewer/viewer_rules.h"
+#include "viewer/viewer_solid.h"
 
 namespace {
 
-constexpr int kFigureCube = 3;
-constexpr int kFigureTetrahedron = 4;
-constexpr int kFigureRegular = 5;
-constexpr int kFigureCylinder = 6;
-constexpr int kFigureCone = 7;
-constexpr int kFigureSphere = 8;
-
 constexpr float kFigureDepth = 5.0f;         // units towards the eye from the view's origin
-constexpr double kCubeEdge = 1.0;
-constexpr double kRevolutionRadius = 0.5;
-constexpr double kCylinderHeight = 1.0;
-constexpr double kConeHeight = 1.2;
-constexpr double kSphereRadius = 0.7;
 constexpr double kTranslucentSphereRadius = 0.69;  // just inside the wire frame's sphere
 constexpr int kSlices = 20;                  // also stacks and disk rings
 constexpr float kEdgeWidth = 4.0f;           // pixels
@@ -42,11 +30,11 @@ constexpr float kPlaneOutlineWidth = 1.5f;   // pixels
 constexpr double kPlaneHalfSize = 1.3;       // of the solid's reach: the plane stands out round it
 
 bool IsPolyhedra() {
-    return app.menuItem == 1;
+    return app.section == 1;
 }
 
 bool IsRevolution() {
-    return app.menuItem == 2;
+    return app.section == 2;
 }
 
 // A closed cylinder centred on the origin, axis on z, both caps facing outwards.
@@ -214,7 +202,6 @@ void RestoreCommonState() {
 }  // namespace
 
 void DrawFigure() {
-    app.viewerFigure = static_cast<std::uint8_t>(FigureNumber(app.section, app.lessonIndex));
     if (!IsPolyhedra() && !IsRevolution()) {
         RestoreCommonState();
         return;
@@ -254,7 +241,6 @@ void DrawFigure() {
     if (net) {
         DrawNet(OpenSolid());
         glPopMatrix();
-        WrapStoredPointer();
         RestoreCommonState();
         return;
     }
@@ -271,7 +257,7 @@ void DrawFigure() {
     if (figure == kFigureCone) {
         // Base down at y = -0.5, apex up at y = 0.7.
         glRotatef(180.0f, 1.0f, 0.0f, 0.0f);
-        glTranslatef(0.0f, 0.0f, -0.5f);
+        glTranslatef(0.0f, 0.0f, static_cast<float>(kConeBase));
     }
     if (toggle[4] && IsRevolution()) DrawTranslucent(figure, quadric);
 
@@ -296,7 +282,6 @@ void DrawFigure() {
     glPopMatrix();
     if (quadric != nullptr) gluDeleteQuadric(quadric);
 
-    WrapStoredPointer();
     RestoreCommonState();
 }
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <set>
 
-#include "app/app_state.h"
-#include "viewer/cutting_plane.h"
+#include "state/app_state.h"
+#include "viewer/viewer_solid.h"
 
 namespace {
 

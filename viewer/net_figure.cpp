@@ -4,7 +4,7 @@
 
 #include <GL/gl.h>
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 #include "viewer/net.h"
 
 namespace {

@@ -344,24 +344,24 @@ Solid CubeSolid(double edge) {
 Solid CylinderSolid() {
     Solid s;
     s.kind = SolidKind::Cylinder;
-    s.radius = 0.5, s.bottom = -0.5, s.top = 0.5;
-    s.reach = std::hypot(0.5, 0.5);
+    s.radius = kRevolutionRadius, s.bottom = -kCylinderHeight / 2, s.top = kCylinderHeight / 2;
+    s.reach = std::hypot(kRevolutionRadius, kCylinderHeight / 2);
     return s;
 }
 
 Solid ConeSolid() {
     Solid s;
     s.kind = SolidKind::Cone;
-    s.radius = 0.5, s.bottom = -0.5, s.top = 0.7;
-    s.reach = 0.71;
+    s.radius = kRevolutionRadius, s.bottom = kConeBase, s.top = kConeBase + kConeHeight;
+    s.reach = 0.71;  // the rim's 0.707, a little more
     return s;
 }
 
 Solid SphereSolid() {
     Solid s;
     s.kind = SolidKind::Sphere;
-    s.radius = 0.7;
-    s.reach = 0.7;
+    s.radius = kSphereRadius;
+    s.reach = kSphereRadius;
     return s;
 }
 

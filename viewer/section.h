@@ -36,11 +36,19 @@ struct Solid {
     double reach = 0;                        // distance of the farthest point from the centre
 };
 
-// The viewer's solids, measured as it draws them.
+// The measures of the viewer's solids, which it draws them by, in units of the figure's frame.
+inline constexpr double kCubeEdge = 1.0;          // the cube of figure 3, about the centre
+inline constexpr double kRevolutionRadius = 0.5;  // the cylinder's and the cone's base
+inline constexpr double kCylinderHeight = 1.0;    // from y -0.5 to 0.5
+inline constexpr double kConeBase = -0.5;         // y of the cone's base
+inline constexpr double kConeHeight = 1.2;        // its apex at y 0.7
+inline constexpr double kSphereRadius = 0.7;
+
+// The viewer's solids, measured so.
 Solid CubeSolid(double edge);
-Solid CylinderSolid();  // radius 0.5, from y -0.5 to 0.5
-Solid ConeSolid();      // base radius 0.5 at y -0.5, apex at y 0.7
-Solid SphereSolid();    // radius 0.7
+Solid CylinderSolid();
+Solid ConeSolid();
+Solid SphereSolid();
 // The five regular polyhedra, 1 tetrahedron .. 5 icosahedron, as GLUT's shapes place their
 // corners, scaled by the factor given; their edges join the nearest corners.
 Solid RegularSolid(int number, double scale);

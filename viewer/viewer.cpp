@@ -7,17 +7,19 @@
 
 #include <bit>
 
-#include "app/app_state.h"
-#include "app/projection.h"
-#include "lessons/lesson_table.h"
 #include "platform/cp1251.h"
 #include "render/primitives.h"
+#include "render/projection.h"
 #include "render/text.h"
 #include "render/textures.h"
+#include "state/app_state.h"
+#include "state/figures.h"
 #include "viewer/cutting_plane.h"
+#include "viewer/drag.h"
 #include "viewer/figure.h"
 #include "viewer/net.h"
 #include "viewer/viewer_rules.h"
+#include "viewer/viewer_solid.h"
 
 namespace {
 // The height scale beside the plane: a bar from the solid's top to its bottom along the
@@ -33,7 +35,6 @@ constexpr Colour kScaleColour{170, 175, 200};
 constexpr int kLabelLeft = 20;          // overlay units
 constexpr int kLabelFirstLine = 32;     // overlay units, baseline
 constexpr int kLabelLinePitch = 22;     // overlay units
-constexpr int kFigureRegular = 5;
 
 constexpr int kFocusFrame = 2;  // overlay units: the focused button's frame, inside its edge
 constexpr Colour kFocusColour{255, 215, 0};
@@ -45,7 +46,7 @@ void Highlight(const OverlayRect& r, TextureName picture) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_SRC_ALPHA);
     glColor4f(0.5f, 0.5f, 0.5f, 0.3f);
-    DrawImage(r.left, r.top, r.width, r.height, picture);
+    DrawImageStretched(r.left, r.top, r.width, r.height, picture);
     glDisable(GL_BLEND);
     const Colour c = kFocusColour;
     DrawRect(r.left, r.top, r.width, kFocusFrame, c.r, c.g, c.b);
@@ -58,7 +59,7 @@ void Highlight(const OverlayRect& r, TextureName picture) {
 TextureName ButtonTexture(int button) {
     if (button == kPlaneButton) return texPlaneButton[app.viewerPlaneOn ? 2 : 1];
     if (button == kNetButton) return texNetButton[app.viewerNetOn ? 2 : 1];
-    return texControl[ButtonPicture(app.menuItem, button, app.viewerToggle[button])];
+    return texControl[ButtonPicture(app.section, button, app.viewerToggle[button])];
 }
 
 constexpr auto kNoSection = Cp1251<40>("Сечение: нет — PgUp, PgDn");
@@ -96,18 +97,26 @@ void DrawHeightScale() {
 }
 }  // namespace
 
+void AdvanceViewer(int steps) {
+    app.viewerFigure = static_cast<std::uint8_t>(FigureNumber(app.section, app.lessonIndex));
+    for (int i = 0; i < steps; ++i) {
+        StepPlane();
+        StepNet();
+    }
+    // A drag goes on past the window's edges: the stored position wraps, and the pointer with it.
+    if (app.section == 1 || app.section == 2) WrapStoredPointer();
+}
+
 void DrawViewer() {
-    StepPlane();
-    StepNet();
     const Section section = ViewerSection();
     SetProjection(false);
     DrawRect(0, 0, 640, 445, 0, 0, 50);
     DrawRect(10, 10, 620, 425, 80, 80, 80);
-    DrawImage(kViewerStrip, texBackline);
+    DrawImageStretched(kViewerStrip, texBackline);
     for (int i = 1; i <= kViewerButtons; ++i) {
         const OverlayRect& r = ViewerButtonRect(i);
         const TextureName picture = ButtonTexture(i);
-        DrawImage(r.left, r.top, r.width, r.height, picture);
+        DrawImageStretched(r.left, r.top, r.width, r.height, picture);
         if (i == app.viewerOption) Highlight(r, picture);
     }
     DrawLabels(section);
@@ -117,19 +126,19 @@ void DrawViewer() {
     DrawSection(section);
 }
 
-std::optional<LayerKey> ViewerFrameKey() {
+std::optional<LayerSignature> ViewerSignature() {
     // The net unfolding or folding back, and the plane gliding to its height, move the picture
     // every frame.
     if (ViewerMoving()) return std::nullopt;
-    LayerKey key("viewer");
-    key.Add(app.section).Add(app.lessonIndex).Add(app.menuItem).Add(app.viewerPolyhedron);
-    key.Add(std::bit_cast<std::uint32_t>(app.viewerMouseX)).Add(std::bit_cast<std::uint32_t>(app.viewerMouseY));
+    LayerSignature signature("viewer");
+    signature.Add(app.section).Add(app.lessonIndex).Add(app.viewerPolyhedron);
+    signature.Add(std::bit_cast<std::uint32_t>(app.viewerMouseX)).Add(std::bit_cast<std::uint32_t>(app.viewerMouseY));
     const auto height = std::bit_cast<std::uint64_t>(PlaneHeight());
-    key.Add(app.viewerOption).Add(app.viewerPlaneOn ? 1 : 0);
-    key.Add(static_cast<std::uint32_t>(height)).Add(static_cast<std::uint32_t>(height >> 32));
-    key.Add(app.viewerNetOn ? 1 : 0).Add(std::bit_cast<std::uint32_t>(app.viewerNetPhase));
-    for (int i = 1; i <= kViewerOptions; ++i) key.Add(app.viewerToggle[i] ? 1 : 0);
-    key.Add(texBackline).Add(texPlaneButton[1]).Add(texPlaneButton[2]).Add(texNetButton[1]).Add(texNetButton[2]);
-    for (int i = 1; i <= 16; ++i) key.Add(texControl[i]);
-    return key;
+    signature.Add(app.viewerOption).Add(app.viewerPlaneOn ? 1 : 0);
+    signature.Add(static_cast<std::uint32_t>(height)).Add(static_cast<std::uint32_t>(height >> 32));
+    signature.Add(app.viewerNetOn ? 1 : 0).Add(std::bit_cast<std::uint32_t>(app.viewerNetPhase));
+    for (int i = 1; i <= kViewerOptions; ++i) signature.Add(app.viewerToggle[i] ? 1 : 0);
+    signature.Add(texBackline).Add(texPlaneButton[1]).Add(texPlaneButton[2]).Add(texNetButton[1]).Add(texNetButton[2]);
+    for (int i = 1; i <= 16; ++i) signature.Add(texControl[i]);
+    return signature;
 }

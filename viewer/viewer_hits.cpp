@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "app/app_state.h"
 #include "platform/keys.h"
+#include "state/app_state.h"
 #include "viewer/viewer_buttons.h"
 
 HitTable ViewerHitAreas() {

@@ -2,7 +2,7 @@
 // then Enter do; a press anywhere on the strip is a click and never starts a drag.
 #pragma once
 
-#include "app/hit_area.h"
+#include "state/hit_area.h"
 
 HitTable ViewerHitAreas();
 // A left press at this overlay point belongs to the strip, not to the solid's drag.

@@ -1,12 +1,12 @@
 // The viewer's keys: Left and Right choose a button, Enter switches it, Page Up and Page Down
 // move the cutting plane and Home puts it back through the solid's centre, N unfolds the net
 // and folds it back, 1..5 choose the regular polyhedron of its lesson, Escape goes back to the
-// lesson page. Character codes and special-key codes share one code space, so "d" and "f"
-// choose as the arrows do, "h" and "i" move the plane as the page keys do, and "j" is Home.
-#include "app/app_state.h"
-#include "lessons/lesson_table.h"
+// lesson page. "d" and "f" choose as the arrows do, "h" and "i" move the plane as the page keys
+// do, and "j" is Home (platform/keys.h).
 #include "platform/cp1251.h"
 #include "platform/keys.h"
+#include "state/app_state.h"
+#include "state/figures.h"
 #include "viewer/cutting_plane.h"
 #include "viewer/drag.h"
 #include "viewer/net.h"
@@ -15,11 +15,10 @@
 
 namespace {
 
-constexpr int kFigureRegular = 5;
 constexpr int kPolyhedra = 5;
 
 // The net's key: N, and on the Russian layout the letter of the same key.
-bool IsNetKey(int key) {
+bool IsNetKey(Key key) {
     return key == 'n' || key == 'N' || key == UnicodeToCp1251(U'т') || key == UnicodeToCp1251(U'Т');
 }
 
@@ -39,16 +38,16 @@ void SwitchOption(int option) {
     if (option == 2) app.viewerToggle[1] = !app.viewerToggle[2];
 }
 
-void ChoosePolyhedron(int key) {
+void ChoosePolyhedron(Key key) {
     if (FigureNumber(app.section, app.lessonIndex) != kFigureRegular) return;
-    if (key >= kKeyDigit1 && key < kKeyDigit1 + kPolyhedra)
-        app.viewerPolyhedron = static_cast<std::uint8_t>(key - kKeyDigit1 + 1);
+    if (key.code >= kKeyDigit1 && key.code < kKeyDigit1 + kPolyhedra)
+        app.viewerPolyhedron = static_cast<std::uint8_t>(key.code - kKeyDigit1 + 1);
 }
 }  // namespace
 
-void ViewerKey(int key) {
+void ViewerKey(Key key) {
     int option = app.viewerOption;
-    switch (key) {
+    switch (NavigationKey(key).code) {
     case kKeyEnter: SwitchOption(option); break;
     case kKeyEscape:
         // A drag still held would otherwise leave the pointer hidden on the lesson page, and

@@ -33,11 +33,11 @@ inline constexpr Colour kPlaneColour{190, 210, 255};
 inline constexpr unsigned char kPlaneAlpha = 70;  // of 255
 inline constexpr Colour kPlaneOutline{205, 220, 255};
 
-// The index into texControl[1..16] of the button of option 1..4. The polyhedra (menuItem 1)
+// The index into texControl[1..16] of the button of option 1..4. The polyhedra (section 1)
 // use pictures 1..8, the solids of revolution 9..16; within each eight, 1..4 show an option
 // that is off and 5..8 the same options on.
-constexpr int ButtonPicture(int menuItem, int option, bool toggled) {
-    const int base = (menuItem - 1) * 8;
+constexpr int ButtonPicture(int section, int option, bool toggled) {
+    const int base = (section - 1) * 8;
     return base + option + (toggled ? kViewerOptions : 0);
 }
 

@@ -1,7 +1,8 @@
 # The libraries of the Windows build, from Debian's packages only: freeglut built from its
 # Debian source package by scripts/windows-freeglut.sh, libxlsxwriter and its zlib (for the
 # teacher's journal report) from theirs by scripts/windows-xlsxwriter.sh (each once a build
-# folder; the source packages are cached), and stb_image compiled from Debian's header.
+# folder; the source packages are cached). The picture decoder is compiled into the readers
+# (cmake/readers.cmake).
 set(VELLOMIR_FREEGLUT_DIR ${CMAKE_BINARY_DIR}/freeglut)
 set(VELLOMIR_FREEGLUT_LIBRARY ${VELLOMIR_FREEGLUT_DIR}/lib/libfreeglut_static.a)
 if(NOT EXISTS ${VELLOMIR_FREEGLUT_LIBRARY})
@@ -39,14 +40,6 @@ set_target_properties(vellomir_xlsxwriter PROPERTIES
     IMPORTED_LOCATION ${VELLOMIR_XLSXWRITER_LIBRARY}
     INTERFACE_INCLUDE_DIRECTORIES ${VELLOMIR_XLSXWRITER_DIR}/include
     INTERFACE_LINK_LIBRARIES vellomir_zlib)
-
-# Debian's libstb-dev header; its folder alone goes on the include path, never /usr/include.
-find_path(VELLOMIR_STB_INCLUDE_DIR stb_image.h PATHS /usr/include/stb NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-if(NOT VELLOMIR_STB_INCLUDE_DIR)
-    message(FATAL_ERROR "stb_image.h not found: scripts/install-deps.sh windows (libstb-dev)")
-endif()
-add_library(vellomir_stb STATIC ${PROJECT_SOURCE_DIR}/platform/windows/stb_image.cpp)
-target_include_directories(vellomir_stb SYSTEM PUBLIC ${VELLOMIR_STB_INCLUDE_DIR})
 
 # Windows 7 SP1 is the oldest system the program is built for: no newer API is declared.
 add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 WIN32_LEAN_AND_MEAN NOMINMAX)

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <vector>
 
-#include "app/projection.h"
+#include "render/projection.h"
 
 struct Rgb {
     int r = 0, g = 0, b = 0;

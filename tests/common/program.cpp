@@ -9,30 +9,34 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/app_state.h"
 #include "app/dispatch.h"
 #include "app/frame_loop.h"
 #include "app/gl_setup.h"
-#include "app/projection.h"
+#include "app/init_state.h"
+#include "app/screen_frame.h"
 #include "app/startup.h"
-#include "lessons/lesson_state.h"
-#include "platform/field_keys.h"
-#include "platform/keyboard_layout.h"
-#include "platform/screen.h"
-#include "quiz/quiz_question.h"
-#include "quiz/test_review.h"
-#include "quiz/quiz_run.h"
 #include "journal/journal.h"
 #include "journal/settings.h"
-#include "render/gl_capabilities.h"
+#include "lessons/lesson_state.h"
+#include "platform/keyboard_layout.h"
+#include "platform/keys.h"
+#include "platform/screen.h"
+#include "quiz/quiz_question.h"
+#include "quiz/quiz_review.h"
+#include "quiz/quiz_run.h"
 #include "render/fonts.h"
+#include "render/gl_capabilities.h"
 #include "render/kept_layer.h"
+#include "render/program_fonts.h"
+#include "render/projection.h"
+#include "state/app_state.h"
+#include "state/window_size.h"
 
 namespace {
 
 constexpr int kFullScreenTimeoutMs = 20000;
 constexpr int kFontListCount = 255;  // names a font reserves
-constexpr int kIdleCallsARoll = 46;  // 45 one-degree steps and the one that ends the roll
+constexpr int kStepsARoll = 46;  // 45 one-degree steps and the one that ends the roll
 
 bool started = false;
 
@@ -98,7 +102,6 @@ constexpr std::array<GlobalRecord, 21> kGlobalRecords{{
      }},
     {"journalTrial", [] { journalTrial = JournalTrial{}; }},
     {"keyboardLayout", [] { keyboardLayout = KeyboardLayoutState{}; }},
-    {"keyOrigin", [] { keyOrigin = KeyOrigin::Keyboard; }},
     {"keptLayersEnabled", [] { keptLayersEnabled = true; }},
     {"keptLayersByBlit", [] { keptLayersByBlit = true; }},
     // As the window's GL answers (a test may have narrowed it), with the kept layer and the
@@ -113,9 +116,12 @@ constexpr std::array<GlobalRecord, 21> kGlobalRecords{{
          ForgetShownFrame();
      }},
     {"decorStripsEnabled", [] { decorStripsEnabled = true; }},
-    {"framePace stepClock frameAsked windowShown hiddenWatch shownFrame shownButDecoration backBufferHoldsShown "
-     "redrawAsked",
+    {"framePace stepClock windowShown hiddenWatch shownFrame shownButDecoration backBufferHoldsShown",
      ResetFrameLoop},
+    // The window's, as its reshapes have left it.
+    {"windowSize", [] {
+         if (started) windowSize = {glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT)};
+     }},
     // The view start-up leaves, in the record and in the GL's matrices, which the restart keeps.
     {"lastView", [] {
          if (started) SetProjection(true);
@@ -135,6 +141,8 @@ constexpr std::string_view kKeptRecords[] = {
     // The window and the display's connection, which the restart keeps: whether the window
     // covers the screen, the error handler in place, the keypad's binding on the connection.
     "fullScreen", "badWindow", "previousErrorHandler", "keypadBound",
+    // Whether the window system has drawn the window's first frame: once it has, it stays so.
+    "windowDrawn",
     // GL objects of the kept layer, made once and used again at any size.
     "fbo", "layerTexture",
 };
@@ -155,9 +163,9 @@ void StartProgram() {
         }
         PassOverWindowEvents();
     }
-    // The GL drawable takes the window's new size at a buffer swap; the program's first frame
-    // would make it, and no frame has been drawn yet.
-    glutSwapBuffers();
+    // The window's first frame, as the window system asks for it once the window is up (the GL
+    // drawable takes the window's new size at that buffer swap).
+    OnWindowDisplay();
 }
 
 bool ProgramStarted() {
@@ -187,23 +195,30 @@ std::vector<std::string_view> KeptRecords() {
 
 void Press(unsigned char key) {
     DispatchKeyboard(key, 0);
-    OnDisplay();
+    Frames(1);
 }
 
 void PressSpecial(int key) {
-    OnSpecialKey(key, 0, 0);
-    OnDisplay();
+    OnSpecialKey(SpecialNumberOf(key), 0, 0);
+    Frames(1);
 }
 
 void RollMenu(int key) {
-    OnSpecialKey(key, 0, 0);
-    OnDisplay();
-    for (int i = 0; i < kIdleCallsARoll; ++i) OnIdle();
-    OnDisplay();
+    OnSpecialKey(SpecialNumberOf(key), 0, 0);
+    Frames(1);
+    StepWithoutDrawing(kStepsARoll);
+    Frames(1);
 }
 
 void Frames(int count) {
-    for (int i = 0; i < count; ++i) OnDisplay();
+    for (int i = 0; i < count; ++i) {
+        AdvanceScreen(1);
+        OnDisplay();
+    }
+}
+
+void StepWithoutDrawing(int frames) {
+    AdvanceScreen(frames);
 }
 
 void PumpEvents(int milliseconds) {

@@ -22,12 +22,17 @@ void RestartState();
 std::vector<std::string_view> RestoredRecords();
 std::vector<std::string_view> KeptRecords();
 
-// Keys and idle calls as the main loop would deliver them, with a frame after each.
+// Keys as the main loop would deliver them, with a frame after each: a character by the keyboard
+// callback, a special key (kKeyUp, platform/keys.h) by the special-key callback with the window
+// system's number of it.
 void Press(unsigned char key);
 void PressSpecial(int key);
-// Up or Down, then the idle calls that roll the ring to the next item, then a frame.
+// Up or Down, then the steps that roll the ring to the next item, then a frame.
 void RollMenu(int key);
+// Frames as the main loop makes them, one step each: the screen advanced, then drawn and swapped.
 void Frames(int count);
+// The screen advanced by as many frames' steps, none of them drawn: an animation run on.
+void StepWithoutDrawing(int frames);
 
 // Passes GLUT's events for the given time (timers fire, no idle callback runs).
 void PumpEvents(int milliseconds);

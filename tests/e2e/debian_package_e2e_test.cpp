@@ -199,6 +199,8 @@ TEST_F(DebianPackages, PupilsPackageInstallsAloneAndStartsFromItsMenuEntry) {
     EXPECT_TRUE(AnyStartsWith(depends, "libglut")) << "the libraries found by dpkg-shlibdeps in " << dependsField;
     for (const char* teachersOnly : {"libosmesa", "libxlsxwriter", "vellomir-teacher"})
         EXPECT_FALSE(AnyStartsWith(depends, teachersOnly)) << teachersOnly << " in " << dependsField;
+    EXPECT_FALSE(AnyStartsWith(depends, "libstb")) << "the program decodes with its own build of the header, in "
+                                                   << dependsField;
 
     // Every file under /usr: the data folder as the build assembled it, and beside it only the
     // launcher, the program, the menu entry, the icon, the manual pages and the documents.

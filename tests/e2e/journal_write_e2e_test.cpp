@@ -21,7 +21,7 @@
 #include "e2e/journal_run.h"
 #include "e2e/screens.h"
 #include "journal/journal_record.h"
-#include "quiz/test_draw.h"
+#include "quiz/quiz_draw.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <chrono>
 #include <cmath>
 
-#include "app/app_state.h"
 #include "app/dispatch.h"
-#include "app/projection.h"
 #include "app/startup.h"
+#include "render/projection.h"
 #include "render/render_fixture.h"
+#include "state/app_state.h"
 
 namespace {
 

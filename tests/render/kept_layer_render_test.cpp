@@ -18,20 +18,21 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/dispatch.h"
-#include "app/frame_key.h"
 #include "app/frame_loop.h"
+#include "app/screen_frame.h"
 #include "e2e/harness.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_state.h"
-#include "platform/present_region.h"
 #include "menu/menu.h"
+#include "platform/keyboard_layout.h"
 #include "platform/keys.h"
+#include "platform/present_region.h"
 #include "quiz/quiz_screen.h"
 #include "render/gl_capabilities.h"
 #include "render/kept_layer.h"
 #include "render/render_fixture.h"
+#include "state/app_state.h"
 #include "viewer/cutting_plane.h"
 #include "viewer/drag.h"
 #include "viewer/viewer.h"
@@ -55,7 +56,7 @@ void ToList(int section) {
     MenuKey(kKeyEnter);
 }
 void Key(int key) { DispatchKeyboard(static_cast<unsigned char>(key), 0); }
-void Special(int key) { OnSpecialKey(key, 0, 0); }
+void Special(int key) { OnSpecialKey(SpecialNumberOf(key), 0, 0); }
 void Caret(bool visible) { app.caretVisible = visible; }
 void Nothing() {}
 
@@ -194,9 +195,9 @@ std::vector<Session> Sessions() {
     };
 }
 
-// The state a frame changes as it is drawn (the animations that advance a step a frame), so
-// that the two ways draw the same frame from the same state.
-// With the viewer's cutting plane gliding to its height and its net's phase.
+// The state of the animations that advance a step a frame (the viewer's cutting plane gliding
+// to its height and its net's phase among them), so that the two ways draw the same frame from
+// the same state.
 struct Animation {
     std::int32_t decorWave;
     bool decorSwap;
@@ -221,7 +222,7 @@ void Restore(const Animation& a) {
 Frame DrawOneWay(bool keptLayers, const Animation& from) {
     Restore(from);
     keptLayersEnabled = keptLayers;
-    Frame frame = DrawFrame();
+    Frame frame = DrawAsItStands();
     keptLayersEnabled = true;
     return frame;
 }
@@ -288,14 +289,15 @@ TEST_P(KeptLayerRenderTest, EveryFrameIsThePlainFrame) {
     }
 }
 
-// The idle call leaves a frame undrawn when its key is the key of the frame shown: an equal key
-// must mean an equal frame (a key that misses the caret, the highlight, the answer field or the
-// page shows a stale frame here), and the undrawn frame must advance the animations as drawing
-// it would. On a page, from waves where the decoration moves, rests, and changes edges.
-TEST_P(KeptLayerRenderTest, AFrameWithTheShownKeyIsTheShownFrame) {
+// The idle call leaves a frame undrawn when its signature is the signature of the frame shown:
+// an equal signature must mean an equal frame (a signature that misses the caret, the
+// highlight, the answer field or the page shows a stale frame here), and drawing a frame must
+// change nothing, so that a frame left undrawn misses nothing. On a page, from waves where the
+// decoration moves, rests, and changes edges.
+TEST_P(KeptLayerRenderTest, AFrameWithTheShownSignatureIsTheShownFrame) {
     lesson = LessonState{};
     keptLayersByBlit = std::get<1>(GetParam());
-    std::optional<std::string> shownKey;
+    std::optional<std::string> shownSignature;
     Frame shown;
     for (const Step& step : std::get<0>(GetParam()).steps) {
         step.change();
@@ -307,29 +309,25 @@ TEST_P(KeptLayerRenderTest, AFrameWithTheShownKeyIsTheShownFrame) {
                          std::to_string(glutGet(GLUT_WINDOW_WIDTH)) + " x " +
                          std::to_string(glutGet(GLUT_WINDOW_HEIGHT)));
             if (wave >= 0) lesson.decorWave = wave;
-            const std::optional<std::string> key = NextFrameKey();
-            const Animation from = Save();
-            StepUndrawnFrame();
-            const Animation undrawn = Save();
-            Restore(from);
-            const Frame frame = DrawFrame();
-            const Animation drawn = Save();
-            // Only a frame with a key is ever left undrawn.
-            if (key) {
-                EXPECT_EQ(std::tie(undrawn.decorWave, undrawn.decorSwap, undrawn.introFade),
-                          std::tie(drawn.decorWave, drawn.decorSwap, drawn.introFade));
-            }
+            const std::optional<std::string> signature = DecideFrame().signature;
+            const AppState appBefore = app;
+            const LessonState lessonBefore = lesson;
+            const bool russianBefore = RussianLayoutActive();
+            const Frame frame = DrawAsItStands();
+            EXPECT_TRUE(app == appBefore) << "the frame's drawing changed the application state";
+            EXPECT_TRUE(lesson == lessonBefore) << "the frame's drawing changed the lesson's state";
+            EXPECT_EQ(RussianLayoutActive(), russianBefore) << "the frame's drawing switched the keyboard layout";
             // A screen at rest is left undrawn: its second frame, or the page's from a resting wave.
             const bool atRest =
                 page ? wave == 700 : i == 1 && (app.screen != ScreenIntro || app.introFade >= 1.0f);
             if (atRest) {
-                EXPECT_TRUE(key && key == shownKey) << "a frame at rest would be drawn again";
+                EXPECT_TRUE(signature && signature == shownSignature) << "a frame at rest would be drawn again";
             }
-            if (key && key == shownKey) {
+            if (signature && signature == shownSignature) {
                 EXPECT_EQ(Difference(frame, shown), "") << "the frame left undrawn would show";
                 if (HasFailure()) SaveScreenshot(frame, "undrawn frame " + step.what);
             }
-            shownKey = key;
+            shownSignature = signature;
             shown = frame;
         }
     }
@@ -348,7 +346,7 @@ std::string DifferenceBetweenStrips(const Frame& a, const Frame& b, int strip) {
 
 // A page whose decoration turns is shown by its strips alone, drawn over the frame the back
 // buffer holds: every such frame is the frame drawn in full, and the strips are shown only while
-// the rest of the frame is the one shown (a key that misses the caret, the answer field or the
+// the rest of the frame is the one shown (a signature that misses the caret, the answer field or the
 // page would show a stale frame between the strips here). Waves where the rows turn and where
 // they change edges.
 TEST_P(KeptLayerRenderTest, AFrameShownByItsStripsIsTheWholeFrame) {
@@ -363,20 +361,21 @@ TEST_P(KeptLayerRenderTest, AFrameShownByItsStripsIsTheWholeFrame) {
         step.change();
         if (!(app.screen == ScreenLessons && app.lessonOpen)) {
             DrawFrame();
-            NoteFrameSwapped(false);
+            NoteFrameSwapped(DecideFrame(), false);
             shownPlain.reset();
             continue;
         }
-        const bool overShown = ChangedStripsCanBeShown();
+        const bool overShown = ChangedStripsCanBeShown(DecideFrame());
         // From a swap: the first frame is shown in full from the back buffer, the rest by strips.
-        NoteFrameSwapped(false);
+        NoteFrameSwapped(DecideFrame(), false);
         std::vector<Animation> states;
         std::vector<Frame> shown;
         for (const int wave : {-1, 100, 300, 546, 800, 4}) {
             if (wave >= 0) lesson.decorWave = wave;
-            ASSERT_TRUE(ChangedStripsCanBeShown());
+            const FramePlan plan = DecideFrame();
+            ASSERT_TRUE(ChangedStripsCanBeShown(plan));
             states.push_back(Save());
-            ShowChangedStrips();
+            ShowChangedStrips(plan);
             shown.push_back(ReadBackBuffer());
         }
         for (std::size_t i = 0; i < states.size(); ++i) {
@@ -393,7 +392,7 @@ TEST_P(KeptLayerRenderTest, AFrameShownByItsStripsIsTheWholeFrame) {
             }
             shownPlain = plain;
         }
-        NoteFrameSwapped(false);
+        NoteFrameSwapped(DecideFrame(), false);
     }
 }
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/dispatch.h"
 #include "common/temp_folder.h"
 #include "platform/keyboard_layout.h"
 #include "platform/keys.h"
 #include "render/render_fixture.h"
+#include "state/app_state.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_TRUE(keymap_.Saved()) << "xkbcomp could not read the server's keyboard map";
         app.screen = ScreenMenu;
-        keyInterceptor = [](int key) { received.push_back(key); };
+        keyInterceptor = [](Key key) { received.push_back(key.code); };
     }
 
     void TearDown() override { keyInterceptor = nullptr; }

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "app/app_state.h"
 #include "common/program.h"
 #include "common/temp_folder.h"
 #include "journal/journal.h"
@@ -14,6 +13,7 @@
 #include "platform/keys.h"
 #include "render/render_fixture.h"
 #include "render/textures.h"
+#include "state/app_state.h"
 
 namespace {
 
@@ -163,7 +163,7 @@ TEST_F(LessonRenderTest, TheFrameOfBarsTurnsAndChangesEdges) {
     auto rowsAt = [&](bool swapped) {
         lesson.decorWave = 100;
         lesson.decorSwap = swapped;
-        return DrawFrame();
+        return DrawAsItStands();
     };
     const Frame upright = rowsAt(false);
     const Frame swapped = rowsAt(true);

@@ -5,11 +5,11 @@
 #include <array>
 #include <string>
 
-#include "app/app_state.h"
 #include "common/temp_folder.h"
 #include "menu/menu.h"
 #include "render/render_fixture.h"
 #include "render/textures.h"
+#include "state/app_state.h"
 
 namespace {
 
@@ -84,7 +84,8 @@ TEST_F(MenuRenderTest, IntroCardFadesInWithoutOverlays) {
     EXPECT_EQ(frame.Overlay(320 - 95, 240), kClearColour) << "the card is about 178 units wide";
     EXPECT_EQ(frame.Overlay(50, 462), kClearColour) << "no corner picture";
     EXPECT_EQ(frame.Overlay(320 + 95, 240), kClearColour);
-    for (int i = 0; i < 400; ++i) frame = DrawFrame();
+    StepWithoutDrawing(399);
+    frame = DrawFrame();
     EXPECT_GE(app.introFade, 1.0f);
     EXPECT_LT(app.introFade, 1.0f + 0.0025f);
     ExpectNear(frame.Overlay(320, 240), {208, 100, 87});

@@ -3,17 +3,17 @@
 // one flat colour each, so that every pixel says what it shows.
 #include <string>
 
-#include "app/app_state.h"
 #include "common/program.h"
 #include "common/question_records.h"
 #include "common/temp_folder.h"
 #include "journal/journal.h"
 #include "platform/keys.h"
 #include "quiz/quiz_question.h"
+#include "quiz/quiz_review.h"
 #include "quiz/quiz_run.h"
-#include "quiz/test_review.h"
 #include "render/render_fixture.h"
 #include "render/textures.h"
+#include "state/app_state.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "app/frame_loop.h"
-#include "app/projection.h"
 #include "common/program.h"
+#include "render/projection.h"
 
 namespace {
 
@@ -56,6 +56,11 @@ const Frame& LastFrame() {
 }
 
 Frame DrawFrame() {
+    Frames(1);
+    return lastFrame;
+}
+
+Frame DrawAsItStands() {
     OnDisplay();
     return lastFrame;
 }

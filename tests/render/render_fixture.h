@@ -55,8 +55,12 @@ inline int InLine(const Frame& frame, double x, double baseline, double w, Rgb c
     return frame.CountInOverlay(x, baseline - 12, w, 14, colour);
 }
 
-// Runs one frame through the display callback and reads the window back.
+// Runs one frame as the main loop makes it, the screen advanced a step and then drawn, and reads
+// the window back.
 Frame DrawFrame();
+
+// The frame of the state as it stands, drawn without a step, read back.
+Frame DrawAsItStands();
 
 // The back buffer as it is now, without a swap.
 Frame ReadBackBuffer();

@@ -5,12 +5,12 @@
 #include <array>
 #include <climits>
 
-#include "app/app_state.h"
 #include "platform/cp1251.h"
 #include "render/fonts.h"
 #include "render/render_fixture.h"
 #include "render/text.h"
 #include "render/textures.h"
+#include "state/app_state.h"
 
 namespace {
 

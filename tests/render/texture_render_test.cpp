@@ -10,9 +10,9 @@
 
 #include "common/temp_folder.h"
 #include "platform/picture.h"
+#include "render/gl_capabilities.h"
 #include "render/primitives.h"
 #include "render/render_fixture.h"
-#include "render/gl_capabilities.h"
 #include "render/textures.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST_F(TextureRenderTest, PictureStandsUprightStretchedOverItsRectangle) {
     TempFolder folder;
     const TextureName texture = LoadPictureFixture(folder, "quadrants.bmp", 2, 2, 3, kQuadrants);
     ASSERT_NE(texture, 0u);
-    const Frame frame = DrawOverlay([&] { DrawImage(0, 0, 640, 480, texture); });
+    const Frame frame = DrawOverlay([&] { DrawImageStretched(0, 0, 640, 480, texture); });
     // The centre of each quarter samples its texel alone; the picture is stretched, not tiled.
     EXPECT_EQ(frame.Overlay(160, 120), (Rgb{255, 0, 0})) << "first texel at the top left";
     EXPECT_EQ(frame.Overlay(480, 120), (Rgb{0, 255, 0}));
@@ -58,7 +58,7 @@ TEST_F(TextureRenderTest, APictureIsScaledToPowersOfTwoWhereTheGlTakesNoOther) {
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
     EXPECT_EQ(width, 4);
     EXPECT_EQ(height, 2);
-    const Frame frame = DrawOverlay([&] { DrawImage(0, 0, 640, 480, texture); });
+    const Frame frame = DrawOverlay([&] { DrawImageStretched(0, 0, 640, 480, texture); });
     // Near each column's middle the scaled texels keep the column's colour within filtering.
     auto dominant = [](Rgb pixel) { return pixel.r > 150 ? 0 : pixel.g > 150 ? 1 : pixel.b > 150 ? 2 : -1; };
     EXPECT_EQ(dominant(frame.Overlay(40, 240)), 0) << "red on the left";
@@ -119,9 +119,9 @@ TEST_F(TextureRenderTest, BlendingTakesAlphaFromTheColourOrFromThePicture) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glColor4f(1, 1, 1, 0.5f);
-        DrawImage(0, 0, 320, 480, white);
+        DrawImageStretched(0, 0, 320, 480, white);
         glColor4f(1, 1, 1, 1);
-        DrawImage(320, 0, 320, 480, clear);
+        DrawImageStretched(320, 0, 320, 480, clear);
         glDisable(GL_BLEND);
     });
     const Rgb half = frame.Overlay(160, 240);
@@ -142,7 +142,7 @@ TEST_F(TextureRenderTest, WhatIsNotAPictureLoadsAsNameZeroAndDrawsAPlainRectangl
         EXPECT_EQ(texture, 0u);
         const Frame frame = DrawOverlay([&] {
             glColor3ub(200, 100, 50);
-            DrawImage(100, 100, 200, 100, texture);
+            DrawImageStretched(100, 100, 200, 100, texture);
         });
         EXPECT_EQ(frame.CountInOverlay(100, 100, 200, 100, {200, 100, 50}),
                   frame.CountInOverlay(100, 100, 200, 100, frame.Overlay(200, 150)));
@@ -264,7 +264,7 @@ TEST_F(TextureRenderTest, ShippedCatalogueLoadsCompletely) {
     const Frame frame = DrawOverlay([&] {
         for (std::size_t i = 0; i < catalogue.size(); ++i) {
             glColor3ub(static_cast<GLubyte>(kPlain.r), static_cast<GLubyte>(kPlain.g), static_cast<GLubyte>(kPlain.b));
-            DrawImage(static_cast<std::uint32_t>(i % kColumns * kCellWidth + 2),
+            DrawImageStretched(static_cast<std::uint32_t>(i % kColumns * kCellWidth + 2),
                       static_cast<std::uint32_t>(i / kColumns * kCellHeight + 2), kCellWidth - 4, kCellHeight - 4,
                       *catalogue[i].texture);
         }

@@ -9,14 +9,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/projection.h"
 #include "common/temp_folder.h"
 #include "e2e/harness.h"
 #include "lessons/lesson_state.h"
 #include "quiz/quiz_run.h"
+#include "render/projection.h"
 #include "render/render_fixture.h"
 #include "render/textures.h"
+#include "state/app_state.h"
 #include "viewer/cutting_plane.h"
 
 namespace {

@@ -10,17 +10,18 @@
 #include <string>
 #include <tuple>
 
-#include "app/app_state.h"
-#include "app/projection.h"
 #include "common/temp_folder.h"
+#include "platform/keys.h"
+#include "render/projection.h"
 #include "render/render_fixture.h"
 #include "render/textures.h"
+#include "state/app_state.h"
 #include "viewer/cutting_plane.h"
 #include "viewer/figure.h"
 #include "viewer/section.h"
-#include "platform/keys.h"
 #include "viewer/viewer.h"
 #include "viewer/viewer_rules.h"
+#include "viewer/viewer_solid.h"
 
 namespace {
 
@@ -519,8 +520,9 @@ TEST_F(ViewerRenderTest, TheRegularPolyhedraAreGlutsShapesWithTheirOwnEdges) {
     }
 }
 
-// What DrawFigure hands to the GL, read back in feedback mode: its line segments (ends in
-// window pixels, rounded to a tenth, each segment once whichever way it was drawn) and points.
+// What DrawFigure hands to the GL in a frame, read back in feedback mode: its line segments
+// (ends in window pixels, rounded to a tenth, each segment once whichever way it was drawn) and
+// points.
 struct Drawn {
     std::set<std::pair<std::pair<long, long>, std::pair<long, long>>> segments;
     std::set<std::pair<long, long>> segmentEnds;
@@ -528,6 +530,7 @@ struct Drawn {
 };
 
 Drawn FeedbackOfFigure() {
+    StepWithoutDrawing(1);  // the frame's step: the figure of the open lesson among it
     std::vector<GLfloat> buffer(200000);
     SetProjection(true);
     glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_2D, buffer.data());
@@ -617,7 +620,8 @@ TEST_F(ViewerRenderTest, TheNetUnfoldsAndFoldsBackIntoTheSolid) {
         Frame frame = DrawFrame();
         EXPECT_GT(app.viewerNetPhase, 0.0f);
         EXPECT_LT(app.viewerNetPhase, 0.05f) << "a step a frame";
-        for (int i = 0; i < 70; ++i) frame = DrawFrame();
+        StepWithoutDrawing(69);
+        frame = DrawFrame();
         EXPECT_EQ(app.viewerNetPhase, 1.0f);
         SaveScreenshot(frame, "viewer_net_" + std::to_string(section) + "_" + std::to_string(lessonIndex));
         const Look flat = LookInBox(frame), whole = LookInBox(solid);
@@ -631,7 +635,8 @@ TEST_F(ViewerRenderTest, TheNetUnfoldsAndFoldsBackIntoTheSolid) {
         EXPECT_GT(whole.lit, 0);
 
         ViewerKey('n');
-        for (int i = 0; i < 70; ++i) frame = DrawFrame();
+        StepWithoutDrawing(69);
+        frame = DrawFrame();
         EXPECT_EQ(app.viewerNetPhase, 0.0f);
         int differing = 0;
         for (int py = 0; py < frame.height; ++py)

@@ -5,25 +5,26 @@
 #include <array>
 #include <optional>
 
-#include "app/app_state.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_state.h"
 #include "lessons/lesson_table.h"
 #include "platform/cp1251.h"
 #include "platform/keys.h"
+#include "state/app_state.h"
 
 namespace {
 
 constexpr int kKeyCyrillicSmallShortI = 233;
 constexpr int kKeyCyrillicCapitalShortI = 201;
 
-// Special-key codes: F1..F12, arrows, Page Up .. Insert, and freeglut's extra codes.
-constexpr std::array<int, 32> kSpecialKeys{
-    kKeyF1,        kKeyF2,         kKeyF3,      kKeyF4,       kKeyF5,        kKeyF6,         kKeyF7,
-    kKeyF8,        kKeyF9,         kKeyF10,     kKeyF11,      kKeyF12,       kKeyLeft,       kKeyUp,
-    kKeyRight,     kKeyDown,       kKeyPageUp,  kKeyPageDown, kKeyHome,      kKeyEnd,        kKeyInsert,
-    kKeyNumLock,   kKeyBegin,      kKeySpecialDelete,kKeyShiftLeft, kKeyShiftRight, kKeyCtrlLeft, kKeyCtrlRight,
-    kKeyAltLeft,   kKeyAltRight,   kKeySuperLeft, kKeySuperRight};
+// The special-key callback's numbers: F1..F12, arrows, Page Up .. Insert, and freeglut's extra ones.
+constexpr std::array<int, 32> kSpecialNumbers{
+    SpecialF1,        SpecialF2,         SpecialF3,      SpecialF4,       SpecialF5,        SpecialF6,
+    SpecialF7,        SpecialF8,         SpecialF9,      SpecialF10,      SpecialF11,       SpecialF12,
+    SpecialLeft,      SpecialUp,         SpecialRight,   SpecialDown,     SpecialPageUp,    SpecialPageDown,
+    SpecialHome,      SpecialEnd,        SpecialInsert,  SpecialNumLock,  SpecialBegin,     SpecialDelete,
+    SpecialShiftLeft, SpecialShiftRight, SpecialCtrlLeft, SpecialCtrlRight, SpecialAltLeft, SpecialAltRight,
+    SpecialSuperLeft, SpecialSuperRight};
 
 struct FigureLesson {
     int section, lessonIndex;
@@ -31,7 +32,7 @@ struct FigureLesson {
 constexpr std::array<FigureLesson, 6> kFigureLessons{{{1, 3}, {1, 4}, {1, 5}, {2, 1}, {2, 2}, {2, 3}}};
 
 Event Key(int code) { return {EventKind::Character, code}; }
-Event Special(int code) { return {EventKind::Special, code}; }
+Event Special(int number) { return {EventKind::Special, number}; }
 Event Idle() { return {EventKind::Idle}; }
 
 // A character byte weighted towards the keys the screens use.
@@ -63,7 +64,7 @@ Event Noise(Random& random) {
     case 2:
     case 3: return Key(NoiseCharacter(random));
     case 4:
-    case 5: return Special(random.Chance(90) ? kSpecialKeys[random.Below(kSpecialKeys.size())] : random.Below(256));
+    case 5: return Special(random.Chance(90) ? kSpecialNumbers[random.Below(kSpecialNumbers.size())] : random.Below(256));
     case 6:
     case 7:
         return {EventKind::Mouse, random.Below(7), random.Chance(50) ? kButtonDown : kButtonUp,
@@ -97,8 +98,8 @@ std::optional<Event> TowardMenu(Random& random) {
 // Steps towards the menu with the ring at an item.
 std::optional<Event> TowardMenuItem(Random& random, int item) {
     if (app.screen != ScreenMenu || app.aboutVisible || MenuRolling()) return TowardMenu(random);
-    if (app.menuItem < item) return Special(kKeyDown);
-    if (app.menuItem > item) return Special(kKeyUp);
+    if (app.menuItem < item) return Special(SpecialDown);
+    if (app.menuItem > item) return Special(SpecialUp);
     return std::nullopt;
 }
 
@@ -116,7 +117,7 @@ std::optional<Event> TowardLesson(Random& random, int section, int lessonIndex) 
     if (app.screen == ScreenLessons && app.lessonOpen && app.section == section && app.lessonIndex == lessonIndex)
         return std::nullopt;
     if (auto step = TowardList(random, section)) return step;
-    if (app.lessonIndex != lessonIndex) return Special(random.Chance(50) ? kKeyUp : kKeyDown);
+    if (app.lessonIndex != lessonIndex) return Special(random.Chance(50) ? SpecialUp : SpecialDown);
     return Key(kKeyEnter);
 }
 
@@ -153,7 +154,7 @@ std::optional<Event> ExerciseStep(Drive& drive) {
     if (auto step = TowardLesson(drive.random, drive.section, drive.lessonIndex)) return step;
     if (!IsExercisePage() || lesson.exerciseVerdict == VerdictRight || lesson.exerciseFailures >= kExerciseAttempts) {
         if (lesson.lessonPage == lesson.lessonPageCount) return std::nullopt;
-        return Special(kKeyRight);
+        return Special(SpecialRight);
     }
     if (!lesson.exerciseTyping) {
         drive.typingPlanned = false;
@@ -186,11 +187,11 @@ std::optional<Event> ViewerStep(Drive& drive) {
     switch (random.Below(10)) {
     case 0:
     case 1: return Event{EventKind::Mouse, kButtonLeft, kButtonDown, random.Below(1024), random.Below(768)};
-    case 2: return Special(kKeyLeft);
-    case 3: return Special(kKeyRight);
+    case 2: return Special(SpecialLeft);
+    case 3: return Special(SpecialRight);
     case 4: return Key(kKeyEnter);
     // The cutting plane, by its keys and the wheel, and the regular polyhedra's keys.
-    case 5: return Special(random.Chance(50) ? kKeyPageUp : kKeyPageDown);
+    case 5: return Special(random.Chance(50) ? SpecialPageUp : SpecialPageDown);
     case 6:
         return Event{EventKind::Mouse, random.Chance(50) ? kButtonWheelUp : kButtonWheelDown,
                      random.Chance(80) ? kButtonDown : kButtonUp, random.Below(1024), random.Below(768)};
@@ -209,9 +210,9 @@ std::optional<Event> TestStep(Drive& drive) {
     if (app.testFinished) return Key(random.Chance(80) ? kKeyEscape : kKeyEnter);
     switch (random.Below(10)) {
     case 0:
-    case 1: return Special(kKeyUp);
+    case 1: return Special(SpecialUp);
     case 2:
-    case 3: return Special(kKeyDown);
+    case 3: return Special(SpecialDown);
     case 4: return random.Chance(10) ? Key(kKeyEscape) : Key(kKeySpace);
     default: return Key(kKeyEnter);
     }
@@ -229,14 +230,14 @@ std::optional<Event> LeaveStep(Drive& drive) {
 
 std::optional<Event> OverlayStep(Drive& drive) {
     Random& random = drive.random;
-    if (random.Chance(30)) return Special(kKeyF1);
+    if (random.Chance(30)) return Special(SpecialF1);
     if (auto step = TowardMenuItem(random, 3)) return step;
     return Key(random.Chance(70) ? kKeyEnter : random.Below(256));
 }
 
 std::optional<Event> BrowseStep(Drive& drive) {
     if (auto step = TowardLesson(drive.random, drive.section, drive.lessonIndex)) return step;
-    constexpr std::array<int, 4> keys{kKeyLeft, kKeyRight, kKeyRight, kKeyUp};
+    constexpr std::array<int, 4> keys{SpecialLeft, SpecialRight, SpecialRight, SpecialUp};
     return Special(keys[drive.random.Below(keys.size())]);
 }
 

@@ -7,7 +7,7 @@
 
 enum class EventKind : std::uint8_t {
     Character,  // keyboard callback, a = byte
-    Special,    // special-key callback, a = code
+    Special,    // special-key callback, a = the window system's number of the key
     Mouse,      // mouse callback, a = button, b = state, x, y
     Motion,     // motion callback, x, y (window pixels, also far outside)
     Idle,       // idle callback

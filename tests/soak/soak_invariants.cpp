@@ -7,7 +7,6 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/app_state.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_state.h"
 #include "lessons/lesson_table.h"
@@ -16,9 +15,12 @@
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
 #include "soak/soak_event.h"
+#include "state/app_state.h"
+#include "state/figures.h"
 #include "viewer/cutting_plane.h"
 #include "viewer/section.h"
 #include "viewer/viewer_rules.h"
+#include "viewer/viewer_solid.h"
 
 namespace {
 

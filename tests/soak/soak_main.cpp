@@ -19,7 +19,6 @@
 #include <deque>
 #include <string>
 
-#include "app/app_state.h"
 #include "common/program.h"
 #include "lessons/lesson_state.h"
 #include "menu/menu.h"
@@ -27,6 +26,7 @@
 #include "soak/soak_drive.h"
 #include "soak/soak_event.h"
 #include "soak/soak_invariants.h"
+#include "state/app_state.h"
 
 namespace {
 

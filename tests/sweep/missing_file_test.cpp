@@ -13,13 +13,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/app_state.h"
 #include "common/program.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_screen.h"
 #include "platform/keys.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_screen.h"
+#include "state/app_state.h"
 #include "sweep/sweep_fixture.h"
 
 namespace {
@@ -28,9 +28,9 @@ namespace {
 // from top to top + height.
 int RedRows(bool test, int top, int height) {
     if (test)
-        DrawTest();
+        DrawTest(DecideTestFrame());
     else
-        DrawLessons();
+        DrawLessons(DecideLessonsFrame());
     const int width = glutGet(GLUT_WINDOW_WIDTH);
     const int screenHeight = glutGet(GLUT_WINDOW_HEIGHT);
     const int y0 = screenHeight - (top + height) * screenHeight / 480;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/dispatch.h"
 #include "app/startup.h"
 #include "common/program.h"
@@ -18,6 +17,7 @@
 #include "platform/keyboard_layout.h"
 #include "platform/keys.h"
 #include "render/textures.h"
+#include "state/app_state.h"
 #include "sweep/sweep_fixture.h"
 
 namespace {

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "app/app_state.h"
 #include "app/startup.h"
 #include "common/program.h"
 #include "lessons/lesson_pages.h"
@@ -13,6 +12,7 @@
 #include "platform/keys.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
+#include "state/app_state.h"
 #include "sweep/sweep_fixture.h"
 
 namespace {

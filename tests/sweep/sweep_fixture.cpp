@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
 #include "app/dispatch.h"
 #include "app/startup.h"
 #include "common/program.h"
@@ -14,6 +13,7 @@
 #include "lessons/lesson_table.h"
 #include "platform/keys.h"
 #include "quiz/question_file.h"
+#include "state/app_state.h"
 #include "viewer/drag.h"
 
 // Never destroyed: a death test's child ends with exit(), and a destructor run there would

@@ -2,11 +2,11 @@
 // its own, for the memory checker: tests/valgrind/valgrind_tour.sh. Run from the data folder.
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
 #include "common/program.h"
 #include "menu/menu.h"
 #include "platform/keys.h"
 #include "platform/process_end.h"
+#include "state/app_state.h"
 #include "sweep/sweep_fixture.h"
 
 namespace {

@@ -2,7 +2,9 @@
 // and what it must leave alone.
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
+#include "app/init_state.h"
+#include "render/program_fonts.h"
+#include "state/app_state.h"
 #include "unit/screen_spies.h"
 
 namespace {

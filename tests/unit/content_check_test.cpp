@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
@@ -154,7 +152,7 @@ TEST(ContentCheck, CleanDataPasses) {
     WriteCleanData(folder);
     ContentReport report;
     EXPECT_EQ(CheckFolder(folder, &report), std::vector<std::string>{});
-    EXPECT_EQ(report.pagesRead, 68);
+    EXPECT_EQ(report.pagesRead, 70);
     EXPECT_EQ(report.testsRead, 2);
 }
 
@@ -182,13 +180,13 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
     const std::string test2 = "geometry/test_2.VLM";
     const FaultCase cases[] = {
         // files and pictures
-        {"missing page", "geometry/mngr_angl_8.vlm", std::nullopt, "geometry/mngr_angl_8.vlm: ", "не найден"},
+        {"missing page", "geometry/mngr_angl_9.vlm", std::nullopt, "geometry/mngr_angl_9.vlm: ", "не найден"},
         {"missing test", test2, std::nullopt, test2 + ": ", "не найден"},
         {"missing picture", telo1, PageSource(With(TheoryLines(), 14, R"(images\pages\nope.png)")), telo1 + ":14: ",
          "nope.png не найден"},
-        {"undecodable picture", "images/pages/p.png", "not a picture", telo1 + ":14: ", "не читается", 68, true},
+        {"undecodable picture", "images/pages/p.png", "not a picture", telo1 + ":14: ", "не читается", 70, true},
         {"picture in another format", "images/pages/p.png", "\xFF\xD8\xFF\xE0JFIF", telo1 + ":14: ",
-         "рисунок в формате JPEG: сохраните его как PNG", 68, true},
+         "рисунок в формате JPEG: сохраните его как PNG", 70, true},
         {"empty picture name", telo3, PageSource(With(ExerciseLines(), 14, "12|")), telo3 + ":14: ", "нет имени рисунка"},
         {"theory picture line with |", telo1, PageSource(With(TheoryLines(), 14, kExercisePicture)), telo1 + ":14: ",
          "«|»"},
@@ -359,26 +357,25 @@ TEST(ContentCheck, EachFaultNamesItsFileAndLine) {
     }
 }
 
-// Seconds the check of a data folder takes whose first test file is `test`, which holds faults
-// or not.
-double SecondsToCheck(const std::string& test, bool faulty) {
+// The separator look-ups the check of a data folder makes whose first test file is `test`,
+// which holds faults or not.
+std::size_t LookupsToCheck(const std::string& test, bool faulty) {
     TempFolder folder;
     WriteCleanData(folder);
     folder.Write("geometry/test_1.VLM", test);
-    const auto start = std::chrono::steady_clock::now();
-    const std::vector<std::string> faults = CheckFolder(folder);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ContentReport report;
+    const std::vector<std::string> faults = CheckFolder(folder, &report);
     if (faulty)
         EXPECT_FALSE(faults.empty());
     else
         EXPECT_EQ(faults.size(), 0u) << Joined(faults) << "a pool of many questions is a test all the same";
-    return seconds;
+    return report.separatorLookups;
 }
 
 // The check reads every question of a test once, however its separators lie: four times the
-// file takes about four times as long, not sixteen (a record without its six separators
-// reaches to the end of the file, and was read to there once for every question: 256 K
-// markers took 76 s). The faster of two runs of each size, on a machine shared with others.
+// file takes about four times the separator look-ups, not sixteen (a record without its six
+// separators reaches to the end of the file, and was read to there once for every question:
+// 256 K markers took 76 s). Counted rather than timed, so that the slip shows on any machine.
 TEST(ContentCheck, ALargeTestFileIsCheckedInLinearTime) {
     const struct {
         const char* what;
@@ -386,18 +383,17 @@ TEST(ContentCheck, ALargeTestFileIsCheckedInLinearTime) {
         int size;  // of the smaller file, in its units
         bool faulty;
     } rows[] = {
-        {"questions", [](int n) { return Windows1251(TestSource(n)); }, 20000, false},
-        {"markers and nothing else", [](int n) { return Repeated("<Q ", n); }, 16384, true},
+        {"questions", [](int n) { return Windows1251(TestSource(n)); }, 2000, false},
+        {"markers and nothing else", [](int n) { return Repeated("<Q ", n); }, 1638, true},
         {"questions without a separator", [](int n) { return Repeated(Windows1251("<Q Число граней куба\n"), n); },
-         20000, true},
+         2000, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        const std::string small = row.test(row.size), large = row.test(4 * row.size);
-        const double once = std::min(SecondsToCheck(small, row.faulty), SecondsToCheck(small, row.faulty));
-        const double fourTimes = std::min(SecondsToCheck(large, row.faulty), SecondsToCheck(large, row.faulty));
-        std::printf("%d %s checked in %.2f s, %d in %.2f s\n", row.size, row.what, once, 4 * row.size, fourTimes);
-        EXPECT_LT(fourTimes, 8.0 * once + 0.5);
+        const std::size_t once = LookupsToCheck(row.test(row.size), row.faulty);
+        const std::size_t fourTimes = LookupsToCheck(row.test(4 * row.size), row.faulty);
+        EXPECT_GE(once, static_cast<std::size_t>(row.size)) << "every question's separators looked up";
+        EXPECT_LT(fourTimes, 5 * once) << once << " look-ups for " << row.size << ", " << fourTimes << " for four times as many";
     }
 }
 

@@ -1,4 +1,4 @@
-// Key dispatch: which key procedure gets which code, what the intro does with a key, when F1
+// Key dispatch: which key procedure gets which key, what the intro does with a key, when F1
 // toggles the help, and the freeglut codes that never reach a screen.
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
@@ -6,21 +6,24 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/dispatch.h"
+#include "app/init_state.h"
 #include "platform/keyboard_layout.h"
 #include "platform/keys.h"
+#include "state/app_state.h"
 #include "unit/screen_spies.h"
 
 namespace {
 
 enum class Via { Character, Special };
 
+// A character by the keyboard callback, or a special key (platform/keys.h) by the special-key
+// callback, with the window system's number of that key.
 void Press(Via via, int code) {
     if (via == Via::Character)
         DispatchKeyboard(static_cast<unsigned char>(code), 0);
     else
-        OnSpecialKey(code, 0, 0);
+        OnSpecialKey(SpecialNumberOf(code), 0, 0);
 }
 
 // One key pressed on a screen reaches that screen's key procedure, once, as `received`, and
@@ -54,9 +57,9 @@ struct KeyRow {
     const char* procedure;
 };
 
-// Both callbacks hand the code on unchanged, so "e" and the up arrow, or Backspace and F8,
-// arrive as the same code.
-TEST_F(DispatchTest, EveryScreenButTheIntroGetsTheCodeUnchanged) {
+// A character arrives as itself and a special key in the special keys' own range, so "e" and
+// the up arrow, or Backspace and F8, arrive as different keys.
+TEST_F(DispatchTest, EveryScreenButTheIntroGetsTheKeyAsItCame) {
     const KeyRow rows[] = {
         {ScreenMenu, Via::Character, 'e', "MenuKey"},
         {ScreenMenu, Via::Special, kKeyUp, "MenuKey"},
@@ -109,12 +112,12 @@ TEST_F(DispatchTest, F1TogglesTheHelpAfterTheScreenSawTheKey) {
         app.screen = screen;
         app.helpVisible = false;
         spyCalls.clear();
-        OnSpecialKey(kKeyF1, 0, 0);
+        OnSpecialKey(SpecialF1, 0, 0);
         ASSERT_EQ(spyCalls.size(), 1u);
         EXPECT_EQ(spyCalls[0].key, kKeyF1);
         EXPECT_FALSE(spyCalls[0].helpVisibleAtCall);
         EXPECT_TRUE(app.helpVisible);
-        OnSpecialKey(kKeyF1, 0, 0);
+        OnSpecialKey(SpecialF1, 0, 0);
         EXPECT_FALSE(app.helpVisible);
     }
 }
@@ -122,10 +125,10 @@ TEST_F(DispatchTest, F1TogglesTheHelpAfterTheScreenSawTheKey) {
 // Shift, Ctrl, Alt, Super, Num Lock, Begin and Delete as freeglut reports them: no screen
 // sees them, not even the intro, and they toggle nothing.
 TEST_F(DispatchTest, FreeglutExtraKeysReachNoScreen) {
-    const int codes[] = {kKeyNumLock, kKeyBegin, kKeySpecialDelete,
-                         kKeyShiftLeft, kKeyShiftRight, kKeyCtrlLeft,
-                         kKeyCtrlRight, kKeyAltLeft, kKeyAltRight,
-                         kKeySuperLeft, kKeySuperRight};
+    const int codes[] = {SpecialNumLock, SpecialBegin, SpecialDelete,
+                         SpecialShiftLeft, SpecialShiftRight, SpecialCtrlLeft,
+                         SpecialCtrlRight, SpecialAltLeft, SpecialAltRight,
+                         SpecialSuperLeft, SpecialSuperRight};
     for (Screen screen : {ScreenIntro, ScreenMenu, ScreenLessons, ScreenViewer, ScreenTest}) {
         for (int code : codes) {
             SCOPED_TRACE(testing::Message() << "screen " << int(screen) << " code " << code);
@@ -144,15 +147,15 @@ TEST_F(DispatchTest, ClassicSpecialKeysAroundTheExtraCodesPass) {
     app.screen = ScreenMenu;
     for (int code : {kKeyF12, kKeyPageUp, kKeyInsert}) {
         spyCalls.clear();
-        OnSpecialKey(code, 0, 0);
+        OnSpecialKey(SpecialNumberOf(code), 0, 0);
         ASSERT_EQ(spyCalls.size(), 1u) << code;
         EXPECT_EQ(spyCalls[0].key, code);
     }
 }
 
 // With the Russian layout on, a character reaches the screen as the Russian layout's character
-// of its key; the special keys keep their codes, so the up arrow (101) stays 101 while "e"
-// (101) becomes "у", and F8 and Backspace still arrive as 8.
+// of its key; the special keys stay themselves, so the up arrow stays the up arrow while "e"
+// becomes "у", and F8 and Backspace each arrive as themselves.
 TEST_F(DispatchTest, TheRussianLayoutTranslatesCharactersButNotSpecialKeys) {
     ActivateRussianLayout();
     const struct {
@@ -175,20 +178,19 @@ TEST_F(DispatchTest, TheRussianLayoutTranslatesCharactersButNotSpecialKeys) {
     for (const auto& row : rows) ExpectReceived(row.screen, row.via, row.code, row.procedure, row.received);
 }
 
-// A field tells the two callbacks' keys apart by the origin the dispatch sets for each key:
-// the same code comes as a character or as a special key, one after the other.
-TEST_F(DispatchTest, EachKeyReachesTheScreenWithTheOriginOfItsCallback) {
+// A field tells the two callbacks' keys apart by the key alone: a key of the keyboard callback
+// is a character, one of the special-key callback never is, one after the other.
+TEST_F(DispatchTest, EachKeyReachesTheScreenAsAKeyOfItsCallback) {
     app.screen = ScreenLessons;
     const struct {
         Via via;
         int code;
-        KeyOrigin origin;
     } rows[] = {
-        {Via::Character, 'd', KeyOrigin::Keyboard},
-        {Via::Special, kKeyLeft, KeyOrigin::Special},
-        {Via::Character, 'd', KeyOrigin::Keyboard},
-        {Via::Special, kKeyF8, KeyOrigin::Special},
-        {Via::Character, kKeyBackspace, KeyOrigin::Keyboard},
+        {Via::Character, 'd'},
+        {Via::Special, kKeyLeft},
+        {Via::Character, 'd'},
+        {Via::Special, kKeyF8},
+        {Via::Character, kKeyBackspace},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << "code " << row.code);
@@ -196,7 +198,7 @@ TEST_F(DispatchTest, EachKeyReachesTheScreenWithTheOriginOfItsCallback) {
         Press(row.via, row.code);
         ASSERT_EQ(spyCalls.size(), 1u);
         EXPECT_EQ(spyCalls[0].key, row.code);
-        EXPECT_EQ(spyCalls[0].origin, row.origin);
+        EXPECT_EQ(Key(spyCalls[0].key).IsCharacter(), row.via == Via::Character);
     }
 }
 
@@ -205,9 +207,9 @@ TEST_F(DispatchTest, EachKeyReachesTheScreenWithTheOriginOfItsCallback) {
 namespace {
 
 // A click hands the keys of the area under it to the screen's key procedure, in order, each
-// with the origin its key has (the arrows the special-key callback's); a point outside every
-// area, or a click on the intro, does what it does with no key.
-TEST_F(DispatchTest, AClickSendsItsAreasKeysInOrderWithTheirOrigins) {
+// the key it is (the arrows special keys, as their pictures stand for them); a point outside
+// every area, or a click on the intro, does what it does with no key.
+TEST_F(DispatchTest, AClickSendsItsAreasKeysInOrder) {
     spyHitTable = {HitArea({100, 100, 50, 20}, {kKeyDown, kKeyDown, kKeyEnter}), HitArea({100, 100, 400, 300}, {'q'})};
     const struct Row {
         Screen screen;
@@ -232,7 +234,7 @@ TEST_F(DispatchTest, AClickSendsItsAreasKeysInOrderWithTheirOrigins) {
             EXPECT_EQ(call.procedure, row.procedure);
             keys.push_back(call.key);
             const bool arrow = call.key == kKeyDown;
-            EXPECT_EQ(call.origin, arrow ? KeyOrigin::Special : KeyOrigin::Keyboard) << call.key;
+            EXPECT_EQ(Key(call.key).IsCharacter(), !arrow) << call.key;
         }
         EXPECT_EQ(keys, row.keys);
         EXPECT_EQ(app.screen, row.screen);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "common/cp1251_bytes.h"
 #include "common/temp_folder.h"
 #include "lessons/exercise.h"
@@ -16,6 +15,7 @@
 #include "platform/field_keys.h"
 #include "platform/keys.h"
 #include "quiz/quiz_question.h"
+#include "state/app_state.h"
 #include "unit/lesson_spies.h"
 
 namespace {
@@ -36,21 +36,15 @@ void OnExercisePage(const std::string& line14) {
     lesson.lessonLines[14].Assign(line14);
 }
 
-// A key of the special-key callback in a list of keys: its code with this bit added.
-constexpr int kSpecialBit = 0x10000;
-constexpr int Special(int code) {
-    return code | kSpecialBit;
-}
+constexpr int kCtrlB = 2;  // the character of Ctrl+B, which has F2's number
 
-// Keys as the lesson screen gets them, with the origin the dispatch gives them, each followed
-// by a drawn frame, as in the program.
+// Keys as the lesson screen gets them (the special ones in their own range, platform/keys.h),
+// each followed by the step of a frame, as in the program.
 void Press(const std::vector<int>& keys) {
     for (int key : keys) {
-        keyOrigin = (key & kSpecialBit) != 0 ? KeyOrigin::Special : KeyOrigin::Keyboard;
-        LessonKey(key & ~kSpecialBit);
-        DecideExerciseArea();
+        LessonKey(key);
+        AdvanceExercise();
     }
-    keyOrigin = KeyOrigin::Keyboard;
 }
 
 std::vector<int> Typed(std::string_view text) {
@@ -108,13 +102,13 @@ TEST(Exercise, KeySequencesFromAFreshPage) {
         {"no special key types, though the arrows .. Insert have the codes of d .. l and F8 that of Backspace",
          "10|p.png",
          kOpen + Typed("ab") +
-             std::vector<int>{Special(kKeyLeft), Special(kKeyRight), Special(kKeyUp), Special(kKeyDown),
-                              Special(kKeyPageUp), Special(kKeyPageDown), Special(kKeyHome), Special(kKeyEnd),
-                              Special(kKeyInsert), Special(kKeyF2), Special(kKeyF8)} +
+             std::vector<int>{kKeyLeft, kKeyRight, kKeyUp, kKeyDown,
+                              kKeyPageUp, kKeyPageDown, kKeyHome, kKeyEnd,
+                              kKeyInsert, kKeyF2, kKeyF8} +
              Typed("c"),
          Typing, 0, "abc"},
         {"the left arrow pressed to mend a typo spends no attempt", "10|p.png",
-         kOpen + Typed("1") + std::vector<int>{Special(kKeyLeft)} + Typed("0") + kCheck, Right, 0, ""},
+         kOpen + Typed("1") + std::vector<int>{kKeyLeft} + Typed("0") + kCheck, Right, 0, ""},
         {"a control code typed before the right answer leaves it right", "10|p.png",
          kOpen + std::vector<int>{'\t', 0x1C} + Typed("10") + kCheck, Right, 0, ""},
         {"Escape closes the field unchecked, the text dropped, no attempt spent", "10|p.png",
@@ -150,7 +144,7 @@ TEST(Exercise, KeySequencesFromAFreshPage) {
         {"... Backspace removes it whole", "10|p.png",
          kOpen + Typed("91") + kCheck + kOpen + std::vector<int>{kBackspace}, Typing, 1, ""},
         {"... a special key leaves it selected", "10|p.png",
-         kOpen + Typed("9") + kCheck + kOpen + std::vector<int>{Special(kKeyRight)} + Typed("1"), Typing, 1, "1"},
+         kOpen + Typed("9") + kCheck + kOpen + std::vector<int>{kKeyRight} + Typed("1"), Typing, 1, "1"},
         {"... Enter on it checks nothing again and spends no attempt", "10|p.png",
          kOpen + Typed("9") + kCheck + kOpen + kCheck + kOpen + kCheck, Wrong, 1, "9"},
         {"... once changed, Enter checks it", "10|p.png",
@@ -185,7 +179,7 @@ TEST(Exercise, TwoEntersBetweenFramesOnAFinishedExerciseChangeNothing) {
     OnExercisePage("10|p.png");
     Press(kOpen + kCheck + kOpen + kCheck + kOpen + kCheck);
     for (int i = 0; i < 4; ++i) LessonKey(kEnter);
-    DecideExerciseArea();
+    AdvanceExercise();
     EXPECT_EQ(StateNow(), Exhausted);
     EXPECT_EQ(lesson.exerciseFailures, 3);
 }
@@ -196,6 +190,7 @@ TEST(Exercise, TheFlagSetOnASolvedExerciseLastsOneFrame) {
     Press(kOpen + Typed("10") + kCheck);
     LessonKey(kEnter);
     EXPECT_TRUE(lesson.exerciseTyping);
+    AdvanceExercise();
     EXPECT_EQ(DecideExerciseArea().kind, ExerciseArea::Line);
     EXPECT_FALSE(lesson.exerciseTyping);
 }
@@ -299,7 +294,7 @@ TEST(Exercise, TheWorkedSolutionOnceTheExerciseIsOver) {
         Press(row.keys);
         const bool typing = lesson.exerciseTyping;
         EXPECT_EQ(DecideExerciseArea().offerLine, row.offerLine);
-        Press({Special(kKeyF2)});
+        Press({kKeyF2});
         EXPECT_EQ(lesson.solutionShown, row.shownAfterF2);
         EXPECT_EQ(lesson.exerciseTyping, typing);
         if (typing) {
@@ -312,13 +307,13 @@ TEST(Exercise, TheWorkedSolutionOnceTheExerciseIsOver) {
 }
 
 TEST(Exercise, TheSolutionIsLeftByF2OrEscapeAndEnterChangesNothing) {
-    for (const int leave : {Special(kKeyF2), kEscape}) {
+    for (const int leave : {kKeyF2, kEscape}) {
         SCOPED_TRACE(leave);
         OnExercisePage("5|p.png");
         lesson.lessonSolution[13].Assign("x");
-        Press(kOpen + Typed("5") + kCheck + std::vector<int>{kKeyF2});
-        EXPECT_FALSE(lesson.solutionShown) << "Ctrl+B, the code of F2 from the keyboard, is no F2";
-        Press({Special(kKeyF2), kEnter});
+        Press(kOpen + Typed("5") + kCheck + std::vector<int>{kCtrlB});
+        EXPECT_FALSE(lesson.solutionShown) << "Ctrl+B, the character of F2's number, is no F2";
+        Press({kKeyF2, kEnter});
         EXPECT_TRUE(lesson.solutionShown);
         EXPECT_EQ(StateNow(), Right);
         Press({leave});

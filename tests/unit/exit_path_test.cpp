@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/dispatch.h"
 #include "menu/menu.h"
 #include "platform/keys.h"
 #include "platform/process_end.h"
+#include "state/app_state.h"
 
 namespace {
 

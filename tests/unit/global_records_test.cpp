@@ -28,7 +28,8 @@ const std::regex kFunctionPointer(R"(^(?:static\s+|inline\s+)?[\w:]+\s*\(\*(\w+)
 std::set<std::string> ProgramRecords() {
     const std::filesystem::path source = VELLOMIR_SOURCE_DIR;
     std::set<std::string> names;
-    for (const char* folder : {"app", "base", "platform", "render", "menu", "lessons", "viewer", "quiz", "journal"}) {
+    for (const char* folder :
+         {"app", "base", "platform", "state", "render", "menu", "overlays", "lessons", "viewer", "quiz", "journal"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(source / folder)) {
             const std::filesystem::path& path = entry.path();
             const bool source = path.extension() == ".h" || path.extension() == ".cpp";
@@ -59,7 +60,8 @@ TEST(GlobalRecords, RestartStatePutsBackEveryRecordTheProgramHas) {
     known.insert(kept.begin(), kept.end());
     EXPECT_EQ(known, program);
     // The records the scan must see, of each kind: an extern one, a file's own, an inline one.
-    for (const char* name : {"app", "lesson", "framePace", "redrawAsked", "lastView", "fontScreen", "kept", "keyOrigin"})
+    for (const char* name :
+         {"app", "lesson", "framePace", "windowDrawn", "lastView", "fontScreen", "kept", "keyInterceptor"})
         EXPECT_EQ(program.count(name), 1u) << name;
 }
 

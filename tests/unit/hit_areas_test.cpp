@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/dispatch.h"
+#include "app/init_state.h"
+#include "common/question_records.h"
+#include "common/temp_folder.h"
 #include "journal/journal.h"
 #include "lessons/lesson_layout.h"
 #include "lessons/lesson_state.h"
@@ -17,12 +19,11 @@
 #include "platform/keys.h"
 #include "platform/process_end.h"
 #include "quiz/quiz_layout.h"
-#include "common/question_records.h"
-#include "common/temp_folder.h"
 #include "quiz/quiz_question.h"
+#include "quiz/quiz_review.h"
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_screen.h"
-#include "quiz/test_review.h"
+#include "state/app_state.h"
 #include "viewer/viewer_buttons.h"
 #include "viewer/viewer_hits.h"
 

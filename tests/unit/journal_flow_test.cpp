@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "common/cp1251_bytes.h"
 #include "common/question_records.h"
 #include "common/temp_folder.h"
@@ -20,9 +19,10 @@
 #include "platform/field_keys.h"
 #include "platform/keys.h"
 #include "quiz/quiz_question.h"
+#include "quiz/quiz_results.h"
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_screen.h"
-#include "quiz/test_results.h"
+#include "state/app_state.h"
 #include "unit/test_screen_state.h"
 
 namespace {
@@ -63,7 +63,6 @@ protected:
         journal = JournalState{};
         journal.machine = "pc-07";
         journal.stateFolder = (folder.Path() / "state" / "vellomir").string();
-        keyOrigin = KeyOrigin::Keyboard;
         app.topicTitles[0][1].Assign(W("Многогранники"));
         folder.Write("geometry/test_1.VLM", ::Records(30));
         std::filesystem::create_directories(journalFolder);
@@ -88,14 +87,9 @@ protected:
         for (char c : cp1251) TestKey(static_cast<unsigned char>(c));
     }
 
-    static void Special(int key) {
-        keyOrigin = KeyOrigin::Special;
-        TestKey(key);
-        keyOrigin = KeyOrigin::Keyboard;
-    }
 
     static void AnswerPlace(int place) {
-        for (int i = 1; i < place; ++i) Special(kKeyDown);
+        for (int i = 1; i < place; ++i) TestKey(kKeyDown);
         TestKey(kKeyEnter);
     }
 
@@ -123,8 +117,8 @@ TEST_F(JournalFlowTest, TheNameFieldTypesTrimsRefusesAndGoesBack) {
     ASSERT_TRUE(journal.naming);
     EXPECT_EQ(app.screen, ScreenTest);
     Type(W("  Ив"));
-    Special(kKeyLeft);  // a special key types nothing, though its code is "d"
-    Special(kKeyF8);    // nor is F8 a Backspace here
+    TestKey(kKeyLeft);  // a special key types nothing, though its number is the code of "d"
+    TestKey(kKeyF8);    // nor is F8 a Backspace here
     TestKey('d');       // the letter typed on the keyboard is one
     TestKey(kKeyBackspace);
     EXPECT_EQ(journal.name.View(), W("  Ив"));
@@ -187,12 +181,7 @@ TEST_F(JournalFlowTest, TheNameOfferedAgainIsSelectedAndTheFirstLetterReplacesIt
         journal.name.Assign(before);
         BeginTest();
         ASSERT_TRUE(journal.naming);
-        for (int key : c.keys) {
-            if (key == kKeyLeft)
-                Special(key);
-            else
-                TestKey(key);
-        }
+        for (int key : c.keys) TestKey(key);
         EXPECT_EQ(journal.name.View(), c.name);
         EXPECT_EQ(journal.nameSelected, c.selected);
     }

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "journal/name_fold.h"
-#include "quiz/test_score.h"
+#include "quiz/quiz_score.h"
 #include "tools/journal/journal_report.h"
 
 namespace {

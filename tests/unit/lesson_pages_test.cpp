@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "common/temp_folder.h"
 #include "common/cp1251_bytes.h"
+#include "common/temp_folder.h"
 #include "lessons/exercise.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_screen.h"
 #include "platform/field_keys.h"
 #include "platform/keys.h"
+#include "state/app_state.h"
 #include "unit/lesson_spies.h"
 
 namespace {
@@ -133,7 +133,7 @@ void Answer(const std::string& text) {
     LessonKey(13);
     for (char c : text) LessonKey(static_cast<unsigned char>(c));
     LessonKey(13);
-    DecideExerciseArea();
+    AdvanceExercise();
 }
 
 // Each exercise stays as it was left for the rest of the run: turning away and back, and
@@ -202,9 +202,7 @@ TEST_F(LessonPagesTest, TheTypedTextAndTheSolutionViewDoNotStay) {
     LessonNavigate(NavRight);
     EXPECT_EQ(lesson.lessonSolution[1].View(), "solution");
     Answer("a");
-    keyOrigin = KeyOrigin::Special;
     LessonKey(kKeyF2);
-    keyOrigin = KeyOrigin::Keyboard;
     ASSERT_TRUE(lesson.solutionShown);
     LessonNavigate(NavRight);
     EXPECT_FALSE(lesson.solutionShown);

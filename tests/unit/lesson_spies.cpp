@@ -1,7 +1,7 @@
 #include "unit/lesson_spies.h"
 
-#include "app/app_state.h"
 #include "render/textures.h"
+#include "state/app_state.h"
 
 AppState app{};
 std::vector<std::string> picturesLoaded;

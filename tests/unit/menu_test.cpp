@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/dispatch.h"
+#include "app/init_state.h"
 #include "menu/menu.h"
 #include "platform/keys.h"
 #include "platform/process_end.h"
+#include "state/app_state.h"
 
 namespace {
 
@@ -222,7 +223,7 @@ TEST_F(MenuTest, SectionsSetTheirLessonCountEachTime) {
 TEST_F(MenuTest, F1OverTheAboutBoxClosesItAndTogglesTheHelp) {
     StartAt(3);
     MenuKey(kKeyEnter);
-    OnSpecialKey(kKeyF1, 0, 0);
+    OnSpecialKey(SpecialF1, 0, 0);
     EXPECT_FALSE(app.aboutVisible);
     EXPECT_TRUE(app.helpVisible);
 }

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "viewer/cutting_plane.h"
+#include "state/app_state.h"
 #include "viewer/net.h"
+#include "viewer/viewer_solid.h"
 
 namespace {
 

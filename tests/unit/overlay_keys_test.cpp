@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/dispatch.h"
+#include "app/init_state.h"
 #include "common/question_records.h"
 #include "common/temp_folder.h"
 #include "journal/journal.h"
@@ -17,6 +17,7 @@
 #include "platform/process_end.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
+#include "state/app_state.h"
 
 namespace {
 
@@ -29,21 +30,23 @@ auto Beneath() {
                            app.selectedOption, app.testFinished, app.viewerOption, exits.size());
 }
 
-struct Key {
+// A key as the window system delivers it: a character, or a special key (platform/keys.h) by
+// the special-key callback with the window system's number of it.
+struct Pressed {
     const char* name;
     bool special;
     int code;
 };
 
-void Press(const Key& key) {
+void Press(const Pressed& key) {
     if (key.special)
-        OnSpecialKey(key.code, 0, 0);
+        OnSpecialKey(SpecialNumberOf(key.code), 0, 0);
     else
         DispatchKeyboard(static_cast<unsigned char>(key.code), 0);
 }
 
-constexpr Key kEscape{"Escape", false, kKeyEscape};
-const Key kKeys[] = {
+constexpr Pressed kEscape{"Escape", false, kKeyEscape};
+const Pressed kKeys[] = {
     kEscape, {"Enter", false, kKeyEnter}, {"Up", true, kKeyUp}, {"Down", true, kKeyDown},
     {"Q", false, 'q'}, {"Space", false, kKeySpace}, {"F2", true, kKeyF2}, {"digit 3", false, '3'},
 };
@@ -86,7 +89,7 @@ const Place kPlaces[] = {
 
 TEST_F(OverlayKeysTest, TheHelpTakesEveryKeyButF1AndEscapeOnlyClosesIt) {
     for (const Place& place : kPlaces) {
-        for (const Key& key : kKeys) {
+        for (const Pressed& key : kKeys) {
             SCOPED_TRACE(testing::Message() << place.what << ", " << key.name);
             SetUp();
             place.open();
@@ -102,7 +105,7 @@ TEST_F(OverlayKeysTest, TheHelpTakesEveryKeyButF1AndEscapeOnlyClosesIt) {
 TEST_F(OverlayKeysTest, F1OverTheHelpHidesItAndEscapeThenReachesTheScreen) {
     kPlaces[2].open();
     app.helpVisible = true;
-    OnSpecialKey(kKeyF1, 0, 0);
+    OnSpecialKey(SpecialF1, 0, 0);
     EXPECT_FALSE(app.helpVisible);
     Press(kEscape);
     EXPECT_TRUE(app.testFinished) << "Escape ends the test once the help is away";
@@ -132,7 +135,7 @@ TEST_F(OverlayKeysTest, AClickAnywhereOnTheHelpOrTheAboutBoxOnlyClosesIt) {
 // The about box closes on any key, and that key does nothing else; with the help under it,
 // Escape closes the about box first.
 TEST_F(OverlayKeysTest, AnyKeyClosesTheAboutBoxAndDoesNothingElse) {
-    for (const Key& key : kKeys) {
+    for (const Pressed& key : kKeys) {
         SCOPED_TRACE(key.name);
         SetUp();
         app.screen = ScreenMenu;

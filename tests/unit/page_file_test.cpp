@@ -137,7 +137,7 @@ TEST(LessonTable, PageFileNamesAndExercisePages) {
     EXPECT_EQ(FindLesson(1, 6), nullptr);
     int pages = 0;
     for (const LessonInfo& lesson : kLessons) pages += lesson.pageCount;
-    EXPECT_EQ(pages, 68);
+    EXPECT_EQ(pages, 70);
 }
 
 }  // namespace

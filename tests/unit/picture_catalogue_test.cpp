@@ -161,14 +161,14 @@ TEST(PictureFolderTest, HoldsTheCatalogueAndNothingElse) {
 
 // The page pictures that the lesson pages name on their picture line (images\pages\NAME.png),
 // all drawn for the 400 x 150 units of a page's picture.
-constexpr std::array<const char*, 56> kPagePictures{{
+constexpr std::array<const char*, 60> kPagePictures{{
     "telo_points", "telo_section", "telo_cube_points", "telo_traces", "telo_vertex_midpoints", "telo_edge_point",
-    "angl_perpendicular", "angl_dihedral", "angl_trihedral", "angl_polyhedron", "angl_cube_plane", "angl_pyramid",
+    "angl_normal", "angl_perpendicular", "angl_dihedral", "angl_trihedral", "angl_polyhedron", "angl_cube_plane", "angl_pyramid",
     "prizm_elements", "prizm_right", "prizm_parallelepiped", "prizm_box", "prizm_box_345", "prizm_box_236",
     "prizm_cube", "prizm_cube_section", "prizm_cube_skew", "prizm_square", "prizm_distance",
-    "piram_elements", "piram_regular", "piram_tetra", "piram_frustum", "piram_section", "piram_right_base",
+    "piram_elements", "piram_regular", "piram_tetra", "piram_frustum", "piram_section", "piram_apex", "piram_volume", "piram_right_base",
     "try_five", "try_tetra_cube", "try_dodecahedron", "try_cube_centres",
-    "cylin_elements", "cylin_section", "cylin_chord", "cylin_net", "cylin_diameter", "cylin_prism", "cylin_square",
+    "cylin_elements", "cylin_section", "cylin_sections", "cylin_chord", "cylin_net", "cylin_diameter", "cylin_prism", "cylin_square",
     "con_elements", "con_apex", "con_frustum", "con_frustum_section", "con_frustum_height", "con_net", "con_net_half",
     "sph_elements", "sph_section", "sph_section_13", "sph_tangent", "sph_segment", "sph_cube", "sph_cone",
     "sph_pyramid", "sph_cylinder",

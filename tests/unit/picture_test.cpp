@@ -149,6 +149,22 @@ TEST(Picture, APictureOfMoreThan4096By4096PixelsGivesNothing) {
     EXPECT_FALSE(DecodePicture(claiming(16384, 16384)));  // 768 MiB of pixels
 }
 
+// A side of up to 16384 pixels is taken, a longer one refused by the decoder itself, in either
+// format, though the picture has far fewer pixels than the limit of them.
+TEST(Picture, APictureWithASideLongerThan16384PixelsGivesNothing) {
+    TempFolder folder;
+    for (const char* format : {"bmp", "png"}) {
+        for (const auto& [width, taken] : {std::pair{16384, true}, {16385, false}}) {
+            SCOPED_TRACE(testing::Message() << format << " " << width << " x 1");
+            const std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3, 90);
+            const auto file = folder.WritePicture("wide." + std::string(format), width, 1, 3, row);
+            const std::optional<Picture> picture = DecodePicture(FileBytes(file));
+            EXPECT_EQ(picture.has_value(), taken);
+            if (picture) EXPECT_EQ(picture->width, width);
+        }
+    }
+}
+
 // An empty data chunk first: the PNG standard allows it, and the picture is the same without it.
 TEST(Picture, APngWhoseFirstDataChunkIsEmptyDecodesAsWithoutIt) {
     TempFolder folder;

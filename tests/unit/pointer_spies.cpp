@@ -1,7 +1,7 @@
 #include "unit/pointer_spies.h"
 
-#include "app/app_state.h"
 #include "platform/pointer.h"
+#include "state/app_state.h"
 
 AppState app{};
 std::vector<PointerCall> pointerCalls;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "common/cp1251_bytes.h"
 #include "common/question_records.h"
 #include "common/temp_folder.h"
@@ -14,6 +13,7 @@
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_screen.h"
+#include "state/app_state.h"
 #include "unit/test_screen_state.h"
 
 namespace {
@@ -49,6 +49,7 @@ protected:
 TEST_F(TestRunTest, StartReadsQuestionOneOfTheSectionsTest) {
     folder.Write("geometry/test_2.VLM", "<Q second test>1>2>3>4[5>");
     app.menuItem = 2;
+    app.section = 2;
     app.questionNumber = 7;
     app.testFinished = true;
     StartTestRun();
@@ -240,6 +241,7 @@ TEST_F(TestRunTest, LoadQuestionBringsTheNumberIntoRange) {
 // no options; Escape goes back to the lesson list without results.
 TEST_F(TestRunTest, ATestFileThatCannotBeReadIsShownAndEscapeLeavesIt) {
     app.menuItem = 2;
+    app.section = 2;
     testing::internal::CaptureStderr();
     StartTestRun();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Runtime error 2: File not found: geometry\\test_2.VLM\n");

@@ -1,15 +1,14 @@
 #include "unit/screen_spies.h"
 
-#include "app/app_state.h"
-#include "lessons/lesson_screen.h"
 #include "lessons/lesson_layout.h"
+#include "lessons/lesson_screen.h"
 #include "menu/menu.h"
 #include "menu/menu_ring.h"
-#include "menu/overlays.h"
 #include "platform/full_screen.h"
 #include "quiz/quiz_layout.h"
 #include "quiz/quiz_screen.h"
 #include "render/fonts.h"
+#include "state/app_state.h"
 #include "viewer/drag.h"
 #include "viewer/viewer.h"
 #include "viewer/viewer_hits.h"
@@ -21,25 +20,14 @@ bool spyFullScreen = true;
 
 namespace {
 void Record(const char* procedure, int key = 0) {
-    spyCalls.push_back({procedure, key, app.helpVisible, {}, 0, keyOrigin});
+    spyCalls.push_back({procedure, key, app.helpVisible, {}, 0});
 }
 }  // namespace
 
-void DrawIntro() { Record("DrawIntro"); }
-void DrawMenu() { Record("DrawMenu"); }
-void DrawLessons() { Record("DrawLessons"); }
-void DrawViewer() { Record("DrawViewer"); }
-void DrawTest() { Record("DrawTest"); }
-void DrawHelp() { Record("DrawHelp"); }
-void DrawAboutBox() { Record("DrawAboutBox"); }
-void DrawCornerBadge() { Record("DrawCornerBadge"); }
-// The view's refresh at a frame's start is the projection's business, not the screens'.
-void ReapplyProjection() {}
-
-void MenuKey(int key) { Record("MenuKey", key); }
-void LessonKey(int key) { Record("LessonKey", key); }
-void ViewerKey(int key) { Record("ViewerKey", key); }
-void TestKey(int key) { Record("TestKey", key); }
+void MenuKey(Key key) { Record("MenuKey", key.code); }
+void LessonKey(Key key) { Record("LessonKey", key.code); }
+void ViewerKey(Key key) { Record("ViewerKey", key.code); }
+void TestKey(Key key) { Record("TestKey", key.code); }
 void ViewerMouse(int button, int, int, int) { Record("ViewerMouse", button); }
 
 HitTable MenuHitAreas(double) { return spyHitTable; }

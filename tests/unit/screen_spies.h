@@ -1,21 +1,20 @@
-// Spies in place of the screens and the font builder: each call is recorded with the key it
-// received and the state of the help flag at that moment.
+// Spies in place of the screens' keys and hit tables and of the font builder: each call is
+// recorded with the key it received and the state of the help flag at that moment.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "app/hit_area.h"
-#include "platform/field_keys.h"
+#include "platform/keys.h"
 #include "render/fonts.h"
+#include "state/hit_area.h"
 
 struct SpyCall {
     std::string procedure;  // "MenuKey", "DrawHelp", "CreateBitmapFont", ...
-    int key = 0;            // the key code, or the font size
+    int key = 0;            // the key's code, or the font size
     bool helpVisibleAtCall = false;
     std::string faceName;   // fonts only
     int weight = 0;         // fonts only
-    KeyOrigin origin = KeyOrigin::Keyboard;  // keys only: the origin the key was handled with
 };
 
 extern std::vector<SpyCall> spyCalls;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/cp1251.h"
-#include "viewer/cutting_plane.h"
 #include "viewer/section.h"
+#include "viewer/viewer_solid.h"
 
 namespace {
 

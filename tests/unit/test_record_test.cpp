@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "common/question_records.h"
 #include "common/temp_folder.h"
-#include "platform/keys.h"
-#include "quiz/quiz_question.h"
 #include "journal/journal.h"
 #include "journal/settings.h"
+#include "platform/keys.h"
+#include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_screen.h"
+#include "state/app_state.h"
 #include "unit/test_screen_state.h"
 
 namespace {

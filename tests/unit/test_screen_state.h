@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "app/app_state.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
+#include "state/app_state.h"
 
 inline void StartFromTheLessonList(std::uint64_t seed) {
     app = AppState{};

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/app_state.h"
 #include "platform/keys.h"
+#include "state/app_state.h"
 #include "unit/pointer_spies.h"
 #include "viewer/cutting_plane.h"
 #include "viewer/drag.h"

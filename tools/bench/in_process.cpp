@@ -4,6 +4,7 @@
 #include <GL/freeglut.h>
 
 #include "app/frame_loop.h"
+#include "app/screen_frame.h"
 #include "common/program.h"
 #include "platform/process_end.h"
 
@@ -13,6 +14,7 @@ void StartProgramInProcess() {
 }
 
 void ProgramFrame() {
+    AdvanceScreen(1);
     OnDisplay();
     glFinish();
 }

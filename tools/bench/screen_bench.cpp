@@ -12,9 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/dispatch.h"
-#include "app/frame_key.h"
 #include "app/frame_loop.h"
 #include "app/frame_pace.h"
 #include "app/startup.h"
@@ -25,6 +23,7 @@
 #include "platform/keys.h"
 #include "quiz/quiz_screen.h"
 #include "render/kept_layer.h"
+#include "state/app_state.h"
 #include "tools/bench/bench_table.h"
 #include "tools/bench/in_process.h"
 #include "viewer/cutting_plane.h"
@@ -36,7 +35,7 @@ constexpr int kWarmUpFrames = 3;
 struct ScreenCase {
     std::string name;
     std::function<void()> setUp;                  // from the state start-up left
-    std::function<void()> everyFrame = [] {};     // what the idle call does before a frame
+    std::function<void()> everyFrame = [] {};     // what happens before each frame but its step
     bool keptLayer = false;                       // the screen keeps a layer between frames
 };
 
@@ -65,10 +64,10 @@ void ToViewer(int section, int lessonIndex, OneBased<bool, 4> toggles) {
     app.viewerToggle = toggles;
 }
 
-// The ring rolls between the first two panels for as long as it is measured.
+// The ring rolls between the first two panels for as long as it is measured (each frame takes a
+// step of the roll as it advances).
 void RollMenu() {
     if (!app.menuRollingUp && !app.menuRollingDown) MenuKey(app.menuItem == 1 ? kKeyDown : kKeyUp);
-    AnimateMenu();
 }
 
 std::vector<ScreenCase> Screens() {
@@ -131,7 +130,7 @@ std::vector<ScreenCase> Screens() {
                      [] {}, true});
     cases.push_back({"help over the menu", [] {
                          ToMenu();
-                         OnSpecialKey(kKeyF1, 0, 0);
+                         OnSpecialKey(SpecialF1, 0, 0);
                      }});
     cases.push_back({"about box", [] {
                          ToMenu();

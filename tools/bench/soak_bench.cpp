@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "app/app_state.h"
 #include "common/program.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_state.h"
@@ -14,6 +13,7 @@
 #include "platform/keys.h"
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_screen.h"
+#include "state/app_state.h"
 #include "tools/bench/in_process.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "journal/settings.h"
 #include "lessons/page_file.h"
 #include "platform/data_file.h"
-#include "quiz/test_draw.h"
+#include "quiz/quiz_draw.h"
 
 struct ContentFault {
     std::string file;  // the data file as found, relative to the data folder ("geometry/rot_con_5.vlm")
@@ -27,6 +27,9 @@ struct ContentReport {
                                              // ("/etc/vellomir/settings.ini (Windows-1251)")
     std::string journalFolder;       // the journal's folder those settings give; empty: the journal is off
     DrawRule draw;                   // how the program draws its tests with those settings
+    // The separator look-ups of every question read (Question::separatorLookups): linear in the
+    // test files' size however their separators lie.
+    std::size_t separatorLookups = 0;
 };
 
 // "FILE:LINE: message", or "FILE: message" for the file as a whole.

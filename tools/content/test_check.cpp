@@ -45,8 +45,10 @@ void CheckText(TestContext& test, int line, const std::string& what, std::string
 // question stays linear in the file's size, whatever its separators.
 Question QuestionOf(const TestContext& test, int number) {
     const auto n = static_cast<std::size_t>(number);
-    return ParseQuestionAt(test.bytes, test.count, number, n <= test.offsets.size() ? test.offsets[n - 1] : test.bytes.size(),
-                           test.separators);
+    const Question question = ParseQuestionAt(
+        test.bytes, test.count, number, n <= test.offsets.size() ? test.offsets[n - 1] : test.bytes.size(), test.separators);
+    test.report.separatorLookups += question.separatorLookups;
+    return question;
 }
 
 void CheckAfterRecord(TestContext& test, const Question& q, int number) {
@@ -120,7 +122,9 @@ void CheckTestFile(ContentReport& report, int testNumber) {
     }
     test.offsets = QuestionTextOffsets(bytes);
     test.separators = SeparatorOffsets(bytes);
-    test.count = ParseQuestion(bytes, 1).count;
+    const Question first = ParseQuestion(bytes, 1);
+    report.separatorLookups += first.separatorLookups;
+    test.count = first.count;
     test.lines = LineIndex(bytes);
 
     const int count = test.count;

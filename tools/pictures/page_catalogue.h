@@ -7,7 +7,7 @@
 #include "catalogue.h"
 
 inline constexpr const char* kPageFolder = "pages";  // beside the catalogue's files
-inline constexpr int kPagePictureCount = 56;
+inline constexpr int kPagePictureCount = 60;
 // File names carry the folder ("pages/telo_points.png"), so that RenderPicture and
 // WritePicture serve them as they serve the catalogue.
 extern const std::array<PictureInfo, kPagePictureCount> kPagePictures;

@@ -5,6 +5,7 @@
 
 // Bodies, angles and polyhedra.
 void DrawTeloPoints(cairo_t* cr);
+void DrawAnglNormal(cairo_t* cr);
 void DrawAnglPerpendicular(cairo_t* cr);
 void DrawAnglDihedral(cairo_t* cr);
 void DrawAnglTrihedral(cairo_t* cr);
@@ -37,6 +38,8 @@ void DrawPiramElements(cairo_t* cr);
 void DrawPiramRegular(cairo_t* cr);
 void DrawAnglPyramid(cairo_t* cr);
 void DrawPiramSection(cairo_t* cr);
+void DrawPiramApex(cairo_t* cr);
+void DrawPiramVolume(cairo_t* cr);
 void DrawPiramRightBase(cairo_t* cr);
 void DrawPiramTetra(cairo_t* cr);
 void DrawPiramFrustum(cairo_t* cr);
@@ -47,6 +50,7 @@ void DrawTryTetraCube(cairo_t* cr);
 // Cylinder and cone.
 void DrawCylinElements(cairo_t* cr);
 void DrawCylinSection(cairo_t* cr);
+void DrawCylinSections(cairo_t* cr);
 void DrawCylinChord(cairo_t* cr);
 void DrawCylinNet(cairo_t* cr);
 void DrawCylinDiameter(cairo_t* cr);

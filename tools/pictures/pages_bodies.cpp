@@ -17,6 +17,14 @@ P2 Potato(double t) {
 
 Vec3 OnScreen(P2 p) { return {p.x - 200, 0, 75 - p.y}; }  // for the Flat view about (200, 75)
 
+// The point of the plane z = 0 that the cabinet view draws `shift` overlay units (y down) from
+// the image of `from`: depth runs up and to the right at half length.
+Vec3 InPlane(P2 shift, Vec3 from) {
+    const double depthStep = 0.5 * std::sqrt(0.5);  // screen units a unit of depth moves each way
+    const double deep = -shift.y / depthStep;
+    return from + Vec3{shift.x - depthStep * deep, deep, 0};
+}
+
 }  // namespace
 
 void DrawTeloPoints(cairo_t* cr) {
@@ -34,16 +42,66 @@ void DrawTeloPoints(cairo_t* cr) {
     cairo_fill(cr);
     cairo_pattern_destroy(shade);
     DrawFlat(s, outline, true, {kSketchInk, 1.2, Stroke::Solid});
-    // Small balls about A and B: inside the body, and half out of it.
+    // Small balls about A, B and C: inside the body, half out of it, and clear of it.
     const P2 a{166, 84}, b = Potato(-0.55), c{352, 40};
     const Pen neighbourhood{kSketchInk, 0.7, Stroke::Dashed};
     DrawCurve(s, CirclePoints(OnScreen(a), {1, 0, 0}, {0, 0, 1}, 15), true, neighbourhood);
     DrawCurve(s, CirclePoints(OnScreen(b), {1, 0, 0}, {0, 0, 1}, 12), true, neighbourhood);
+    DrawCurve(s, CirclePoints(OnScreen(c), {1, 0, 0}, {0, 0, 1}, 13), true, neighbourhood);
     for (P2 p : {a, b, c}) Dot(s, OnScreen(p));
     // Set by hand just outside the small balls, where nothing else is.
     LabelAt(s, a + P2{18, -13}, "A");
     LabelAt(s, b + P2{15, -12}, "B");
-    LabelAt(s, c + P2{6, -6}, "C");
+    LabelAt(s, c + P2{16, -12}, "C");
+}
+
+// The test for a line square to a plane: the line a through P square to the lines b and c of
+// the plane, PA = PA1 on it, and a line of the plane crossing b, c and a third line m through P
+// at B, C and M; the triangles on A and A1 are equal, so MA = MA1. What lies under the plane
+// is dashed.
+void DrawAnglNormal(cairo_t* cr) {
+    Sketch s = StartSketch(cr, Cabinet({200, 80}));
+    // Everything of the plane is set on the screen, from P's image at the view's origin.
+    const Vec3 p{0, 0, 0};
+    const std::vector<Vec3> plane{InPlane({-170, 55}, p), InPlane({70, 55}, p),
+                                  InPlane({155, -30}, p), InPlane({-85, -30}, p)};
+    Tint(s, plane, kTintBlue, 0.16);
+    DrawCurve(s, plane, true, {kSketchInk, 1.0, Stroke::Solid});
+    const Vec3 a = p + Vec3{0, 0, 56}, a1 = p - Vec3{0, 0, 44};
+    // b to the right and back, c to the left and front, m between them, and the line BC in
+    // front of P, so that the segments from A and A1 fan out apart from the line a.
+    const Vec3 b = InPlane({110, -5}, p), c = InPlane({-60, 40}, p);
+    const Vec3 mDir = Normalized(InPlane({0.866, 0.5}, p));
+    // M: where the line BC crosses m, found in the plane z = 0.
+    const Vec3 bc = c - b;
+    const double t = (bc.x * b.y - bc.y * b.x) / (bc.x * mDir.y - bc.y * mDir.x);
+    const Vec3 m = mDir * t;
+    const Pen inPlane{kSketchInk, 0.9, Stroke::Solid};
+    DrawSegment(s, Lerp(p, b, -0.3), Lerp(p, b, 1.15), inPlane);
+    DrawSegment(s, Lerp(p, c, -0.45), Lerp(p, c, 1.25), inPlane);
+    DrawSegment(s, Lerp(p, m, -0.6), Lerp(p, m, 1.6), inPlane);
+    DrawSegment(s, Lerp(c, b, -0.12), Lerp(c, b, 1.08), inPlane);
+    DrawSegment(s, p, a + Vec3{0, 0, 12}, {kSketchInk, 1.3, Stroke::Solid});
+    DrawSegment(s, p, a1 - Vec3{0, 0, 8}, {kSketchInk, 1.3, Stroke::Dashed});
+    const Pen seen{kAccent, 1.1, Stroke::Solid}, under{kAccent, 1.0, Stroke::Dashed};
+    for (Vec3 q : {b, c, m}) {
+        DrawSegment(s, a, q, seen);
+        DrawSegment(s, a1, q, under);
+    }
+    RightAngleMark(s, p, a - p, b - p, 6);
+    RightAngleMark(s, p, a - p, c - p, 6);
+    for (Vec3 q : {p, a, a1, b, c, m}) Dot(s, q);
+    LabelPoint(s, a, "A", 0);
+    LabelPoint(s, a1, "A1", -40);
+    LabelPoint(s, p, "P", 150);
+    LabelPoint(s, b, "B", 60);
+    LabelPoint(s, c, "C", 250);
+    LabelPoint(s, m, "M", -20);
+    LabelPoint(s, a + Vec3{0, 0, 12}, "a", 180);
+    LabelPoint(s, Lerp(p, b, 1.15), "b", 0);
+    LabelPoint(s, Lerp(p, c, 1.25), "c", 180);
+    LabelPoint(s, Lerp(p, m, 1.6), "m", -30);
+    LabelAt(s, Project(s.view, plane[0]) + P2{30, -8}, "α");
 }
 
 // The perpendicular BH to the plane, the oblique BO and its projection HO; the line c of the

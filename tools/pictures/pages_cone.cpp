@@ -9,8 +9,11 @@
 namespace {
 
 // The axial section AA1B1B of a truncated cone with the height A1H: the right triangle AA1H
-// has the legs h and R - r and the hypotenuse l, which the lesson's problems solve.
-void DrawFrustumAxialSection(cairo_t* cr, double lower, double upper, double height) {
+// has the legs h and R - r and the hypotenuse l, which the lesson's problems solve. A1's name
+// goes toward a1Deg; O1's stands at o1Shift from its point, set by hand for each top, since
+// the top's ellipse leaves no free place that the search would take close to the centre.
+void DrawFrustumAxialSection(cairo_t* cr, double lower, double upper, double height, double a1Deg,
+                             P2 o1Shift) {
     Sketch s = StartSketch(cr, Upright({196, 124}));
     const double turnDeg = -38;
     const Vec3 o{0, 0, 0}, o1{0, 0, height};
@@ -32,9 +35,9 @@ void DrawFrustumAxialSection(cairo_t* cr, double lower, double upper, double hei
     RightAngleMark(s, foot, a - foot, a1 - foot, 5);
     for (Vec3 p : {o, o1, a, a1, b, b1, foot}) Dot(s, p);
     LabelPoint(s, o, "O", 200);
-    LabelPoint(s, o1, "O1", 140);
+    LabelAt(s, Project(s.view, o1) + o1Shift, "O1");
     LabelPoint(s, a, "A", -30);
-    LabelPoint(s, a1, "A1", 215);
+    LabelPoint(s, a1, "A1", a1Deg);
     LabelPoint(s, b, "B", 160);
     LabelPoint(s, b1, "B1", 160);
     LabelPoint(s, foot, "H", -45);  // in the triangle: under HA the base runs too close
@@ -139,10 +142,10 @@ void DrawConFrustum(cairo_t* cr) {
 }
 
 // R = 4, r = 1, h = 4, as in the lesson's example.
-void DrawConFrustumSection(cairo_t* cr) { DrawFrustumAxialSection(cr, 72, 18, 72); }
+void DrawConFrustumSection(cairo_t* cr) { DrawFrustumAxialSection(cr, 72, 18, 72, 30, {-11, -12}); }
 
 // R = 6, r = 3, h = 4, as in the task on the volume.
-void DrawConFrustumHeight(cairo_t* cr) { DrawFrustumAxialSection(cr, 72, 36, 48); }
+void DrawConFrustumHeight(cairo_t* cr) { DrawFrustumAxialSection(cr, 72, 36, 48, 215, {-9, 6}); }
 
 // R = 3, l = 5, as in the lesson's example: the sector of 216°.
 void DrawConNet(cairo_t* cr) { DrawConeNet(cr, 30, 50, 24); }

@@ -82,8 +82,9 @@ void DrawTeloCubePoints(cairo_t* cr) {
 // trace KL meets the lines DA and DC in X and Y, the line LM meets BB1 in Z. The rest is the
 // pupil's.
 void DrawTeloTraces(cairo_t* cr) {
-    Sketch s = StartSketch(cr, CubeView({146, 100}));
-    const double e = 70;
+    // Low enough on the card for the names above the top face to stand outside it.
+    Sketch s = StartSketch(cr, CubeView({150, 103}));
+    const double e = 62;
     const std::vector<Vec3> v = Cube(e);
     const Vec3 k = Lerp(v[0], v[1], 0.5), l = Lerp(v[1], v[2], 0.5), m = Lerp(v[2], v[6], 0.5);
     const Vec3 x{0, -0.5 * e, 0}, y{1.5 * e, e, 0}, z{e, 0, -0.5 * e};
@@ -97,7 +98,10 @@ void DrawTeloTraces(cairo_t* cr) {
     DrawSegment(s, k, l, kSectionPen);
     DrawSegment(s, l, m, kSectionPen);
     for (Vec3 point : {k, l, m, x, y, z}) Dot(s, point);
-    LabelAll(s, v, kCubeNames, Centroid(v));
+    // B1 in the right face beside its corner: away from the centre it would stand in the top
+    // face, beside D1.
+    LabelAll(s, v, {"A", "B", "C", "D", "A1", "", "C1", "D1"}, Centroid(v));
+    LabelPoint(s, v[5], "B1", -20);
     LabelPoint(s, k, "K", -90);
     LabelPoint(s, l, "L", -30);
     LabelPoint(s, m, "M", 0);

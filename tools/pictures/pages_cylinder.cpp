@@ -1,6 +1,7 @@
 // Page pictures of the cylinder lesson: its elements, its sections, its net, and the
 // cylinders of three tasks. Heights are the tasks' own: the view from 17 degrees above draws
 // them 0.956 of their length, the radii across at full length.
+#include <array>
 #include <cmath>
 
 #include "page_pictures.h"
@@ -48,8 +49,42 @@ void DrawCylinSection(cairo_t* cr) {
     LabelPoint(s, a + up, "D", 200);
 }
 
+// The two sections of the theory: the axial section ABCD, and the section parallel to the
+// axis at the distance d = OH from it, over the chord l whose middle is H.
+void DrawCylinSections(cairo_t* cr) {
+    // Wide and low, so that the base, where d and l lie, opens out.
+    Sketch s = StartSketch(cr, Upright({196, 114}));
+    const double radius = 86, height = 64, distance = 0.6 * radius, acrossDeg = 28;
+    const Vec3 o{0, 0, 0}, up{0, 0, height};
+    const Vec3 a = OnLevelCircle(o, radius, acrossDeg + 180), b = OnLevelCircle(o, radius, acrossDeg);
+    // The chord parallel to AB, toward the viewer.
+    const auto [k, l, h] = LevelChord(o, radius, distance, acrossDeg - 90);
+    Tint(s, {a, b, b + up, a + up}, kTintBlue, 0.16);
+    Tint(s, {k, l, l + up, k + up}, kTintBlue, 0.3);
+    DrawFrustum(s, o, radius, radius, height);
+    DrawSegment(s, o - Vec3{0, 0, 12}, up + Vec3{0, 0, 12}, kAxisPen);
+    for (const auto& [p, q] : {std::array{a, b}, std::array{k, l}}) {
+        DrawSegment(s, p, q);
+        DrawSegment(s, p, p + up);
+        DrawSegment(s, q, q + up);
+        DrawSegment(s, p + up, q + up);
+    }
+    DrawSegment(s, o, h, kAccentPen);
+    RightAngleMark(s, h, o - h, l - h, 9);
+    for (Vec3 p : {o, h}) Dot(s, p);
+    LabelPoint(s, a, "A", 200);
+    LabelPoint(s, b, "B", 20);
+    LabelPoint(s, b + up, "C", 20);
+    LabelPoint(s, a + up, "D", 160);
+    LabelPoint(s, o, "O", 150);
+    LabelPoint(s, h, "H", -60);
+    LabelLength(s, o, h, "d", 45, kAccent);
+    LabelLength(s, k, l, "l", -90, kSketchInk, 0.7);
+}
+
 // A section parallel to the axis: the rectangle over the chord AB at the distance d = OH
-// from the axis, with the radius OB of the right triangle OHB; R = 5, h = 10, d = 3.
+// from the axis; R = 5, h = 10, d = 3. The radius OB of the right triangle OHB is the
+// pupil's to draw.
 void DrawCylinChord(cairo_t* cr) {
     Sketch s = StartSketch(cr, Upright({190, 128}));
     const double radius = 52, height = 104, distance = 31.2, middleDeg = -62;
@@ -63,11 +98,10 @@ void DrawCylinChord(cairo_t* cr) {
     DrawSegment(s, b, b + up);
     DrawSegment(s, a + up, b + up);
     DrawSegment(s, o, h, kAccentPen);
-    DrawSegment(s, o, b, kAuxPen);
-    RightAngleMark(s, h, o - h, b - h, 5);
+    RightAngleMark(s, h, o - h, b - h, 11);
     for (Vec3 p : {o, h, a, b}) Dot(s, p);
     LabelPoint(s, o, "O", 160);
-    LabelPoint(s, h, "H", -80);
+    LabelPoint(s, h, "H", 80);
     LabelPoint(s, a, "A", 210);
     LabelPoint(s, b, "B", -20);
     LabelPoint(s, b + up, "C", 20);
@@ -115,8 +149,9 @@ void DrawCylinDiameter(cairo_t* cr) {
     DrawSegment(s, a, a1);
     DrawSegment(s, a, b, kAuxPen);
     DrawSegment(s, b, a1, kAccentPen);
+    // The centre's dot shows AB a diameter; the task names no centre, and in the narrow base
+    // its name could only stand far from it.
     for (Vec3 p : {o, a, a1, b}) Dot(s, p);
-    LabelPoint(s, o, "O", 100);
     LabelPoint(s, a, "A", -30);
     LabelPoint(s, a1, "A1", 0);
     LabelPoint(s, b, "B", 180);

@@ -70,10 +70,12 @@ void DrawPrizmParallelepiped(cairo_t* cr) {
     LabelPoint(s, o, "O", 90);
 }
 
+// The diagonal d = AC1 with the base's diagonal AC: the right triangle ACC1 of the proof.
 void DrawPrizmBox(cairo_t* cr) {
     Sketch s = StartSketch(cr, Cabinet({140, 128}));
     const std::vector<Vec3> v = Parallelepiped({0, 0, 0}, {112, 0, 0}, {0, 96, 0}, {0, 0, 70});
     DrawPolyhedron(s, ConvexHull(v));
+    DrawSegment(s, v[0], v[2], kAuxPen);
     DrawSegment(s, v[0], v[6], kAccentPen);
     const Vec3 centre = Centroid(v);
     LabelAll(s, v, kBoxNames, centre);

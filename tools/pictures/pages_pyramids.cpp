@@ -1,6 +1,7 @@
 // Page pictures of the pyramid lesson and of the regular polyhedra: the pyramid's elements,
 // the regular pyramid, the pyramids of three tasks, the tetrahedron, the truncated pyramid,
 // the five regular solids, the dodecahedron alone and the regular tetrahedron in a cube.
+#include <array>
 #include <cmath>
 
 #include "page_pictures.h"
@@ -103,6 +104,73 @@ void DrawPiramSection(cairo_t* cr) {
     RightAngleMark(s, o, base[2] - o, apex - o);
     Dot(s, o);
     Dot(s, k);
+    LabelAll(s, v, {"A", "B", "C", "D", "S"}, Centroid(base));
+    LabelPoint(s, o, "O", -20);
+    LabelPoint(s, k, "K", 0);
+}
+
+// The projection O of the apex when the lateral faces are equally inclined: the centre of the
+// circle inscribed in the base, OK square to the side AB, SK square to it too by the theorem
+// of three perpendiculars, and the face's slope as the linear angle SKO.
+void DrawPiramApex(cairo_t* cr) {
+    Sketch s = StartSketch(cr, Cabinet({200, 128}));
+    const Vec3 a{-96, -20, 0}, b{70, -30, 0}, c{10, 120, 0};
+    // The incentre: the vertices weighed by the opposite sides.
+    const double la = Length(c - b), lb = Length(a - c), lc = Length(b - a);
+    const Vec3 o = (a * la + b * lb + c * lc) * (1 / (la + lb + lc));
+    const double area = Length(Cross(b - a, c - a)) / 2, inradius = 2 * area / (la + lb + lc);
+    const Vec3 apex = o + Vec3{0, 0, 92};
+    const Vec3 k = a + Normalized(b - a) * Dot(o - a, Normalized(b - a));
+    const std::vector<Vec3> v{a, b, c, apex};
+    DrawPolyhedron(s, ConvexHull(v));
+    DrawCurve(s, CirclePoints(o, {1, 0, 0}, {0, 1, 0}, inradius), true, kAuxPen);
+    DrawSegment(s, o, apex, kAccentPen);
+    DrawSegment(s, o, k, kAuxPen);
+    DrawSegment(s, apex, k, kAccentPen);
+    RightAngleMark(s, o, k - o, apex - o, 6);
+    RightAngleMark(s, k, b - k, o - k, 6);
+    AngleArc(s, k, o, apex, 13);
+    for (Vec3 p : {o, k}) Dot(s, p);
+    LabelAll(s, v, {"A", "B", "C", "S"}, Centroid(v));
+    LabelPoint(s, o, "O", 20);
+    LabelPoint(s, k, "K", -90);
+    LabelAt(s, Project(s.view, k) + P2{10, -16}, "φ");
+}
+
+// The section parallel to the base at the distance x from the apex, with x and the height h
+// as dimension lines beside the pyramid. A lies level with O across the drawing, so that the
+// lines from S, from the section's corner on SA and from A to them run level.
+void DrawPiramVolume(cairo_t* cr) {
+    Sketch s = StartSketch(cr, Cabinet({210, 128}));
+    const std::vector<Vec3> base{{-80, 30, 0}, {60, -35, 0}, {105, 45, 0}, {-55, 105, 0}};
+    const Vec3 o{0, 30, 0}, apex{0, 30, 100};
+    const double share = 0.42;  // x / h
+    const Vec3 k = Lerp(apex, o, share);
+    std::vector<Vec3> section;
+    for (Vec3 corner : base) section.push_back(Lerp(apex, corner, share));
+    std::vector<Vec3> v = base;
+    v.push_back(apex);
+    Tint(s, section, kTintBlue, 0.3);
+    DrawPolyhedron(s, ConvexHull(v));
+    DrawCurve(s, section, true, kAuxPen);
+    DrawSegment(s, o, apex, kAccentPen);
+    RightAngleMark(s, o, base[2] - o, apex - o);
+    Dot(s, o);
+    Dot(s, k);
+    // The dimension lines left of A: h from S's level to the base's, x from S's to the section's.
+    const double hAt = base[0].x - 30, xAt = base[0].x - 14;
+    const Pen leader{kSketchInk, 0.5, Stroke::Dashed};
+    DrawSegment(s, apex, {hAt - 4, o.y, apex.z}, leader);
+    DrawSegment(s, section[0], {xAt - 4, o.y, section[0].z}, leader);
+    DrawSegment(s, base[0], {hAt - 4, o.y, 0}, leader);
+    for (auto [at, low] : {std::array{hAt, 0.0}, std::array{xAt, section[0].z}}) {
+        const P2 top = Project(s.view, {at, o.y, apex.z}), bottom = Project(s.view, {at, o.y, low});
+        const P2 middle = (top + bottom) * 0.5;
+        Arrow(s, middle, top);
+        Arrow(s, middle, bottom);
+    }
+    LabelAt(s, Project(s.view, {hAt, o.y, apex.z / 2}) + P2{-7, 0}, "h");
+    LabelAt(s, Project(s.view, {xAt, o.y, (apex.z + section[0].z) / 2}) + P2{-6, 0}, "x");
     LabelAll(s, v, {"A", "B", "C", "D", "S"}, Centroid(base));
     LabelPoint(s, o, "O", -20);
     LabelPoint(s, k, "K", 0);

@@ -179,7 +179,9 @@ void DrawSphCone(cairo_t* cr) {
 // centre Q on the height SO; the plane through S and the midpoints N, M of AB and CD cuts the
 // ball in the circle inscribed in the triangle SMN, which touches the apothem SM.
 void DrawSphPyramid(cairo_t* cr) {
-    Sketch s = StartSketch(cr, Cabinet({186, 118}));
+    // Depth at 22 degrees, not the cabinet's 45: at 45 the face SAB stands edge-on, and SA and
+    // SN run into SB.
+    Sketch s = StartSketch(cr, ObliqueView({190, 118}, 1, 22, 0.6));
     const double half = 49.5, height = 66;
     const double ball = half * height / (half + std::hypot(half, height));  // the inradius of SMN
     const std::vector<Vec3> base{{-half, half, 0}, {-half, -half, 0}, {half, -half, 0}, {half, half, 0}};
@@ -199,9 +201,11 @@ void DrawSphPyramid(cairo_t* cr) {
     for (Vec3 p : {o, q, n, m, touch}) Dot(s, p);
     LabelAll(s, v, {"", "B", "C", "D", "S"}, o);
     LabelPoint(s, base[0], "A", -45);
-    LabelPoint(s, o, "O", 200);
+    // O and N by hand in the strip between NM and the front edge BC:
+    // the search would set them outside the base, far from their points.
+    LabelAt(s, Project(s.view, o) + P2{-8, 7}, "O");
+    LabelAt(s, Project(s.view, n) + P2{4, 6.5}, "N");
     LabelPoint(s, q, "Q", 180);
-    LabelPoint(s, n, "N", 200);
     LabelPoint(s, m, "M", -20);
     LabelLength(s, q, touch, "r", 90, kAccent);
 }

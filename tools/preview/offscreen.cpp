@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "state/window_size.h"
+
 struct OffscreenContext::Impl {
     OSMesaContext context = nullptr;
     std::vector<std::uint8_t> pixels;  // RGBA, bottom row first
@@ -19,7 +21,9 @@ OffscreenContext::OffscreenContext() : impl_(std::make_unique<Impl>()) {
     impl_->pixels.assign(static_cast<std::size_t>(kPreviewWidth) * kPreviewHeight * 4, 0);
     ready_ = OSMesaMakeCurrent(impl_->context, impl_->pixels.data(), GL_UNSIGNED_BYTE, kPreviewWidth,
                                kPreviewHeight) == GL_TRUE;
-    if (ready_) glViewport(0, 0, kPreviewWidth, kPreviewHeight);
+    if (!ready_) return;
+    glViewport(0, 0, kPreviewWidth, kPreviewHeight);
+    windowSize = {kPreviewWidth, kPreviewHeight};
 }
 
 OffscreenContext::~OffscreenContext() {

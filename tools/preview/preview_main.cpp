@@ -26,7 +26,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/frame.h"
 #include "app/gl_setup.h"
 #include "lessons/lesson_pages.h"
@@ -37,6 +36,7 @@
 #include "quiz/question_file.h"
 #include "quiz/quiz_screen.h"
 #include "render/textures.h"
+#include "state/app_state.h"
 #include "tools/content/encode.h"
 #include "tools/content/text_bytes.h"
 #include "tools/preview/offscreen.h"
@@ -209,7 +209,7 @@ bool EnterDataFolder(const fs::path& folder) {
 // finds its pictures) and written to png. show() returns the names of the pictures it read
 // beside the catalogue's.
 template <typename Show>
-int DrawScreenInto(const fs::path& png, const fs::path& dataFolder, Show show, ScreenDrawer drawScreen) {
+int DrawScreenInto(const fs::path& png, const fs::path& dataFolder, Show show) {
     if (!EnterDataFolder(dataFolder)) return 1;
     OffscreenContext context;
     if (!context.Ready()) {
@@ -219,7 +219,18 @@ int DrawScreenInto(const fs::path& png, const fs::path& dataFolder, Show show, S
     PrepareDrawing();
     const std::vector<std::string> pictures = show();
     if (const auto refused = ReadAsPicture(png, pictures)) return UsageError(*refused);
-    DrawFrame(drawScreen);
+    FramePlan plan;
+    plan.screen = app.screen;
+    if (plan.screen == ScreenTest)
+        plan.test = DecideTestFrame();
+    else
+        plan.lessons = DecideLessonsFrame();
+    DrawFrame(plan, [](const FramePlan& decided) {
+        if (decided.screen == ScreenTest)
+            DrawTest(decided.test);
+        else
+            DrawLessons(decided.lessons);
+    });
     const std::string bytes = context.Png();
     const std::optional<std::string> failed =
         bytes.empty() ? std::optional<std::string>("картинка не закодирована") : WriteOutput(png, bytes);
@@ -276,7 +287,7 @@ int PreviewPage(const Options& options, const fs::path& file, const std::string&
                       << "» не загружен: на его месте пустой прямоугольник\n";
         return std::vector<std::string>{picture};
     };
-    return DrawScreenInto(fs::absolute(out), DataFolder(options, file), show, DrawLessons);
+    return DrawScreenInto(fs::absolute(out), DataFolder(options, file), show);
 }
 
 int PreviewQuestion(const Options& options, const fs::path& file, const char* numberText, const std::string& out) {
@@ -299,7 +310,7 @@ int PreviewQuestion(const Options& options, const fs::path& file, const char* nu
         ShowQuestion(TestOfFile(file.string()), *bytes, *number, options.option);
         return std::vector<std::string>{};
     };
-    return DrawScreenInto(fs::absolute(out), DataFolder(options, file), show, DrawTest);
+    return DrawScreenInto(fs::absolute(out), DataFolder(options, file), show);
 }
 
 }  // namespace

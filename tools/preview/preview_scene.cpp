@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "app/app_state.h"
 #include "lessons/page_file.h"
 #include "platform/data_path.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
+#include "state/app_state.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void ShowPage(const PageOfLesson& page, std::string_view fileBytes, const Exerci
     app.screen = ScreenLessons;
     app.menuItem = info.section;
     app.section = info.section;
-    app.lessonCount = info.section == 1 ? 5 : 3;
+    app.lessonCount = static_cast<std::uint8_t>(LessonsInSection(info.section));
     app.lessonIndex = info.lessonIndex;
     app.lessonOpen = true;
 
@@ -69,7 +69,7 @@ void ShowQuestion(int test, std::string_view fileBytes, int number, int option) 
     app.screen = ScreenTest;
     app.menuItem = static_cast<std::uint8_t>(test);
     app.section = static_cast<std::uint8_t>(test);
-    app.lessonCount = test == 1 ? 5 : 3;
+    app.lessonCount = static_cast<std::uint8_t>(LessonsInSection(test));
     app.questionNumber = static_cast<std::uint8_t>(number);
     app.selectedOption = static_cast<std::uint8_t>(std::clamp(option, 1, kOptionCount));
     app.correctCount = 0;

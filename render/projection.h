@@ -1,10 +1,7 @@
 // The two views every drawing uses, and the material colour.
 #pragma once
 
-// The overlay: 640 x 480 units stretched over the whole window. Drawing procedures take y
-// downwards from the top edge and turn it upwards as kOverlayHeight - y.
-inline constexpr double kOverlayWidth = 640.0;   // overlay units
-inline constexpr double kOverlayHeight = 480.0;  // overlay units
+#include "base/overlay_rect.h"
 
 // The perspective: the vertical field and the eye's distance from the origin of the screens' 3D
 // drawing, which stands on the view axis in front of the eye; the layout's own shape, 4/3, for

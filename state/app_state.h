@@ -24,7 +24,7 @@ using FontHandle = std::uint32_t;  // display-list name of the glyph of code 32
 // until InitState sets them.
 struct AppState {
     Screen screen;                 // the screen drawn and given the keys
-    std::uint8_t menuItem;         // 1 polyhedra, 2 solids of revolution, 3 about, 4 exit
+    std::uint8_t menuItem;         // the menu's item: 1 polyhedra, 2 solids of revolution, 3 about, 4 exit
     bool menuRollingUp;            // a roll towards menuItem - 1 is in progress or requested
     bool menuRollingDown;          // a roll towards menuItem + 1 is in progress or requested
     float menuRollStep = 0.0f;     // degrees turned in the current roll, -45..45
@@ -35,7 +35,7 @@ struct AppState {
     float introFade;               // alpha of the intro picture, 0.0 .. just above 1.0
     bool helpVisible;              // help overlay shown (F1)
     bool aboutVisible = false;     // about box shown
-    std::uint8_t section = 1;      // open section: 1 polyhedra, 2 solids of revolution
+    std::uint8_t section = 1;      // the open section, for every screen past the menu: 1 polyhedra, 2 revolution
     std::uint8_t lessonCount = 5;  // lessons in the section, 5 or 3
     std::uint8_t lessonIndex = 1;  // selected lesson, 1..lessonCount
     bool lessonOpen = false;       // a lesson's pages are shown rather than the list
@@ -72,14 +72,9 @@ struct AppState {
     FontHandle fontArial30;        // page count
     FontHandle fontTimes18;        // DrawText
     bool dataFoldersMissing;       // started where neither images nor geometry is: the intro says so
+
+    friend bool operator==(const AppState&, const AppState&) = default;
 };
 
+// The whole run; InitState (app/init_state.h) gives it its values at start-up.
 extern AppState app;
-
-// Initial application state, topic titles and the six fonts; run once at start-up, after
-// the textures are loaded and before the light is set up.
-void InitState();
-
-// Makes the fonts anew for a screen of this size in pixels (the window's, once it is one of its
-// own), unless they are made for it already.
-void FitFonts(int width, int height);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/keys.h"
 #include "quiz/question_file.h"
 
 struct ReviewItem {
@@ -33,9 +34,8 @@ extern TestReview testReview;
 // first question.
 void OpenTestReview();
 
-// The review's keys: Up and Down scroll by a question, Escape or F2 (from the special-key
-// callback) go back to the results.
-void TestReviewKey(int key);
+// The review's keys: Up and Down scroll by a question, Escape or F2 go back to the results.
+void TestReviewKey(Key key);
 
 // One line of the review's screen, in overlay units (the baseline's left end).
 enum class ReviewColour : std::uint8_t { White, Grey, Green, Red, Yellow };

@@ -1,13 +1,11 @@
-// The application state and its initial values.
-#include "app/app_state.h"
+// The application state's initial values, its topic titles and its fonts.
+#include "app/init_state.h"
 
-#include <string_view>
+#include <array>
 
 #include "platform/cp1251.h"
-#include "render/fonts.h"
-#include "viewer/viewer_rules.h"
-
-AppState app{};
+#include "render/program_fonts.h"
+#include "state/app_state.h"
 
 namespace {
 
@@ -30,35 +28,7 @@ constexpr std::array<TopicTitle, 10> kTopicTitles{{
     {3, 2, Cp1251<50>("3. Шар")},
 }};
 
-struct FontRequest {
-    FontHandle AppState::*field;
-    int size;  // character height, pixels on a 1024 x 768 screen
-    std::string_view faceName;
-    int weight;  // 400 normal, 700 bold
-};
-
-constexpr std::array<FontRequest, 6> kFonts{{
-    {&AppState::fontCourier18, 18, "Courier New", 700},
-    {&AppState::fontSymbol12, 12, "Symbol", 400},
-    {&AppState::fontSymbol18, 18, "Symbol", 400},
-    {&AppState::fontArial50, 50, "Arial", 700},
-    {&AppState::fontArial30, 30, "Arial", 700},
-    {&AppState::fontTimes18, 18, "Times New Roman", 700},
-}};
-
-void CreateFonts() {
-    for (const FontRequest& font : kFonts)
-        app.*font.field = CreateBitmapFont(font.size, font.faceName, font.weight);
-}
-
 }  // namespace
-
-void FitFonts(int width, int height) {
-    if (width <= 0 || height <= 0 || FontScreen() == FontPixels{width, height}) return;
-    for (const FontRequest& font : kFonts) DeleteBitmapFont(app.*font.field);
-    SetFontScreen(width, height);
-    CreateFonts();
-}
 
 void InitState() {
     app.menuRollingUp = false;

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "quiz/test_draw.h"
+#include "quiz/quiz_draw.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "quiz/test_score.h"
+#include "quiz/quiz_score.h"
 
 enum class ResultTone : std::uint8_t { Right, Wrong, Summary };
 

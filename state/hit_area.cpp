@@ -1,9 +1,7 @@
 // The lookup of a click in a screen's table of hit areas.
-#include "app/hit_area.h"
+#include "state/hit_area.h"
 
 #include <algorithm>
-
-#include "app/projection.h"
 
 HitArea::HitArea(OverlayRect where, std::initializer_list<int> sent) : rect(where) {
     for (const int key : sent)

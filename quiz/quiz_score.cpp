@@ -1,5 +1,5 @@
 // The percentage and the mark of a run, and its counts.
-#include "quiz/test_score.h"
+#include "quiz/quiz_score.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // The results window's lines.
-#include "quiz/test_results.h"
+#include "quiz/quiz_results.h"
 
 #include "platform/cp1251.h"
 #include "quiz/quiz_run.h"

@@ -7,19 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "common/cp1251_bytes.h"
 #include "common/question_records.h"
 #include "common/temp_folder.h"
 #include "platform/field_keys.h"
 #include "platform/keys.h"
 #include "quiz/quiz_question.h"
+#include "quiz/quiz_review.h"
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_screen.h"
-#include "quiz/test_review.h"
+#include "state/app_state.h"
 #include "unit/test_screen_state.h"
 
 namespace {
+
+constexpr int kCtrlB = 2;  // the character of Ctrl+B, which has F2's number
 
 class TestReviewTest : public testing::Test {
 protected:
@@ -27,13 +29,6 @@ protected:
         StartFromTheLessonList(5);
         testReview = TestReview{};
         folder.Write("geometry/test_1.VLM", Records(30));
-    }
-    void TearDown() override { keyOrigin = KeyOrigin::Keyboard; }
-
-    static void Special(int key) {
-        keyOrigin = KeyOrigin::Special;
-        TestKey(key);
-        keyOrigin = KeyOrigin::Keyboard;
     }
 
     // The place where the question on screen shows the file's option (1 a<n> .. 5 e<n>).
@@ -75,7 +70,7 @@ TEST_F(TestReviewTest, EachQuestionAskedWithTheOptionChosenAndTheRightOne) {
     ASSERT_TRUE(app.testFinished);
     ASSERT_EQ(app.correctCount, 8);
 
-    Special(kKeyF2);
+    TestKey(kKeyF2);
     ASSERT_TRUE(testReview.shown);
     ASSERT_EQ(testReview.items.size(), 10u);
     EXPECT_EQ(testReview.notReached, 0);
@@ -114,20 +109,20 @@ TEST_F(TestReviewTest, KeysOpenScrollAndLeaveTheReview) {
     for (int i = 1; i <= 10; ++i) AnswerFileOption(2);
     ASSERT_TRUE(app.testFinished);
 
-    TestKey(kKeyF2);
-    EXPECT_FALSE(testReview.shown) << "Ctrl+B, the code of F2 from the keyboard, is no F2";
+    TestKey(kCtrlB);
+    EXPECT_FALSE(testReview.shown) << "Ctrl+B, the character of F2's number, is no F2";
     TestKey(kKeyEnter);
     EXPECT_FALSE(testReview.shown);
-    Special(kKeyF2);
+    TestKey(kKeyF2);
     ASSERT_TRUE(testReview.shown);
 
     // Up on the first question stays; Down scrolls a question at a time until the last shows.
-    Special(kKeyUp);
+    TestKey(kKeyUp);
     EXPECT_EQ(testReview.top, 1);
     int downs = 0;
     for (; downs < 20; ++downs) {
         const int before = testReview.top;
-        Special(kKeyDown);
+        TestKey(kKeyDown);
         if (testReview.top == before) break;
         EXPECT_EQ(testReview.top, before + 1);
     }
@@ -136,7 +131,7 @@ TEST_F(TestReviewTest, KeysOpenScrollAndLeaveTheReview) {
     const std::vector<std::string> last = Texts();
     EXPECT_NE(std::find(last.begin(), last.end(), "10. q10"), last.end()) << "the last question shows";
     EXPECT_EQ(last.front(), W("Разбор теста: вопросы ") + std::to_string(testReview.top) + W("–10 из 10"));
-    Special(kKeyUp);
+    TestKey(kKeyUp);
     EXPECT_EQ(testReview.top, downs);
 
     // Escape goes back to the results, the next Escape leaves them; F2 goes back as well.
@@ -145,9 +140,9 @@ TEST_F(TestReviewTest, KeysOpenScrollAndLeaveTheReview) {
     EXPECT_TRUE(app.testFinished);
     EXPECT_EQ(app.screen, ScreenTest);
     EXPECT_EQ(app.correctCount, 10) << "the results stand";
-    Special(kKeyF2);
+    TestKey(kKeyF2);
     EXPECT_EQ(testReview.top, 1) << "opened again from the first question";
-    Special(kKeyF2);
+    TestKey(kKeyF2);
     EXPECT_FALSE(testReview.shown);
     TestKey(kKeyEscape);
     EXPECT_EQ(app.screen, ScreenLessons);
@@ -162,7 +157,7 @@ TEST_F(TestReviewTest, ATestLeftEarly) {
     AnswerFileOption(2);
     TestKey(kKeyEscape);
     ASSERT_TRUE(app.testFinished);
-    Special(kKeyF2);
+    TestKey(kKeyF2);
     ASSERT_EQ(testReview.items.size(), 4u);
     EXPECT_EQ(testReview.notReached, 6);
     const ReviewItem& onScreen = testReview.items[3];
@@ -180,7 +175,7 @@ TEST_F(TestReviewTest, ATestLeftEarly) {
     TestKey(kKeyEscape);
     StartTestRun();
     TestKey(kKeyEscape);
-    Special(kKeyF2);
+    TestKey(kKeyF2);
     EXPECT_EQ(testReview.items.size(), 1u);
     EXPECT_EQ(testReview.notReached, 9);
 }
@@ -190,16 +185,16 @@ TEST_F(TestReviewTest, NoRightOptionAndAFileGone) {
     folder.Write("geometry/test_1.VLM", "<Q none marked>a>b>c>d>e>\r\n" + Records(9));
     StartTestRun();
     for (int i = 1; i <= 10; ++i) AnswerFileOption(2);
-    Special(kKeyF2);
+    TestKey(kKeyF2);
     EXPECT_TRUE(testReview.items[0].right.Empty());
     const std::vector<std::string> texts = Texts();
     EXPECT_EQ(texts[1], "1. none marked");
     EXPECT_EQ(texts[5], W("в файле не отмечен"));
-    Special(kKeyF2);
+    TestKey(kKeyF2);
 
     std::filesystem::remove(folder.Path() / "geometry/test_1.VLM");
     testing::internal::CaptureStderr();
-    Special(kKeyF2);
+    TestKey(kKeyF2);
     testing::internal::GetCapturedStderr();
     EXPECT_TRUE(testReview.shown);
     EXPECT_TRUE(testReview.items.empty());

@@ -1,11 +1,11 @@
 // The overlays over every screen but the intro: the help block, the about box and the
 // corner picture, all flat pictures in the 640 x 480 overlay.
-#include "menu/overlays.h"
+#include "overlays/overlays.h"
 
 #include <GL/gl.h>
 
-#include "app/projection.h"
 #include "render/primitives.h"
+#include "render/projection.h"
 #include "render/textures.h"
 
 namespace {
@@ -18,7 +18,7 @@ void DrawHelp() {
     glColor3f(1.0f, 1.0f, 1.0f);
     DrawRect(222, 147, 196, 186, 255, 255, 255);
     for (unsigned i = 1; i <= 4; ++i)
-        DrawImage(225, 150 + (i - 1) * kHelpPageHeight, 190, kHelpPageHeight, texHelp[i]);
+        DrawImageStretched(225, 150 + (i - 1) * kHelpPageHeight, 190, kHelpPageHeight, texHelp[i]);
     SetProjection(true);
 }
 
@@ -26,7 +26,7 @@ void DrawHelp() {
 void DrawAboutBox() {
     SetProjection(false);
     DrawRect(0, 0, 640, 480, 0, 0, 125);
-    DrawImage(80, 0, 480, 480, texAbout);
+    DrawImageStretched(80, 0, 480, 480, texAbout);
     SetProjection(true);
 }
 
@@ -36,7 +36,7 @@ void DrawCornerBadge() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    DrawImage(5, 450, 90, 25, texGui01);
+    DrawImageStretched(5, 450, 90, 25, texGui01);
     glDisable(GL_BLEND);
     SetProjection(true);
 }

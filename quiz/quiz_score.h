@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "quiz/test_draw.h"
+#include "quiz/quiz_draw.h"
 
 // Right answers out of the questions asked, in percent, to the nearest whole number; 0 when
 // nothing was asked.

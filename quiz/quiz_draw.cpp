@@ -1,5 +1,5 @@
 // The draw of a run: splitmix64, questions drawn without repeats, Fisher-Yates shuffles of the options.
-#include "quiz/test_draw.h"
+#include "quiz/quiz_draw.h"
 
 #include <algorithm>
 #include <utility>

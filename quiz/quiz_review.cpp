@@ -1,16 +1,15 @@
 // The review of a test run: read from the run's record and its test file, scrolled by
 // question, laid out line by line for the test screen to draw.
-#include "quiz/test_review.h"
+#include "quiz/quiz_review.h"
 
 #include <algorithm>
 
-#include "app/app_state.h"
 #include "platform/cp1251.h"
 #include "platform/data_file.h"
-#include "platform/field_keys.h"
 #include "platform/keys.h"
 #include "quiz/quiz_run.h"
 #include "render/text_layout.h"
+#include "state/app_state.h"
 
 TestReview testReview{};
 
@@ -101,7 +100,7 @@ bool AllBelowShown() {
 void OpenTestReview() {
     testReview = TestReview{};
     testReview.shown = true;
-    const FixedText<255> name = TestFileName(app.menuItem);
+    const FixedText<255> name = TestFileName(app.section);
     const DataFile file = ReadDataFile(name.View());
     if (file.fault != FaultNone) {
         testReview.fault.Assign(FileFaultMessage(file.fault, name.View()));
@@ -129,13 +128,14 @@ void OpenTestReview() {
     }
 }
 
-void TestReviewKey(int key) {
-    if ((key == kKeyF2 && keyOrigin == KeyOrigin::Special) || key == kKeyEscape) {
+void TestReviewKey(Key key) {
+    if (key == kKeyF2 || key == kKeyEscape) {
         testReview.shown = false;
         return;
     }
-    if (key == kKeyUp && testReview.top > 1) --testReview.top;
-    if (key == kKeyDown && !AllBelowShown()) ++testReview.top;
+    const Key move = NavigationKey(key);
+    if (move == kKeyUp && testReview.top > 1) --testReview.top;
+    if (move == kKeyDown && !AllBelowShown()) ++testReview.top;
 }
 
 std::vector<ReviewLine> ReviewScreenLines() {

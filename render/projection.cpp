@@ -1,8 +1,10 @@
 // The perspective view, the overlay view and the material colour.
-#include "app/projection.h"
+#include "render/projection.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+
+#include "state/window_size.h"
 
 namespace {
 constexpr double kNear = 0.1;
@@ -15,10 +17,8 @@ namespace {
 enum class View { Overlay, Perspective, Stretched };
 View lastView = View::Overlay;
 
-double ViewportAspect() {
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    return WindowAspect(viewport[2], viewport[3]);
+double CurrentWindowAspect() {
+    return WindowAspect(windowSize.width, windowSize.height);
 }
 
 void LoadPerspective(double aspect) {
@@ -44,13 +44,13 @@ void SetStretchedPerspective() {
 }
 
 void ReapplyProjection() {
-    if (lastView == View::Perspective) LoadPerspective(ViewportAspect());
+    if (lastView == View::Perspective) LoadPerspective(CurrentWindowAspect());
 }
 
 void SetProjection(bool perspective) {
     lastView = perspective ? View::Perspective : View::Overlay;
     if (perspective) {
-        SetPerspective(ViewportAspect());
+        SetPerspective(CurrentWindowAspect());
     } else {
         glDisable(GL_LIGHTING);
         glDisable(GL_DEPTH_TEST);

@@ -1,0 +1,4 @@
+// The application state record.
+#include "state/app_state.h"
+
+AppState app{};
