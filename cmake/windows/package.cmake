@@ -223,7 +223,10 @@ set(CPACK_NSIS_DELETE_ICONS_EXTRA [=[
 # of the journal, the check and their launcher beside vellomir.exe, and two Start-menu entries
 # that run the launcher in the install folder with the program's icon. The program is shown on
 # the components page too, always installed. An installation without the tools (unticked, or a
-# silent one given /NOTOOLS) removes those an earlier one installed.
+# silent one given /NOTOOLS) removes those an earlier one installed. The tools' name ends in a
+# space: the list makes each name's place as wide as the name's letters advance, and at 96 DPI
+# the last letter of «учителя» reaches a pixel past its advance and was cut off (seen in the
+# installer pages' test's screenshot); the space gives it room and shows as nothing.
 set(VELLOMIR_REPORT_LINK "Отчёт по журналу класса.lnk")
 set(VELLOMIR_CHECK_LINK "Проверить уроки и настройки.lnk")
 set(tool_files "")
@@ -236,7 +239,7 @@ set(CPACK_VELLOMIR_SECTIONS "
 Section \"Vellomir\" VellomirProgram
   SectionIn RO
 SectionEnd
-Section \"Инструменты учителя\" VellomirTools
+Section \"Инструменты учителя \" VellomirTools
   SetOutPath \"$INSTDIR\"
 ${tool_files}  !insertmacro MUI_STARTMENU_WRITE_BEGIN Application
     CreateDirectory \"$SMPROGRAMS\\$STARTMENU_FOLDER\"
