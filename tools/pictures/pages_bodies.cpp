@@ -67,7 +67,9 @@ void DrawAnglNormal(cairo_t* cr) {
                                   InPlane({155, -30}, p), InPlane({-85, -30}, p)};
     Tint(s, plane, kTintBlue, 0.16);
     DrawCurve(s, plane, true, {kSketchInk, 1.0, Stroke::Solid});
-    const Vec3 a = p + Vec3{0, 0, 56}, a1 = p - Vec3{0, 0, 44};
+    // PA = PA1: equal segments of one line stay equal in a parallel projection.
+    const double half = 44;  // view units from P to A and to A1
+    const Vec3 a = p + Vec3{0, 0, half}, a1 = p - Vec3{0, 0, half};
     // b to the right and back, c to the left and front, m between them, and the line BC in
     // front of P, so that the segments from A and A1 fan out apart from the line a.
     const Vec3 b = InPlane({110, -5}, p), c = InPlane({-60, 40}, p);
@@ -80,7 +82,8 @@ void DrawAnglNormal(cairo_t* cr) {
     DrawSegment(s, Lerp(p, b, -0.3), Lerp(p, b, 1.15), inPlane);
     DrawSegment(s, Lerp(p, c, -0.45), Lerp(p, c, 1.25), inPlane);
     DrawSegment(s, Lerp(p, m, -0.6), Lerp(p, m, 1.6), inPlane);
-    DrawSegment(s, Lerp(c, b, -0.12), Lerp(c, b, 1.08), inPlane);
+    // The line BC stops just past C, so that the name c at the end of line c names only it.
+    DrawSegment(s, Lerp(c, b, -0.04), Lerp(c, b, 1.08), inPlane);
     DrawSegment(s, p, a + Vec3{0, 0, 12}, {kSketchInk, 1.3, Stroke::Solid});
     DrawSegment(s, p, a1 - Vec3{0, 0, 8}, {kSketchInk, 1.3, Stroke::Dashed});
     const Pen seen{kAccent, 1.1, Stroke::Solid}, under{kAccent, 1.0, Stroke::Dashed};
@@ -99,7 +102,7 @@ void DrawAnglNormal(cairo_t* cr) {
     LabelPoint(s, m, "M", -20);
     LabelPoint(s, a + Vec3{0, 0, 12}, "a", 180);
     LabelPoint(s, Lerp(p, b, 1.15), "b", 0);
-    LabelPoint(s, Lerp(p, c, 1.25), "c", 180);
+    LabelPoint(s, Lerp(p, c, 1.25), "c", 225);
     LabelPoint(s, Lerp(p, m, 1.6), "m", -30);
     LabelAt(s, Project(s.view, plane[0]) + P2{30, -8}, "α");
 }

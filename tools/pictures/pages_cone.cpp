@@ -10,10 +10,11 @@ namespace {
 
 // The axial section AA1B1B of a truncated cone with the height A1H: the right triangle AA1H
 // has the legs h and R - r and the hypotenuse l, which the lesson's problems solve. A1's name
-// goes toward a1Deg; O1's stands at o1Shift from its point, set by hand for each top, since
-// the top's ellipse leaves no free place that the search would take close to the centre.
+// goes toward a1Deg and r's toward rDeg; O1's stands at o1Shift from its point, set by hand for
+// each top, since the top's ellipse leaves no free place that the search would take close to
+// the centre.
 void DrawFrustumAxialSection(cairo_t* cr, double lower, double upper, double height, double a1Deg,
-                             P2 o1Shift) {
+                             double rDeg, P2 o1Shift) {
     Sketch s = StartSketch(cr, Upright({196, 124}));
     const double turnDeg = -38;
     const Vec3 o{0, 0, 0}, o1{0, 0, height};
@@ -23,7 +24,8 @@ void DrawFrustumAxialSection(cairo_t* cr, double lower, double upper, double hei
     const Vec3 foot = OnLevelCircle(o, upper, turnDeg);  // H: straight below A1, so OH = r
     Tint(s, {a, a1, b1, b});
     DrawFrustum(s, o, lower, upper, height);
-    DrawSegment(s, o - Vec3{0, 0, 10}, o1 + Vec3{0, 0, 12}, kAxisPen);
+    // The axis stops just above the top, so that a name above O1 can stand close to it.
+    DrawSegment(s, o - Vec3{0, 0, 10}, o1 + Vec3{0, 0, 8}, kAxisPen);
     // The diameters' halves OA and O1A1 are the radii, drawn in red over them.
     DrawSegment(s, b, o);
     DrawSegment(s, b1, o1);
@@ -42,7 +44,7 @@ void DrawFrustumAxialSection(cairo_t* cr, double lower, double upper, double hei
     LabelPoint(s, b1, "B1", 160);
     LabelPoint(s, foot, "H", -45);  // in the triangle: under HA the base runs too close
     LabelLength(s, o, a, "R", -90, kAccent, 0.3);
-    LabelLength(s, o1, a1, "r", 90, kAccent);
+    LabelLength(s, o1, a1, "r", rDeg, kAccent);
     LabelLength(s, a1, foot, "h", 180, kAccent);
     LabelLength(s, a, a1, "l", 0);
 }
@@ -141,11 +143,12 @@ void DrawConFrustum(cairo_t* cr) {
     LabelLength(s, a, a1, "l", 0);
 }
 
-// R = 4, r = 1, h = 4, as in the lesson's example.
-void DrawConFrustumSection(cairo_t* cr) { DrawFrustumAxialSection(cr, 72, 18, 72, 30, {-11, -12}); }
+// R = 4, r = 1, h = 4, as in the lesson's example. The top is small: O1's name stands straight
+// above it on the axis, away from B1, and r's under its segment, between the axis and A1H.
+void DrawConFrustumSection(cairo_t* cr) { DrawFrustumAxialSection(cr, 72, 18, 72, 30, -90, {0, -13}); }
 
 // R = 6, r = 3, h = 4, as in the task on the volume.
-void DrawConFrustumHeight(cairo_t* cr) { DrawFrustumAxialSection(cr, 72, 36, 48, 215, {-9, 6}); }
+void DrawConFrustumHeight(cairo_t* cr) { DrawFrustumAxialSection(cr, 72, 36, 48, 215, 90, {-9, 6}); }
 
 // R = 3, l = 5, as in the lesson's example: the sector of 216°.
 void DrawConNet(cairo_t* cr) { DrawConeNet(cr, 30, 50, 24); }

@@ -62,7 +62,8 @@ void DrawCylinSections(cairo_t* cr) {
     Tint(s, {a, b, b + up, a + up}, kTintBlue, 0.16);
     Tint(s, {k, l, l + up, k + up}, kTintBlue, 0.3);
     DrawFrustum(s, o, radius, radius, height);
-    DrawSegment(s, o - Vec3{0, 0, 12}, up + Vec3{0, 0, 12}, kAxisPen);
+    // The axis starts at O: below it, d's name takes the narrow corner between OH and the chord.
+    DrawSegment(s, o, up + Vec3{0, 0, 12}, kAxisPen);
     for (const auto& [p, q] : {std::array{a, b}, std::array{k, l}}) {
         DrawSegment(s, p, q);
         DrawSegment(s, p, p + up);
@@ -73,12 +74,14 @@ void DrawCylinSections(cairo_t* cr) {
     RightAngleMark(s, h, o - h, l - h, 9);
     for (Vec3 p : {o, h}) Dot(s, p);
     LabelPoint(s, a, "A", 200);
-    LabelPoint(s, b, "B", 20);
+    LabelPoint(s, b, "B", -10);
     LabelPoint(s, b + up, "C", 20);
     LabelPoint(s, a + up, "D", 160);
     LabelPoint(s, o, "O", 150);
     LabelPoint(s, h, "H", -60);
-    LabelLength(s, o, h, "d", 45, kAccent);
+    // Under OH, on the side away from AB, so that d cannot be read as a piece of the radius OB;
+    // set by hand, since the strip between OH and the chord is narrower than the search allows.
+    LabelAt(s, Project(s.view, o) + P2{5.5, 9.5}, "d", kAccent);
     LabelLength(s, k, l, "l", -90, kSketchInk, 0.7);
 }
 
