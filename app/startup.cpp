@@ -6,7 +6,7 @@
 #include "app/dispatch.h"
 #include "app/frame_loop.h"
 #include "app/gl_setup.h"
-#include "journal/journal.h"
+#include "app/settings_load.h"
 #include "platform/console.h"
 #include "platform/data_file.h"
 #include "platform/data_folder.h"

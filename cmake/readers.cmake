@@ -1,7 +1,7 @@
 # vellomir_readers: the readers of the program's files, without GL, GLUT or X: data paths and
 # data files, the picture decoder and its checks, page files, question files and the text
-# layout; the test draw and score, the settings file, and the journal's records, its file and
-# the outbox on this computer.
+# layout; the test draw and score, the settings files and each section's owner, the words of the
+# platform's fault codes, and the journal's records, its file and the outbox on this computer.
 # The program's library links it, and so do vellomir-check, the fuzzers and the unit tests,
 # each built with its own compile options (the fuzz build includes this file too).
 # VELLOMIR_PLATFORM names the folder of this system's side of the platform services.
@@ -20,10 +20,14 @@ add_library(vellomir_readers STATIC
     ${PROJECT_SOURCE_DIR}/quiz/question_file.cpp
     ${PROJECT_SOURCE_DIR}/quiz/quiz_draw.cpp
     ${PROJECT_SOURCE_DIR}/quiz/quiz_score.cpp
+    ${PROJECT_SOURCE_DIR}/quiz/test_settings.cpp
     ${PROJECT_SOURCE_DIR}/journal/journal_record.cpp
+    ${PROJECT_SOURCE_DIR}/journal/journal_settings.cpp
     ${PROJECT_SOURCE_DIR}/journal/outbox.cpp
-    ${PROJECT_SOURCE_DIR}/journal/settings.cpp
-    ${PROJECT_SOURCE_DIR}/platform/journal_fault.cpp
+    ${PROJECT_SOURCE_DIR}/settings/settings_file.cpp
+    ${PROJECT_SOURCE_DIR}/app/settings.cpp
+    ${PROJECT_SOURCE_DIR}/state/fault_words.cpp
+    ${PROJECT_SOURCE_DIR}/platform/journal_file.cpp
     ${PROJECT_SOURCE_DIR}/platform/${VELLOMIR_PLATFORM}/journal_file.cpp
     ${PROJECT_SOURCE_DIR}/platform/${VELLOMIR_PLATFORM}/state_files.cpp
     ${PROJECT_SOURCE_DIR}/render/text_layout.cpp

@@ -22,7 +22,9 @@ set(VELLOMIR_LESSON_TEST_SOURCES
     ${PROJECT_SOURCE_DIR}/lessons/lesson_keys.cpp
     ${PROJECT_SOURCE_DIR}/lessons/lesson_pages.cpp
     ${PROJECT_SOURCE_DIR}/quiz/quiz_keys.cpp
+    ${PROJECT_SOURCE_DIR}/quiz/quiz_name.cpp
     ${PROJECT_SOURCE_DIR}/quiz/quiz_question.cpp
+    ${PROJECT_SOURCE_DIR}/quiz/quiz_record.cpp
     ${PROJECT_SOURCE_DIR}/quiz/quiz_run.cpp
     ${PROJECT_SOURCE_DIR}/quiz/quiz_results.cpp
     ${PROJECT_SOURCE_DIR}/quiz/quiz_review.cpp

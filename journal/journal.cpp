@@ -1,22 +1,15 @@
-// The journal on the pupil's side: settings at start-up, the name field, the record of a run.
+// The journal on the pupil's side: its start, the pupil's name's rule, the record of a run.
 #include "journal/journal.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
-#include "base/steady_time.h"
 #include "base/trim.h"
 #include "journal/outbox.h"
-#include "journal/settings.h"
-#include "platform/data_file.h"
-#include "platform/field_keys.h"
-#include "platform/keys.h"
+#include "platform/cp1251.h"
 #include "platform/state_files.h"
-#include "quiz/quiz_run.h"
-#include "state/app_state.h"
 
 JournalState journal{};
+JournalSettings journalSettings{};
 
 namespace {
 
@@ -32,8 +25,8 @@ bool Holds(const std::vector<std::string>& ids, std::string_view id) {
 // journal does not take goes into the outbox.
 void TryWrite() {
     const std::string file = JournalFile();
-    JournalFault fault = DeliverOutbox(journal.stateFolder, settings.journalFolder, file).fault;
-    if (fault == JournalWritten) fault = AppendJournal(settings.journalFolder, file, JournalHeader(), journal.line);
+    JournalFault fault = DeliverOutbox(journal.stateFolder, journalSettings.folder, file).fault;
+    if (fault == JournalWritten) fault = AppendJournal(journalSettings.folder, file, JournalHeader(), journal.line);
     if (fault == JournalWritten) {
         journal.record = RecordWritten;
         journal.line.clear();
@@ -45,7 +38,7 @@ void TryWrite() {
 
 // The record in the outbox: delivered with the rest of it.
 void TryDelivery() {
-    const Delivery delivery = DeliverOutbox(journal.stateFolder, settings.journalFolder, JournalFile());
+    const Delivery delivery = DeliverOutbox(journal.stateFolder, journalSettings.folder, JournalFile());
     if (Holds(delivery.taken, journal.recordId)) {
         journal.record = RecordWritten;
         journal.line.clear();
@@ -58,35 +51,13 @@ void TryDelivery() {
 
 }  // namespace
 
-void LoadSettings() {
-    if (const char* seed = std::getenv("VELLOMIR_TEST_SEED")) FixRunSeeds(std::strtoull(seed, nullptr, 10));
+void StartJournal() {
     journal.machine = MachineName();
     journal.stateFolder = StateFolderPath();
-    Settings read{};
-    for (const std::string& path : SettingsFilePaths()) {
-        const DataFile file = ReadDataFileBytes(path);
-        if (file.fault == FaultNotFound) continue;
-        if (file.fault != FaultNone) {
-            std::fprintf(stderr, "Vellomir: settings file %s cannot be read (%s): its keys are not taken\n",
-                         path.c_str(), FileErrorReport(file.fault, path).c_str());
-            continue;
-        }
-        SettingsRead parsed = ParseSettings(file.bytes, read);
-        for (const SettingsProblem& problem : parsed.problems) {
-            std::fprintf(stderr, "Vellomir: %s:%d: %s\n", path.c_str(), problem.line, ProblemText(problem).c_str());
-            if (journal.settingsLine == 0 && problem.kind != SettingsProblem::Repeated) journal.settingsLine = problem.line;
-        }
-        if (parsed.folderGiven && !parsed.settings.journalFolder.empty())
-            parsed.settings.journalFolder = JournalFolderPath(path, parsed.settings.journalFolder);
-        read = parsed.settings;
-    }
-    std::fflush(stderr);
-    settings = read;
-    testDrawRule = settings.draw;
     if (!JournalOn()) return;
     journal.installation = InstallationId(journal.stateFolder);
     // What waited from an earlier run goes first; a journal still away leaves it waiting.
-    DeliverOutbox(journal.stateFolder, settings.journalFolder, JournalFile());
+    DeliverOutbox(journal.stateFolder, journalSettings.folder, JournalFile());
 }
 
 std::string JournalFile() {
@@ -94,20 +65,7 @@ std::string JournalFile() {
 }
 
 bool JournalOn() {
-    return !settings.journalFolder.empty();
-}
-
-void BeginTest() {
-    if (!JournalOn()) {
-        StartTestRun();
-        return;
-    }
-    app.screen = ScreenTest;
-    journal.naming = true;
-    journal.nameRefused = false;
-    journal.nameSelected = !journal.name.Empty();
-    journal.record = RecordNone;
-    journal.line.clear();
+    return !journalSettings.folder.empty();
 }
 
 // A name begins with a letter: a name beginning with "=", "+", "-" or "@" would be a formula in
@@ -120,46 +78,12 @@ bool NameAccepted(std::string_view name) {
     return letters >= 2;
 }
 
-void NameKey(Key key) {
-    const int fieldKey = FieldKey(key);
-    if (fieldKey == kKeyEscape) {
-        journal.naming = false;
-        app.screen = ScreenLessons;
-    } else if (fieldKey == kKeyBackspace) {
-        if (journal.nameSelected)
-            journal.name.Clear();
-        else
-            journal.name.RemoveLast();
-        journal.nameSelected = false;
-        journal.nameRefused = false;
-    } else if (fieldKey == kKeyEnter) {
-        journal.nameRefused = !NameAccepted(journal.name.View());
-        if (journal.nameRefused) return;
-        journal.name.Assign(TrimSpaces(journal.name.View()));
-        journal.naming = false;
-        journal.nameSelected = false;
-        StartTestRun();
-    } else if (TypesCharacter(fieldKey)) {
-        if (journal.nameSelected) journal.name.Clear();
-        journal.nameSelected = false;
-        journal.name.Append(static_cast<char>(fieldKey));
-        journal.nameRefused = false;
-    }
-}
-
-void RecordTestRun() {
-    if (!JournalOn() || testRun.length == 0) return;
-    RunRecord record;
+void RecordRun(RunRecord record) {
+    if (!JournalOn()) return;
     record.time = LocalTimeNow();
     record.machine = journal.machine;
-    record.className = settings.journalClass;
-    record.pupil = Utf8OfCp1251(journal.name.View());
-    record.test = app.section;
-    record.testTitle = Utf8OfCp1251(app.topicTitles[0][app.section].View());
-    record.finished = TestRunFinished();
-    const std::span<const AskedQuestion> asked = TestRunAsked();
-    record.asked.assign(asked.begin(), asked.end());
-    record.seconds = (SteadyMs() - testRun.startedMs) / 1000;
+    record.className = journalSettings.className;
+    record.pupil = Cp1251ToUtf8(journal.name.View(), U'\uFFFD');
     record.version = VELLOMIR_VERSION;
     // Without an installation's id (no state folder) the id's random part alone keeps it apart.
     record.id = RecordId(journal.installation.empty() ? "00000000" : journal.installation, FreshRandom());

@@ -1,8 +1,8 @@
-// The class journal on the pupil's side: the settings read at start-up, the pupil's name asked
-// before a test, and the run's record written when the run ends. A record the journal folder
-// cannot take is kept in the outbox on this computer and delivered at the next test's end, at
-// the next start, or on Enter; one that not even the outbox takes stays in memory for Enter to
-// try again, and is dropped when the pupil leaves the results. Off (no folder in the settings),
+// The class journal on the pupil's side: the pupil's name, the journal's settings read at
+// start-up, and the record of a run written when the run ends. A record the journal folder
+// cannot take is kept in the outbox on this computer and delivered at the next record, at the
+// next start, or on Enter; one that not even the outbox takes stays in memory for Enter to try
+// again, and is dropped when the pupil leaves the results. Off (no folder in the settings),
 // none of it shows and the test runs exactly as without settings.
 #pragma once
 
@@ -10,8 +10,9 @@
 #include <string>
 
 #include "base/fixed_text.h"
+#include "journal/journal_record.h"
+#include "journal/journal_settings.h"
 #include "platform/journal_file.h"
-#include "platform/keys.h"
 
 inline constexpr std::size_t kPupilNameLimit = 40;  // characters the name field shows
 using PupilName = FixedText<kPupilNameLimit>;
@@ -28,7 +29,6 @@ struct JournalState {
     std::string machine;       // the machine's name (UTF-8), read at start-up
     std::string stateFolder;   // the user's state folder (UTF-8), where the outbox waits; empty: none
     std::string installation;  // this installation's id, kept in stateFolder; empty: none could be kept
-    int settingsLine = 0;      // the first settings line refused (counted over the files read); 0: none
     bool naming = false;       // the test screen asks the pupil's name
     PupilName name;            // Windows-1251, as typed; the last name of this run of the program
     // The name is the one offered again, selected: the first character typed replaces it, so
@@ -42,11 +42,13 @@ struct JournalState {
 };
 extern JournalState journal;
 
-// Reads the settings files once (platform/journal_file.h says which, in which order): their
-// problems go to standard error, named by file and line, and the program goes on with the
-// defaults; also the seed a test harness fixes in VELLOMIR_TEST_SEED. With the journal on, the
-// installation's id is read (or made) and the outbox delivered.
-void LoadSettings();
+// The journal's settings, read once at start-up (LoadSettings, the folder taken from its file's
+// folder); live for the whole run.
+extern JournalSettings journalSettings;
+
+// After the settings: the machine's name and the state folder; with the journal on, the
+// installation's id read (or made) and the outbox delivered.
+void StartJournal();
 
 // The journal file of this installation: "<machine>-<installation>.csv".
 std::string JournalFile();
@@ -54,19 +56,13 @@ std::string JournalFile();
 // Whether a folder is set: the journal is on.
 bool JournalOn();
 
-// Q on a lesson list: the name first when the journal is on, else the test at once.
-void BeginTest();
-
-// The name field's keys while journal.naming (quiz_keys.cpp routes them here). The name offered
-// again is selected: Enter takes it, a character typed replaces it, Backspace removes it.
-void NameKey(Key key);
-
 // Whether a name, trimmed, begins with a letter (Latin or Cyrillic) and has at least two.
 bool NameAccepted(std::string_view name);
 
-// The run has ended (its last answer, or Escape): its record is made and written, after what
-// the outbox held (oldest first).
-void RecordTestRun();
+// A run has ended (its last answer, or Escape): its record, made by the test, gets the time,
+// this machine, the class, the pupil's name, the version and an id, and is written after what
+// the outbox held (oldest first). Nothing with the journal off.
+void RecordRun(RunRecord record);
 // Enter on the results: the record not in the journal is tried again (with the outbox).
 void RetryRecord();
 // The pupil leaves the results: a record in memory only is dropped; one in the outbox waits there.

@@ -11,11 +11,11 @@
 #include <limits>
 #include <system_error>
 
+#include "base/utf8.h"
 #include "base/utf8_path.h"
+#include "platform/cp1251.h"
 
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Splits one physical line (its line end taken off) into its fields by RFC 4180 with ";". A
 // quoted field holds ";" and doubled quotes; a line end never, since no record holds one.
@@ -190,8 +190,15 @@ void TakeLine(std::string_view text, bool ended, int lineNumber, int file, Journ
               const JournalSink& sink) {
     if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
     // The mark begins the file; a file pasted onto another brings its own along.
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
     if (text.empty()) return;
+    // Saved back by a spreadsheet program on a Russian Windows: the same line in Windows-1251.
+    std::string converted;
+    if (!IsUtf8(text)) {
+        converted = Cp1251ToUtf8(text, U'\uFFFD');
+        text = converted;
+        reading.windows1251[static_cast<std::size_t>(file)] = true;
+    }
     const auto skip = [&](std::string reason) {
         // A last line that is not a whole record was cut short: that, not its first fault, is why.
         reading.skipped.push_back({file, lineNumber, ended ? std::move(reason) : std::string(kCutShort)});
@@ -273,6 +280,13 @@ bool ReadJournalStream(std::istream& in, int file, JournalReading& reading, cons
     }
 }
 
+// A file named to the teacher: its index in reading.files.
+int AddFile(JournalReading& reading, std::string name) {
+    reading.files.push_back(std::move(name));
+    reading.windows1251.push_back(false);
+    return static_cast<int>(reading.files.size()) - 1;
+}
+
 }  // namespace
 
 bool IsJournalDate(std::string_view text) {
@@ -305,8 +319,7 @@ bool ParseJournalTime(std::string_view text, std::int64_t& instant) {
 
 void ReadJournalBytes(std::string_view bytes, const std::string& fileName, JournalReading& reading,
                       const JournalSink& sink) {
-    const int file = static_cast<int>(reading.files.size());
-    reading.files.push_back(fileName);
+    const int file = AddFile(reading, fileName);
     ViewBuffer buffer(bytes);
     std::istream in(&buffer);
     ReadJournalStream(in, file, reading, sink);
@@ -337,13 +350,11 @@ bool ReadJournalFolder(const std::string& folder, JournalReading& reading, std::
     for (const fs::path& name : names) {
         // Only regular files: a FIFO or a device named .csv would wait for ever or never end.
         if (!fs::is_regular_file(name, code)) {
-            reading.files.push_back(Utf8OfPath(name));
-            reading.skipped.push_back({static_cast<int>(reading.files.size()) - 1, 0, "не обычный файл"});
+            reading.skipped.push_back({AddFile(reading, Utf8OfPath(name)), 0, "не обычный файл"});
             continue;
         }
         std::ifstream in(name, std::ios::binary);
-        const int file = static_cast<int>(reading.files.size());
-        reading.files.push_back(Utf8OfPath(name));
+        const int file = AddFile(reading, Utf8OfPath(name));
         if (!in.is_open()) {
             reading.skipped.push_back({file, 0, "файл не открывается"});
             continue;

@@ -1,6 +1,7 @@
 // The class journal read back for the teacher's report: the records of the journal files
-// (UTF-8 with a byte-order mark, ";" between fields, CR LF, RFC 4180 quoting, a header line),
-// and the lines that could not be read, each named with its reason. Never fatal: a bad line
+// (UTF-8 with a byte-order mark, ";" between fields, CR LF, RFC 4180 quoting, a header line, as
+// the program writes them; or Windows-1251 without the mark, CR LF or LF, as a spreadsheet
+// program saves one back), and the lines that could not be read, each named with its reason. Never fatal: a bad line
 // is skipped and the rest is read. One physical line is one record (the program never writes a
 // line break inside one), so a broken line can take nothing after it along.
 #pragma once
@@ -59,6 +60,9 @@ struct JournalPlace {
 // to the reader's sink when it is given one, else into `records`.
 struct JournalReading {
     std::vector<std::string> files;  // as named to the teacher
+    // [file]: lines of it were in Windows-1251, not UTF-8: a file Excel (or Calc) saved back
+    // as CSV on a Russian Windows. They are read as such, and the teacher is told.
+    std::vector<bool> windows1251;
     std::vector<JournalRecord> records;
     std::vector<JournalSkip> skipped;
     int recordCount = 0;  // records taken, into `records` or the sink
@@ -71,7 +75,9 @@ struct JournalReading {
 using JournalSink = std::function<void(JournalRecord&&)>;
 
 // Reads the records of one journal file's bytes into reading, under the name given; a header
-// line (anywhere) is passed over, an empty line too. A last line without its line end is taken
+// line (anywhere) is passed over, an empty line too. A line that is not UTF-8 is read as
+// Windows-1251, line by line, so that a file saved back by a spreadsheet program and then
+// appended to by the program reads whole. A last line without its line end is taken
 // when it is a whole record, and else named as cut short (the program or the machine stopped
 // while it was written).
 void ReadJournalBytes(std::string_view bytes, const std::string& fileName, JournalReading& reading,

@@ -5,23 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/cp1251.h"
-#include "quiz/quiz_score.h"
-
 namespace {
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 std::string Joined(const std::vector<std::string>& fields) {
     std::string line;
@@ -33,15 +17,6 @@ std::string Joined(const std::vector<std::string>& fields) {
 }
 
 }  // namespace
-
-std::string Utf8OfCp1251(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        const char32_t u = Cp1251ToUnicode(static_cast<unsigned char>(c));
-        AppendUtf8(out, u == 0 ? U'\uFFFD' : u);
-    }
-    return out;
-}
 
 std::string IsoTime(const LocalTime& t) {
     const int offset = std::abs(t.offsetMinutes);
@@ -69,15 +44,13 @@ std::string JournalHeader() {
 
 std::string JournalLine(const RunRecord& r) {
     std::string numbers, answers, marks;
-    for (const AskedQuestion& q : r.asked) {
+    for (const RecordedAnswer& q : r.answers) {
         const char* space = numbers.empty() ? "" : " ";
-        numbers += space + std::to_string(q.fileNumber);
+        numbers += space + std::to_string(q.question);
         answers += space + std::to_string(q.chosen);
         marks += space;
         marks += q.correct ? '+' : '-';
     }
-    // The results window scores the run the same way: the two say the same.
-    const RunScore score = ScoreRun(r.asked, r.finished);
     return Joined({
         IsoTime(r.time),
         r.machine,
@@ -89,10 +62,10 @@ std::string JournalLine(const RunRecord& r) {
         numbers,
         answers,
         marks,
-        std::to_string(score.right),
-        std::to_string(score.wrong),
-        std::to_string(score.percent),
-        score.finished ? std::to_string(score.mark) : std::string(),
+        std::to_string(r.right),
+        std::to_string(r.wrong),
+        std::to_string(r.percent),
+        r.finished ? std::to_string(r.mark) : std::string(),
         std::to_string(r.seconds),
         r.version,
         std::string(kKindTest),

@@ -9,17 +9,18 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "quiz/quiz_draw.h"
+#include "base/local_time.h"
 
-// The local time of a record, with its offset from UTC.
-struct LocalTime {
-    int year = 1970, month = 1, day = 1;
-    int hour = 0, minute = 0, second = 0;
-    int offsetMinutes = 0;  // east of UTC positive: +180 for Moscow
+// One question of a run as its record keeps it, in the order asked.
+struct RecordedAnswer {
+    std::uint32_t question = 0;  // the record's number in the test file
+    std::uint8_t chosen = 0;     // the file's option chosen; 0 not answered
+    bool correct = false;        // the option chosen read as the right answer
 };
 
 struct RunRecord {
@@ -30,13 +31,16 @@ struct RunRecord {
     int test = 1;           // 1 polyhedra, 2 solids of revolution
     std::string testTitle;  // UTF-8
     bool finished = false;  // the last question answered, not left with Escape
-    std::vector<AskedQuestion> asked;  // the questions of the run in the order asked
+    std::vector<RecordedAnswer> answers;  // the questions of the run in the order asked
+    // The score as the results window gave it: the test scores the run, the record carries it.
+    int right = 0;          // answered right
+    int wrong = 0;          // answered wrong: a question never answered is neither
+    int percent = 0;        // right out of the questions asked
+    int mark = 0;           // 2..5 of a finished run; 0: a run left early earns none
     long long seconds = 0;  // whole seconds from the first question shown to the record
     std::string version;
     std::string id;         // RecordId(): the installation's id and a random part
 };
-
-inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";  // at the start of a new journal file
 
 // The columns of the first version, then the two the second adds.
 inline constexpr std::size_t kJournalColumnsFirst = 16;
@@ -76,6 +80,3 @@ std::string JournalLine(const RunRecord& record);
 // installations' ids keep their files apart. Without an id (no state folder to keep one in):
 // "<machine>.csv".
 std::string JournalFileName(std::string_view machine, std::string_view installation);
-
-// A Windows-1251 text of the program in UTF-8.
-std::string Utf8OfCp1251(std::string_view text);

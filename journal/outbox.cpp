@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <random>
 
+#include "base/utf8.h"
+#include "journal/journal_record.h"
 #include "platform/data_file.h"
 #include "platform/state_files.h"
 

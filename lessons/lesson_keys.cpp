@@ -1,12 +1,12 @@
 // The lesson screen's keys: first the answer field's, then the table of the list and the
 // open lesson, where "d", "e", "f" and "g" act as the arrows (platform/keys.h), but not in the
 // answer field, which types them.
-#include "journal/journal.h"
 #include "lessons/exercise.h"
 #include "lessons/lesson_pages.h"
 #include "lessons/lesson_screen.h"
 #include "lessons/lesson_state.h"
 #include "platform/keys.h"
+#include "quiz/quiz_name.h"
 #include "state/app_state.h"
 #include "state/figures.h"
 

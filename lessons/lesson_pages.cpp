@@ -5,6 +5,7 @@
 #include "lessons/lesson_table.h"
 #include "platform/data_file.h"
 #include "state/app_state.h"
+#include "state/fault_words.h"
 
 LessonState lesson{};
 

@@ -21,6 +21,7 @@
 #include "render/projection.h"
 #include "render/text.h"
 #include "render/text_layout.h"
+#include "settings/settings_file.h"
 #include "state/app_state.h"
 #include "state/figures.h"
 
@@ -155,16 +156,16 @@ LayerSignature ListLayerSignature() {
     signature.Add(app.section).Add(app.lessonCount).Add(app.lessonIndex);
     for (int i = 0; i <= app.lessonCount; ++i) signature.Add(app.topicTitles[i][app.section].View());
     signature.Add(texHead[app.section]).Add(texTestQ).Add(texTavro).Add(texSlogan);
-    signature.Add(journal.settingsLine).Add(JournalOn());
+    signature.Add(settingsState.refusedLine).Add(JournalOn());
     return signature;
 }
 
 // A settings line the program refused, where the teacher sees it (a program started from the
 // Start menu shows no standard error): its number, and whether the journal is off for it.
 void DrawSettingsFault() {
-    if (journal.settingsLine == 0) return;
+    if (settingsState.refusedLine == 0) return;
     std::string text(kSettingsFault.View());
-    text += std::to_string(journal.settingsLine);
+    text += std::to_string(settingsState.refusedLine);
     if (!JournalOn()) text.append(kJournalOff.View());
     glColor3ub(255, 80, 80);
     DrawTextLiteral(kSettingsFaultX, kSettingsFaultY, text);

@@ -5,9 +5,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/fixed_text.h"
+#include "base/utf8.h"
 
 // Unicode of the bytes 0x80..0xBF; 0x98 has no character. 0xC0..0xFF are А..я (U+0410..U+044F),
 // and the bytes below 0x80 are ASCII.
@@ -36,6 +38,18 @@ constexpr int UnicodeToCp1251(char32_t c) {
     for (std::size_t i = 0; i < kCp1251Upper80.size(); ++i)
         if (kCp1251Upper80[i] == c && c != 0) return static_cast<int>(0x80 + i);
     return -1;
+}
+
+// Windows-1251 text in UTF-8, for the files and terminals the program's texts go to. The one
+// byte without a character, and NUL, become `unmapped`: U+0000 where a check names it as a
+// control character, U+FFFD where a reader is shown it (the journal's records).
+inline std::string Cp1251ToUtf8(std::string_view bytes, char32_t unmapped = U'\0') {
+    std::string out;
+    for (char b : bytes) {
+        const char32_t c = Cp1251ToUnicode(static_cast<unsigned char>(b));
+        AppendUtf8(out, c == 0 ? unmapped : c);
+    }
+    return out;
 }
 
 // The code page's lower-case mapping, as the system applies it to a typed answer: A..Z,

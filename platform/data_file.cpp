@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/cp1251.h"
 #include "platform/data_path.h"
 
 namespace {
@@ -34,32 +33,7 @@ RuntimeError RuntimeErrorOf(FileFault fault) {
     return {100, "Disk read error"};
 }
 
-constexpr auto kCannotOpen = Cp1251("Не удаётся открыть файл ");
-constexpr auto kNotFound = Cp1251("файл не найден");
-constexpr auto kPathNotFound = Cp1251("нет такой папки");
-constexpr auto kTooManyOpen = Cp1251("открыто слишком много файлов");
-constexpr auto kAccessDenied = Cp1251("нет доступа");
-constexpr auto kFolder = Cp1251("это папка, а не файл");
-constexpr auto kNotRegular = Cp1251("это не обычный файл");
-constexpr auto kTooLarge = Cp1251("файл слишком велик");
-constexpr auto kReadError = Cp1251("ошибка чтения");
-
 }  // namespace
-
-std::string_view FileFaultCause(FileFault fault) {
-    switch (fault) {
-    case FaultNotFound: return kNotFound.View();
-    case FaultPathNotFound: return kPathNotFound.View();
-    case FaultTooManyOpen: return kTooManyOpen.View();
-    case FaultAccessDenied: return kAccessDenied.View();
-    case FaultFolder: return kFolder.View();
-    case FaultNotRegular: return kNotRegular.View();
-    case FaultTooLarge: return kTooLarge.View();
-    case FaultNone:
-    case FaultReadError: break;
-    }
-    return kReadError.View();
-}
 
 FileFault FaultOfError(int errorCode) {
     switch (errorCode) {
@@ -81,15 +55,6 @@ std::string FileErrorReport(FileFault fault, std::string_view name) {
     std::string report = "Runtime error " + std::to_string(error.number) + ": " + error.text + ": ";
     report.append(name);
     return report;
-}
-
-std::string FileFaultMessage(FileFault fault, std::string_view name) {
-    std::string message(kCannotOpen.View());
-    message.append(name);
-    message += ": ";
-    message.append(FileFaultCause(fault));
-    message += '.';
-    return message;
 }
 
 DataFile ReadDataFile(std::string_view name) {

@@ -1,5 +1,6 @@
 // Lesson and test files: read whole within one key event. A file that cannot be read is
-// reported on standard error, and the screen that asked for it shows why; the program goes on.
+// reported on standard error, and the screen that asked for it shows why (in the words of
+// state/fault_words.h); the program goes on.
 #pragma once
 
 #include <cstddef>
@@ -36,13 +37,6 @@ FileFault FaultOfError(int errorCode);
 // The report on standard error: "Runtime error 2: File not found: geometry\mngr_telo_3.vlm".
 // name is the file's name as the program asked for it, with its backslashes.
 std::string FileErrorReport(FileFault fault, std::string_view name);
-
-// What the screen shows, in Windows-1251, e.g. «Не удаётся открыть файл
-// geometry\rot_con_5.vlm: файл не найден.».
-std::string FileFaultMessage(FileFault fault, std::string_view name);
-
-// The cause alone, in Windows-1251: «файл не найден», «это папка, а не файл».
-std::string_view FileFaultCause(FileFault fault);
 
 // Reads a data file: regular files only, checked on the opened descriptor (opening a FIFO
 // does not wait for a writer), at most kDataFileLimit bytes. Never waits, never ends the process.

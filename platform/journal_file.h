@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "journal/journal_record.h"
+#include "base/local_time.h"
 
-// Why a record could not be written.
+// Why a record could not be written: a code, which the screens word (state/fault_words.h).
 enum JournalFault : std::uint8_t {
     JournalWritten,
     JournalFolderMissing,  // no such folder (or a folder on its way is missing)
@@ -29,7 +29,7 @@ struct JournalEntry {
     std::string_view id;
 };
 
-// Appends the entries to the file fileName in folder (UTF-8 paths), the UTF-8 mark and header
+// Appends the entries to the file fileName in folder (UTF-8 paths), the UTF-8 mark (kUtf8Mark) and header
 // first when the file is new or empty, in one write while an exclusive lock on the file is held,
 // then fsync / FlushFileBuffers. Under the lock it looks at the file's last byte and starts on a
 // new line when the file does not end with one (an editor or a crash left it so; where the file
@@ -57,9 +57,6 @@ struct JournalTrial {
 };
 extern JournalTrial journalTrial;
 inline constexpr int kTrialStopStatus = 86;  // the status of the process stopped by stopAfterFlush
-
-// The cause, in Windows-1251, for the results window: «папка журнала не найдена».
-std::string_view JournalFaultCause(JournalFault fault);
 
 // The machine's name as the system gives it, whole (UTF-8), "computer" when it gives none.
 std::string MachineName();

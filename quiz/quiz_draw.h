@@ -20,11 +20,13 @@ struct AskedQuestion {
     bool correct = false;                             // the option chosen reads as the right answer
 };
 
-// How a run draws its questions: the settings' part of it.
+// How a run draws its questions: the settings' part of it. By default each run draws its own
+// questions from the pool and shuffles their options, so that neighbours' tests and a retake
+// differ; a teacher who wants a fixed test says order = file, shuffle_options = no.
 struct DrawRule {
     int questions = kTestQuestions;  // asked for, 1..kMaxTestQuestions
-    bool randomOrder = false;        // drawn at random from the pool, not in file order
-    bool shuffleOptions = false;     // each question's options in a random order
+    bool randomOrder = true;         // drawn at random from the pool, not in file order
+    bool shuffleOptions = true;      // each question's options in a random order
 };
 
 // splitmix64: a small generator whose numbers do not depend on the standard library.

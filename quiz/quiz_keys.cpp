@@ -3,7 +3,9 @@
 // last of the run, or on Escape, the results, and from them with F2 the run's review.
 #include "journal/journal.h"
 #include "platform/keys.h"
+#include "quiz/quiz_name.h"
 #include "quiz/quiz_question.h"
+#include "quiz/quiz_record.h"
 #include "quiz/quiz_review.h"
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_screen.h"

@@ -4,6 +4,7 @@
 
 #include "platform/data_file.h"
 #include "state/app_state.h"
+#include "state/fault_words.h"
 
 Question testQuestion{};
 FixedText<200> testFileFault{};

@@ -36,6 +36,6 @@ std::vector<ResultLine> ResultLines(const RunScore& score) {
     add(ResultTone::Right, Counted(kRight.View(), score.right));
     add(ResultTone::Wrong, Counted(kWrong.View(), score.wrong));
     add(ResultTone::Summary, Counted(kPercent.View(), score.percent) + "%");
-    add(ResultTone::Summary, std::string(MarkLine(score.percent)));
+    add(ResultTone::Summary, std::string(MarkLine(score.mark)));
     return lines;
 }

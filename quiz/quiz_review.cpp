@@ -10,6 +10,7 @@
 #include "quiz/quiz_run.h"
 #include "render/text_layout.h"
 #include "state/app_state.h"
+#include "state/fault_words.h"
 
 TestReview testReview{};
 
@@ -65,7 +66,7 @@ std::vector<ReviewLine> ItemLines(const ReviewItem& item, int y) {
         answer(kChosen.View(), item.chosen.View(), true, item.correct ? ReviewColour::Green : ReviewColour::Red);
     else
         answer(kChosen.View(), kNoAnswer.View(), false, ReviewColour::Red);
-    if (!item.correct) {
+    if (!item.correct && testReview.showsRight) {
         if (item.right.Empty())
             answer(kRight.View(), kNoneMarked.View(), false, ReviewColour::Yellow);
         else
@@ -100,6 +101,7 @@ bool AllBelowShown() {
 void OpenTestReview() {
     testReview = TestReview{};
     testReview.shown = true;
+    testReview.showsRight = testSettings.review;
     const FixedText<255> name = TestFileName(app.section);
     const DataFile file = ReadDataFile(name.View());
     if (file.fault != FaultNone) {
@@ -122,7 +124,7 @@ void OpenTestReview() {
                 ParseQuestionAt(file.bytes, count, static_cast<int>(asked.fileNumber), offsets[asked.fileNumber - 1]);
             item.question = BreakQuestionText(question.questionText.View());
             if (item.answered) item.chosen = question.answerOptions[asked.chosen];
-            if (asked.right != 0) item.right = question.answerOptions[asked.right];
+            if (asked.right != 0 && testReview.showsRight) item.right = question.answerOptions[asked.right];
         }
         testReview.items.push_back(std::move(item));
     }

@@ -1,6 +1,7 @@
 // The review of a test run, opened from its results with F2: each question asked, in order,
-// with the option the pupil chose and, where that was wrong, the right one. Built from the
-// run's record and the test file; no drawing here (the test screen draws its lines).
+// with the option the pupil chose and, where that was wrong, the right one, unless the settings
+// keep the right ones back (review = no). Built from the run's record and the test file; no
+// drawing here (the test screen draws its lines).
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,8 @@ struct ReviewItem {
     int place = 0;                       // 1.. in the order asked
     std::vector<QuestionLine> question;  // the text, broken as the test screen breaks it
     OptionText chosen;                   // the option chosen, as the file has it; empty when none
-    OptionText right;                    // the file's right option; empty when it marks none
+    OptionText right;                    // the file's right option; empty when it marks none, or
+                                         // when the review keeps the right options back
     bool answered = false;
     bool correct = false;
 };
@@ -26,6 +28,7 @@ struct TestReview {
     int top = 1;                    // the first item on the screen
     std::vector<ReviewItem> items;  // the questions the pupil was shown
     int notReached = 0;             // questions of the run never shown: the test was left early
+    bool showsRight = true;         // the right option follows a wrong answer (testSettings.review)
     FixedText<200> fault;           // the test file could not be read again; empty when it was
 };
 extern TestReview testReview;

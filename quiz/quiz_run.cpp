@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -11,9 +12,10 @@
 #include "platform/data_file.h"
 #include "quiz/quiz_question.h"
 #include "state/app_state.h"
+#include "state/fault_words.h"
 
 TestRun testRun{};
-DrawRule testDrawRule{};
+TestSettings testSettings{};
 RunSeeds runSeeds{};
 
 namespace {
@@ -53,6 +55,10 @@ void FixRunSeeds(std::uint64_t seed) {
     runSeeds.seeded = true;
 }
 
+void TakeTestSeed() {
+    if (const char* seed = std::getenv("VELLOMIR_TEST_SEED")) FixRunSeeds(std::strtoull(seed, nullptr, 10));
+}
+
 void StartTestRun() {
     app.questionNumber = 1;
     app.answersGiven = 0;
@@ -75,7 +81,7 @@ void StartTestRun() {
     }
     testRun.pool = static_cast<int>(offsets.size());
     testRun.seed = NextRunSeed();
-    testRun.length = DrawRun(testRun.asked, testRun.pool, testDrawRule, testRun.seed);
+    testRun.length = DrawRun(testRun.asked, testRun.pool, testSettings.draw, testRun.seed);
     for (int i = 1; i <= testRun.length; ++i) {
         AskedQuestion& entry = testRun.asked[static_cast<std::size_t>(i)];
         entry.right = static_cast<std::uint8_t>(
@@ -105,7 +111,7 @@ bool TestRunFinished() {
 }
 
 RunScore TestRunScore() {
-    return ScoreRun(TestRunAsked(), TestRunFinished());
+    return ScoreRun(TestRunAsked(), TestRunFinished(), testSettings.marks);
 }
 
 bool IsRightAnswer(std::string_view chosen, std::string_view rightAnswer) {
@@ -118,8 +124,8 @@ int HeaderShift(int questionNumber) {
     return kHeaderDigitWidth * (static_cast<int>(std::to_string(questionNumber).size()) - 1);
 }
 
-std::string_view MarkLine(int percent) {
-    switch (MarkOf(percent)) {
+std::string_view MarkLine(int mark) {
+    switch (mark) {
     case 5: return kMark5.View();
     case 4: return kMark4.View();
     case 3: return kMark3.View();

@@ -8,6 +8,7 @@
 
 #include "quiz/quiz_draw.h"
 #include "quiz/quiz_score.h"
+#include "quiz/test_settings.h"
 
 // The run under way, or the last one ended: what was drawn and what the pupil answered. Set
 // anew by StartTestRun, filled by the test screen's keys, kept until the next run starts (the
@@ -21,8 +22,9 @@ struct TestRun {
 };
 extern TestRun testRun;
 
-// How runs draw their questions; from the settings, read once at start-up.
-extern DrawRule testDrawRule;
+// The test's settings ([test]): how runs draw their questions. Read once at start-up
+// (LoadSettings); live for the whole run.
+extern TestSettings testSettings;
 
 // Where each run's seed comes from: unseeded (state 0 and not fixed) until the first run,
 // which seeds it from the system's entropy; a test fixes it with FixRunSeeds.
@@ -32,6 +34,8 @@ struct RunSeeds {
 };
 extern RunSeeds runSeeds;
 void FixRunSeeds(std::uint64_t seed);
+// At start-up: the seed a test harness fixes in VELLOMIR_TEST_SEED, when it does.
+void TakeTestSeed();
 
 // Starts a run of the test of the open section (app.section): reads the test file, draws the run's questions
 // and shows the first. A file that cannot be read, or holds no question, is shown instead of a
@@ -56,5 +60,5 @@ bool IsRightAnswer(std::string_view chosen, std::string_view rightAnswer);
 // layout is made for one digit, and each further digit is 7 units wide.
 int HeaderShift(int questionNumber);
 
-// The line «Ваша оценка: ...» of a percentage's mark (MarkOf), in Windows-1251.
-std::string_view MarkLine(int percent);
+// The line «Ваша оценка: ...» of a mark 2..5, in Windows-1251.
+std::string_view MarkLine(int mark);

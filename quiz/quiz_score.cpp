@@ -8,16 +8,18 @@ int TestPercent(int correctCount, int asked) {
     return static_cast<int>(std::lround(static_cast<double>(correctCount) / asked * 100.0));
 }
 
-// Exactly 80 % (eight of ten) falls between the ranges of 3 (below 80) and 4 (above 80): it
-// earns 4, the mark of the range it opens.
-int MarkOf(int percent) {
-    if (percent > 90) return 5;
-    if (percent >= 80) return 4;
-    if (percent > 40) return 3;
+bool MarksInOrder(const MarkBounds& bounds) {
+    return bounds.five <= 100 && bounds.five > bounds.four && bounds.four > bounds.three && bounds.three >= 1;
+}
+
+int MarkOf(int percent, const MarkBounds& bounds) {
+    if (percent >= bounds.five) return 5;
+    if (percent >= bounds.four) return 4;
+    if (percent >= bounds.three) return 3;
     return 2;
 }
 
-RunScore ScoreRun(std::span<const AskedQuestion> asked, bool finished) {
+RunScore ScoreRun(std::span<const AskedQuestion> asked, bool finished, const MarkBounds& bounds) {
     RunScore score;
     score.asked = static_cast<int>(asked.size());
     for (const AskedQuestion& question : asked) {
@@ -29,6 +31,17 @@ RunScore ScoreRun(std::span<const AskedQuestion> asked, bool finished) {
     score.answered = score.right + score.wrong;
     score.percent = TestPercent(score.right, score.asked);
     score.finished = finished;
-    score.mark = finished ? MarkOf(score.percent) : 0;
+    score.mark = finished ? MarkOf(score.percent, bounds) : 0;
     return score;
+}
+
+void ScoreIntoRecord(RunRecord& record, std::span<const AskedQuestion> asked, const MarkBounds& bounds) {
+    record.answers.clear();
+    for (const AskedQuestion& question : asked)
+        record.answers.push_back({question.fileNumber, question.chosen, question.correct});
+    const RunScore score = ScoreRun(asked, record.finished, bounds);
+    record.right = score.right;
+    record.wrong = score.wrong;
+    record.percent = score.percent;
+    record.mark = score.mark;
 }

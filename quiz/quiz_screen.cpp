@@ -22,6 +22,7 @@
 #include "render/text_layout.h"
 #include "render/textures.h"
 #include "state/app_state.h"
+#include "state/fault_words.h"
 
 namespace {
 

@@ -19,24 +19,13 @@ import sys
 FLOORS = [
     ("base", ["base"]),
     ("platform", ["platform"]),
-    ("shared state", ["state"]),
+    ("shared state", ["state", "settings"]),
     ("render", ["render"]),
     ("journal", ["journal"]),
     ("screens", ["menu", "lessons", "viewer", "quiz", "overlays"]),
     ("app", ["app"]),
 ]
 BESIDE = ["tools", "tests", "fuzz"]
-
-# Includes that run upwards today and go when the journal stops reaching into the test and
-# platform stops reaching into the journal (the journal keeps its records and its settings
-# then; platform reports its faults as codes). Nothing else may be added here.
-ALLOWED_UPWARD = {
-    ("platform/journal_file.h", "journal/journal_record.h"),
-    ("journal/journal.cpp", "quiz/quiz_run.h"),
-    ("journal/journal_record.cpp", "quiz/quiz_score.h"),
-    ("journal/journal_record.h", "quiz/quiz_draw.h"),
-    ("journal/settings.h", "quiz/quiz_draw.h"),
-}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SOURCE_ENDINGS = (".h", ".cpp")
@@ -119,18 +108,17 @@ def main():
         if target_folder != source_folder:
             arrows.setdefault(source_folder, {}).setdefault(target_folder, 0)
             arrows[source_folder][target_folder] += 1
-            if target_floor > source_floor and (source, target) not in ALLOWED_UPWARD:
+            if target_floor > source_floor:
                 faults.append(f"{source} includes {target}: from the {FLOORS[source_floor][0]} floor up to the "
                               f"{FLOORS[target_floor][0]} floor")
         if unit_of(source) != unit_of(target):
             units.setdefault(unit_of(source), set()).add(unit_of(target))
 
-    # Circles: of folders, leaving out the upward includes allowed above (which are counted as
-    # the upward includes they are), and of units.
+    # Circles: of folders, and of units.
     folders = {}
     for source, target in edges:
         a, b = folder_of(source), folder_of(target)
-        if a in BESIDE or b in BESIDE or a == b or (source, target) in ALLOWED_UPWARD:
+        if a in BESIDE or b in BESIDE or a == b:
             continue
         folders.setdefault(a, set()).add(b)
     for graph, what in ((folders, "folders"), (units, "files")):
@@ -145,10 +133,6 @@ def main():
             targets = arrows.get(folder, {})
             listed = ", ".join(f"{t} {n}" for t, n in sorted(targets.items(), key=lambda item: (floor_of(item[0]), item[0])))
             print(f"    {folder}/ -> {listed if listed else '(nothing of the house)'}")
-    allowed = [f"{s} -> {t}" for s, t in sorted(ALLOWED_UPWARD)]
-    print("Allowed for now, upwards (the journal and platform includes that are to go):")
-    for line in allowed:
-        print(f"    {line}")
     if faults:
         print(f"{len(faults)} fault(s):")
         for fault in faults:

@@ -13,7 +13,8 @@ endif()
 # Written when the build is configured (CPack needs the licence then), and again whenever one
 # of the texts changes.
 set(VELLOMIR_README_SOURCE ${PROJECT_SOURCE_DIR}/desktop/windows/README-ru.txt)
-# The settings everything off, commented, with a byte-order mark so that Notepad saves them in
+# The settings as the program behaves without them (the journal off, the tests drawn at random with
+# their options shuffled), commented, with a byte-order mark so that Notepad saves them in
 # UTF-8 again (without one, Windows 7's Notepad takes the file for ANSI).
 set(VELLOMIR_SETTINGS_SOURCE ${PROJECT_SOURCE_DIR}/packaging/windows/settings.ini)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VELLOMIR_README_SOURCE} ${VELLOMIR_SETTINGS_SOURCE}
@@ -71,7 +72,7 @@ set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # install takes it from /JOURNAL=FOLDER, also when the whole option is quoted
 # ("/JOURNAL=C:\Школа\Журнал 10А"). A folder that does not exist is refused: on the page with a
 # message, in a silent install with a line in %TEMP%\vellomir-setup.log and status 2, before
-# anything is installed. The installer ships settings.ini with everything off; vellomir-keep
+# anything is installed. The installer ships settings.ini with the journal off; vellomir-keep
 # sets the administrator's own aside across an upgrade and puts it back, and writes the folder
 # given into it (an installation that has one gets its folder changed). The uninstaller removes
 # settings.ini only as shipped; the journal's folder is never touched.

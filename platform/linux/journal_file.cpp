@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <string>
 
+#include "base/utf8.h"
+
 namespace {
 
 constexpr mode_t kJournalMode = 0660;  // the writer and the teacher's group; others nothing

@@ -11,13 +11,13 @@
 
 namespace fs = std::filesystem;
 
-bool WriteReportFile(const std::string& output, std::string_view bytes, std::string& error) {
+bool WriteReportFile(const std::string& output, std::string_view bytes, ReportWriteFault& fault) {
     const fs::path parent = fs::path(output).parent_path();
     std::string temporary =
         ((parent.empty() ? fs::path(".") : parent) / (fs::path(output).filename().string() + ".XXXXXX")).string();
     const int fd = mkstemp(temporary.data());
     if (fd < 0) {
-        error = std::string("не создаётся файл в папке отчёта: ") + std::strerror(errno);
+        fault = {ReportWriteFault::NotCreated, false, errno, std::strerror(errno)};
         return false;
     }
     const mode_t mask = umask(0);
@@ -35,7 +35,8 @@ bool WriteReportFile(const std::string& output, std::string_view bytes, std::str
     const int syncError = synced ? 0 : errno;
     close(fd);
     if (!synced || rename(temporary.c_str(), output.c_str()) != 0) {
-        error = std::strerror(writeError != 0 ? writeError : syncError != 0 ? syncError : errno);
+        const int code = writeError != 0 ? writeError : syncError != 0 ? syncError : errno;
+        fault = {ReportWriteFault::NotWritten, false, code, std::strerror(code)};
         unlink(temporary.c_str());
         return false;
     }

@@ -9,6 +9,7 @@
 #include <cwchar>
 #include <string>
 
+#include "base/utf8.h"
 #include "platform/windows/wide_text.h"
 
 namespace {

@@ -14,10 +14,8 @@ namespace {
 
 constexpr int kNameAttempts = 16;  // new names tried beside the report before giving up
 
-// The system's words for an error (in the system's language), in UTF-8.
+// The system's words for an error (in the system's language), in UTF-8; empty when it has none.
 std::string Reason(DWORD code) {
-    if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION)
-        return "файл открыт в другой программе (закройте его там)";
     wchar_t* text = nullptr;
     const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                                             FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -26,12 +24,17 @@ std::string Reason(DWORD code) {
     LocalFree(text);
     while (!utf8.empty() && (utf8.back() == '\n' || utf8.back() == '\r' || utf8.back() == ' ' || utf8.back() == '.'))
         utf8.pop_back();
-    return utf8.empty() ? "ошибка " + std::to_string(code) : utf8;
+    return utf8;
+}
+
+ReportWriteFault FaultOf(ReportWriteFault::Stage stage, DWORD code) {
+    return {stage, code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION, static_cast<long>(code),
+            Reason(code)};
 }
 
 }  // namespace
 
-bool WriteReportFile(const std::string& output, std::string_view bytes, std::string& error) {
+bool WriteReportFile(const std::string& output, std::string_view bytes, ReportWriteFault& fault) {
     const std::wstring place = WidePath(output);
     std::random_device device;
     std::wstring temporary;
@@ -44,7 +47,7 @@ bool WriteReportFile(const std::string& output, std::string_view bytes, std::str
         if (code != 0 && code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS) break;
     }
     if (handle == INVALID_HANDLE_VALUE) {
-        error = "не создаётся файл в папке отчёта: " + Reason(code);
+        fault = FaultOf(ReportWriteFault::NotCreated, code);
         return false;
     }
     std::size_t written = 0;
@@ -60,7 +63,7 @@ bool WriteReportFile(const std::string& output, std::string_view bytes, std::str
     if (code == 0 && !MoveFileExW(temporary.c_str(), place.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         code = GetLastError();
     if (code != 0) {
-        error = Reason(code);
+        fault = FaultOf(ReportWriteFault::NotWritten, code);
         DeleteFileW(temporary.c_str());
         return false;
     }

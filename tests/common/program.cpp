@@ -16,7 +16,6 @@
 #include "app/screen_frame.h"
 #include "app/startup.h"
 #include "journal/journal.h"
-#include "journal/settings.h"
 #include "lessons/lesson_state.h"
 #include "platform/keyboard_layout.h"
 #include "platform/keys.h"
@@ -29,6 +28,7 @@
 #include "render/kept_layer.h"
 #include "render/program_fonts.h"
 #include "render/projection.h"
+#include "settings/settings_file.h"
 #include "state/app_state.h"
 #include "state/window_size.h"
 
@@ -87,15 +87,16 @@ struct GlobalRecord {
 
 // Every global record of the program but those of KeptRecords, in the order they are put back:
 // the fonts sized for the screen again before the application state keeps them.
-constexpr std::array<GlobalRecord, 21> kGlobalRecords{{
+constexpr std::array<GlobalRecord, 22> kGlobalRecords{{
     {"lesson", RestartLesson},
     {"testQuestion", [] { testQuestion = Question{}; }},
     {"testFileFault", [] { testFileFault.Clear(); }},
     {"testReview", [] { testReview = TestReview{}; }},
     {"testRun", [] { testRun = TestRun{}; }},
-    {"testDrawRule", [] { testDrawRule = DrawRule{}; }},
+    {"testSettings", [] { testSettings = TestSettings{}; }},
     {"runSeeds", [] { runSeeds = RunSeeds{}; }},
-    {"settings", [] { settings = Settings{}; }},
+    {"journalSettings", [] { journalSettings = JournalSettings{}; }},
+    {"settingsState", [] { settingsState = SettingsState{}; }},
     {"journal", [] {
          journal = JournalState{};
          journal.machine = MachineName();

@@ -47,7 +47,8 @@ bool KeptHere(const Screenshot& shot) {
 // One machine of the class: its own X server and user state, started in the shared data folder.
 struct Machine {
     Machine(const fs::path& data, const fs::path& state, const std::string& hostName)
-        : program(server, data.string(), Arguments(hostName), {{"XDG_STATE_HOME", state.string()}},
+        : settings((data / "settings.ini").string()),
+          program(server, data.string(), Arguments(hostName), {{"XDG_STATE_HOME", state.string()}},
                   hostName.empty() ? VELLOMIR_BINARY : "/usr/bin/unshare") {}
 
     // A machine of another name: the program in a host-name namespace of its own (root only).
@@ -78,9 +79,10 @@ struct Machine {
     void Leave(int escapes) {
         program.Keys(std::vector<std::string>(static_cast<std::size_t>(escapes), "Escape"));
         EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
-        EXPECT_EQ(program.StandardError(), "");
+        EXPECT_EQ(program.StandardError(), "Vellomir: settings read from " + settings + " (Windows-1251)\n");
     }
 
+    std::string settings;  // the data folder's settings file, saved by Notepad as ANSI
     XServer server;
     Program program;
 };

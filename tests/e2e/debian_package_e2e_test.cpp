@@ -18,10 +18,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "app/settings.h"
 #include "common/temp_folder.h"
 #include "e2e/harness.h"
 #include "e2e/installed_tree.h"
-#include "journal/settings.h"
 
 namespace {
 
@@ -215,10 +215,14 @@ TEST_F(DebianPackages, PupilsPackageInstallsAloneAndStartsFromItsMenuEntry) {
     const std::string settingsBytes((std::istreambuf_iterator<char>(settingsFile)), std::istreambuf_iterator<char>());
     const SettingsRead settings = ParseSettings(settingsBytes);
     EXPECT_TRUE(settings.problems.empty());
-    EXPECT_TRUE(settings.settings.journalFolder.empty());
-    EXPECT_EQ(settings.settings.draw.questions, 10);
-    EXPECT_FALSE(settings.settings.draw.randomOrder);
-    EXPECT_FALSE(settings.settings.draw.shuffleOptions);
+    EXPECT_TRUE(settings.settings.journal.folder.empty());
+    EXPECT_EQ(settings.settings.test.draw.questions, 10);
+    EXPECT_TRUE(settings.settings.test.draw.randomOrder) << "tests that differ from desk to desk";
+    EXPECT_TRUE(settings.settings.test.draw.shuffleOptions);
+    EXPECT_TRUE(settings.settings.test.review);
+    EXPECT_EQ(settings.settings.test.marks.five, 91);
+    EXPECT_EQ(settings.settings.test.marks.four, 80);
+    EXPECT_EQ(settings.settings.test.marks.three, 41);
     EXPECT_EQ(besideTheData, ProgramFilesBesideTheData());
     EXPECT_EQ(FilesUnder(Root() / "usr/share/vellomir"), FilesUnder(VELLOMIR_DATA_DIR));
     ExpectManualPagesFormat(Root(), besideTheData);

@@ -10,14 +10,17 @@
 #include <fstream>
 #include <map>
 
+#include "base/utf8.h"
 #include "common/cp1251_bytes.h"
 #include "common/csv_fields.h"
 #include "common/journal_lines.h"
 #include "common/temp_folder.h"
 #include "e2e/harness.h"
+#include "journal/journal_read.h"
 #include "journal/journal_record.h"
 #include "platform/journal_file.h"
 #include "quiz/question_file.h"
+#include "quiz/quiz_score.h"
 #include "tools/journal/report_sheets.h"
 #include "tools/journal/report_xlsx.h"
 
@@ -217,6 +220,7 @@ void WriteClassJournal(const fs::path& journal) {
         record.seconds = 300 + run;
         record.version = "1.0";
         record.id = RecordId("0000000" + std::to_string(run % 3 + 1), static_cast<unsigned long long>(run));
+        std::vector<AskedQuestion> questions;
         for (int q = 1; q <= 10; ++q) {
             const Question question = ParseQuestion(bytes, q);
             seed = seed * 1103515245 + 12345;
@@ -229,8 +233,9 @@ void WriteClassJournal(const fs::path& journal) {
             asked.right = static_cast<std::uint8_t>(right);
             asked.chosen = static_cast<std::uint8_t>(!record.finished && q > 6 ? 0 : knows ? right : (right + q % 3) % 5 + 1);
             asked.correct = asked.chosen == right;
-            record.asked.push_back(asked);
+            questions.push_back(asked);
         }
+        ScoreIntoRecord(record, questions, MarkBounds{});
         // Files of machines that keep no installation's id: "pc3.csv".
         ASSERT_EQ(AppendJournal(journal.string(), JournalFileName(record.machine, ""), JournalHeader(), JournalLine(record)),
                   JournalWritten);
@@ -393,6 +398,78 @@ TEST(JournalWorkbook, CalcReadsEveryCellOfEverySheetBack) {
         }
         EXPECT_GT(cells, 100) << sheet.name;
     }
+}
+
+// A teacher opened the journal in a spreadsheet program and saved it back as CSV, as Excel does
+// on a Russian Windows: Windows-1251, no byte-order mark, ";", every text cell quoted or not as
+// the program likes, LF line ends from Calc here and CR LF from Excel. The report reads every
+// record as the program wrote it and names each file saved so; the version, which the
+// spreadsheet takes for the number 1, is the one field that changes.
+TEST(JournalSavedBack, CalcSavesTheFilesInWindows1251AndTheReportReadsEveryRecord) {
+    TempFolder folder;
+    const fs::path journal = folder.Path() / "journal";
+    fs::create_directories(journal);
+    WriteClassJournal(journal);
+    JournalReading written;
+    std::string error;
+    ASSERT_TRUE(ReadJournalFolder(journal.string(), written, error)) << error;
+
+    const fs::path saved = folder.Path() / "saved";
+    const XServer::Result converted = RunCommand(
+        {"soffice", "-env:UserInstallation=file://" + (folder.Path() / "profile").string(), "--headless",
+         "--infilter=CSV:59,34,76,1", "--convert-to", "csv:Text - txt - csv (StarCalc):59,34,34,1,,0,false,true,true",
+         "--outdir", saved.string(), (journal / "pc1.csv").string(), (journal / "pc2.csv").string()});
+    ASSERT_EQ(converted.status, 0) << converted.output;
+    for (const char* name : {"pc1.csv", "pc2.csv"}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = ReadAll(saved / name);
+        ASSERT_FALSE(bytes.empty()) << converted.output;
+        EXPECT_FALSE(bytes.starts_with(kUtf8Mark));
+        EXPECT_FALSE(IsUtf8(bytes)) << "Windows-1251";
+        EXPECT_EQ(bytes.find('\r'), std::string::npos) << "Calc ends its lines with LF";
+        std::string file = bytes;
+        if (std::string_view(name) == "pc2.csv")
+            for (std::size_t at = file.find('\n'); at != std::string::npos; at = file.find('\n', at + 2)) file.insert(at, "\r");
+        std::ofstream(journal / name, std::ios::binary | std::ios::trunc) << file;
+    }
+
+    JournalReading back;
+    ASSERT_TRUE(ReadJournalFolder(journal.string(), back, error)) << error;
+    EXPECT_EQ(back.windows1251, (std::vector<bool>{true, true, false}));
+    ASSERT_EQ(back.skipped.size(), written.skipped.size()) << back.skipped.at(0).reason;
+    ASSERT_EQ(back.records.size(), written.records.size());
+    for (std::size_t i = 0; i < back.records.size(); ++i) {
+        SCOPED_TRACE(i);
+        const JournalRecord& a = written.records[i];
+        const JournalRecord& b = back.records[i];
+        EXPECT_EQ(b.dateTime, a.dateTime);
+        EXPECT_EQ(b.machine, a.machine);
+        EXPECT_EQ(b.className, a.className);
+        EXPECT_EQ(b.pupil, a.pupil);
+        EXPECT_EQ(b.test, a.test);
+        EXPECT_EQ(b.testTitle, a.testTitle);
+        EXPECT_EQ(b.finished, a.finished);
+        EXPECT_EQ(b.questions, a.questions);
+        EXPECT_EQ(b.answers, a.answers);
+        EXPECT_EQ(b.verdicts, a.verdicts);
+        EXPECT_EQ(b.right, a.right);
+        EXPECT_EQ(b.wrong, a.wrong);
+        EXPECT_EQ(b.percent, a.percent);
+        EXPECT_EQ(b.mark, a.mark);
+        EXPECT_EQ(b.seconds, a.seconds);
+        EXPECT_EQ(b.id, a.id);
+        EXPECT_EQ(b.line, a.line);
+    }
+
+    const XServer::Result report = RunCommand({VELLOMIR_JOURNAL, journal.string(), "--data", VELLOMIR_DATA_DIR});
+    ASSERT_EQ(report.status, 0) << report.output;
+    EXPECT_TRUE(Has(report.output, "Файлов: 3, записей: " + std::to_string(written.recordCount) + ";")) << report.output;
+    for (const char* name : {"pc1.csv", "pc2.csv"})
+        EXPECT_TRUE(Has(report.output, "Файл сохранён в Excel (Windows-1251), прочитан в этой кодировке: " +
+                                           (journal / name).string() + "\n"))
+            << name << "\n" << report.output;
+    EXPECT_FALSE(Has(report.output, "прочитан в этой кодировке: " + (journal / "pc3.csv").string()))
+        << "the program's own file is no spreadsheet's";
 }
 
 // A sheet of more rows than a worksheet holds goes on in a second one of its name, its head on

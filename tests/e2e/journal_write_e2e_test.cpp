@@ -52,6 +52,11 @@ void RunTheTest(Program& program, const std::vector<std::string>& nameKeys) {
     for (int i = 0; i < 10; ++i) program.Keys({"Return"});
 }
 
+// What the program says of the data folder's settings file it read.
+std::string SettingsReadLine(const TempFolder& folder, const char* encoding) {
+    return "Vellomir: settings read from " + (folder.Path() / "settings.ini").string() + " (" + encoding + ")\n";
+}
+
 const std::string kSettings =
     "# a teacher's settings\n[journal]\nfolder = journal\nclass = 10 «А»\n[test]\norder = random\nshuffle_options = yes\n";
 
@@ -123,7 +128,7 @@ TEST(JournalE2E, ANameOnLatinKeysAndARunDrawnAtRandomAreWrittenFieldByField) {
     program.WaitForShot("the lesson list", OnLessonList);
     program.Keys({"Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
-    EXPECT_EQ(program.StandardError(), "");
+    EXPECT_EQ(program.StandardError(), SettingsReadLine(folder, "UTF-8"));
 }
 
 // A Russian system layout gives the Cyrillic letters themselves; a run left early with Escape
@@ -268,7 +273,7 @@ TEST(JournalE2E, EachFaultOfTheFolderShowsTheRedLineAndEnterWritesOnceItIsGone) 
     EXPECT_EQ(JournalRecords(journal).size(), 3u) << "the records under the small file system's mount";
     program.Keys({"Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
-    EXPECT_EQ(program.StandardError(), "");
+    EXPECT_EQ(program.StandardError(), SettingsReadLine(folder, "UTF-8"));
 }
 
 // Two instances of the program on one machine (one user, one installation), writing one file,
@@ -311,7 +316,8 @@ TEST(JournalE2E, TwoInstancesFinishingAtOnceWriteTwoWholeLines) {
 }
 
 // A settings file with bad lines: each named on standard error with its line, and the program
-// goes on with the defaults of those keys (ten questions in file order) and the good ones.
+// goes on with the defaults of those keys (ten questions drawn at random, their options
+// shuffled) and the good ones.
 TEST(JournalE2E, BadSettingsLinesAreNamedAndTheProgramGoesOn) {
     TempFolder folder;
     WriteData(folder,
@@ -324,7 +330,7 @@ TEST(JournalE2E, BadSettingsLinesAreNamedAndTheProgramGoesOn) {
               "[extra]\n");
     std::filesystem::create_directories(folder.Path() / "journal");
     XServer server;
-    Program program(server, folder.Path().string());
+    Program program(server, folder.Path().string(), {}, {{"VELLOMIR_TEST_SEED", std::to_string(kSeed)}});
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
     program.Keys({"space", "Return"});
     program.WaitForShot("the lesson list", OnLessonList);
@@ -332,11 +338,19 @@ TEST(JournalE2E, BadSettingsLinesAreNamedAndTheProgramGoesOn) {
     program.WaitForShot("the results, written", [](const Screenshot& shot) { return RecordLine(shot, kWhite) == 27; });
     const auto records = JournalRecords(folder.Path() / "journal");
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0][7], "1 2 3 4 5 6 7 8 9 10") << "ten in file order";
+    const auto asked = FirstDraw();
+    std::vector<int> numbers, answers;
+    for (std::size_t i = 1; i <= 10; ++i) {
+        numbers.push_back(static_cast<int>(asked[i].fileNumber));
+        answers.push_back(asked[i].shownOrder[1]);
+    }
+    EXPECT_EQ(records[0][7], Joined(numbers)) << "ten drawn at random";
+    EXPECT_EQ(records[0][8], Joined(answers)) << "their options shuffled";
     program.Keys({"Escape", "Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
     const std::string file = (folder.Path() / "settings.ini").string();
     EXPECT_EQ(program.StandardError(),
+              SettingsReadLine(folder, "UTF-8") +
               "Vellomir: " + file + ":3: unknown key journal.colour: ignored\n"
               "Vellomir: " + file + ":5: bad value \"many\" of test.questions (a whole number from 1 to 100): the default holds\n"
               "Vellomir: " + file + ":6: bad value \"shuffled\" of test.order (file or random): the default holds\n"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/temp_folder.h"
+#include "e2e/fixed_test.h"
 #include "e2e/harness.h"
 #include "e2e/screens.h"
 
@@ -84,7 +85,11 @@ protected:
 };
 
 TEST_F(PreviewE2E, APageAndAQuestionAreThePixelsTheProgramDraws) {
-    Program program(server_);
+    // The preview draws a question as the test file holds it: the program asks the same one
+    // first in a teacher's fixed test.
+    TempFolder data;
+    LinkDataWithFixedTest(data);
+    Program program(server_, data.Path().string());
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
     ShowMenuOnSolidsOfRevolution(program);
     ASSERT_TRUE(program.WaitUntilStill()) << "the ring's roll";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/temp_folder.h"
+#include "e2e/fixed_test.h"
 #include "e2e/harness.h"
 #include "e2e/screens.h"
 #include "e2e/text_lines.h"
@@ -32,6 +33,7 @@ void WriteTest(const TempFolder& folder) {
 TEST(QuizE2E, ATestRunEndsInTheResultsAndEscapeLeadsBackToTheList) {
     TempFolder folder;
     WriteTest(folder);
+    WriteFixedTestSettings(folder);
     XServer server;
     Program program(server, folder.Path().string());
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
@@ -56,7 +58,7 @@ TEST(QuizE2E, ATestRunEndsInTheResultsAndEscapeLeadsBackToTheList) {
     EXPECT_EQ(program.WaitForShot("the lesson list", OnLessonList).Overlay(100, 250), kListPanel) << "the lesson list";
     program.Keys({"Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
-    EXPECT_EQ(program.StandardError(), "");
+    EXPECT_EQ(program.StandardError(), FixedTestSettingsRead(folder));
 }
 
 // The help over a question takes the keys: Enter answers nothing and Escape only closes it.
@@ -113,6 +115,7 @@ TEST(QuizE2E, TheReviewShowsTheWrongAnswers) {
     constexpr Rgb kWhite{255, 255, 255};
     TempFolder folder;
     WriteTest(folder);
+    WriteFixedTestSettings(folder);
     XServer server;
     Program program(server, folder.Path().string());
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
@@ -142,7 +145,7 @@ TEST(QuizE2E, TheReviewShowsTheWrongAnswers) {
     program.WaitForShot("the lesson list", OnLessonList);
     program.Keys({"Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
-    EXPECT_EQ(program.StandardError(), "");
+    EXPECT_EQ(program.StandardError(), FixedTestSettingsRead(folder));
 }
 
 // A missing test file: named on standard error and, in red, in the question's place; Escape

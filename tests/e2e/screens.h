@@ -58,9 +58,10 @@ inline bool ShowsResults(const Screenshot& shot) {
     return ResultsLine(shot, 210, Rgb{0, 255, 0}) > 0 || ResultsLine(shot, 225, Rgb{0, 255, 0}) > 0;
 }
 
-// The review of a test, over the test's background.
+// The review of a test, over the test's background: its panel's left margin, which no question's
+// text reaches, whichever questions the run drew.
 inline bool ShowsReview(const Screenshot& shot) {
-    return shot.Overlay(140, 160) == Rgb{20, 20, 40};
+    return shot.Overlay(14, 160) == Rgb{20, 20, 40};
 }
 
 // Pixels of one colour on the exercise's line (the hint or a verdict), right of x (overlay units).

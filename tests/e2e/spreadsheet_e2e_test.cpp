@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "base/utf8.h"
 #include "common/csv_fields.h"
 #include "common/temp_folder.h"
 #include "e2e/harness.h"
 #include "journal/journal_record.h"
 #include "platform/journal_file.h"
+#include "quiz/quiz_score.h"
 
 namespace {
 
@@ -33,14 +35,16 @@ RunRecord Record(const std::string& pupil, const std::string& className, bool fi
     r.test = 2;
     r.testTitle = "Тела вращения";
     r.finished = finished;
+    std::vector<AskedQuestion> questions;
     for (std::uint32_t i = 1; i <= 10; ++i) {
         AskedQuestion q;
         q.fileNumber = 31 - i * 3;
         q.chosen = static_cast<std::uint8_t>(finished || i <= 4 ? i % 5 + 1 : 0);
         q.right = 2;
         q.correct = q.chosen == 2;
-        r.asked.push_back(q);
+        questions.push_back(q);
     }
+    ScoreIntoRecord(r, questions, MarkBounds{});
     r.seconds = 305;
     r.version = "1.0";
     return r;

@@ -21,16 +21,23 @@ namespace {
 
 constexpr Rgb kWhite{255, 255, 255};
 
+// A path of the Linux side as the Windows program sees it, through Wine's drive Z:.
+std::string WindowsPath(const std::filesystem::path& path) {
+    std::string text = "Z:" + path.string();
+    std::replace(text.begin(), text.end(), '/', '\\');
+    return text;
+}
+
+// What the program says on standard error of the settings file it read.
+std::string SettingsRead(const std::filesystem::path& file, const char* encoding) {
+    return "Vellomir: settings read from " + WindowsPath(file) + " (" + encoding + ")\n";
+}
+
 // The class journal of the Windows program: settings.ini beside a copy of vellomir.exe names
 // the folder, once as a drive path and once as an extended-length path (\\?\Z:\..., the
 // UNC-style form Wine offers; Wine has no SMB client for \\server\share); the pupil's name
 // typed on Latin keys, the test run to its results, and the record read back from the file.
 TEST(WindowsE2E, TheJournalIsWrittenThroughADrivePathAndAnExtendedPath) {
-    const auto windowsPath = [](const std::filesystem::path& path) {
-        std::string text = "Z:" + path.string();
-        std::replace(text.begin(), text.end(), '/', '\\');
-        return text;
-    };
     for (const bool extended : {false, true}) {
         SCOPED_TRACE(extended ? "extended-length path" : "drive path");
         TempFolder folder;
@@ -38,8 +45,10 @@ TEST(WindowsE2E, TheJournalIsWrittenThroughADrivePathAndAnExtendedPath) {
         std::filesystem::create_directory_symlink(kWindowsBuild / "data" / "geometry", folder.Path() / "geometry");
         std::filesystem::copy_file(kWindowsBuild / "vellomir.exe", folder.Path() / "vellomir.exe");
         std::filesystem::create_directories(folder.Path() / "journal");
-        const std::string journal = (extended ? "\\\\?\\" : "") + windowsPath(folder.Path() / "journal");
-        folder.Write("settings.ini", "[journal]\r\nfolder = " + journal + "\r\nclass = 10 А\r\n");
+        const std::string journal = (extended ? "\\\\?\\" : "") + WindowsPath(folder.Path() / "journal");
+        // A teacher's fixed test: Enter on each question answers with the file's first option.
+        folder.Write("settings.ini", "[journal]\r\nfolder = " + journal +
+                                         "\r\nclass = 10 А\r\n[test]\r\norder = file\r\nshuffle_options = no\r\n");
 
         XServer server;
         WindowsProgram program(server, folder.Path().string(), (folder.Path() / "vellomir.exe").string());
@@ -59,7 +68,7 @@ TEST(WindowsE2E, TheJournalIsWrittenThroughADrivePathAndAnExtendedPath) {
         });
         program.Keys({"Escape", "Escape", "Escape"});
         EXPECT_EQ(program.WaitForExit(30000), std::optional<int>(1));
-        EXPECT_EQ(program.ProgramErrors(), "");
+        EXPECT_EQ(program.ProgramErrors(), SettingsRead(folder.Path() / "settings.ini", "UTF-8"));
 
         std::vector<std::filesystem::path> files;
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "journal")) files.push_back(entry.path());
@@ -111,7 +120,7 @@ TEST(WindowsE2E, AnInstallFolderInCyrillicStartedFromElsewhereWithAnsiSettings) 
     });
     program.Keys({"Escape", "Escape", "Escape"});
     EXPECT_EQ(program.WaitForExit(30000), std::optional<int>(1));
-    EXPECT_EQ(program.ProgramErrors(), "");
+    EXPECT_EQ(program.ProgramErrors(), SettingsRead(install / "settings.ini", "Windows-1251"));
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(journal)) files.push_back(entry.path());
     ASSERT_EQ(files.size(), 1u) << "the record in the relative folder beside the settings";

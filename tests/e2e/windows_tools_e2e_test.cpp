@@ -11,10 +11,12 @@
 #include <iterator>
 #include <memory>
 
+#include "base/utf8.h"
 #include "common/csv_fields.h"
 #include "common/temp_folder.h"
 #include "e2e/harness.h"
 #include "journal/journal_record.h"
+#include "quiz/quiz_score.h"
 
 namespace {
 
@@ -89,14 +91,16 @@ RunRecord Record(const std::string& machine, const std::string& pupil, int minut
     r.test = 1;
     r.testTitle = "Многогранники";
     r.finished = true;
+    std::vector<AskedQuestion> questions;
     for (std::uint32_t q = 1; q <= 10; ++q) {
         AskedQuestion asked;
         asked.fileNumber = q;
         asked.right = 2;
         asked.chosen = static_cast<std::uint8_t>(static_cast<int>(q) <= right ? 2 : 3);
         asked.correct = asked.chosen == asked.right;
-        r.asked.push_back(asked);
+        questions.push_back(asked);
     }
+    ScoreIntoRecord(r, questions, MarkBounds{});
     r.seconds = 300 + minute;
     r.version = "1.0";
     return r;

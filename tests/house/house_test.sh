@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # scripts/house.py on small trees of its own: a clean one passes; an include from a lower floor
-# to a higher one, a circle of two files, a circle of two folders on one floor, and the program
+# to a higher one (platform into the journal among them), a circle of two files, a circle of two folders on one floor, and the program
 # including a test each fail, naming what they found.
 set -euo pipefail
 house=$(cd "$(dirname "$0")/../.." && pwd)/scripts/house.py
@@ -36,6 +36,9 @@ expect "a house that depends only downward" 0 "No include runs upwards" \
   "$(tree clean app/a.cpp:lessons/b.h lessons/b.h:state/c.h state/c.h:base/d.h base/d.h:)"
 expect "base reaching up into render" 1 "base/x.h includes render/y.h: from the base floor up to the render floor" \
   "$(tree upward base/x.h:render/y.h render/y.h:)"
+expect "platform reaching up into the journal" 1 \
+  "platform/journal_file.h includes journal/journal_record.h: from the platform floor up to the journal floor" \
+  "$(tree platform platform/journal_file.h:journal/journal_record.h journal/journal_record.h:)"
 expect "the cutting plane and the net including each other" 1 "a circle of files: viewer/a -> viewer/b -> viewer/a" \
   "$(tree units viewer/a.cpp:viewer/b.h viewer/b.cpp:viewer/a.h viewer/a.h: viewer/b.h:)"
 expect "two screens including each other" 1 "a circle of folders: menu -> quiz -> menu" \

@@ -8,11 +8,11 @@
 #include "common/program.h"
 #include "common/temp_folder.h"
 #include "journal/journal.h"
-#include "journal/settings.h"
 #include "lessons/lesson_pages.h"
 #include "platform/keys.h"
 #include "render/render_fixture.h"
 #include "render/textures.h"
+#include "settings/settings_file.h"
 #include "state/app_state.h"
 
 namespace {
@@ -99,13 +99,13 @@ TEST_F(LessonRenderTest, ARefusedSettingsLineIsShownOnTheList) {
     app.lessonCount = 5;
     app.lessonIndex = 1;
     const Frame clean = DrawFrame();
-    journal.settingsLine = 3;
+    settingsState.refusedLine = 3;
     const Frame off = DrawFrame();
     SaveScreenshot(off, "lesson_list_settings_refused");
-    settings.journalFolder = "/srv/journal";
+    journalSettings.folder = "/srv/journal";
     const Frame on = DrawFrame();
-    journal = JournalState{};
-    settings = Settings{};
+    settingsState = SettingsState{};
+    journalSettings = JournalSettings{};
     EXPECT_EQ(InLine(clean, 20, 315, 600, kRefused), 0) << "nothing refused, nothing said";
     EXPECT_GT(InLine(off, 20, 315, 28 * kCharacter, kRefused), 0) << "Настройки: ошибка в строке 3";
     EXPECT_GT(InLine(off, 20 + 31 * kCharacter, 315, 15 * kCharacter, kRefused), 0) << "журнал выключен";

@@ -41,6 +41,10 @@ protected:
         app.testFinished = false;
         testRun = TestRun{};
         testRun.length = kTestQuestions;
+        // A teacher's fixed test (order = file, shuffle_options = no): the keys pick options by
+        // their places in the file.
+        testSettings = TestSettings{};
+        testSettings.draw = DrawRule{kTestQuestions, false, false};
         testQuestion = Question{};
         testQuestion.questionText.Assign("How many faces has a cube");
         for (int k = 1; k <= 5; ++k) testQuestion.answerOptions[k].Assign("option " + std::to_string(k));

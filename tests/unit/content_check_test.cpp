@@ -408,12 +408,14 @@ TEST(ContentCheck, PoolsAndTheSettingsFile) {
     EXPECT_EQ(CheckFolder(folder, &report), std::vector<std::string>{});
     EXPECT_EQ(report.testQuestions, (std::vector<int>{30, 10}));
     EXPECT_TRUE(report.settingsFiles.empty());
-    EXPECT_EQ(TestsSummary(report), "Тест 1: 30 вопросов, тест 2: 10 вопросов; тест задаёт 10 по порядку файла.");
+    EXPECT_EQ(TestsSummary(report),
+              "Тест 1: 30 вопросов, тест 2: 10 вопросов; тест задаёт 10, случайные из файла, варианты вперемешку; "
+              "оценка 5 — от 91 %, 4 — от 80 %, 3 — от 41 %.");
 
 #ifdef _WIN32
     GTEST_SKIP() << "on Windows the settings file is the one beside the program, not the data folder's";
 #endif
-    folder.Write("settings.ini", "[test]\nquestions = 12\norder = any\nshuffle_options = yes\n[journal]\nfolder = j\n");
+    folder.Write("settings.ini", "[test]\nquestions = 12\norder = any\nshuffle_options = no\n[journal]\nfolder = j\n");
     const std::vector<std::string> faults = CheckFolder(folder, &report);
     const std::string settings = (folder.Path() / "settings.ini").string();
     EXPECT_EQ(faults, (std::vector<std::string>{
@@ -422,8 +424,63 @@ TEST(ContentCheck, PoolsAndTheSettingsFile) {
                           "geometry/test_2.VLM: вопросов в файле 10, а тест задаёт 12"}));
     EXPECT_EQ(report.settingsFiles, std::vector<std::string>{settings + " (UTF-8)"});
     EXPECT_EQ(report.journalFolder, (folder.Path() / "j").string()) << "taken from the settings file's folder";
+    EXPECT_EQ(TestsSummary(report), "Тест 1: 30 вопросов, тест 2: 10 вопросов; тест задаёт 12, случайные из файла; "
+                                    "оценка 5 — от 91 %, 4 — от 80 %, 3 — от 41 %.");
+
+    folder.Write("settings.ini", "[test]\norder = file\nreview = no\n[marks]\n5 = 90\n4 = 75\n3 = 50\n");
+    EXPECT_EQ(CheckFolder(folder, &report), std::vector<std::string>{});
     EXPECT_EQ(TestsSummary(report),
-              "Тест 1: 30 вопросов, тест 2: 10 вопросов; тест задаёт 12 по порядку файла, варианты вперемешку.");
+              "Тест 1: 30 вопросов, тест 2: 10 вопросов; тест задаёт 10 по порядку файла, варианты вперемешку; "
+              "разбор без верных ответов; оценка 5 — от 90 %, 4 — от 75 %, 3 — от 50 %.");
+}
+
+// A place that holds the right option in more than a third of a pool's questions is warned of:
+// without shuffled options a pupil answers by the place. A warning is no fault.
+TEST(ContentCheck, APlaceRightInMoreThanAThirdIsWarnedOf) {
+    // A pool of `count` questions, the right option at place `place` in the first `often` of them
+    // and the others' spread over the four other places.
+    const auto pool = [](int count, int place, int often) {
+        std::map<int, std::string> records;
+        for (int i = 1; i <= count; ++i) {
+            const int right = i <= often ? place : 1 + (place + i % 4) % 5;
+            std::string options;
+            for (int k = 1; k <= 5; ++k) options += (k == right ? "[" : ">") + std::to_string(k * 2);
+            records[i] = Record("Число граней куба " + std::to_string(i) + ":", options + ">");
+        }
+        return TestSource(count, records);
+    };
+    const struct {
+        const char* what;
+        int count, place, often;
+        const char* warning;  // nullptr: none
+    } cases[] = {
+        {"11 of 30 at place 1", 30, 1, 11,
+         "geometry/test_1.VLM: предупреждение: верный вариант стоит на месте 1 в 11 из 30 вопросов, больше трети: "
+         "где варианты не перемешиваются (shuffle_options = no), ученик угадает ответ по месту; переставьте варианты "
+         "в части вопросов"},
+        {"exactly a third", 30, 1, 10, nullptr},
+        {"every one at place 2", 10, 2, 10,
+         "geometry/test_1.VLM: предупреждение: верный вариант стоит на месте 2 в 10 из 10 вопросов, больше трети: "
+         "где варианты не перемешиваются (shuffle_options = no), ученик угадает ответ по месту; переставьте варианты "
+         "в части вопросов"},
+        {"20 of 61 at the last place", 61, 5, 20, nullptr},
+        {"21 of 61 at the last place", 61, 5, 21,
+         "geometry/test_1.VLM: предупреждение: верный вариант стоит на месте 5 в 21 из 61 вопроса, больше трети: "
+         "где варианты не перемешиваются (shuffle_options = no), ученик угадает ответ по месту; переставьте варианты "
+         "в части вопросов"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        WriteCleanData(folder);
+        folder.Write("geometry/test_1.VLM", Windows1251(pool(c.count, c.place, c.often)));
+        folder.Write("geometry/test_2.VLM", Windows1251(pool(10, 3, 3)));
+        ContentReport report;
+        EXPECT_EQ(CheckFolder(folder, &report), std::vector<std::string>{}) << "a warning is no fault";
+        std::vector<std::string> warnings;
+        for (const ContentFault& warning : report.warnings) warnings.push_back(WarningLine(warning));
+        EXPECT_EQ(warnings, c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{});
+    }
 }
 
 TEST(ContentCheck, RussianPluralForms) {

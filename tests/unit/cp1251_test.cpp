@@ -66,6 +66,26 @@ TEST(Cp1251Test, ConvertsUtf8AndStopsAtWhatTheCodePageLacks) {
     }
 }
 
+// The program's texts in the files and terminals that take UTF-8: the byte without a character
+// as the caller asks, NUL for a check to name, U+FFFD in a journal record.
+TEST(Cp1251Test, TextsBecomeUtf8) {
+    const struct {
+        std::string_view bytes;
+        char32_t unmapped;
+        std::string_view utf8;
+    } rows[] = {
+        {"\xCF\xEE\xEB\xE8\xFD\xE4\xF0\xFB", U'\uFFFD', "Полиэдры"},
+        {"\xA8\xB8 10", U'\uFFFD', "Ёё 10"},
+        {"\x97 \xB9 \x88", U'\0', "— № €"},
+        {"a\x98" "b", U'\uFFFD', "a\uFFFD" "b"},
+        {"a\x98" "b", U'\0', std::string_view("a\0b", 3)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.utf8);
+        EXPECT_EQ(Cp1251ToUtf8(row.bytes, row.unmapped), row.utf8);
+    }
+}
+
 TEST(Cp1251Test, CompileTimeTextsAreWindows1251Bytes) {
     constexpr auto text = Cp1251("Шар");
     static_assert(text.length == 3);

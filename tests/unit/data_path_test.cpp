@@ -11,6 +11,7 @@
 #include "common/temp_folder.h"
 #include "platform/data_file.h"
 #include "platform/data_path.h"
+#include "state/fault_words.h"
 
 namespace {
 

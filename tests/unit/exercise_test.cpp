@@ -16,6 +16,7 @@
 #include "platform/keys.h"
 #include "quiz/quiz_question.h"
 #include "state/app_state.h"
+#include "unit/test_screen_state.h"
 #include "unit/lesson_spies.h"
 
 namespace {
@@ -371,7 +372,9 @@ protected:
         app.viewerToggle = {{false, true, true, true}};
         app.questionNumber = 7;
         app.testFinished = true;
+        testSettings.draw = kFixedTest;
     }
+    void TearDown() override { testSettings = TestSettings{}; }
 };
 
 TEST_F(LessonKeyTest, EscapeClosesTheLessonThenLeavesForTheMenu) {

@@ -29,7 +29,7 @@ std::set<std::string> ProgramRecords() {
     const std::filesystem::path source = VELLOMIR_SOURCE_DIR;
     std::set<std::string> names;
     for (const char* folder :
-         {"app", "base", "platform", "state", "render", "menu", "overlays", "lessons", "viewer", "quiz", "journal"}) {
+         {"app", "base", "platform", "state", "settings", "render", "menu", "overlays", "lessons", "viewer", "quiz", "journal"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(source / folder)) {
             const std::filesystem::path& path = entry.path();
             const bool source = path.extension() == ".h" || path.extension() == ".cpp";

@@ -24,6 +24,7 @@
 #include "quiz/quiz_run.h"
 #include "quiz/quiz_screen.h"
 #include "state/app_state.h"
+#include "unit/test_screen_state.h"
 #include "viewer/viewer_buttons.h"
 #include "viewer/viewer_hits.h"
 
@@ -51,9 +52,13 @@ protected:
         testFileFault.Clear();
         testReview = TestReview{};
         journal.naming = false;
+        testSettings.draw = kFixedTest;
         endProcessInterceptor = [](int) {};
     }
-    void TearDown() override { endProcessInterceptor = nullptr; }
+    void TearDown() override {
+        endProcessInterceptor = nullptr;
+        testSettings = TestSettings{};
+    }
 };
 
 // The panel in front covers about 368 x 74 units at the centre, its neighbours show above and

@@ -26,6 +26,7 @@
 
 #include "common/temp_folder.h"
 #include "platform/journal_file.h"
+#include "state/fault_words.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "common/question_records.h"
 #include "common/temp_folder.h"
 #include "journal/journal.h"
-#include "journal/settings.h"
 #include "platform/field_keys.h"
 #include "platform/keys.h"
+#include "quiz/quiz_name.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_results.h"
 #include "quiz/quiz_run.h"
@@ -59,7 +59,7 @@ class JournalFlowTest : public testing::Test {
 protected:
     void SetUp() override {
         StartFromTheLessonList(1);
-        settings = Settings{};
+        journalSettings = JournalSettings{};
         journal = JournalState{};
         journal.machine = "pc-07";
         journal.stateFolder = (folder.Path() / "state" / "vellomir").string();
@@ -71,16 +71,16 @@ protected:
     // The records these tests change, back as a program without settings has them, for the
     // tests after them in one process (the Windows build runs them all in one).
     void TearDown() override {
-        settings = Settings{};
+        journalSettings = JournalSettings{};
         journal = JournalState{};
-        testDrawRule = DrawRule{};
+        testSettings = TestSettings{};
         runSeeds = RunSeeds{};
         testRun = TestRun{};
     }
 
     void TurnOn() {
-        settings.journalFolder = journalFolder.string();
-        settings.journalClass = "10 А";
+        journalSettings.folder = journalFolder.string();
+        journalSettings.className = "10 А";
     }
 
     static void Type(std::string_view cp1251) {
@@ -236,7 +236,7 @@ TEST_F(JournalFlowTest, AFinishedRunIsWrittenAndTheLineSaysSo) {
 
 TEST_F(JournalFlowTest, ARunLeftEarlyIsWrittenAsNotFinished) {
     TurnOn();
-    testDrawRule = DrawRule{10, true, true};
+    testSettings.draw = DrawRule{10, true, true};
     BeginTest();
     Type("Jones Ann");
     TestKey(kKeyEnter);
@@ -256,13 +256,15 @@ TEST_F(JournalFlowTest, ARunLeftEarlyIsWrittenAsNotFinished) {
 }
 
 // The results window and the journal say the same of a run, finished or left early: the
-// window's counts are the record's, and a run left early shows how far it went and no mark.
+// window's counts are the record's, a run left early shows how far it went and no mark, and a
+// finished run's mark is the one the teacher's bounds give, on the window and in the record.
 TEST_F(JournalFlowTest, TheResultsWindowSaysWhatTheJournalHolds) {
     const struct {
         const char* what;
         int right, wrong;  // answered in this order; fewer than ten in all leaves with Escape
         std::vector<const char*> window;
         const char* mark;  // the record's
+        MarkBounds marks{};
     } cases[] = {
         {"left after four answers", 1, 3,
          {"Тест не завершён: отвечено 4 из 10", "Правильных: 1", "Неправильных: 3"}, ""},
@@ -272,12 +274,18 @@ TEST_F(JournalFlowTest, TheResultsWindowSaysWhatTheJournalHolds) {
          {"Тест не завершён: отвечено 9 из 10", "Правильных: 9", "Неправильных: 0"}, ""},
         {"finished", 7, 3,
          {"Правильных: 7", "Неправильных: 3", "Процент: 70%", "Ваша оценка: 3 (удовлетворительно)"}, "3"},
+        {"90 % where the teacher's 5 begins at 90", 9, 1,
+         {"Правильных: 9", "Неправильных: 1", "Процент: 90%", "Ваша оценка: 5 (отлично)"}, "5", {90, 70, 60}},
+        {"50 % below the teacher's 3 at 60", 5, 5,
+         {"Правильных: 5", "Неправильных: 5", "Процент: 50%", "Ваша оценка: 2 (неудовлетворительно)"}, "2",
+         {90, 70, 60}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
         TurnOn();
+        testSettings.marks = c.marks;
         BeginTest();
         Type("Ann Lee");
         TestKey(kKeyEnter);
@@ -302,7 +310,7 @@ TEST_F(JournalFlowTest, TheResultsWindowSaysWhatTheJournalHolds) {
 // missing keeps it there; the folder back, Enter delivers it once and empties the outbox.
 TEST_F(JournalFlowTest, ARecordTheJournalDoesNotTakeWaitsInTheOutbox) {
     TurnOn();
-    settings.journalFolder = (folder.Path() / "later").string();
+    journalSettings.folder = (folder.Path() / "later").string();
     BeginTest();
     Type("Ann Lee");
     TestKey(kKeyEnter);
@@ -325,7 +333,7 @@ TEST_F(JournalFlowTest, ARecordTheJournalDoesNotTakeWaitsInTheOutbox) {
 // first, then its own, in the order they were made.
 TEST_F(JournalFlowTest, TheNextRunDeliversWhatWaitedFirst) {
     TurnOn();
-    settings.journalFolder = (folder.Path() / "later").string();
+    journalSettings.folder = (folder.Path() / "later").string();
     BeginTest();
     Type("Ann Lee");
     TestKey(kKeyEnter);
@@ -351,7 +359,7 @@ TEST_F(JournalFlowTest, TheNextRunDeliversWhatWaitedFirst) {
 // Enter, and leaving drops it.
 TEST_F(JournalFlowTest, WithoutAnOutboxTheRecordWaitsInMemoryUntilLeft) {
     TurnOn();
-    settings.journalFolder = (folder.Path() / "later").string();
+    journalSettings.folder = (folder.Path() / "later").string();
     folder.Write("blocked", "a file where the state folder would go");
     journal.stateFolder = (folder.Path() / "blocked" / "vellomir").string();
     BeginTest();

@@ -49,7 +49,7 @@ ClassReport ReportOf(const std::vector<Rec>& runs, const ReportFilter& filter = 
         r.verdicts = run.verdicts;
         for (char v : r.verdicts) r.right += v == '+';
         r.percent = TestPercent(r.right, static_cast<int>(r.questions.size()));
-        r.mark = run.finished ? MarkOf(r.percent) : 0;
+        r.mark = run.finished ? MarkOf(r.percent, MarkBounds{}) : 0;
         r.seconds = run.seconds;
         reading.records.push_back(r);
     }

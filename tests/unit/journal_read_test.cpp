@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/cp1251_bytes.h"
 #include "common/journal_lines.h"
 #include "common/temp_folder.h"
 #include "journal/journal_read.h"
@@ -186,6 +187,43 @@ TEST(JournalRead, LineEndsAndHeadersAsOtherProgramsLeaveThem) {
         const JournalReading reading = Read(c.bytes);
         EXPECT_EQ(reading.records.size(), c.records) << c.bytes;
         EXPECT_TRUE(reading.skipped.empty()) << c.bytes << reading.skipped[0].reason;
+    }
+}
+
+// A file a spreadsheet program saved back on a Russian Windows: Windows-1251 without the mark,
+// CR LF or LF; the program may append its UTF-8 lines to it afterwards. Every record is read, as
+// the program wrote it, and the file is named as one saved so.
+TEST(JournalRead, AFileSavedBackInWindows1251) {
+    const Attempt attempt{.className = "10 «А»", .pupil = "Ёлкина Юля", .id = "0a1b2c3d-00000000beef"};
+    const std::string header = W(JournalStart().substr(3));
+    const std::string line = W(attempt.Line());
+    std::string lf = header + line;
+    for (std::size_t at = lf.find("\r\n"); at != std::string::npos; at = lf.find("\r\n", at)) lf.erase(at, 1);
+    const Attempt later{.pupil = "Петров Пётр", .id = "0a1b2c3d-00000000bef0"};
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> pupils;
+        bool windows1251;
+    } cases[] = {
+        {"CR LF", header + line, {"Ёлкина Юля"}, true},
+        {"LF", lf, {"Ёлкина Юля"}, true},
+        {"the program's line after it", header + line + later.Line(), {"Ёлкина Юля", "Петров Пётр"}, true},
+        {"the program's own file", JournalStart() + attempt.Line(), {"Ёлкина Юля"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const JournalReading reading = Read(c.bytes);
+        EXPECT_TRUE(reading.skipped.empty()) << reading.skipped.at(0).reason;
+        std::vector<std::string> pupils;
+        for (const JournalRecord& r : reading.records) pupils.push_back(r.pupil);
+        EXPECT_EQ(pupils, c.pupils);
+        ASSERT_EQ(reading.windows1251.size(), 1u);
+        EXPECT_EQ(reading.windows1251[0], c.windows1251);
+        ASSERT_FALSE(reading.records.empty());
+        EXPECT_EQ(reading.records[0].className, "10 «А»");
+        EXPECT_EQ(reading.records[0].testTitle, "Многогранники");
+        EXPECT_EQ(reading.records[0].id, "0a1b2c3d-00000000beef");
     }
 }
 

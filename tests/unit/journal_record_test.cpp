@@ -8,6 +8,7 @@
 
 #include "common/csv_fields.h"
 #include "journal/journal_record.h"
+#include "quiz/quiz_score.h"
 
 namespace {
 
@@ -54,8 +55,10 @@ TEST(RunRecord, TheHeaderNamesTheColumns) {
 TEST(RunRecord, AFinishedRunInItsColumns) {
     RunRecord r = ARecord();
     const int numbers[] = {3, 17, 5, 22, 9, 1, 30, 12, 8, 26};
+    std::vector<AskedQuestion> asked;
     for (int i = 0; i < 10; ++i)
-        r.asked.push_back(Asked(static_cast<std::uint32_t>(numbers[i]), i < 8 ? 2 : 4, i < 8));
+        asked.push_back(Asked(static_cast<std::uint32_t>(numbers[i]), i < 8 ? 2 : 4, i < 8));
+    ScoreIntoRecord(r, asked, MarkBounds{});
     const std::string line = JournalLine(r);
     EXPECT_EQ(line.substr(line.size() - 2), "\r\n");
     EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line";
@@ -72,9 +75,11 @@ TEST(RunRecord, ARunLeftEarly) {
     RunRecord r = ARecord();
     r.finished = false;
     r.className.clear();
+    std::vector<AskedQuestion> asked;
     for (int i = 1; i <= 10; ++i)
-        r.asked.push_back(i <= 3 ? Asked(static_cast<std::uint32_t>(i), i == 2 ? 1 : 2, i != 2)
-                                 : Asked(static_cast<std::uint32_t>(i), 0, false));
+        asked.push_back(i <= 3 ? Asked(static_cast<std::uint32_t>(i), i == 2 ? 1 : 2, i != 2)
+                               : Asked(static_cast<std::uint32_t>(i), 0, false));
+    ScoreIntoRecord(r, asked, MarkBounds{});
     const std::vector<std::string> f = Fields(JournalLine(r));
     ASSERT_EQ(f.size(), kJournalColumnCount);
     EXPECT_EQ(f[2], "") << "no class";
@@ -105,7 +110,7 @@ TEST(RunRecord, FieldsAreQuotedByRfc4180) {
     }
     RunRecord r = ARecord();
     r.pupil = "O\"Brien; John";
-    r.asked.push_back(Asked(1, 2, true));
+    ScoreIntoRecord(r, std::vector<AskedQuestion>{Asked(1, 2, true)}, MarkBounds{});
     EXPECT_EQ(Fields(JournalLine(r))[3], "O\"Brien; John") << "read back as written";
 }
 
@@ -160,11 +165,6 @@ TEST(RunRecord, IdsOfInstallationsAndRecords) {
         EXPECT_EQ(IsInstallationId(c.text), c.installation);
         EXPECT_EQ(IsRecordId(c.text), c.record);
     }
-}
-
-TEST(RunRecord, ProgramTextsBecomeUtf8) {
-    EXPECT_EQ(Utf8OfCp1251("\xCF\xEE\xEB\xE8\xFD\xE4\xF0\xFB"), "Полиэдры");
-    EXPECT_EQ(Utf8OfCp1251("\xA8\xB8 10"), "Ёё 10");
 }
 
 }  // namespace

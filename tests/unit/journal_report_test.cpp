@@ -260,14 +260,15 @@ TEST(ReportFile, AReportIsNeverWrittenOverWhatTheReportReadsNorOverAnotherKindOf
 
 TEST(ReportFile, AFailedWriteLeavesNothingBehind) {
     TempFolder folder;
-    std::string error;
+    ReportWriteFault fault;
     const std::string page = (folder.Path() / "report.html").string();
-    ASSERT_TRUE(WriteReportFile(page, "<!DOCTYPE html>", error)) << error;
-    ASSERT_TRUE(WriteReportFile(page, "<!DOCTYPE html>\n<p>again</p>", error)) << error;
+    ASSERT_TRUE(WriteReportFile(page, "<!DOCTYPE html>", fault)) << ReportWriteText(fault);
+    ASSERT_TRUE(WriteReportFile(page, "<!DOCTYPE html>\n<p>again</p>", fault)) << ReportWriteText(fault);
     std::ifstream in(page);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "<!DOCTYPE html>\n<p>again</p>");
-    EXPECT_FALSE(WriteReportFile((folder.Path() / "missing" / "report.html").string(), "x", error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(WriteReportFile((folder.Path() / "missing" / "report.html").string(), "x", fault));
+    EXPECT_EQ(fault.stage, ReportWriteFault::NotCreated);
+    EXPECT_TRUE(ReportWriteText(fault).starts_with("не создаётся файл в папке отчёта: ")) << ReportWriteText(fault);
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path())) ++files;
     EXPECT_EQ(files, 1);  // no temporary file left beside the page

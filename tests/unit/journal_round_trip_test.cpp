@@ -1,20 +1,33 @@
-// The journal as the program writes it, read by the teacher's report: every record the
-// program's append put in a file comes back with its fields, nothing skipped, a run left early
-// among them; a last line cut short (a write stopped by a crash) is the only one skipped; and a
-// file saved by an editor without its last line end loses nothing to the next run.
+// The journal as the program writes it, read by the teacher's report: the program's line comes
+// back column by column as the report reads it, quoting and all, with the writer's header taken
+// for the header; every record the program's append put in a file comes back with its fields,
+// nothing skipped, a run left early among them; a last line cut short (a write stopped by a
+// crash) is the only one skipped; and a file saved by an editor without its last line end loses
+// nothing to the next run.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "base/utf8.h"
 #include "common/temp_folder.h"
 #include "journal/journal_read.h"
 #include "journal/journal_record.h"
 #include "platform/journal_file.h"
+#include "quiz/quiz_score.h"
 
 namespace {
 
 constexpr std::string_view kInstallation = "0a1b2c3d";
+
+AskedQuestion Asked(std::uint32_t number, std::uint8_t chosen, std::uint8_t right) {
+    AskedQuestion q;
+    q.fileNumber = number;
+    q.chosen = chosen;
+    q.right = right;
+    q.correct = chosen != 0 && chosen == right;
+    return q;
+}
 
 RunRecord ARun(const std::string& pupil, bool finished, int right) {
     RunRecord r;
@@ -26,17 +39,86 @@ RunRecord ARun(const std::string& pupil, bool finished, int right) {
     r.test = 1;
     r.testTitle = "Многогранники";
     r.finished = finished;
+    std::vector<AskedQuestion> questions;
     for (std::uint32_t i = 1; i <= 10; ++i) {
         AskedQuestion q;
         q.fileNumber = i * 3;
         q.right = 2;
         q.chosen = static_cast<std::uint8_t>(!finished && i > 5 ? 0 : (static_cast<int>(i) <= right ? 2 : 4));
         q.correct = q.chosen == 2;
-        r.asked.push_back(q);
+        questions.push_back(q);
     }
+    ScoreIntoRecord(r, questions, MarkBounds{});
     r.seconds = 100 + right;
     r.version = "1.0";
     return r;
+}
+
+TEST(JournalRoundTrip, TheProgramsLineComesBackFieldByField) {
+    RunRecord record;
+    record.time = {2026, 12, 21, 10, 5, 31, 180};
+    record.machine = "КАБИНЕТ-12";
+    record.className = "10 \"А\"; профильный";
+    record.pupil = "Петрова Аня";
+    record.test = 2;
+    record.testTitle = "Тела вращения";
+    record.finished = false;
+    ScoreIntoRecord(record, std::vector<AskedQuestion>{Asked(17, 3, 3), Asked(4, 1, 2), Asked(9, 0, 5)}, MarkBounds{});
+    record.seconds = 340;
+    record.version = "1.0";
+    record.id = RecordId("0a1b2c3d", 0x0123456789ab);
+
+    JournalReading reading;
+    ReadJournalBytes(std::string(kUtf8Mark) + JournalHeader() + JournalLine(record), "pc.csv", reading);
+    ASSERT_TRUE(reading.skipped.empty()) << reading.skipped[0].reason;
+    ASSERT_EQ(reading.records.size(), 1u);
+    const JournalRecord& r = reading.records[0];
+    EXPECT_EQ(r.dateTime, "2026-12-21T10:05:31+03:00");
+    EXPECT_EQ(r.machine, "КАБИНЕТ-12");
+    EXPECT_EQ(r.className, "10 \"А\"; профильный");
+    EXPECT_EQ(r.pupil, "Петрова Аня");
+    EXPECT_EQ(r.test, 2);
+    EXPECT_EQ(r.testTitle, "Тела вращения");
+    EXPECT_FALSE(r.finished);
+    EXPECT_EQ(r.questions, (std::vector<int>{17, 4, 9}));
+    EXPECT_EQ(r.answers, (std::vector<int>{3, 1, 0}));
+    EXPECT_EQ(r.verdicts, "+--");
+    EXPECT_EQ(r.right, 1);
+    EXPECT_EQ(r.wrong, 1);
+    EXPECT_EQ(r.mark, 0);
+    EXPECT_EQ(r.seconds, 340);
+    EXPECT_EQ(r.version, "1.0");
+    EXPECT_EQ(r.id, "0a1b2c3d-0123456789ab");
+}
+
+// A finished run: its mark comes back as the results window showed it, by the bounds of the
+// desk it was taken at; the report reads the mark and works out none of its own.
+TEST(JournalRoundTrip, AFinishedRunsMarkAndPercent) {
+    const struct {
+        const char* what;
+        MarkBounds marks;
+        int mark;
+    } cases[] = {
+        {"the program's bounds", {}, 4},
+        {"a teacher's 5 from 90", {90, 70, 60}, 5},
+        {"a teacher's 5 from 95 and 4 from 91", {95, 91, 60}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunRecord record;
+        record.pupil = "Иванов Иван";
+        record.finished = true;
+        record.id = RecordId("0a1b2c3d", 7);
+        std::vector<AskedQuestion> asked;
+        for (std::uint32_t n = 1; n <= 10; ++n) asked.push_back(Asked(n, n <= 9 ? 1 : 2, 1));
+        ScoreIntoRecord(record, asked, c.marks);
+        JournalReading reading;
+        ReadJournalBytes(JournalLine(record), "pc.csv", reading);
+        ASSERT_EQ(reading.records.size(), 1u) << (reading.skipped.empty() ? "" : reading.skipped[0].reason);
+        EXPECT_EQ(reading.records[0].right, 9);
+        EXPECT_EQ(reading.records[0].percent, 90);
+        EXPECT_EQ(reading.records[0].mark, c.mark);
+    }
 }
 
 TEST(JournalRoundTrip, TheReportReadsEveryRecordTheProgramWrites) {

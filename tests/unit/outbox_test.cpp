@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "base/utf8.h"
 #include "common/temp_folder.h"
+#include "journal/journal_record.h"
 #include "journal/outbox.h"
 
 namespace {

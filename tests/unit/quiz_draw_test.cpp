@@ -47,9 +47,9 @@ TEST(TestDraw, HowManyARunAsks) {
 
 TEST(TestDraw, FileOrderAsksTheFileFromItsFirstQuestionComingRound) {
     OneBased<AskedQuestion, kMaxTestQuestions> asked;
-    EXPECT_EQ(DrawRun(asked, 30, DrawRule{}, 1), 10);
+    EXPECT_EQ(DrawRun(asked, 30, DrawRule{10, false, false}, 1), 10);
     EXPECT_EQ(FileNumbers(asked, 10), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    EXPECT_EQ(DrawRun(asked, 4, DrawRule{}, 2), 10);
+    EXPECT_EQ(DrawRun(asked, 4, DrawRule{10, false, false}, 2), 10);
     EXPECT_EQ(FileNumbers(asked, 10), (std::vector<int>{1, 2, 3, 4, 1, 2, 3, 4, 1, 2}));
     for (int i = 1; i <= 10; ++i) {
         const AskedQuestion& entry = asked[static_cast<std::size_t>(i)];

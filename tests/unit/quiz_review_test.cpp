@@ -58,8 +58,8 @@ protected:
 // A run drawn at random with its options shuffled, two answers wrong: the review names each
 // question by its text and the options chosen by what the file says, not where they stood.
 TEST_F(TestReviewTest, EachQuestionAskedWithTheOptionChosenAndTheRightOne) {
-    testDrawRule.randomOrder = true;
-    testDrawRule.shuffleOptions = true;
+    testSettings.draw.randomOrder = true;
+    testSettings.draw.shuffleOptions = true;
     StartTestRun();
     const int wrongAt[] = {3, 7};
     const int wrongOption[] = {5, 1};  // "e<n>" and "a<n>"
@@ -102,6 +102,28 @@ TEST_F(TestReviewTest, EachQuestionAskedWithTheOptionChosenAndTheRightOne) {
     ASSERT_NE(second, texts.end());
     EXPECT_EQ(*(second + 2), "b" + n2);
     EXPECT_EQ(*(second + 3), "3. q" + n3) << "a right answer has no second line";
+}
+
+// A graded test (review = no): a wrong answer shows as wrong, and the right option is not read
+// into the review, let alone shown.
+TEST_F(TestReviewTest, WithoutTheRightOptionsAWrongAnswerShowsOnlyThatItIsWrong) {
+    testSettings.review = false;
+    StartTestRun();
+    for (int place = 1; place <= 10; ++place) AnswerFileOption(place == 3 ? 5 : 2);
+    ASSERT_TRUE(app.testFinished);
+    TestKey(kKeyF2);
+    ASSERT_EQ(testReview.items.size(), 10u);
+    EXPECT_FALSE(testReview.items[2].correct);
+    for (const ReviewItem& item : testReview.items) EXPECT_TRUE(item.right.Empty()) << item.place;
+    const std::vector<ReviewLine> lines = ReviewScreenLines();
+    const auto at = std::find_if(lines.begin(), lines.end(), [](const ReviewLine& line) { return line.text == "3. q3"; });
+    ASSERT_NE(at, lines.end());
+    ASSERT_GE(lines.end() - at, 4);
+    EXPECT_EQ((at + 1)->text, W("Ваш ответ: "));
+    EXPECT_EQ((at + 2)->text, "e3");
+    EXPECT_EQ((at + 2)->colour, ReviewColour::Red);
+    EXPECT_EQ((at + 3)->text, "4. q4") << "no right answer after it";
+    for (const ReviewLine& line : lines) EXPECT_NE(line.text, W("Верный ответ: "));
 }
 
 TEST_F(TestReviewTest, KeysOpenScrollAndLeaveTheReview) {

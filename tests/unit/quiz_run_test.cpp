@@ -99,7 +99,7 @@ TEST_F(TestRunTest, ResultsAndMarks) {
         EXPECT_EQ(app.questionNumber, c.given == kTestQuestions ? kTestQuestions : c.given + 1)
             << "the header keeps the question the run ended on";
         EXPECT_EQ(TestPercent(app.correctCount), c.percent);
-        EXPECT_EQ(MarkLine(c.percent), W(c.mark));
+        EXPECT_EQ(MarkLine(TestRunScore().mark), W(c.mark));
     }
 }
 

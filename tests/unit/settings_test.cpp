@@ -6,18 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "journal/settings.h"
+#include "app/settings.h"
 
 namespace {
 
+// Without settings each run draws its questions at random from the pool and shuffles their
+// options, so that neighbours' tests differ.
 TEST(Settings, NoFileAndAnEmptyFileAreTheDefaults) {
     for (const char* bytes : {"", "\xEF\xBB\xBF", "# only a comment\r\n\r\n"}) {
         const SettingsRead read = ParseSettings(bytes);
         EXPECT_TRUE(read.problems.empty());
-        EXPECT_TRUE(read.settings.journalFolder.empty()) << "the journal is off";
-        EXPECT_EQ(read.settings.draw.questions, 10);
-        EXPECT_FALSE(read.settings.draw.randomOrder);
-        EXPECT_FALSE(read.settings.draw.shuffleOptions);
+        EXPECT_TRUE(read.settings.journal.folder.empty()) << "the journal is off";
+        EXPECT_EQ(read.settings.test.draw.questions, 10);
+        EXPECT_TRUE(read.settings.test.draw.randomOrder);
+        EXPECT_TRUE(read.settings.test.draw.shuffleOptions);
+        EXPECT_TRUE(read.settings.test.review) << "the review shows the right options";
     }
 }
 
@@ -33,13 +36,22 @@ TEST(Settings, EveryKeyTakenAsATeacherWritesIt) {
         "[Test]\r\n"
         "  Questions=15\r\n"
         "order = Random\r\n"
-        "shuffle_options = yes   # варианты вперемешку\r\n");
+        "shuffle_options = yes   # варианты вперемешку\r\n"
+        "Review = No\r\n"
+        "[marks]\r\n"
+        "5 = 95\r\n"
+        "4 = 85   # с 85 %\r\n"
+        "3 = 50\r\n");
     EXPECT_TRUE(read.problems.empty());
-    EXPECT_EQ(read.settings.journalFolder, "\\\\server\\share\\10а");
-    EXPECT_EQ(read.settings.journalClass, "10 «А»");
-    EXPECT_EQ(read.settings.draw.questions, 15);
-    EXPECT_TRUE(read.settings.draw.randomOrder);
-    EXPECT_TRUE(read.settings.draw.shuffleOptions);
+    EXPECT_EQ(read.settings.journal.folder, "\\\\server\\share\\10а");
+    EXPECT_EQ(read.settings.journal.className, "10 «А»");
+    EXPECT_EQ(read.settings.test.draw.questions, 15);
+    EXPECT_TRUE(read.settings.test.draw.randomOrder);
+    EXPECT_TRUE(read.settings.test.draw.shuffleOptions);
+    EXPECT_FALSE(read.settings.test.review);
+    EXPECT_EQ(read.settings.test.marks.five, 95);
+    EXPECT_EQ(read.settings.test.marks.four, 85);
+    EXPECT_EQ(read.settings.test.marks.three, 50);
 }
 
 // Saved by Notepad as "Unicode", or written by the Windows installer: UTF-16 with its mark.
@@ -52,8 +64,8 @@ TEST(Settings, Utf16WithItsMarkIsReadAsUtf8) {
     }
     const SettingsRead read = ParseSettings(bytes);
     EXPECT_TRUE(read.problems.empty());
-    EXPECT_EQ(read.settings.journalFolder, "\\\\сервер\\журнал");
-    EXPECT_EQ(read.settings.journalClass, "10 А \U0001F600");
+    EXPECT_EQ(read.settings.journal.folder, "\\\\сервер\\журнал");
+    EXPECT_EQ(read.settings.journal.className, "10 А \U0001F600");
 }
 
 TEST(Settings, ValuesOfTheFolderAndTheClass) {
@@ -72,7 +84,7 @@ TEST(Settings, ValuesOfTheFolderAndTheClass) {
         SCOPED_TRACE(c.line);
         const SettingsRead read = ParseSettings(std::string("[journal]\n") + c.line + "\n");
         EXPECT_TRUE(read.problems.empty());
-        EXPECT_EQ(read.settings.journalFolder, c.folder);
+        EXPECT_EQ(read.settings.journal.folder, c.folder);
     }
 }
 
@@ -104,13 +116,24 @@ TEST(Settings, BadLinesAreNamedAndTheDefaultsHold) {
         {"order", "[test]\norder = shuffled\n", 2, SettingsProblem::BadValue,
          "bad value \"shuffled\" of test.order (file or random): the default holds"},
         {"shuffle_options", "[test]\nshuffle_options = да\n", 2, SettingsProblem::BadValue, nullptr},
+        {"review", "[test]\nreview = maybe\n", 2, SettingsProblem::BadValue,
+         "bad value \"maybe\" of test.review (yes or no): the default holds"},
         {"a class too long", "[journal]\nclass = " + std::string(51, 'x') + "\n", 2, SettingsProblem::BadValue,
          nullptr},
+        {"a mark's bound above 100", "[marks]\n5 = 101\n", 2, SettingsProblem::BadValue,
+         "bad value \"101\" of marks.5 (a whole percent from 1 to 100): the default holds"},
+        {"a mark's bound of 0", "[marks]\n3 = 0\n", 2, SettingsProblem::BadValue, nullptr},
+        {"a mark with a percent sign", "[marks]\n4 = 75%\n", 2, SettingsProblem::BadValue, nullptr},
+        {"a mark the school has not", "[marks]\n6 = 99\n", 2, SettingsProblem::UnknownKey,
+         "unknown key marks.6: ignored"},
+        {"a 5 below the 4", "[marks]\n5 = 70\n", 2, SettingsProblem::BadValue,
+         "bad value \"5 = 70, 4 = 80, 3 = 41\" of marks (5 above 4 above 3, from 1 to 100): the default holds"},
+        {"a 3 as high as the 4", "[marks]\n4 = 60\n\n3 = 60\n", 4, SettingsProblem::BadValue, nullptr},
         {"a control character", "[journal]\nfolder = /j\x1b[2J\n", 2, SettingsProblem::NotUtf8,
          "not UTF-8 text (or a control character): line ignored"},
         {"a byte Windows-1251 has no letter for", "[journal]\nclass = 10 \x98\n", 2, SettingsProblem::NotUtf8,
          nullptr},
-        {"a key given twice", "[test]\norder = random\norder = file\n", 3, SettingsProblem::Repeated,
+        {"a key given twice", "[test]\norder = file\norder = random\n", 3, SettingsProblem::Repeated,
          "test.order given again: the last one holds"},
     };
     for (const auto& c : cases) {
@@ -123,12 +146,46 @@ TEST(Settings, BadLinesAreNamedAndTheDefaultsHold) {
             EXPECT_EQ(ProblemText(read.problems[0]), c.text);
         }
         EXPECT_FALSE(ProblemTextRussian(read.problems[0]).empty());
-        EXPECT_EQ(read.settings.draw.questions, 10);
-        EXPECT_FALSE(read.settings.draw.randomOrder);
-        EXPECT_FALSE(read.settings.draw.shuffleOptions);
-        EXPECT_TRUE(read.settings.journalClass.empty());
-        EXPECT_TRUE(read.settings.journalFolder.empty() || read.settings.journalFolder == "/j");
+        EXPECT_EQ(read.settings.test.draw.questions, 10);
+        EXPECT_TRUE(read.settings.test.draw.randomOrder);
+        EXPECT_TRUE(read.settings.test.draw.shuffleOptions);
+        EXPECT_TRUE(read.settings.journal.className.empty());
+        EXPECT_TRUE(read.settings.journal.folder.empty() || read.settings.journal.folder == "/j");
+        EXPECT_EQ(read.settings.test.marks.five, 91);
+        EXPECT_EQ(read.settings.test.marks.four, 80);
+        EXPECT_EQ(read.settings.test.marks.three, 41);
     }
+}
+
+// The marks' bounds are taken in any order of lines, however they pass each other on the way,
+// and must stand in order once the file is read; a later file that leaves them out of order
+// puts the program's own back, named at its own line.
+TEST(Settings, TheMarksBoundsInOrderOrTheProgramsOwn) {
+    const SettingsRead lowered = ParseSettings("[marks]\n5 = 70\n4 = 60\n3 = 50\n");
+    EXPECT_TRUE(lowered.problems.empty()) << ProblemText(lowered.problems.at(0));
+    EXPECT_EQ(lowered.settings.test.marks.five, 70);
+    EXPECT_EQ(lowered.settings.test.marks.four, 60);
+    EXPECT_EQ(lowered.settings.test.marks.three, 50);
+
+    const SettingsRead later = ParseSettings("[test]\norder = file\n[marks]\n3 = 65\n", lowered.settings);
+    ASSERT_EQ(later.problems.size(), 1u);
+    EXPECT_EQ(later.problems[0].line, 4);
+    EXPECT_EQ(ProblemText(later.problems[0]),
+              "bad value \"5 = 70, 4 = 60, 3 = 65\" of marks (5 above 4 above 3, from 1 to 100): the default holds");
+    EXPECT_EQ(ProblemTextRussian(later.problems[0]),
+              "значение «5 = 70, 4 = 60, 3 = 65» ключа marks не подходит (нужно 5 больше 4 больше 3, от 1 до 100), "
+              "действует значение по умолчанию");
+    EXPECT_EQ(later.settings.test.marks.five, 91);
+    EXPECT_EQ(later.settings.test.marks.four, 80);
+    EXPECT_EQ(later.settings.test.marks.three, 41);
+    EXPECT_FALSE(later.settings.test.draw.randomOrder) << "the file's other keys are taken";
+
+    const SettingsRead between = ParseSettings("[marks]\n5 = 200\n[test]\nquestions = x\n[marks]\n4 = 95\n");
+    ASSERT_EQ(between.problems.size(), 3u) << "problems in the order of their lines";
+    EXPECT_EQ(between.problems[0].line, 2);
+    EXPECT_EQ(between.problems[1].line, 4);
+    EXPECT_EQ(between.problems[2].line, 6);
+    EXPECT_EQ(between.problems[2].name, "marks");
 }
 
 // A bad value after a good one does not leave the good one in force: the default holds, as
@@ -142,13 +199,17 @@ TEST(Settings, ABadValueAfterAGoodOnePutsTheDefaultBack) {
         bool (*atDefault)(const Settings&);
     } cases[] = {
         {"[test]\n", "questions = 15\n", "questions = many\n",
-         [](const Settings& s) { return s.draw.questions == Settings{}.draw.questions; }},
-        {"[test]\n", "order = random\n", "order = shuffled\n",
-         [](const Settings& s) { return s.draw.randomOrder == Settings{}.draw.randomOrder; }},
-        {"[test]\n", "shuffle_options = yes\n", "shuffle_options = да\n",
-         [](const Settings& s) { return s.draw.shuffleOptions == Settings{}.draw.shuffleOptions; }},
+         [](const Settings& s) { return s.test.draw.questions == Settings{}.test.draw.questions; }},
+        {"[test]\n", "order = file\n", "order = shuffled\n",
+         [](const Settings& s) { return s.test.draw.randomOrder == Settings{}.test.draw.randomOrder; }},
+        {"[test]\n", "shuffle_options = no\n", "shuffle_options = да\n",
+         [](const Settings& s) { return s.test.draw.shuffleOptions == Settings{}.test.draw.shuffleOptions; }},
+        {"[test]\n", "review = no\n", "review = нет\n",
+         [](const Settings& s) { return s.test.review == Settings{}.test.review; }},
+        {"[marks]\n", "5 = 95\n", "5 = много\n",
+         [](const Settings& s) { return s.test.marks.five == Settings{}.test.marks.five; }},
         {"[journal]\n", "class = 10А\n", "class = 0123456789012345678901234567890123456789012345678901\n",
-         [](const Settings& s) { return s.journalClass == Settings{}.journalClass; }},
+         [](const Settings& s) { return s.journal.className == Settings{}.journal.className; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bad);
@@ -163,10 +224,10 @@ TEST(Settings, ABadValueAfterAGoodOnePutsTheDefaultBack) {
             << "the bad line in a later file";
     }
     const SettingsRead read =
-        ParseSettings("[journal]\nfolder = /j\n[extra]\nfolder = /elsewhere\nclass = x\n[test]\norder = random\n");
-    EXPECT_EQ(read.settings.journalFolder, "/j");
-    EXPECT_TRUE(read.settings.journalClass.empty());
-    EXPECT_TRUE(read.settings.draw.randomOrder);
+        ParseSettings("[journal]\nfolder = /j\n[extra]\nfolder = /elsewhere\nclass = x\n[test]\norder = file\n");
+    EXPECT_EQ(read.settings.journal.folder, "/j");
+    EXPECT_TRUE(read.settings.journal.className.empty());
+    EXPECT_FALSE(read.settings.test.draw.randomOrder);
     ASSERT_EQ(read.problems.size(), 1u) << "the section is named once, not each of its keys";
 }
 
@@ -221,8 +282,8 @@ TEST(Settings, EveryEncodingAndLineEndNotepadSaves) {
         const SettingsRead read = ParseSettings(c.bytes);
         EXPECT_TRUE(read.problems.empty()) << ProblemText(read.problems.at(0));
         EXPECT_EQ(read.encoding, c.encoding);
-        EXPECT_EQ(read.settings.journalFolder, "C:\\Школа\\Журнал 10А");
-        EXPECT_EQ(read.settings.journalClass, "10 «А»");
+        EXPECT_EQ(read.settings.journal.folder, "C:\\Школа\\Журнал 10А");
+        EXPECT_EQ(read.settings.journal.className, "10 «А»");
     }
     // Bad lines are named by their own numbers whatever ends them.
     const SettingsRead cr = ParseSettings("[journal]\rfolder = /j\rcolour = blue\r\r[test]\rquestions = many\r");
@@ -238,12 +299,12 @@ TEST(Settings, ASecondFileOverTheFirst) {
     EXPECT_TRUE(system.folderGiven);
     const SettingsRead data = ParseSettings("[test]\nquestions = 12\norder = file\n", system.settings);
     EXPECT_FALSE(data.folderGiven);
-    EXPECT_EQ(data.settings.journalFolder, "/srv/j");
-    EXPECT_EQ(data.settings.journalClass, "10А");
-    EXPECT_EQ(data.settings.draw.questions, 12);
-    EXPECT_FALSE(data.settings.draw.randomOrder) << "the later key holds";
+    EXPECT_EQ(data.settings.journal.folder, "/srv/j");
+    EXPECT_EQ(data.settings.journal.className, "10А");
+    EXPECT_EQ(data.settings.test.draw.questions, 12);
+    EXPECT_FALSE(data.settings.test.draw.randomOrder) << "the later key holds";
     EXPECT_TRUE(data.problems.empty()) << "a key of another file is not a repeat";
-    EXPECT_EQ(ParseSettings("[journal]\nfolder =\n", system.settings).settings.journalFolder, "")
+    EXPECT_EQ(ParseSettings("[journal]\nfolder =\n", system.settings).settings.journal.folder, "")
         << "an empty folder turns the journal off";
 }
 

@@ -9,7 +9,6 @@
 #include "common/question_records.h"
 #include "common/temp_folder.h"
 #include "journal/journal.h"
-#include "journal/settings.h"
 #include "platform/keys.h"
 #include "quiz/quiz_question.h"
 #include "quiz/quiz_run.h"
@@ -29,9 +28,9 @@ protected:
     // The records these tests change, back as a program without settings has them, for the
     // tests after them in one process (the Windows build runs them all in one).
     void TearDown() override {
-        settings = Settings{};
+        journalSettings = JournalSettings{};
         journal = JournalState{};
-        testDrawRule = DrawRule{};
+        testSettings = TestSettings{};
         runSeeds = RunSeeds{};
         testRun = TestRun{};
     }
@@ -82,7 +81,7 @@ TEST_F(TestRecordTest, APoolIsAskedInFileOrderAndEveryAnswerIsRecorded) {
 }
 
 TEST_F(TestRecordTest, ARandomRunShowsWhatItDrewAndAFixedSeedMakesItAgain) {
-    testDrawRule.randomOrder = true;
+    testSettings.draw.randomOrder = true;
     FixRunSeeds(7);
     StartTestRun();
     const std::vector<int> first = Asked();
@@ -106,7 +105,7 @@ TEST_F(TestRecordTest, ARandomRunShowsWhatItDrewAndAFixedSeedMakesItAgain) {
 // The options move with their texts: the place chosen is scored by what it shows, and the
 // record keeps the file's numbers of the option chosen and the right one.
 TEST_F(TestRecordTest, ShuffledOptionsAreScoredAndRecordedByTheFilesNumbers) {
-    testDrawRule.shuffleOptions = true;
+    testSettings.draw.shuffleOptions = true;
     FixRunSeeds(3);
     StartTestRun();
     bool moved = false;
@@ -131,7 +130,7 @@ TEST_F(TestRecordTest, ShuffledOptionsAreScoredAndRecordedByTheFilesNumbers) {
 }
 
 TEST_F(TestRecordTest, MoreThanTenAreAskedAndCountedWithinThePool) {
-    testDrawRule.questions = 15;
+    testSettings.draw.questions = 15;
     StartTestRun();
     EXPECT_EQ(testRun.length, 15);
     for (int i = 1; i <= 14; ++i) {

@@ -97,6 +97,9 @@ wineserver -w
 journal_named "$(win "$journal_a")" || fail "settings.ini names no journal: $(cat "$settings")"
 [ "$(grep -v '^folder = ' "$settings")" = "$(grep -v '^folder =' "$build/package/settings.ini")" ] ||
   fail "the shipped settings' other lines are not as shipped: $(cat "$settings")"
+for line in 'order = random' 'shuffle_options = yes'; do
+  grep -qx "$line"$'\r' "$settings" || fail "the installed settings lack «$line»: the tests would not differ from desk to desk"
+done
 wine "$setup" /S
 wineserver -w
 journal_named "$(win "$journal_a")" || fail "an upgrade did not keep settings.ini"

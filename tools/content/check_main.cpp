@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     if (!given) std::cout << "Папка данных: " << PrintableText(Utf8OfPath(std::filesystem::current_path(error))) << "\n";
     const ContentReport report = CheckContent();
     for (const ContentFault& fault : report.faults) std::cout << FaultLine(fault) << "\n";
+    for (const ContentFault& warning : report.warnings) std::cout << WarningLine(warning) << "\n";
     for (const std::string& file : report.settingsFiles) std::cout << "Настройки: " << PrintableText(file) << "\n";
     if (!report.settingsFiles.empty())
         std::cout << "Журнал: " << (report.journalFolder.empty() ? "выключен (папка не задана)" : PrintableText(report.journalFolder))

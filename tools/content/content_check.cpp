@@ -3,15 +3,20 @@
 
 #include <utility>
 
-#include "journal/settings.h"
+#include "app/settings.h"
 #include "platform/data_path.h"
 #include "platform/journal_file.h"
+#include "state/fault_words.h"
 #include "tools/content/text_bytes.h"
 
 // Never a raw control byte: a message may quote a data file's text.
 std::string FaultLine(const ContentFault& fault) {
     if (fault.line == 0) return PrintableText(fault.file + ": " + fault.message);
     return PrintableText(fault.file + ":" + std::to_string(fault.line) + ": " + fault.message);
+}
+
+std::string WarningLine(const ContentFault& warning) {
+    return FaultLine({warning.file, warning.line, "предупреждение: " + warning.message});
 }
 
 FileFault ReadDataFile(std::string_view name, std::string& path, std::string& bytes) {
@@ -26,42 +31,25 @@ std::string UnreadableFile(FileFault fault) {
     return "не читается: " + Cp1251ToUtf8(FileFaultCause(fault));
 }
 
-namespace {
-
-std::string_view EncodingName(SettingsEncoding encoding) {
-    switch (encoding) {
-    case SettingsEncoding::Utf8: return "UTF-8";
-    case SettingsEncoding::Utf16Little: return "UTF-16";
-    case SettingsEncoding::Utf16Big: return "UTF-16, big endian";
-    case SettingsEncoding::Windows1251: return "Windows-1251";
+void CheckSettings(ContentReport& report, const std::vector<std::string>& paths) {
+    Settings settings;
+    for (const SettingsFileRead& file : ReadSettingsFiles(paths, settings)) {
+        if (file.fault != FaultNone) {
+            report.settingsFiles.push_back(file.path);
+            report.faults.push_back({file.path, 0, "файл настроек " + UnreadableFile(file.fault)});
+            continue;
+        }
+        report.settingsFiles.push_back(file.path + " (" + std::string(SettingsEncodingName(file.encoding)) + ")");
+        for (const SettingsProblem& problem : file.problems)
+            report.faults.push_back({file.path, problem.line, ProblemTextRussian(problem)});
     }
-    return {};
-}
-
-}  // namespace
-
-void CheckSettings(ContentReport& report, const std::string& path, Settings& settings) {
-    DataFile file = ReadDataFileBytes(path);
-    if (file.fault == FaultNotFound) return;
-    if (file.fault != FaultNone) {
-        report.settingsFiles.push_back(path);
-        report.faults.push_back({path, 0, "файл настроек " + UnreadableFile(file.fault)});
-        return;
-    }
-    const SettingsRead read = ParseSettings(file.bytes, settings);
-    report.settingsFiles.push_back(path + " (" + std::string(EncodingName(read.encoding)) + ")");
-    for (const SettingsProblem& problem : read.problems)
-        report.faults.push_back({path, problem.line, ProblemTextRussian(problem)});
-    settings = read.settings;
-    if (read.folderGiven)
-        report.journalFolder = settings.journalFolder.empty() ? std::string() : JournalFolderPath(path, settings.journalFolder);
-    report.draw = settings.draw;
+    report.journalFolder = settings.journal.folder;
+    report.test = settings.test;
 }
 
 ContentReport CheckContent() {
     ContentReport report;
-    Settings settings;
-    for (const std::string& path : SettingsFilePaths()) CheckSettings(report, path, settings);
+    CheckSettings(report, SettingsFilePaths());
     CheckLessonPages(report);
     CheckTestFiles(report);
     return report;
@@ -74,8 +62,13 @@ std::string TestsSummary(const ContentReport& report) {
         text += (i == 0 ? "Тест " : ", тест ") + std::to_string(i + 1) + ": " + std::to_string(n) + " " +
                 std::string(Plural(n, "вопрос", "вопроса", "вопросов"));
     }
-    text += "; тест задаёт " + std::to_string(report.draw.questions);
-    text += report.draw.randomOrder ? ", случайные из файла" : " по порядку файла";
-    if (report.draw.shuffleOptions) text += ", варианты вперемешку";
+    const DrawRule& draw = report.test.draw;
+    text += "; тест задаёт " + std::to_string(draw.questions);
+    text += draw.randomOrder ? ", случайные из файла" : " по порядку файла";
+    if (draw.shuffleOptions) text += ", варианты вперемешку";
+    if (!report.test.review) text += "; разбор без верных ответов";
+    const MarkBounds& marks = report.test.marks;
+    text += "; оценка 5 — от " + std::to_string(marks.five) + " %, 4 — от " + std::to_string(marks.four) +
+            " %, 3 — от " + std::to_string(marks.three) + " %";
     return text + ".";
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "journal/settings.h"
+#include "app/settings.h"
 #include "lessons/page_file.h"
 #include "platform/data_file.h"
 #include "quiz/quiz_draw.h"
@@ -20,13 +20,14 @@ struct ContentFault {
 
 struct ContentReport {
     std::vector<ContentFault> faults;
+    std::vector<ContentFault> warnings;  // what a pupil may exploit, not a fault: no exit status of its own
     int pagesRead = 0;  // page files found
     int testsRead = 0;  // test files found
     std::vector<int> testQuestions;  // questions in test 1, test 2 (0 for a file not read)
     std::vector<std::string> settingsFiles;  // the settings files the program reads, as read
                                              // ("/etc/vellomir/settings.ini (Windows-1251)")
     std::string journalFolder;       // the journal's folder those settings give; empty: the journal is off
-    DrawRule draw;                   // how the program draws its tests with those settings
+    TestSettings test;               // how the program draws, reviews and marks its tests with those settings
     // The separator look-ups of every question read (Question::separatorLookups): linear in the
     // test files' size however their separators lie.
     std::size_t separatorLookups = 0;
@@ -34,17 +35,20 @@ struct ContentReport {
 
 // "FILE:LINE: message", or "FILE: message" for the file as a whole.
 std::string FaultLine(const ContentFault& fault);
+// "FILE: предупреждение: message".
+std::string WarningLine(const ContentFault& warning);
 
 // Checks every page of the lesson table and both test files, with names relative to the
 // working directory as the program opens them, and the settings files the program reads
 // there (SettingsFilePaths: the system's, then the data folder's settings.ini).
 ContentReport CheckContent();
 
-// The settings file at path, when there is one, read over those before it: each line the
+// The settings files at the paths that exist, read as the program reads them: each line the
 // program does not take is a fault.
-void CheckSettings(ContentReport& report, const std::string& path, Settings& settings);
+void CheckSettings(ContentReport& report, const std::vector<std::string>& paths);
 
-// "Тест 1: 30 вопросов, тест 2: 30 вопросов; тест задаёт 10 по порядку файла."
+// "Тест 1: 30 вопросов, тест 2: 30 вопросов; тест задаёт 10, случайные из файла, варианты
+// вперемешку; оценка 5 — от 91 %, 4 — от 80 %, 3 — от 41 %."
 std::string TestsSummary(const ContentReport& report);
 
 // Parts of the check, in page_check.cpp and test_check.cpp.

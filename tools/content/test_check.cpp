@@ -1,6 +1,9 @@
 // Faults of the test files: the number of questions against what a run asks (a pool may hold
 // more), the records as the program reads them,
-// the capacities of question and options, the right option and the width of an option.
+// the capacities of question and options, the right option and the width of an option; and a
+// warning when the right option stands in one place too often.
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@ namespace {
 constexpr int kTestCount = 2;        // 1 polyhedra, 2 solids of revolution
 constexpr int kOptionX = 25;         // overlay x where an option is drawn
 constexpr int kScreenRight = 615;    // overlay x an option's drawn text may reach
+constexpr int kRightPlaceShare = 3;  // a place right in more than one question in three is warned of
 
 struct TestContext {
     ContentReport& report;
@@ -24,6 +28,7 @@ struct TestContext {
     std::vector<std::size_t> separators;  // SeparatorOffsets of the file
     int count = 0;                     // its markers
     LineIndex lines{{}};
+    std::array<int, kOptionCount + 1> rightAt{};  // [k]: questions whose one right option is option k
 
     void Fault(int line, std::string message) { report.faults.push_back({path, line, std::move(message)}); }
 };
@@ -77,6 +82,7 @@ void CheckQuestion(TestContext& test, int number) {
         test.Fault(line, "запись вопроса не закрыта: нужны шесть разделителей «>» или «[» (перед каждым из пяти "
                          "вариантов и после последнего)");
     }
+    if (q.rightOptionCount == 1) ++test.rightAt[static_cast<std::size_t>(q.rightOption)];
     if (q.rightOptionCount == 0)
         test.Fault(line, "нет правильного варианта: ни один не начинается с «[»");
     else if (q.rightOptionCount > 1)
@@ -106,6 +112,20 @@ void CheckQuestion(TestContext& test, int number) {
     }
 }
 
+// The place that holds the right option in more than a third of the pool's questions: a pupil
+// who has noticed it answers by the place, wherever the options are not shuffled.
+void WarnOfAPlaceTooOftenRight(TestContext& test) {
+    const auto most = std::max_element(test.rightAt.begin() + 1, test.rightAt.end());
+    if (*most * kRightPlaceShare <= test.count) return;
+    const int place = static_cast<int>(most - test.rightAt.begin());
+    test.report.warnings.push_back(
+        {test.path, 0,
+         "верный вариант стоит на месте " + std::to_string(place) + " в " + std::to_string(*most) + " из " +
+             std::to_string(test.count) + " " + std::string(Plural(test.count, "вопроса", "вопросов", "вопросов")) +
+             ", больше трети: где варианты не перемешиваются (shuffle_options = no), ученик угадает ответ по месту; "
+             "переставьте варианты в части вопросов"});
+}
+
 void CheckTestFile(ContentReport& report, int testNumber) {
     TestContext test{report, {}, {}, {}, {}};
     std::string bytes;
@@ -132,10 +152,11 @@ void CheckTestFile(ContentReport& report, int testNumber) {
     // A pool of more questions than a run asks is what a drawn test is made of; fewer would
     // come round to the first again, and more asked for than there are is not what the
     // settings say.
-    if (count < report.draw.questions)
+    if (count < report.test.draw.questions)
         test.Fault(0, "вопросов в файле " + std::to_string(count) + ", а тест задаёт " +
-                          std::to_string(report.draw.questions));
+                          std::to_string(report.test.draw.questions));
     for (int number = 1; number <= count; ++number) CheckQuestion(test, number);
+    WarnOfAPlaceTooOftenRight(test);
 }
 
 }  // namespace

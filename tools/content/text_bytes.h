@@ -1,5 +1,5 @@
-// What the content tools say about bytes: the UTF-8 of Windows-1251 text for the terminal,
-// the U+XXXX name of a character, and the line of a byte offset.
+// What the content tools say about bytes: the text as it may go to a terminal, the U+XXXX
+// name of a character, and the line of a byte offset.
 #pragma once
 
 #include <algorithm>
@@ -11,13 +11,6 @@
 
 #include "base/utf8.h"
 #include "platform/cp1251.h"
-
-// UTF-8 of Windows-1251 bytes; the one byte without a character becomes U+0000.
-inline std::string Cp1251ToUtf8(std::string_view bytes) {
-    std::string out;
-    for (char b : bytes) AppendUtf8(out, Cp1251ToUnicode(static_cast<unsigned char>(b)));
-    return out;
-}
 
 // The text of a message as it may go to a terminal: every control character (the codes below
 // 32, DEL, and the U+0000 of the one Windows-1251 byte without a character) written as its

@@ -158,9 +158,10 @@ bool MayWrite(const Output& output, ReportKind kind, const Arguments& arguments,
 
 // Writes a report's bytes; names the file on standard output unless `what` is empty.
 bool Write(const Output& output, const std::string& bytes, const char* what) {
-    std::string error;
-    if (!WriteReportFile(output.path, bytes, error)) {
-        std::cerr << "vellomir-journal: " << PrintableText(output.path) << ": отчёт не записан: " << error << "\n";
+    ReportWriteFault fault;
+    if (!WriteReportFile(output.path, bytes, fault)) {
+        std::cerr << "vellomir-journal: " << PrintableText(output.path) << ": отчёт не записан: " << ReportWriteText(fault)
+                  << "\n";
         return false;
     }
     if (*what != '\0') std::cout << what << PrintableText(output.path) << "\n";

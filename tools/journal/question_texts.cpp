@@ -11,6 +11,7 @@
 #include "platform/symbol_encoding.h"
 #include "quiz/question_file.h"
 #include "render/text_layout.h"
+#include "state/fault_words.h"
 #include "tools/content/text_bytes.h"
 
 namespace {

@@ -70,3 +70,11 @@ std::string OutputRefusal(const std::string& output, const std::string& journalF
         return "файл уже есть и это не книга Excel (.xlsx); он не будет перезаписан";
     return {};
 }
+
+std::string ReportWriteText(const ReportWriteFault& fault) {
+    std::string reason = fault.inUse ? std::string("файл открыт в другой программе (закройте его там)")
+                         : fault.reason.empty() ? "ошибка " + std::to_string(fault.code)
+                                                : fault.reason;
+    if (fault.stage == ReportWriteFault::NotCreated) return "не создаётся файл в папке отчёта: " + reason;
+    return reason;
+}

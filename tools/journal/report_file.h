@@ -14,3 +14,6 @@ enum ReportKind { ReportPage, ReportWorkbook };
 // the files the report was made from (journal files and test files). Paths in UTF-8.
 std::string OutputRefusal(const std::string& output, const std::string& journalFolder,
                           const std::vector<std::string>& filesRead, ReportKind kind);
+
+// Why a report was not written, in Russian: «не создаётся файл в папке отчёта: Permission denied».
+std::string ReportWriteText(const ReportWriteFault& fault);

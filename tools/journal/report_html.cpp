@@ -59,6 +59,9 @@ std::string ReportHtml(const ClassReport& report, const ReportSources& sources) 
     if (report.recordsTaken > 0)
         out += "; с " + Escape(ShortTime(report.firstTime)) + " по " + Escape(ShortTime(report.lastTime));
     out += ".</p>\n";
+    for (std::size_t file = 0; file < reading.files.size(); ++file)
+        if (reading.windows1251[file])
+            out += "<p>Файл сохранён в Excel (Windows-1251), прочитан в этой кодировке: " + Escape(reading.files[file]) + "</p>\n";
     if (!reading.skipped.empty()) {
         out += "<div class=\"skipped\"><p>Пропущено строк: " + std::to_string(reading.skipped.size()) + "</p>\n<ul>\n";
         for (const JournalSkip& skip : reading.skipped) {

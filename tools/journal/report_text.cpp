@@ -139,6 +139,9 @@ std::string ReportText(const ClassReport& report, const ReportSources& sources) 
     if (report.recordsTaken > 0)
         out += "; с " + ShortTime(report.firstTime) + " по " + ShortTime(report.lastTime);
     out += ".\n";
+    for (std::size_t file = 0; file < reading.files.size(); ++file)
+        if (reading.windows1251[file])
+            out += "Файл сохранён в Excel (Windows-1251), прочитан в этой кодировке: " + PrintableText(reading.files[file]) + "\n";
     if (!reading.skipped.empty()) {
         out += "Пропущено строк: " + std::to_string(reading.skipped.size()) + "\n";
         for (const JournalSkip& skip : reading.skipped) {

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "journal/settings.h"
+#include "app/settings.h"
 #include "tools/keep/keep.h"
 
 namespace fs = std::filesystem;
@@ -91,7 +91,7 @@ void RestoreSettings(const fs::path& installDir) {
 }
 
 std::string JournalFolderOf(std::string_view bytes) {
-    return ParseSettings(bytes).settings.journalFolder;
+    return ParseSettings(bytes).settings.journal.folder;
 }
 
 std::string SettingsWithFolder(std::string_view bytes, std::string_view folder) {

@@ -46,8 +46,7 @@ ConfiguredJournal ReadConfiguredJournal() {
     const std::vector<std::string> paths = SettingsFilePaths();
     if (!paths.empty()) journal.expectedFile = paths.front();
     ContentReport report;
-    Settings settings;
-    for (const std::string& path : paths) CheckSettings(report, path, settings);
+    CheckSettings(report, paths);
     journal.folder = report.journalFolder;
     journal.settingsFiles = report.settingsFiles;
     for (const ContentFault& fault : report.faults) journal.refusedLines.push_back(FaultLine(fault));

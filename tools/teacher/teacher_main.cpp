@@ -22,6 +22,7 @@
 #include "platform/report_write.h"
 #include "platform/teacher_shell.h"
 #include "platform/tool_process.h"
+#include "tools/journal/report_file.h"
 #include "tools/teacher/teacher_entries.h"
 
 namespace {
@@ -87,8 +88,9 @@ int Check() {
     const int status = RunTool({LauncherFolder() + "\\vellomir-check.exe"}, true, temporary, said, error);
     if (status < 0) return Told(kCheckTitle, "Не удалось запустить " + error);
     const std::string file = temporary + "\\" + std::string(kCheckFileName);
-    if (!WriteReportFile(file, CheckFileText(said, status, LocalTimeNow()), error))
-        return Told(kCheckTitle, "Проверка не записана в файл " + file + ": " + error);
+    ReportWriteFault fault;
+    if (!WriteReportFile(file, CheckFileText(said, status, LocalTimeNow()), fault))
+        return Told(kCheckTitle, "Проверка не записана в файл " + file + ": " + ReportWriteText(fault));
     return Opened(kCheckTitle, file);
 }
 

@@ -1,13 +1,12 @@
 // The settings file's lines: sections, keys, values and comments, and what each bad line says.
-#include "journal/settings.h"
+#include "settings/settings_file.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "base/utf8.h"
 #include "platform/cp1251.h"
 
-Settings settings{};
+SettingsState settingsState{};
 
 namespace {
 
@@ -46,11 +45,6 @@ bool IsUtf8Text(std::string_view text) {
     return true;
 }
 
-std::size_t Utf8Characters(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(),
-                                                  [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 // The value of "key = value": up to a "#" that follows a space, or the text between quotes.
 std::string_view ValueOf(std::string_view rest) {
     rest = Trim(rest);
@@ -66,51 +60,29 @@ std::string_view ValueOf(std::string_view rest) {
 }
 
 struct Reader {
-    SettingsRead read;
+    std::span<const std::string_view> sections;
+    const SettingOwner& owner;
+    SettingsLines read;
     std::string section;                // lower case; empty before the first section
-    bool sectionKnown = false;
+    std::size_t sectionIndex = 0;       // in sections; sections.size() for one no owner has
     std::vector<std::string> given;     // "section.key" of the keys taken so far
     int line = 0;
 
     void Problem(SettingsProblem::Kind kind, std::string name, std::string value = {}) {
-        read.problems.push_back({line, kind, std::move(name), std::move(value)});
+        read.problems.push_back({line, kind, std::move(name), std::move(value), {}, {}});
     }
 
     void Key(const std::string& key, std::string_view value) {
         const std::string name = section + "." + key;
-        Settings& s = read.settings;
-        bool taken = true;
-        if (name == "journal.folder") {
-            s.journalFolder.assign(value);
-            read.folderGiven = true;
-        } else if (name == "journal.class") {
-            if (Utf8Characters(value) > kClassNameLimit) taken = false;
-            else s.journalClass.assign(value);
-        } else if (name == "test.questions") {
-            int n = 0;
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
-            taken = error == std::errc{} && end == value.data() + value.size() && n >= 1 && n <= kMaxTestQuestions;
-            if (taken) s.draw.questions = n;
-        } else if (name == "test.order") {
-            const std::string v = Lower(value);
-            taken = v == "file" || v == "random";
-            if (taken) s.draw.randomOrder = v == "random";
-        } else if (name == "test.shuffle_options") {
-            const std::string v = Lower(value);
-            taken = v == "yes" || v == "no";
-            if (taken) s.draw.shuffleOptions = v == "yes";
-        } else {
+        const SettingTaken taken = owner(sectionIndex, key, value, line);
+        if (taken.result == SettingTaken::UnknownKey) {
             Problem(SettingsProblem::UnknownKey, name);
             return;
         }
-        if (!taken) {
-            // The key goes back to its default, also over an earlier line that set it.
-            const Settings defaults;
-            if (name == "journal.class") s.journalClass = defaults.journalClass;
-            if (name == "test.questions") s.draw.questions = defaults.draw.questions;
-            if (name == "test.order") s.draw.randomOrder = defaults.draw.randomOrder;
-            if (name == "test.shuffle_options") s.draw.shuffleOptions = defaults.draw.shuffleOptions;
+        if (taken.result == SettingTaken::BadValue) {
             Problem(SettingsProblem::BadValue, name, std::string(value));
+            read.problems.back().expected = taken.expected;
+            read.problems.back().expectedRussian = taken.expectedRussian;
             return;
         }
         if (std::find(given.begin(), given.end(), name) != given.end()) Problem(SettingsProblem::Repeated, name);
@@ -133,8 +105,8 @@ struct Reader {
                 return;
             }
             section = Lower(Trim(text.substr(1, close - 1)));
-            sectionKnown = section == "journal" || section == "test";
-            if (!sectionKnown) Problem(SettingsProblem::UnknownSection, section);
+            sectionIndex = static_cast<std::size_t>(std::find(sections.begin(), sections.end(), section) - sections.begin());
+            if (sectionIndex == sections.size()) Problem(SettingsProblem::UnknownSection, section);
             return;
         }
         const std::size_t equals = text.find('=');
@@ -147,7 +119,7 @@ struct Reader {
             Problem(SettingsProblem::OutsideSection, key);
             return;
         }
-        if (!sectionKnown) return;  // named once, at its heading
+        if (sectionIndex == sections.size()) return;  // named once, at its heading
         Key(key, ValueOf(text.substr(equals + 1)));
     }
 };
@@ -189,23 +161,17 @@ bool LooksLikeUtf16(std::string_view bytes, bool& bigEndian) {
     return most >= 2 && most * 16 >= bytes.size() && fewest * 10 <= most;
 }
 
-bool IsUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i++]);
-        int more = 0;
-        if (lead < 0x80) continue;
-        if (lead >= 0xC2 && lead <= 0xDF) more = 1;
-        else if (lead >= 0xE0 && lead <= 0xEF) more = 2;
-        else if (lead >= 0xF0 && lead <= 0xF4) more = 3;
-        else return false;
-        for (; more > 0; --more)
-            if (i >= text.size() || (static_cast<unsigned char>(text[i++]) & 0xC0) != 0x80) return false;
-    }
-    return true;
-}
-
 }  // namespace
+
+std::string_view SettingsEncodingName(SettingsEncoding encoding) {
+    switch (encoding) {
+    case SettingsEncoding::Utf8: return "UTF-8";
+    case SettingsEncoding::Utf16Little: return "UTF-16";
+    case SettingsEncoding::Utf16Big: return "UTF-16, big endian";
+    case SettingsEncoding::Windows1251: return "Windows-1251";
+    }
+    return {};
+}
 
 std::string SettingsText(std::string_view bytes, SettingsEncoding& encoding) {
     bool bigEndian = false;
@@ -215,9 +181,9 @@ std::string SettingsText(std::string_view bytes, SettingsEncoding& encoding) {
         return Utf8OfUtf16(bytes.substr(2), bigEndian);
     }
     // With its mark the text is UTF-8, and a line that is not is named as such.
-    if (bytes.starts_with("\xEF\xBB\xBF")) {
+    if (bytes.starts_with(kUtf8Mark)) {
         encoding = SettingsEncoding::Utf8;
-        return std::string(bytes.substr(3));
+        return std::string(bytes.substr(kUtf8Mark.size()));
     }
     if (LooksLikeUtf16(bytes, bigEndian)) {
         encoding = bigEndian ? SettingsEncoding::Utf16Big : SettingsEncoding::Utf16Little;
@@ -228,14 +194,12 @@ std::string SettingsText(std::string_view bytes, SettingsEncoding& encoding) {
         return std::string(bytes);
     }
     encoding = SettingsEncoding::Windows1251;
-    std::string text;
-    for (char c : bytes) AppendUtf8(text, Cp1251ToUnicode(static_cast<unsigned char>(c)));
-    return text;
+    return Cp1251ToUtf8(bytes);
 }
 
-SettingsRead ParseSettings(std::string_view bytes, const Settings& before) {
-    Reader reader;
-    reader.read.settings = before;
+SettingsLines ReadSettingsLines(std::string_view bytes, std::span<const std::string_view> sections,
+                                const SettingOwner& owner) {
+    Reader reader{sections, owner, {}, {}, 0, {}, 0};
     const std::string text = SettingsText(bytes, reader.read.encoding);
     std::string_view rest = text;
     while (!rest.empty()) {
@@ -248,35 +212,6 @@ SettingsRead ParseSettings(std::string_view bytes, const Settings& before) {
     return reader.read;
 }
 
-namespace {
-
-bool IsAbsolute(std::string_view path) {
-    if (path.empty()) return false;
-    if (path.front() == '/' || path.front() == '\\') return true;
-    return path.size() >= 2 && path[1] == ':';  // a drive letter
-}
-
-}  // namespace
-
-std::string JournalFolderPath(std::string_view settingsFile, std::string_view folder) {
-    if (IsAbsolute(folder)) return std::string(folder);
-    const std::size_t slash = settingsFile.find_last_of("/\\");
-    std::string path(slash == std::string_view::npos ? std::string_view(".") : settingsFile.substr(0, slash));
-    return path + "/" + std::string(folder);
-}
-
-namespace {
-
-const char* Expected(const std::string& name, bool russian) {
-    if (name == "test.questions") return russian ? "целое число от 1 до 100" : "a whole number from 1 to 100";
-    if (name == "test.order") return russian ? "file или random" : "file or random";
-    if (name == "test.shuffle_options") return russian ? "yes или no" : "yes or no";
-    if (name == "journal.class") return russian ? "не длиннее 50 знаков" : "at most 50 characters";
-    return "";
-}
-
-}  // namespace
-
 std::string ProblemText(const SettingsProblem& p) {
     switch (p.kind) {
     case SettingsProblem::NotUtf8: return "not UTF-8 text (or a control character): line ignored";
@@ -285,7 +220,7 @@ std::string ProblemText(const SettingsProblem& p) {
     case SettingsProblem::OutsideSection: return "key " + p.name + " before any section: ignored";
     case SettingsProblem::UnknownKey: return "unknown key " + p.name + ": ignored";
     case SettingsProblem::BadValue:
-        return "bad value \"" + p.value + "\" of " + p.name + " (" + Expected(p.name, false) + "): the default holds";
+        return "bad value \"" + p.value + "\" of " + p.name + " (" + std::string(p.expected) + "): the default holds";
     case SettingsProblem::Repeated: return p.name + " given again: the last one holds";
     }
     return {};
@@ -299,7 +234,7 @@ std::string ProblemTextRussian(const SettingsProblem& p) {
     case SettingsProblem::OutsideSection: return "ключ " + p.name + " стоит до первого раздела, пропущен";
     case SettingsProblem::UnknownKey: return "неизвестный ключ " + p.name + ", пропущен";
     case SettingsProblem::BadValue:
-        return "значение «" + p.value + "» ключа " + p.name + " не подходит (нужно " + Expected(p.name, true) +
+        return "значение «" + p.value + "» ключа " + p.name + " не подходит (нужно " + std::string(p.expectedRussian) +
                "), действует значение по умолчанию";
     case SettingsProblem::Repeated: return "ключ " + p.name + " задан ещё раз, действует последний";
     }
