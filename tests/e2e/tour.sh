@@ -82,6 +82,9 @@ if [ -n "$preload" ]; then
   launcher=(env "LD_PRELOAD=$preload" "${launcher[@]}")
 fi
 
+# Every tour takes the same test: the test draws its questions and shuffles their options at
+# random, and the tours under the OpenGL 1.1 profile are compared step by step with this one.
+export VELLOMIR_TEST_SEED=41
 (cd "$build/data" && exec "${launcher[@]}" 2>"$out/stderr.txt") &
 program_pid=$!
 
