@@ -2,7 +2,9 @@
 # The Windows release: scripts/build-windows.sh [OUTDIR]   (OUTDIR: dist/ of this checkout)
 #   OUTDIR/vellomir-VERSION-win64/             the portable folder: vellomir.exe, images\,
 #                                              geometry\ (Windows-1251, CR LF), ЧИТАЙТЕ.txt,
-#                                              LICENSE.txt
+#                                              LICENSE.txt, settings.ini, and the teacher's
+#                                              tools: vellomir-journal.exe, vellomir-check.exe
+#                                              and their launcher vellomir-teacher.exe
 #   OUTDIR/vellomir-VERSION-win64.zip          that folder zipped
 #   OUTDIR/vellomir-VERSION-win64-setup.exe    the installer (NSIS, made by CPack)
 # The Release build of the `windows` preset (mingw-w64; freeglut from Debian's source package,
@@ -18,7 +20,8 @@ build=${VELLOMIR_WINDOWS_BUILD:-$root/build-windows}
 jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 
 cmake --preset windows -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$jobs" --target vellomir data
+# The program and its data, the teacher's tools, and the keeper the installer carries.
+cmake --build "$build" -j "$jobs" --target vellomir data vellomir-journal vellomir-check vellomir-teacher vellomir-keep
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 arch=$(sed -n 's/^VELLOMIR_WINDOWS_ARCH:INTERNAL=//p' "$build/CMakeCache.txt")
 name=vellomir-$version-${arch:-win64}
@@ -27,6 +30,7 @@ mkdir -p "$out"
 portable=$out/$name
 rm -rf "$portable"
 cmake --install "$build" --prefix "$portable" >/dev/null
+cmake --install "$build" --prefix "$portable" --component tools >/dev/null
 python3 scripts/windows-zip.py "$portable" "$out/$name.zip"
 
 (cd "$build" && cpack -G NSIS -B "$build/package-output" >/dev/null)

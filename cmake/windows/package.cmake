@@ -1,6 +1,7 @@
 # What the Windows program ships as: the portable folder (vellomir.exe, images\, geometry\,
-# ЧИТАЙТЕ.txt, the licence), zipped by scripts/build-windows.sh, and the NSIS installer of the
-# same files made by CPack (cpack -G NSIS in the build folder).
+# ЧИТАЙТЕ.txt, the licence, and the teacher's tools), zipped by scripts/build-windows.sh, and the
+# NSIS installer of the same files made by CPack (cpack -G NSIS in the build folder), whose
+# component «Инструменты учителя» holds the tools and their Start-menu entries.
 set(VELLOMIR_WINDOWS_README ${CMAKE_BINARY_DIR}/package/ЧИТАЙТЕ.txt)
 set(VELLOMIR_WINDOWS_LICENSE ${CMAKE_BINARY_DIR}/package/LICENSE.txt)
 set(VELLOMIR_WINDOWS_SETTINGS ${CMAKE_BINARY_DIR}/package/settings.ini)
@@ -12,7 +13,8 @@ endif()
 # Written when the build is configured (CPack needs the licence then), and again whenever one
 # of the texts changes.
 set(VELLOMIR_README_SOURCE ${PROJECT_SOURCE_DIR}/desktop/windows/README-ru.txt)
-# The settings everything off, commented, with a byte-order mark so that Notepad saves them in
+# The settings as the program behaves without them (the journal off, the tests drawn at random with
+# their options shuffled), commented, with a byte-order mark so that Notepad saves them in
 # UTF-8 again (without one, Windows 7's Notepad takes the file for ANSI).
 set(VELLOMIR_SETTINGS_SOURCE ${PROJECT_SOURCE_DIR}/packaging/windows/settings.ini)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VELLOMIR_README_SOURCE} ${VELLOMIR_SETTINGS_SOURCE}
@@ -28,6 +30,11 @@ endforeach()
 install(TARGETS vellomir RUNTIME DESTINATION .)
 install(DIRECTORY ${VELLOMIR_DATA_DIR}/images ${VELLOMIR_DATA_DIR}/geometry DESTINATION .)
 install(FILES ${VELLOMIR_WINDOWS_README} ${VELLOMIR_WINDOWS_LICENSE} ${VELLOMIR_WINDOWS_SETTINGS} DESTINATION .)
+# The teacher's tools join the portable folder by their own component (cmake --install
+# --component tools); the installer carries them in a section of its own, which a teacher may
+# leave out, so CPack's one tree holds the program alone.
+install(TARGETS ${VELLOMIR_TEACHER_TOOLS} RUNTIME DESTINATION . COMPONENT tools EXCLUDE_FROM_ALL)
+set(CPACK_MONOLITHIC_INSTALL ON)
 
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
     set(VELLOMIR_WINDOWS_ARCH win64 CACHE INTERNAL "")
@@ -54,13 +61,18 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME vellomir.exe)
 # vellomir.exe itself).
 set(CPACK_NSIS_MUI_ICON ${VELLOMIR_ICON})
 set(CPACK_NSIS_MUI_UNIICON ${VELLOMIR_ICON})
+# The pages in Russian (cmake/windows/nsis_template.cmake), drawn at the screen's own DPI, where
+# their texts are measured (tests/windows/installer_pages_test.sh), not stretched as a picture.
+include(${PROJECT_SOURCE_DIR}/cmake/windows/nsis_template.cmake)
+set(CPACK_MODULE_PATH ${VELLOMIR_NSIS_TEMPLATE_DIR})
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # The Russian texts of the installer's own questions need a Unicode installer. The class
 # journal's page comes after the licence: the folder the program writes the tests' results to
 # (empty: no journal), filled in with the folder the installation's settings.ini names; a silent
 # install takes it from /JOURNAL=FOLDER, also when the whole option is quoted
 # ("/JOURNAL=C:\Школа\Журнал 10А"). A folder that does not exist is refused: on the page with a
 # message, in a silent install with a line in %TEMP%\vellomir-setup.log and status 2, before
-# anything is installed. The installer ships settings.ini with everything off; vellomir-keep
+# anything is installed. The installer ships settings.ini with the journal off; vellomir-keep
 # sets the administrator's own aside across an upgrade and puts it back, and writes the folder
 # given into it (an installation that has one gets its folder changed). The uninstaller removes
 # settings.ini only as shipped; the journal's folder is never touched.
@@ -68,6 +80,13 @@ set(CPACK_NSIS_DEFINES [=[
 Unicode true
 !include nsDialogs.nsh
 !include FileFunc.nsh
+!include LogicLib.nsh
+; The components' list as wide as the page, their description under it: beside it, the list is
+; too narrow for «Инструменты учителя» (the interface is chosen before the first page).
+!define MUI_COMPONENTSPAGE_SMALLDESC
+; The line under every page names the program, not the installer's maker (CPack's
+; CPACK_NSIS_BRANDING_TEXT always trims it, which makensis refuses off Windows).
+BrandingText "Vellomir @VERSION@"
 Var VellomirJournal
 Var VellomirJournalGiven
 Var VellomirJournalField
@@ -118,7 +137,10 @@ Function VellomirJournalPage
   !insertmacro MUI_HEADER_TEXT "Классный журнал" "Куда программа записывает результаты тестов"
   nsDialogs::Create 1018
   Pop $0
-  ${NSD_CreateLabel} 0 0 100% 60u "Укажите папку журнала на этом компьютере или общую папку в сети (на сервере школы). После каждого теста программа дописывает результат ученика в свой файл в этой папке; у учеников должно быть право записи в неё. Оставьте поле пустым, если журнал не нужен."
+  ; The lines are broken by hand, well short of the page's width, so that no word ends at its
+  ; edge, where a font a little wider than the one measured (another Windows', another DPI's)
+  ; would have its last letter cut off.
+  ${NSD_CreateLabel} 0 0 100% 60u "Укажите папку журнала на этом компьютере или общую папку в сети$\r$\n(на сервере школы). После каждого теста программа дописывает$\r$\nрезультат ученика в свой файл в этой папке; у учеников должно$\r$\nбыть право записи в неё.$\r$\n$\r$\nОставьте поле пустым, если журнал не нужен."
   Pop $0
   ${NSD_CreateText} 0 64u 100% 12u "$VellomirJournal"
   Pop $VellomirJournalField
@@ -136,6 +158,7 @@ Function VellomirJournalPageLeave
 FunctionEnd
 ]=])
 string(REPLACE "@KEEPER@" "${CMAKE_BINARY_DIR}/vellomir-keep.exe" CPACK_NSIS_DEFINES "${CPACK_NSIS_DEFINES}")
+string(REPLACE "@VERSION@" "${PROJECT_VERSION}" CPACK_NSIS_DEFINES "${CPACK_NSIS_DEFINES}")
 set(CPACK_NSIS_LICENSE_PAGE "!insertmacro MUI_PAGE_LICENSE \"${VELLOMIR_WINDOWS_LICENSE}\"
   Page custom VellomirJournalPage VellomirJournalPageLeave")
 # A silent install: the folder of /JOURNAL= checked before anything is installed.
@@ -176,10 +199,12 @@ set(journal_settings [=[
 ]=])
 # The shortcuts start the program in the install folder, where it finds images\ and geometry\
 # (CreateShortCut takes the output path as the working folder). The desktop one is offered;
-# a silent install (/S) makes none.
+# a silent install (/S) makes none. The uninstaller's link of an earlier installation had an
+# English name.
 set(CPACK_NSIS_CREATE_ICONS_EXTRA [=[
   SetOutPath "$INSTDIR"
   CreateShortCut "$SMPROGRAMS\$STARTMENU_FOLDER\Vellomir.lnk" "$INSTDIR\vellomir.exe"
+  Delete "$SMPROGRAMS\$STARTMENU_FOLDER\Uninstall.lnk"
   MessageBox MB_YESNO|MB_ICONQUESTION "Поместить ярлык Vellomir на рабочий стол?" /SD IDNO IDNO +2
   CreateShortCut "$DESKTOP\Vellomir.lnk" "$INSTDIR\vellomir.exe"
 ]=])
@@ -187,9 +212,63 @@ set(CPACK_NSIS_CREATE_ICONS_EXTRA [=[
 # installed, back in its place (beside the kept lessons).
 set(CPACK_NSIS_DELETE_ICONS_EXTRA [=[
   Delete "$SMPROGRAMS\$MUI_TEMP\Vellomir.lnk"
+  Delete "$SMPROGRAMS\$MUI_TEMP\@REPORT_LINK@"
+  Delete "$SMPROGRAMS\$MUI_TEMP\@CHECK_LINK@"
+  Delete "$SMPROGRAMS\$MUI_TEMP\Uninstall.lnk"
   Delete "$DESKTOP\Vellomir.lnk"
   IfFileExists "$INSTDIR\settings.ini.kept" 0 +2
     Rename "$INSTDIR\settings.ini.kept" "$INSTDIR\settings.ini"
+]=])
+
+# The teacher's tools, a component on by default, after the program's own section: the report
+# of the journal, the check and their launcher beside vellomir.exe, and two Start-menu entries
+# that run the launcher in the install folder with the program's icon. The program is shown on
+# the components page too, always installed. An installation without the tools (unticked, or a
+# silent one given /NOTOOLS) removes those an earlier one installed. The tools' name ends in a
+# space: the list makes each name's place as wide as the name's letters advance, and at 96 DPI
+# the last letter of «учителя» reaches a pixel past its advance and was cut off (seen in the
+# installer pages' test's screenshot); the space gives it room and shows as nothing.
+set(VELLOMIR_REPORT_LINK "Отчёт по журналу класса.lnk")
+set(VELLOMIR_CHECK_LINK "Проверить уроки и настройки.lnk")
+set(tool_files "")
+set(tool_deletes "")
+foreach(tool ${VELLOMIR_TEACHER_TOOLS})
+    string(APPEND tool_files "  File \"${CMAKE_BINARY_DIR}/${tool}.exe\"\n")
+    string(APPEND tool_deletes "  Delete \"$INSTDIR\\${tool}.exe\"\n")
+endforeach()
+set(CPACK_VELLOMIR_SECTIONS "
+Section \"Vellomir\" VellomirProgram
+  SectionIn RO
+SectionEnd
+Section \"Инструменты учителя \" VellomirTools
+  SetOutPath \"$INSTDIR\"
+${tool_files}  !insertmacro MUI_STARTMENU_WRITE_BEGIN Application
+    CreateDirectory \"$SMPROGRAMS\\$STARTMENU_FOLDER\"
+    CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\${VELLOMIR_REPORT_LINK}\" \"$INSTDIR\\vellomir-teacher.exe\" \"report\" \"$INSTDIR\\vellomir.exe\" 0
+    CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\${VELLOMIR_CHECK_LINK}\" \"$INSTDIR\\vellomir-teacher.exe\" \"check\" \"$INSTDIR\\vellomir.exe\" 0
+  !insertmacro MUI_STARTMENU_WRITE_END
+SectionEnd
+Section \"-Vellomir without the teacher's tools\"
+  \${IfNot} \${SectionIsSelected} \${VellomirTools}
+${tool_deletes}    !insertmacro MUI_STARTMENU_GETFOLDER Application $MUI_TEMP
+    Delete \"$SMPROGRAMS\\$MUI_TEMP\\${VELLOMIR_REPORT_LINK}\"
+    Delete \"$SMPROGRAMS\\$MUI_TEMP\\${VELLOMIR_CHECK_LINK}\"
+  \${EndIf}
+SectionEnd
+!insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
+  !insertmacro MUI_DESCRIPTION_TEXT \${VellomirProgram} \"Программа ученика: уроки, модели тел, тесты.\"
+  !insertmacro MUI_DESCRIPTION_TEXT \${VellomirTools} \"Отчёт по журналу класса и проверка уроков и настроек (пункты меню «Пуск»).\"
+!insertmacro MUI_FUNCTION_DESCRIPTION_END
+")
+string(REPLACE "@REPORT_LINK@" "${VELLOMIR_REPORT_LINK}" CPACK_NSIS_DELETE_ICONS_EXTRA "${CPACK_NSIS_DELETE_ICONS_EXTRA}")
+string(REPLACE "@CHECK_LINK@" "${VELLOMIR_CHECK_LINK}" CPACK_NSIS_DELETE_ICONS_EXTRA "${CPACK_NSIS_DELETE_ICONS_EXTRA}")
+set(CPACK_VELLOMIR_ON_INIT [=[
+  ${GetParameters} $R9
+  ClearErrors
+  ${GetOptions} $R9 "/NOTOOLS" $R8
+  ${IfNot} ${Errors}
+    !insertmacro UnselectSection ${VellomirTools}
+  ${EndIf}
 ]=])
 # The teacher's lesson files across an upgrade and an uninstall: before the installer replaces
 # geometry\ (and before the uninstaller removes it), vellomir-keep moves every file that differs
@@ -250,6 +329,6 @@ ${uninstall_keep}
   StrCmp $1 \"\" +2
     DetailPrint \"Ваш файл настроек оставлен: $INSTDIR\\settings.ini\"
   SetOutPath \"$TEMP\"
-  Delete \"$INSTDIR\\geometry-shipped.txt\"
+${tool_deletes}  Delete \"$INSTDIR\\geometry-shipped.txt\"
   Delete \"$INSTDIR\\vellomir-keep.exe\"")
 include(CPack)

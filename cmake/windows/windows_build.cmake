@@ -41,10 +41,12 @@ add_custom_target(data ALL
 add_dependencies(vellomir data)
 
 # The installer's keeper of the teacher's lesson files and the teacher's tools (the content
-# check and the journal report, console programs), beside the program in the build folder.
+# check and the journal report, console programs, and the launcher of their Start-menu
+# entries), beside the program in the build folder.
 add_subdirectory(${PROJECT_SOURCE_DIR}/tools ${CMAKE_BINARY_DIR}/tools)
-set_target_properties(vellomir-keep vellomir-check vellomir-journal PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-foreach(tool vellomir-check vellomir-journal)
+set(VELLOMIR_TEACHER_TOOLS vellomir-journal vellomir-check vellomir-teacher)
+set_target_properties(vellomir-keep ${VELLOMIR_TEACHER_TOOLS} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+foreach(tool ${VELLOMIR_TEACHER_TOOLS})
     target_link_options(${tool} PRIVATE $<$<CONFIG:Release>:-s>)
 endforeach()
 

@@ -83,9 +83,9 @@ if [ -n "$preload" ]; then
   launcher=(env "LD_PRELOAD=$preload" "${launcher[@]}")
 fi
 
-# The test draws its questions at random: from a fixed seed, so that every tour asks the same
-# ones and two tours (with the OpenGL 1.1 profile and without) can be compared step by step.
-export VELLOMIR_TEST_SEED=${VELLOMIR_TEST_SEED:-20261221}
+# Every tour takes the same test: the test draws its questions and shuffles their options at
+# random, and the tours under the OpenGL 1.1 profile are compared step by step with this one.
+export VELLOMIR_TEST_SEED=41
 # start_program DATA_DIR: the program started from that data folder, its standard error kept.
 start_program() {
   (cd "$1" && exec "${launcher[@]}" 2>>"$out/stderr.txt") &

@@ -1,6 +1,7 @@
 // The shipped program and content, key for key as a pupil uses them: from the intro to the
 // cone lesson's first exercise, the cone in the viewer, the section's test answered to the
-// results, and the way out through the menu.
+// results, and the way out through the menu. The test is a teacher's fixed one: its answers are
+// counted from the file's order.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include "common/temp_folder.h"
+#include "e2e/fixed_test.h"
 #include "e2e/harness.h"
 #include "e2e/screens.h"
 #include "e2e/text_lines.h"
@@ -55,7 +58,9 @@ int MarkLineCharacters(int percent) {
 
 TEST(TypicalRunE2E, FromTheIntroThroughALessonTheViewerAndATestToTheExit) {
     XServer server;
-    Program program(server);
+    TempFolder data;
+    LinkDataWithFixedTest(data);
+    Program program(server, data.Path().string());
     ASSERT_TRUE(program.WaitForFirstFrame()) << program.StandardError();
 
     // Any key shows the menu; Down rolls the ring to the solids of revolution; Enter opens
@@ -131,7 +136,7 @@ TEST(TypicalRunE2E, FromTheIntroThroughALessonTheViewerAndATestToTheExit) {
     EXPECT_TRUE(program.Running()) << "the menu";
     program.Keys({"Escape"});
     EXPECT_EQ(program.WaitForExit(), std::optional<int>(1));
-    EXPECT_EQ(program.StandardError(), "");
+    EXPECT_EQ(program.StandardError(), FixedTestSettingsRead(data));
 }
 
 }  // namespace

@@ -92,9 +92,14 @@ settings="$installed/settings.ini"
 journal_named() { tr -d '\r' <"$settings" | grep -qxF "folder = \"$1\""; }
 wine "$setup" /S "/JOURNAL=$(win "$journal_a")"
 wineserver -w
-[ "$(head -c 3 "$settings" | od -An -tx1 | tr -d ' \n')" = efbbbf ] || fail "settings.ini is not UTF-8 with its mark"
+# One mark: a second one would begin the first line, which the program then refuses.
+[ "$(head -c 4 "$settings" | od -An -tx1 | tr -d ' \n')" = efbbbf23 ] || fail "settings.ini is not UTF-8 with one mark before its first comment"
 journal_named "$(win "$journal_a")" || fail "settings.ini names no journal: $(cat "$settings")"
-grep -qx 'order = random'$'\r' "$settings" || fail "the shipped settings' other keys are gone"
+[ "$(grep -v '^folder = ' "$settings")" = "$(grep -v '^folder =' "$build/package/settings.ini")" ] ||
+  fail "the shipped settings' other lines are not as shipped: $(cat "$settings")"
+for line in 'order = random' 'shuffle_options = yes'; do
+  grep -qx "$line"$'\r' "$settings" || fail "the installed settings lack «$line»: the tests would not differ from desk to desk"
+done
 wine "$setup" /S
 wineserver -w
 journal_named "$(win "$journal_a")" || fail "an upgrade did not keep settings.ini"

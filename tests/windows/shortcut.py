@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Prints the target and the working folder of a Windows shortcut (.lnk), one a line:
-shortcut.py FILE.lnk. Read from the shell link's own fields: the local base path of its link
-information, and its working-folder string."""
+"""Prints the target, the working folder and the arguments of a Windows shortcut (.lnk), one a
+line: shortcut.py FILE.lnk. Read from the shell link's own fields: the local base path of its
+link information, its working-folder string and its arguments string."""
 import struct
 import sys
 
-HAS_ID_LIST, HAS_LINK_INFO, HAS_NAME, HAS_RELATIVE_PATH, HAS_WORKING_DIR = 0x1, 0x2, 0x4, 0x8, 0x10
+HAS_ID_LIST, HAS_LINK_INFO, HAS_NAME, HAS_RELATIVE_PATH, HAS_WORKING_DIR, HAS_ARGUMENTS = 0x1, 0x2, 0x4, 0x8, 0x10, 0x20
 IS_UNICODE = 0x80
 
 
@@ -42,15 +42,18 @@ def main():
         at += length
         return text
 
-    working = ""
+    working = arguments = ""
     if flags & HAS_NAME:
         string()
     if flags & HAS_RELATIVE_PATH:
         string()
     if flags & HAS_WORKING_DIR:
         working = string()
+    if flags & HAS_ARGUMENTS:
+        arguments = string()
     print(target)
     print(working)
+    print(arguments)
 
 
 if __name__ == "__main__":
