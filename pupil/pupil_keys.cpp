@@ -9,7 +9,6 @@
 #include "journal/journal.h"
 #include "journal/journal_record.h"
 #include "journal/name_fold.h"
-#include "journal/journal.h"
 #include "lessons/exercise_visit.h"
 #include "platform/cp1251.h"
 #include "platform/field_keys.h"
